@@ -1,0 +1,267 @@
+#include "Query.h"
+
+#include <sqlite3.h>
+
+namespace kdb {
+
+Query::Query(Connection& connection, const QString& sql)
+    : conn_(&connection)
+    , sql_(sql)
+{
+    conn_->attach(this);
+}
+
+Query::~Query()
+{
+    close();
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+    conn_->detach(this);
+}
+
+void Query::setSql(const QString& sql)
+{
+    if (sql == sql_)
+        return;
+    close();
+    sql_ = sql;
+}
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    QString key = name.toUpper();
+    if (key.startsWith(u':'))
+        key.remove(0, 1);
+    params_.insert(key, value);
+}
+
+QVariant Query::param(const QString& name) const
+{
+    return params_.value(name.toUpper());
+}
+
+void Query::setParams(const Params& p)
+{
+    for (auto it = p.begin(); it != p.end(); ++it)
+        setParam(it.key(), it.value());
+}
+
+void Query::prepare()
+{
+    sqlite3* h = conn_->handle();
+    if (stmt_ && preparedSql_ == sql_ && stmtDb_ == h) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return;
+    }
+    if (stmt_) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    const QString rewritten = conn_->rewrite(sql_);
+    const QByteArray utf8 = rewritten.toUtf8();
+    if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        conn_->raise(rewritten);
+    }
+    if (!stmt_)
+        throw DbError(QStringLiteral("Comando SQL vazio."), sql_);
+    stmtDb_ = h;
+    preparedSql_ = sql_;
+    columnNames_.clear();
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i)
+        columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+void Query::bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        return;
+    case QMetaType::QDate: {
+        const QByteArray t = isoDate(v.toDate()).toUtf8();
+        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QByteArray t = isoDateTime(v.toDateTime()).toUtf8();
+        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void Query::bindAll()
+{
+    const int n = sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(stmt_, i);
+        if (!raw)
+            throw DbError(QStringLiteral("Parâmetro sem nome no comando SQL."), sql_);
+        const QString name = QString::fromUtf8(raw + 1).toUpper();
+        auto it = params_.constFind(name);
+        if (it == params_.constEnd())
+            throw DbError(QStringLiteral("Parâmetro sem valor: ") + name, sql_);
+        bindValue(stmt_, i, it.value());
+    }
+}
+
+QVariant Query::columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    default:
+        return QVariant();
+    }
+}
+
+void Query::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        eof_ = false;
+        return;
+    }
+    eof_ = true;
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(stmtDb_));
+        sqlite3_reset(stmt_);
+        open_ = false;
+        throw DbError(text, sql_);
+    }
+}
+
+void Query::open()
+{
+    close();
+    prepare();
+    bindAll();
+    open_ = true;
+    step();
+}
+
+void Query::close()
+{
+    if (stmt_ && open_)
+        sqlite3_reset(stmt_);
+    open_ = false;
+    eof_ = true;
+}
+
+void Query::next()
+{
+    if (!open_ || eof_)
+        return;
+    step();
+}
+
+int Query::execSql()
+{
+    close();
+    prepare();
+    bindAll();
+    open_ = true;
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    open_ = false;
+    eof_ = true;
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(stmtDb_));
+        sqlite3_reset(stmt_);
+        throw DbError(text, sql_);
+    }
+    const int changes = sqlite3_changes(stmtDb_);
+    sqlite3_reset(stmt_);
+    return changes;
+}
+
+int Query::fieldCount() const
+{
+    return int(columnNames_.size());
+}
+
+QString Query::fieldName(int i) const
+{
+    return columnNames_.value(i);
+}
+
+QStringList Query::fieldNames() const
+{
+    return columnNames_;
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Query::value(int i) const
+{
+    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
+        return QVariant();
+    return columnValue(stmt_, i);
+}
+
+Field Query::field(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Campo não encontrado: ") + name, sql_);
+    return Field{value(i)};
+}
+
+QString Query::declaredType(int i) const
+{
+    if (!stmt_)
+        return {};
+    const char* t = sqlite3_column_decltype(stmt_, i);
+    return t ? QString::fromUtf8(t).toUpper() : QString();
+}
+
+} // namespace kdb

@@ -1,0 +1,74 @@
+#pragma once
+// A named query: SQL text, parameters by name, a cursor walked row by row.
+// The statement is prepared once and re-bound on each open until its text changes.
+#include "Connection.h"
+#include "Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace kdb {
+
+class Query {
+public:
+    explicit Query(Connection& connection, const QString& sql = {});
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Connection& connection() const { return *conn_; }
+
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+
+    // Parameter values stay set across opens and SQL changes.
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+    void clearParams() { params_.clear(); }
+    const Params& params() const { return params_; }
+    void setParams(const Params& p);
+
+    // Runs the statement and stands on its first row (eof when none).
+    void open();
+    void close();
+    bool isOpen() const { return open_; }
+    bool eof() const { return eof_; }
+    void next();
+    // Runs the statement to its end (DML); returns the rows changed.
+    int execSql();
+
+    int fieldCount() const;
+    QString fieldName(int i) const;
+    QStringList fieldNames() const;
+    int fieldIndex(const QString& name) const; // -1 when absent (case-insensitive)
+    QVariant value(int i) const;
+    // The current row's column by name; throws DbError when there is no such column.
+    Field field(const QString& name) const;
+    Field operator[](const QString& name) const { return field(name); }
+    // The declared type of a column ("DATE", "NUMBER", ...), empty for expressions.
+    QString declaredType(int i) const;
+
+    // Binds one value to a prepared statement parameter (shared with Dataset).
+    static void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
+    static QVariant columnValue(sqlite3_stmt* stmt, int i);
+
+private:
+    void prepare();
+    void bindAll();
+    void step();
+
+    Connection* conn_;
+    QString sql_;
+    Params params_;
+    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* stmtDb_ = nullptr;
+    QString preparedSql_;
+    QStringList columnNames_;
+    bool open_ = false;
+    bool eof_ = true;
+};
+
+} // namespace kdb

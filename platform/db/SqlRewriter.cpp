@@ -1,0 +1,156 @@
+#include "SqlRewriter.h"
+
+namespace kdb {
+
+namespace {
+
+bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+
+// Skips a literal, quoted identifier or comment starting at i; returns the
+// index after it, or i when nothing of the kind starts there.
+qsizetype skipOpaque(const QString& s, qsizetype i)
+{
+    const qsizetype n = s.size();
+    const QChar c = s[i];
+    if (c == u'\'' || c == u'"' || c == u'`') {
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (s[j] == c) {
+                if (j + 1 < n && s[j + 1] == c) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == u'[') {
+        const qsizetype j = s.indexOf(u']', i + 1);
+        return j < 0 ? n : j + 1;
+    }
+    if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+        const qsizetype j = s.indexOf(u'\n', i);
+        return j < 0 ? n : j;
+    }
+    if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+        const qsizetype j = s.indexOf(QStringLiteral("*/"), i + 2);
+        return j < 0 ? n : j + 2;
+    }
+    return i;
+}
+
+} // namespace
+
+const QStringList& SqlRewriter::schemas()
+{
+    static const QStringList list = {
+        QStringLiteral("KORVA"), QStringLiteral("KORVA_FIS"), QStringLiteral("KORVA_MAT"),
+        QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"), QStringLiteral("KORVA_NFE"),
+        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_PEC"), QStringLiteral("KORVA_PDV"),
+        QStringLiteral("KORVA_GER"), QStringLiteral("KORVA_COOP"),
+    };
+    return list;
+}
+
+bool SqlRewriter::isSchema(const QString& name)
+{
+    return schemas().contains(name.toUpper());
+}
+
+QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown)
+{
+    QString out;
+    out.reserve(sql.size() + 32);
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype skipped = skipOpaque(sql, i);
+        if (skipped != i) {
+            out += QStringView(sql).mid(i, skipped - i);
+            i = skipped;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == u':' || c == u'@' || c == u'$' || c == u'?') {
+            // parameter marker: copy its name unchanged
+            qsizetype j = i + 1;
+            while (j < n && isIdentPart(sql[j]))
+                ++j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (!isIdentStart(c)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        // a dotted name: ident(.ident)*
+        QStringList parts;
+        qsizetype j = i;
+        for (;;) {
+            qsizetype k = j;
+            while (k < n && isIdentPart(sql[k]))
+                ++k;
+            parts << sql.mid(j, k - j);
+            j = k;
+            if (j + 1 < n && sql[j] == u'.' && isIdentStart(sql[j + 1])) {
+                ++j;
+                continue;
+            }
+            break;
+        }
+        const bool afterDot = !out.isEmpty() && out.back() == u'.';
+        if (afterDot || !isSchema(parts.front()) || parts.size() < 2) {
+            const QString upper = parts.front().toUpper();
+            qsizetype next = j;
+            while (next < n && sql[next].isSpace())
+                ++next;
+            const bool call = next < n && sql[next] == u'(';
+            if (!afterDot && parts.size() == 1 && !call
+                && (upper == QLatin1String("SYSDATE") || upper == QLatin1String("USER"))) {
+                out += upper + QStringLiteral("()");
+            } else {
+                out += QStringView(sql).mid(i, j - i);
+            }
+            i = j;
+            continue;
+        }
+        QStringList upperParts;
+        for (const QString& p : parts)
+            upperParts << p.toUpper();
+        const QString last = upperParts.back();
+        if (upperParts.size() >= 3 && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
+            out += last + QStringLiteral("('") + upperParts.mid(0, upperParts.size() - 1).join(u'.')
+                + QStringLiteral("')");
+            i = j;
+            continue;
+        }
+        qsizetype cut = 2;
+        Kind kind = Kind::None;
+        for (qsizetype k = upperParts.size(); k >= 2; --k) {
+            kind = isKnown ? isKnown(upperParts.mid(0, k).join(u'.')) : Kind::None;
+            if (kind != Kind::None) {
+                cut = k;
+                break;
+            }
+        }
+        out += u'"' + upperParts.mid(0, cut).join(u'.') + u'"';
+        for (qsizetype k = cut; k < parts.size(); ++k)
+            out += u'.' + parts[k];
+        if (kind == Kind::Function && cut == parts.size()) {
+            qsizetype next = j;
+            while (next < n && sql[next].isSpace())
+                ++next;
+            if (next >= n || sql[next] != u'(')
+                out += QStringLiteral("()");
+        }
+        i = j;
+    }
+    return out;
+}
+
+} // namespace kdb

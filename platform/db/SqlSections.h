@@ -1,0 +1,22 @@
+#pragma once
+// Tagged optional sections of a statement text, switched on or off.
+//   live:    /*TAG(I)*/ ... /*TAG(F)*/   (runs)
+//   removed: /*TAG(R) ... TAG(R)*/       (one comment; every ':' inside doubled)
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace kdb {
+
+class SqlSectionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Switches every section of each tag to the requested form. A section already
+// in that form, and text outside the markers, stay as they are. A start marker
+// without its end marker after it (or an end without a start) throws.
+QString alternaHintsSQL(const QString& sql, const QStringList& tags, bool on);
+
+} // namespace kdb

@@ -1,0 +1,41 @@
+#include "Transaction.h"
+
+namespace kdb {
+
+Transaction::Transaction(Connection& c)
+    : conn_(c)
+{
+    if (!conn_.inTransaction()) {
+        conn_.startTransaction();
+        started_ = true;
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (done_)
+        return;
+    try {
+        conn_.rollback();
+    } catch (...) {
+        // never throw from a destructor
+    }
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        throw DbError(QStringLiteral("Transação já encerrada."));
+    done_ = true;
+    conn_.commit();
+}
+
+void Transaction::rollback()
+{
+    if (done_)
+        return;
+    done_ = true;
+    conn_.rollback();
+}
+
+} // namespace kdb

@@ -1,0 +1,156 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace dialogs {
+
+namespace {
+
+QMessageBox::StandardButtons toQt(int buttons)
+{
+    QMessageBox::StandardButtons b;
+    if (buttons & Ok)
+        b |= QMessageBox::Ok;
+    if (buttons & Cancel)
+        b |= QMessageBox::Cancel;
+    if (buttons & Yes)
+        b |= QMessageBox::Yes;
+    if (buttons & No)
+        b |= QMessageBox::No;
+    if (buttons & Abort)
+        b |= QMessageBox::Abort;
+    if (buttons & Retry)
+        b |= QMessageBox::Retry;
+    if (buttons & Ignore)
+        b |= QMessageBox::Ignore;
+    return b;
+}
+
+int fromQt(int qt)
+{
+    switch (qt) {
+    case QMessageBox::Ok:
+        return Ok;
+    case QMessageBox::Cancel:
+        return Cancel;
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    case QMessageBox::Abort:
+        return Abort;
+    case QMessageBox::Retry:
+        return Retry;
+    case QMessageBox::Ignore:
+        return Ignore;
+    default:
+        return Cancel;
+    }
+}
+
+class RealDialogs : public Provider {
+public:
+    int message(QWidget* parent, Icon icon, const QString& caption, const QString& text, int buttons,
+                int defaultButton) override
+    {
+        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        switch (icon) {
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::None:
+            break;
+        }
+        box.setStandardButtons(toQt(buttons));
+        if (defaultButton)
+            box.setDefaultButton(QMessageBox::StandardButton(int(toQt(defaultButton))));
+        return fromQt(box.exec());
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& defaultSuffix) override
+    {
+        QFileDialog d(parent, caption, dir, filter);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        // The caller asks its own overwrite question.
+        d.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (!defaultSuffix.isEmpty())
+            d.setDefaultSuffix(defaultSuffix);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        return d.selectedFiles().front();
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString directory(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    QString text(QWidget* parent, const QString& caption, const QString& label, const QString& value,
+                 bool* ok) override
+    {
+        return QInputDialog::getText(parent, caption, label, QLineEdit::Normal, value, ok);
+    }
+};
+
+std::unique_ptr<Provider>& slot()
+{
+    static std::unique_ptr<Provider> p = std::make_unique<RealDialogs>();
+    return p;
+}
+
+} // namespace
+
+Provider& provider()
+{
+    return *slot();
+}
+
+std::unique_ptr<Provider> setProvider(std::unique_ptr<Provider> p)
+{
+    std::unique_ptr<Provider> old = std::move(slot());
+    slot() = p ? std::move(p) : std::make_unique<RealDialogs>();
+    return old;
+}
+
+void information(const QString& text, QWidget* parent)
+{
+    provider().message(parent, Icon::Information, QStringLiteral("Informação"), text, Ok, Ok);
+}
+
+void warning(const QString& text, QWidget* parent)
+{
+    provider().message(parent, Icon::Warning, QStringLiteral("Atenção"), text, Ok, Ok);
+}
+
+void error(const QString& text, QWidget* parent)
+{
+    provider().message(parent, Icon::Error, QStringLiteral("Erro"), text, Ok, Ok);
+}
+
+bool confirm(const QString& text, QWidget* parent)
+{
+    return provider().message(parent, Icon::Question, QStringLiteral("Confirmação"), text, Yes | No, No) == Yes;
+}
+
+int askYesNoCancel(const QString& text, QWidget* parent)
+{
+    return provider().message(parent, Icon::Question, QStringLiteral("Confirmação"), text, Yes | No | Cancel, Yes);
+}
+
+} // namespace dialogs
