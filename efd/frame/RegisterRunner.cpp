@@ -1,0 +1,101 @@
+#include "RegisterRunner.h"
+
+#include <db/DbError.h>
+
+namespace efd {
+
+RegisterRunner::RegisterRunner(QList<RegisterSpec> specs)
+    : specs_(std::move(specs))
+{
+    if (specs_.isEmpty())
+        throw kdb::DbError(QStringLiteral("Família de registros vazia."));
+    for (int i = 1; i < specs_.size(); ++i) {
+        bool found = false;
+        for (int j = 0; j < i; ++j)
+            found = found || specs_[j].code == specs_[i].parent;
+        if (!found)
+            throw kdb::DbError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
+                                   .arg(specs_[i].code, specs_[i].parent));
+    }
+}
+
+QList<int> RegisterRunner::childrenOf(const QString& code) const
+{
+    QList<int> out;
+    for (int i = 1; i < specs_.size(); ++i)
+        if (specs_[i].parent == code)
+            out << i;
+    return out;
+}
+
+qint64 RegisterRunner::run(RunContext& ctx)
+{
+    written_.clear();
+    const qint64 before = ctx.writer().count(specs_.front().code);
+    runRegister(0, nullptr, ctx);
+    for (const RegisterSpec& s : specs_) {
+        switch (s.count) {
+        case RegisterSpec::Count::AfterFamily:
+            ctx.writer().storeCount(s.code);
+            break;
+        case RegisterSpec::Count::IfWritten:
+            if (written_.value(s.code) > 0)
+                ctx.writer().storeCount(s.code);
+            break;
+        case RegisterSpec::Count::Never:
+            break;
+        }
+    }
+    return ctx.writer().count(specs_.front().code) - before;
+}
+
+void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx)
+{
+    const RegisterSpec& spec = specs_[index];
+    if (spec.when && !spec.when(parentRow, ctx))
+        return;
+    if (spec.queryFile.isEmpty())
+        return;
+    kdb::Query& q = ctx.query(spec);
+    q.setParams(ctx.params());
+    if (parentRow) {
+        for (const ParentBinding& b : spec.bindings) {
+            const int col = parentRow->fieldIndex(b.column);
+            if (col < 0)
+                throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(spec.code, b.column),
+                                   parentRow->sql());
+            q.setParam(b.param, parentRow->value(col));
+        }
+    }
+    const QList<int> children = childrenOf(spec.code);
+    q.open();
+    for (; !q.eof(); q.next()) {
+        for (const ScratchFeed& f : spec.feeds) {
+            QVariant text;
+            QVariant number;
+            if (!f.textColumn.isEmpty())
+                text = q.field(f.textColumn).value;
+            if (!f.numberColumn.isEmpty()) {
+                number = q.field(f.numberColumn).value;
+                if (f.skipZeroNumber && (number.isNull() || number.toDouble() <= 0))
+                    continue;
+            }
+            // A Null headed for the scratch set is skipped, never an error.
+            if ((f.textColumn.isEmpty() || text.isNull()) && (f.numberColumn.isEmpty() || number.isNull()))
+                continue;
+            ctx.scratch().insert(f.key, text, number);
+        }
+        const bool write = !spec.onRow || spec.onRow(q, ctx);
+        if (write) {
+            ctx.writer().writeRow(spec.code, q, spec.fields);
+            ++written_[spec.code];
+        }
+        for (int child : children)
+            runRegister(child, &q, ctx);
+        if (spec.occurrence == RegisterSpec::Occurrence::AtMostOne)
+            break;
+    }
+    q.close();
+}
+
+} // namespace efd

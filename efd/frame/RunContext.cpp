@@ -1,0 +1,42 @@
+#include "RunContext.h"
+
+#include <db/DbError.h>
+
+#include <QFile>
+
+namespace efd {
+
+QString loadSql(const QString& resource)
+{
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly))
+        throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + resource);
+    return QString::fromUtf8(f.readAll());
+}
+
+RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch)
+    : db_(db)
+    , writer_(writer)
+    , scratch_(scratch)
+{
+}
+
+void RunContext::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(name.toUpper(), value);
+}
+
+kdb::Query& RunContext::query(const RegisterSpec& spec)
+{
+    return query(spec.code, spec.queryFile);
+}
+
+kdb::Query& RunContext::query(const QString& name, const QString& resource)
+{
+    auto it = queries_.find(name);
+    if (it == queries_.end())
+        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, loadSql(resource)));
+    return **it;
+}
+
+} // namespace efd

@@ -1,0 +1,37 @@
+#pragma once
+// The keyed scratch set KORVA.CLAUSULA_IN as an EFD run uses it: keys cleared
+// at the start, values inserted through one prepared statement each, repeated
+// (key, text, number) values inserted once.
+#include <db/Connection.h>
+#include <db/Query.h>
+
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace efd {
+
+class ScratchSet {
+public:
+    explicit ScratchSet(kdb::Connection& db);
+
+    void clear(int key);
+    void clear(std::initializer_list<int> keys);
+    // One (key, text, number) row; text or number may be Null.
+    void insert(int key, const QVariant& text, const QVariant& number);
+    void insertText(int key, const QString& text) { insert(key, text, QVariant()); }
+    void insertNumber(int key, double number) { insert(key, QVariant(), number); }
+    // Per-register line count for block 9 (key 2).
+    void storeCount(const QString& reg, qint64 lines) { insert(2, reg, double(lines)); }
+    kdb::Connection& connection() const { return db_; }
+
+private:
+    kdb::Connection& db_;
+    kdb::Query clear_;
+    kdb::Query insert_;
+    QSet<QString> seen_;
+};
+
+} // namespace efd
