@@ -1,0 +1,96 @@
+#include "EfdRun.h"
+
+#include "RegisterRunner.h"
+
+#include <db/DbError.h>
+#include <textfile/AnsiTextFile.h>
+
+namespace efd {
+
+EfdRun::EfdRun(kdb::Connection& db, LayoutSpec layout, EfdRunParams params)
+    : db_(db)
+    , layout_(std::move(layout))
+    , params_(std::move(params))
+{
+    params_.caminhoArquivo = params_.caminhoArquivo.trimmed();
+}
+
+EfdRun::~EfdRun() = default;
+
+RunContext& EfdRun::context()
+{
+    if (!ctx_)
+        throw kdb::DbError(QStringLiteral("Exportação EFD fora de execução."));
+    return *ctx_;
+}
+
+void EfdRun::resolveCompanies()
+{
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
+    if (layout_.scope == LayoutSpec::Scope::Company) {
+        db_.execute(QStringLiteral("INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
+                    {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
+        return;
+    }
+    // A company without a CNPJ is a group of its own.
+    db_.execute(QStringLiteral(
+                    "INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) "
+                    "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+                    "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+                    "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+                    "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
+                {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
+}
+
+void EfdRun::writeBlock(const BlockSpec& block, RunContext& ctx)
+{
+    EfdWriter& w = ctx.writer();
+    w.beginBlock();
+    const bool content = block.hasContent ? block.hasContent(ctx) : false;
+    w.writeFields(block.opener, {block.opener, content ? QStringLiteral("0") : QStringLiteral("1")});
+    w.storeCount(block.opener);
+    for (const auto& family : block.families) {
+        RegisterRunner runner(family);
+        runner.run(ctx);
+    }
+    if (block.afterFamilies)
+        block.afterFamilies(ctx);
+    w.closeBlock(block.closer);
+}
+
+void EfdRun::run()
+{
+    AnsiTextFile file(params_.caminhoArquivo);
+    file.open();
+    ScratchSet scratch(db_);
+    EfdWriter writer(file, scratch);
+    RunContext ctx(db_, writer, scratch);
+    ctx_ = &ctx;
+    struct Reset {
+        RunContext*& p;
+        ~Reset() { p = nullptr; }
+    } reset{ctx_};
+
+    ctx.setParam(QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa);
+    ctx.setParam(QStringLiteral("ID_APURACAO_ICMS"), params_.idApuracaoIcms);
+    ctx.setParam(QStringLiteral("DATA_INICIAL"), params_.dataInicial);
+    ctx.setParam(QStringLiteral("DATA_FINAL"), params_.dataFinal);
+    ctx.setParam(QStringLiteral("CODIGO_FINALIDADE"), params_.codigoFinalidade);
+
+    resolveCompanies();
+    for (int key : layout_.keysCleared)
+        scratch.clear(key);
+    checks(ctx);
+    block0Opening(ctx);
+    prePasses(ctx);
+    block0Rest(ctx);
+    writer.closeBlock(QStringLiteral("0990"));
+    for (const BlockSpec& b : layout_.blocks)
+        writeBlock(b, ctx);
+    writer.writeBlock9();
+    file.commit();
+    finished(ctx);
+}
+
+} // namespace efd

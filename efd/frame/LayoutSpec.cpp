@@ -1,0 +1,85 @@
+#include "LayoutSpec.h"
+
+#include <db/DbError.h>
+
+namespace efd {
+
+BlockSpec* LayoutSpec::block(const QString& code)
+{
+    for (BlockSpec& b : blocks)
+        if (b.code == code)
+            return &b;
+    return nullptr;
+}
+
+RegisterSpec* LayoutSpec::find(const QString& reg)
+{
+    for (BlockSpec& b : blocks)
+        for (auto& family : b.families)
+            for (RegisterSpec& s : family)
+                if (s.code == reg)
+                    return &s;
+    return nullptr;
+}
+
+bool LayoutSpec::remove(const QString& reg)
+{
+    for (BlockSpec& b : blocks) {
+        for (int f = 0; f < b.families.size(); ++f) {
+            auto& family = b.families[f];
+            for (int i = 0; i < family.size(); ++i) {
+                if (family[i].code != reg)
+                    continue;
+                if (i == 0) {
+                    b.families.removeAt(f);
+                    return true;
+                }
+                // drop the register and every register below it
+                QStringList gone{reg};
+                family.removeAt(i);
+                for (int j = i; j < family.size();) {
+                    if (gone.contains(family[j].parent)) {
+                        gone << family[j].code;
+                        family.removeAt(j);
+                    } else {
+                        ++j;
+                    }
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void LayoutSpec::insertAfter(const QString& after, const RegisterSpec& spec)
+{
+    for (BlockSpec& b : blocks) {
+        for (auto& family : b.families) {
+            for (int i = 0; i < family.size(); ++i) {
+                const bool anchor = after.isEmpty() ? family[i].code == spec.parent : family[i].code == after;
+                if (!anchor)
+                    continue;
+                if (after.isEmpty())
+                    family.append(spec);
+                else
+                    family.insert(i + 1, spec);
+                return;
+            }
+        }
+    }
+    throw kdb::DbError(QStringLiteral("Leiaute %1: registro %2 não encontrado para incluir %3.")
+                           .arg(codVer, after.isEmpty() ? spec.parent : after, spec.code));
+}
+
+QStringList LayoutSpec::registerCodes() const
+{
+    QStringList out;
+    for (const BlockSpec& b : blocks)
+        for (const auto& family : b.families)
+            for (const RegisterSpec& s : family)
+                out << s.code;
+    return out;
+}
+
+} // namespace efd

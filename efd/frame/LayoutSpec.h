@@ -1,0 +1,52 @@
+#pragma once
+// An EFD layout as data: its COD_VER, the layout it patches, whose companies
+// it reads, the scratch keys a run clears, and its blocks B to 1 as families
+// of registers. Block 0 and block 9 are written by the run itself.
+#include "RegisterSpec.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace efd {
+
+class RunContext;
+
+struct BlockSpec {
+    QString code;   // "C"
+    QString opener; // "C001"
+    QString closer; // "C990"
+    // IND_MOV of the opener: "0" when the block has content, else "1".
+    std::function<bool(RunContext&)> hasContent;
+    // Families in file order; each is a top-level register followed by its descendants.
+    QList<QList<RegisterSpec>> families;
+    // Lines the run builds itself, called after the families (e.g. a total line).
+    std::function<void(RunContext&)> afterFamilies;
+};
+
+struct LayoutSpec {
+    enum class Scope {
+        Company, // the assessment's company only
+        Group,   // every company with the same CNPJ
+    };
+
+    QString codVer;
+    QString newer; // COD_VER this layout is written as a patch of; empty for the newest
+    Scope scope = Scope::Group;
+    QList<int> keysCleared;
+    QList<BlockSpec> blocks;
+
+    BlockSpec* block(const QString& code);
+    // The register anywhere in the layout, or null.
+    RegisterSpec* find(const QString& reg);
+    // Removes a register and its descendants; false when absent.
+    bool remove(const QString& reg);
+    // Inserts a register after another one of the same family (or as the
+    // family's last member when after is empty).
+    void insertAfter(const QString& after, const RegisterSpec& spec);
+    // The codes of every register, in file order.
+    QStringList registerCodes() const;
+};
+
+} // namespace efd

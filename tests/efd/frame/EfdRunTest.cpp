@@ -1,0 +1,148 @@
+// A whole run of a small layout: openers with IND_MOV, empty blocks, company
+// scope resolved once, and a failed run that leaves the earlier file alone.
+#include <efd/frame/EfdRun.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/QtPrinters.h>
+#include <support/TempDir.h>
+
+#include <QFile>
+
+namespace {
+
+class MiniRun : public efd::EfdRun {
+public:
+    using EfdRun::EfdRun;
+    bool failInBlock0 = false;
+
+protected:
+    void block0Opening(efd::RunContext& ctx) override
+    {
+        ctx.writer().writeFields(QStringLiteral("0000"), {QStringLiteral("0000"), QStringLiteral("017")});
+        ctx.writer().storeCount(QStringLiteral("0000"));
+    }
+    void block0Rest(efd::RunContext& ctx) override
+    {
+        if (failInBlock0)
+            throw kdb::DbError(QStringLiteral("falha simulada"));
+        (void)ctx;
+    }
+};
+
+class EfdRunTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(QStringLiteral(R"(
+            INSERT INTO "KORVA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES
+              (1, 'Matriz', '11222333000181'), (2, 'Filial', '11222333000181 '), (3, 'Outra', '44555666000172'),
+              (4, 'Sem CNPJ A', NULL), (5, 'Sem CNPJ B', NULL);
+            CREATE TABLE NOTA (CODIGO_EMPRESA NUMBER, NUM TEXT);
+            INSERT INTO NOTA VALUES (1, '1'), (2, '2'), (3, '3'), (4, '4'), (5, '5');
+        )"));
+        QFile f(dir.file(QStringLiteral("c100.sql")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SELECT 'C100', NUM FROM NOTA WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN) "
+                "ORDER BY NUM");
+        c100 = f.fileName();
+    }
+
+    efd::LayoutSpec layout(efd::LayoutSpec::Scope scope)
+    {
+        efd::LayoutSpec l;
+        l.codVer = QStringLiteral("017");
+        l.scope = scope;
+        l.keysCleared = {2};
+        efd::BlockSpec c{.code = QStringLiteral("C"), .opener = QStringLiteral("C001"),
+                         .closer = QStringLiteral("C990")};
+        c.hasContent = [](efd::RunContext&) { return true; };
+        c.families << QList<efd::RegisterSpec>{{.code = QStringLiteral("C100"), .queryFile = c100, .fields = 2}};
+        efd::BlockSpec d{.code = QStringLiteral("D"), .opener = QStringLiteral("D001"),
+                         .closer = QStringLiteral("D990")};
+        l.blocks << c << d;
+        return l;
+    }
+
+    QStringList lines(const QString& path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TempDir dir;
+    QString c100;
+};
+
+TEST_F(EfdRunTest, GroupScopeReadsEveryCompanyOfTheCnpjAndEmptyBlocksCloseWithTwo)
+{
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    MiniRun run(db(), layout(efd::LayoutSpec::Scope::Group),
+                {.codigoEmpresa = 1, .idApuracaoIcms = 9, .dataInicial = QDate(2023, 1, 1),
+                 .dataFinal = QDate(2023, 1, 31), .caminhoArquivo = QStringLiteral("  ") + path + QStringLiteral(" ")});
+    run.run();
+    const QStringList got = lines(path);
+    const QStringList head{QStringLiteral("|0000|017|"), QStringLiteral("|0990|2|"), QStringLiteral("|C001|0|"),
+                           QStringLiteral("|C100|1|"),   QStringLiteral("|C100|2|"), QStringLiteral("|C990|4|"),
+                           QStringLiteral("|D001|1|"),   QStringLiteral("|D990|2|")};
+    EXPECT_EQ(got.mid(0, head.size()), head);
+    EXPECT_EQ(got.last(), QStringLiteral("|9999|%1|").arg(got.size()));
+}
+
+TEST_F(EfdRunTest, CompanyScopeAndCompanyWithoutCnpj)
+{
+    struct Case {
+        int company;
+        efd::LayoutSpec::Scope scope;
+        QStringList docs;
+    } cases[] = {
+        {1, efd::LayoutSpec::Scope::Company, {QStringLiteral("|C100|1|")}},
+        {4, efd::LayoutSpec::Scope::Group, {QStringLiteral("|C100|4|")}},
+        {3, efd::LayoutSpec::Scope::Group, {QStringLiteral("|C100|3|")}},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.file(QStringLiteral("efd%1.txt").arg(c.company));
+        MiniRun run(db(), layout(c.scope),
+                    {.codigoEmpresa = c.company, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                     .caminhoArquivo = path});
+        run.run();
+        QStringList docs;
+        for (const QString& l : lines(path))
+            if (l.startsWith(QStringLiteral("|C100|")))
+                docs << l;
+        EXPECT_EQ(docs, c.docs) << "company " << c.company;
+    }
+}
+
+TEST_F(EfdRunTest, FailedRunLeavesTheEarlierFile)
+{
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier\r\n");
+    }
+    MiniRun run(db(), layout(efd::LayoutSpec::Scope::Group),
+                {.codigoEmpresa = 1, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                 .caminhoArquivo = path});
+    run.failInBlock0 = true;
+    EXPECT_THROW(run.run(), kdb::DbError);
+    EXPECT_EQ(lines(path), QStringList{QStringLiteral("earlier")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // efd.txt and c100.sql, no temp left
+}
+
+TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
+{
+    efd::LayoutSpec l = layout(efd::LayoutSpec::Scope::Group);
+    l.insertAfter({}, {.code = QStringLiteral("C170"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});
+    l.insertAfter(QStringLiteral("C170"),
+                  {.code = QStringLiteral("C190"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});
+    EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C170"), QStringLiteral("C190")}));
+    EXPECT_TRUE(l.remove(QStringLiteral("C170")));
+    EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C190")}));
+    EXPECT_TRUE(l.remove(QStringLiteral("C100")));
+    EXPECT_TRUE(l.registerCodes().isEmpty());
+    EXPECT_FALSE(l.remove(QStringLiteral("C100")));
+}
+
+} // namespace
