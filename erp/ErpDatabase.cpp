@@ -79,12 +79,15 @@ void createPrivateWorkTables(sqlite3* db)
 {
     for (const char* table : kPrivateWorkTables) {
         const QString t = QString::fromUtf8(table);
-        const QVariant exists = selectValue(
-            db, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE type = 'table' AND name = ?1"), {t});
-        if (exists.toLongLong() == 0)
+        // The shared table's own definition (SQLite keeps it as "CREATE TABLE ..."),
+        // so that the copy keeps its declared column types; CREATE ... AS SELECT would not.
+        const QString ddl = selectValue(
+            db, QStringLiteral("SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ?1"), {t})
+                                .toString();
+        static const QString kCreate = QStringLiteral("CREATE TABLE ");
+        if (!ddl.startsWith(kCreate, Qt::CaseInsensitive))
             continue;
-        execScript(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"%1\" AS SELECT * FROM main.\"%1\" WHERE 0;")
-                           .arg(t));
+        execScript(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + ddl.mid(kCreate.size()));
     }
     execScript(db, QStringLiteral("CREATE INDEX IF NOT EXISTS temp.\"KORVA.CLAUSULA_IN_CHAVE\" "
                                   "ON \"KORVA.CLAUSULA_IN\" (CHAVE, CARACTER, NUMERO);"));

@@ -56,7 +56,10 @@ void EfdRun::writeBlock(const BlockSpec& block, RunContext& ctx)
     }
     if (block.afterFamilies)
         block.afterFamilies(ctx);
-    w.closeBlock(block.closer);
+    if (block.writeCloser)
+        block.writeCloser(ctx);
+    else
+        w.closeBlock(block.closer);
 }
 
 void EfdRun::run()

@@ -23,6 +23,9 @@ struct BlockSpec {
     QList<QList<RegisterSpec>> families;
     // Lines the run builds itself, called after the families (e.g. a total line).
     std::function<void(RunContext&)> afterFamilies;
+    // Writes the closer as a counted register line of its own (K990 from its
+    // query); empty: the frame's closer line, "|X990|n|".
+    std::function<void(RunContext&)> writeCloser;
 };
 
 struct LayoutSpec {

@@ -89,6 +89,9 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_error(ctx, t.constData(), int(t.size()));
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        // nothing may unwind through SQLite's C frames
+        sqlite3_result_error(ctx, "erro desconhecido na rotina", -1);
     }
 }
 
@@ -160,6 +163,12 @@ std::vector<Registrar>& extraRoutineRegistrars()
 {
     static std::vector<Registrar> list;
     return list;
+}
+
+std::size_t sessionCount()
+{
+    std::lock_guard lock(g_mutex);
+    return g_sessions.size();
 }
 
 Session& session(sqlite3* db)
@@ -235,7 +244,8 @@ void forEachRow(sqlite3* db, const QString& sql, const QVariantList& args,
 
 void raiseApplicationError(int code, const QString& text)
 {
-    throw ErpError(QStringLiteral("ORA-%1: %2").arg(-code).arg(text));
+    // Oracle writes the number with five digits: ORA-02289, ORA-20001.
+    throw ErpError(QStringLiteral("ORA-%1: %2").arg(qAbs(code), 5, 10, QLatin1Char('0')).arg(text));
 }
 
 } // namespace erp

@@ -1,10 +1,12 @@
 #pragma once
 // Per-connection state of the stand-in ERP and the helpers its routines use.
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,9 +24,14 @@ struct Session {
     std::optional<QDateTime> fixedClock;
     qint64 clockOffset = 0;
     QString nlsDate = QStringLiteral("DD/MM/RRRR");
+    // CURRVAL is the value this connection's last NEXTVAL gave, as in Oracle.
+    QHash<QString, QVariant> sequenceValues;
 };
 
+// The session of a connection, made on first use and freed when the connection closes.
 Session& session(sqlite3* db);
+// Number of live sessions (tests check that closing a connection frees its own).
+std::size_t sessionCount();
 
 // A stored routine: receives its session, its connection and its arguments;
 // throws ErpError (or any std::exception) to raise a database error.

@@ -7,7 +7,26 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.EMPRESA" (
   CGC             TEXT,
   INSCRICAO_ESTADUAL TEXT,
   UF              TEXT,
-  LOGOTIPO        BLOB
+  LOGOTIPO        BLOB,
+  -- fiscal switches read by the assessment and the declarations
+  VERSAO_PREF                 TEXT,
+  DATA_VIGENCIA_BLOCO_K       DATE,
+  GERA_BLOCO_1400             TEXT,
+  GERA_BLOCO_1010_EFD_FISCAL  NUMBER DEFAULT 0,
+  PERFIL_EFD                  TEXT,
+  GERAR_REGISTRO_C197         NUMBER DEFAULT 0,
+  GERAR_REGISTRO_D197         NUMBER DEFAULT 0,
+  -- identification and address (EFD register 0000 and 0005)
+  TIPO_PESSOA                 TEXT DEFAULT 'J',
+  INSCRICAO_MUNICIPAL         TEXT,
+  CEP                         TEXT,
+  ENDERECO                    TEXT,
+  NUMERO                      TEXT,
+  COMPLEMENTO                 TEXT,
+  BAIRRO                      TEXT,
+  TELEFONE                    TEXT,
+  FAX                         TEXT,
+  EMAIL                       TEXT
 );
 CREATE INDEX IF NOT EXISTS "KORVA_FIS.EMPRESA_CGC" ON "KORVA_FIS.EMPRESA" (CGC);
 

@@ -9,7 +9,11 @@ namespace kdb {
 
 Connection::~Connection()
 {
-    closeDatasets();
+    // Queries that outlive the connection keep no pointer to it.
+    const auto open = queries_;
+    for (Query* q : open)
+        q->orphan();
+    queries_.clear();
     if (owned_ && db_)
         sqlite3_close_v2(db_);
 }
@@ -23,7 +27,10 @@ void Connection::adopt(sqlite3* handle)
 
 void Connection::dropHandle()
 {
-    closeDatasets();
+    // Finalized, not only reset: a statement left on the handle keeps it from closing.
+    const auto open = queries_;
+    for (Query* q : open)
+        q->release();
     if (owned_ && db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -72,7 +79,7 @@ void Connection::closeDatasets()
         q->close();
 }
 
-void Connection::refreshCatalogue()
+bool Connection::refreshCatalogue(bool force)
 {
     sqlite3* h = handle();
     int version = -1;
@@ -80,8 +87,8 @@ void Connection::refreshCatalogue()
     if (sqlite3_prepare_v2(h, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
         version = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
-    if (h == catalogueHandle_ && version == catalogueVersion_)
-        return;
+    if (!force && h == catalogueHandle_ && version == catalogueVersion_)
+        return false;
     relations_.clear();
     functions_.clear();
     auto load = [&](const char* sql, QSet<QString>& into) {
@@ -101,18 +108,27 @@ void Connection::refreshCatalogue()
     load("SELECT name FROM pragma_function_list WHERE name LIKE '%.%'", functions_);
     catalogueHandle_ = h;
     catalogueVersion_ = version;
+    return true;
 }
 
 QString Connection::rewrite(const QString& sql)
 {
-    refreshCatalogue();
-    return SqlRewriter::rewrite(sql, [this](const QString& name) {
+    const bool fresh = refreshCatalogue(false);
+    auto lookup = [this](const QString& name) {
         if (relations_.contains(name))
             return SqlRewriter::Kind::Relation;
         if (functions_.contains(name))
             return SqlRewriter::Kind::Function;
         return SqlRewriter::Kind::None;
-    });
+    };
+    bool missed = false;
+    const QString out = SqlRewriter::rewrite(sql, lookup, &missed);
+    // The schema version does not move for functions registered later or for
+    // TEMP tables; an unknown name reloads the catalogue once.
+    if (!missed || fresh)
+        return out;
+    refreshCatalogue(true);
+    return SqlRewriter::rewrite(sql, lookup);
 }
 
 bool Connection::inTransaction()

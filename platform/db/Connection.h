@@ -33,7 +33,8 @@ public:
 
     // Works on a handle that stays owned by the caller; no after-connect runs.
     void adopt(sqlite3* handle);
-    // Forgets the handle (closing it when the connection opened it itself).
+    // Forgets the handle (closing it when the connection opened it itself);
+    // the statements of its queries are finalized first.
     void dropHandle();
     bool hasHandle() const { return db_ != nullptr; }
     bool ownsHandle() const { return owned_; }
@@ -71,7 +72,8 @@ public:
     [[noreturn]] void raise(const QString& sql = {});
 
 private:
-    void refreshCatalogue();
+    // Reloads the ERP object names when the schema changed (or when forced); true when reloaded.
+    bool refreshCatalogue(bool force);
 
     sqlite3* db_ = nullptr;
     bool owned_ = false;

@@ -3,6 +3,7 @@
 #include "Query.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kdb {
 
@@ -30,9 +31,9 @@ void Dataset::open()
     Query q(*conn_, sql_);
     q.setParams(params_);
     q.open();
-    const QStringList extra = fields_.mid(0); // calculated fields added before open are kept
+    // Calculated fields stay; the columns of an earlier SQL text do not.
     fields_ = q.fieldNames();
-    for (const QString& f : extra)
+    for (const QString& f : std::as_const(addedFields_))
         if (fieldIndex(f) < 0)
             fields_ << f;
     const int queryCols = q.fieldCount();
@@ -171,6 +172,7 @@ void Dataset::addField(const QString& name)
 {
     if (fieldIndex(name) >= 0)
         return;
+    addedFields_ << name;
     fields_ << name;
     for (Row& r : rows_) {
         r.values << QVariant();
@@ -312,12 +314,20 @@ void Dataset::post()
     if (beforePost)
         beforePost(*this);
     Row& r = rows_[current_];
+    const RowStatus before = r.status;
     if (state_ == State::Edit && r.status == RowStatus::Unchanged && r.values != editCopy_)
         r.status = RowStatus::Modified;
+    if (!cached_) {
+        // A row the database refused stays in edit, as it was before post.
+        try {
+            applyRowDirect(current_);
+        } catch (...) {
+            r.status = before;
+            throw;
+        }
+    }
     setState(State::Browse);
     editCopy_.clear();
-    if (!cached_)
-        applyRowDirect(current_);
     emit rowChanged(current_);
     if (afterPost)
         afterPost(*this);
@@ -353,14 +363,14 @@ void Dataset::deleteRow()
     if (beforeDelete)
         beforeDelete(*this);
     const int at = current_;
-    Row r = rows_[at];
-    rows_.remove(at);
+    const Row r = rows_[at];
     if (r.status != RowStatus::Inserted) {
         if (cached_)
             deleted_ << r;
         else
-            runUpdate(update_.deleteSql, r);
+            runUpdate(update_.deleteSql, r); // before the row leaves: a refused delete keeps it
     }
+    rows_.remove(at);
     emit rowRemoved(at);
     current_ = rows_.isEmpty() ? -1 : std::min(at, int(rows_.size()) - 1);
     emit currentChanged(current_);

@@ -125,6 +125,7 @@ private:
     QString sql_;
     Params params_;
     QStringList fields_;
+    QStringList addedFields_;
     QVector<Row> rows_;
     QVector<Row> deleted_;
     UpdateSql update_;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace kdb {
 
 Query::Query(Connection& connection, const QString& sql)
@@ -13,10 +15,32 @@ Query::Query(Connection& connection, const QString& sql)
 
 Query::~Query()
 {
+    release();
+    if (conn_)
+        conn_->detach(this);
+}
+
+Connection& Query::connection() const
+{
+    if (!conn_)
+        throw DbError(QStringLiteral("Conexão do comando SQL encerrada."), sql_);
+    return *conn_;
+}
+
+void Query::release()
+{
     close();
     if (stmt_)
         sqlite3_finalize(stmt_);
-    conn_->detach(this);
+    stmt_ = nullptr;
+    stmtDb_ = nullptr;
+    preparedSql_.clear();
+}
+
+void Query::orphan()
+{
+    release();
+    conn_ = nullptr;
 }
 
 void Query::setSql(const QString& sql)
@@ -46,9 +70,35 @@ void Query::setParams(const Params& p)
         setParam(it.key(), it.value());
 }
 
+namespace {
+
+// True when nothing but blanks, semicolons and comments follows a statement.
+bool onlyFiller(const char* p)
+{
+    while (*p) {
+        if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return true;
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void Query::prepare()
 {
-    sqlite3* h = conn_->handle();
+    Connection& c = connection();
+    sqlite3* h = c.handle();
     if (stmt_ && preparedSql_ == sql_ && stmtDb_ == h) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
@@ -58,15 +108,23 @@ void Query::prepare()
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
-    const QString rewritten = conn_->rewrite(sql_);
+    preparedSql_.clear();
+    const QString rewritten = c.rewrite(sql_);
     const QByteArray utf8 = rewritten.toUtf8();
-    if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()) + 1, &stmt_, &tail) != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        conn_->raise(rewritten);
+        c.raise(rewritten);
     }
     if (!stmt_)
         throw DbError(QStringLiteral("Comando SQL vazio."), sql_);
+    // SQLite prepares the first statement only; a second one would be dropped silently.
+    if (tail && !onlyFiller(tail)) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError(QStringLiteral("O texto contém mais de um comando SQL."), rewritten);
+    }
     stmtDb_ = h;
     preparedSql_ = sql_;
     columnNames_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // A named query: SQL text, parameters by name, a cursor walked row by row.
 // The statement is prepared once and re-bound on each open until its text changes.
+// One statement per text: anything but blanks, ";" and comments after it throws DbError.
 #include "Connection.h"
 #include "Value.h"
 
@@ -19,7 +20,8 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    Connection& connection() const { return *conn_; }
+    // Throws DbError when the connection was destroyed before the query.
+    Connection& connection() const;
 
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
@@ -34,6 +36,8 @@ public:
     // Runs the statement and stands on its first row (eof when none).
     void open();
     void close();
+    // Finalizes the prepared statement (the connection drops its handle or goes away).
+    void release();
     bool isOpen() const { return open_; }
     bool eof() const { return eof_; }
     void next();
@@ -54,6 +58,9 @@ public:
     // Binds one value to a prepared statement parameter (shared with Dataset).
     static void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
     static QVariant columnValue(sqlite3_stmt* stmt, int i);
+
+    // Called by Connection when it is destroyed before its queries.
+    void orphan();
 
 private:
     void prepare();

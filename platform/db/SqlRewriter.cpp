@@ -60,8 +60,10 @@ bool SqlRewriter::isSchema(const QString& name)
     return schemas().contains(name.toUpper());
 }
 
-QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown)
+QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, bool* unresolved)
 {
+    if (unresolved)
+        *unresolved = false;
     QString out;
     out.reserve(sql.size() + 32);
     const qsizetype n = sql.size();
@@ -129,6 +131,10 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown)
             i = j;
             continue;
         }
+        qsizetype next = j;
+        while (next < n && sql[next].isSpace())
+            ++next;
+        const bool call = next < n && sql[next] == u'(';
         qsizetype cut = 2;
         Kind kind = Kind::None;
         for (qsizetype k = upperParts.size(); k >= 2; --k) {
@@ -138,16 +144,19 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown)
                 break;
             }
         }
+        if (kind == Kind::None) {
+            if (unresolved)
+                *unresolved = true;
+            // A call of a routine the database lacks: keep the whole name so that
+            // the error names the missing function.
+            if (call)
+                cut = upperParts.size();
+        }
         out += u'"' + upperParts.mid(0, cut).join(u'.') + u'"';
         for (qsizetype k = cut; k < parts.size(); ++k)
             out += u'.' + parts[k];
-        if (kind == Kind::Function && cut == parts.size()) {
-            qsizetype next = j;
-            while (next < n && sql[next].isSpace())
-                ++next;
-            if (next >= n || sql[next] != u'(')
-                out += QStringLiteral("()");
-        }
+        if (kind == Kind::Function && cut == parts.size() && !call)
+            out += QStringLiteral("()");
         i = j;
     }
     return out;

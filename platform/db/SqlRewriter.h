@@ -7,7 +7,8 @@
 //   KORVA_FIS.EMPRESA.CGC        -> "KORVA_FIS.EMPRESA".CGC
 //   korva.pkg_korva.get_empresa  -> "KORVA.PKG_KORVA.GET_EMPRESA"
 //   KORVA_FIS.SQ_X.NEXTVAL       -> NEXTVAL('KORVA_FIS.SQ_X')
-// A function named without parentheses (Oracle style) is called with none.
+// A function named without parentheses (Oracle style) is called with none; an
+// unknown name followed by "(" is taken whole as a function name.
 // Bare SYSDATE and USER become calls of the functions of the same name.
 // Text in string literals, quoted identifiers, comments and parameter names
 // is never touched.
@@ -29,7 +30,8 @@ public:
     static const QStringList& schemas();
     static bool isSchema(const QString& name);
 
-    static QString rewrite(const QString& sql, const KnownObject& isKnown);
+    // unresolved, when given, is set when a schema-qualified name matched no known object.
+    static QString rewrite(const QString& sql, const KnownObject& isKnown, bool* unresolved = nullptr);
 };
 
 } // namespace kdb

@@ -35,6 +35,9 @@ QString alternaHintsSQL(const QString& sql, const QStringList& tags, bool on)
                     throw SqlSectionError("SQL section end marker without its start: " + from.end.toStdString());
                 break;
             }
+            const qsizetype early = text.indexOf(from.end, searchFrom);
+            if (early >= 0 && early < s)
+                throw SqlSectionError("SQL section end marker before its start: " + from.end.toStdString());
             const qsizetype bodyStart = s + from.start.size();
             const qsizetype e = text.indexOf(from.end, bodyStart);
             if (e < 0)

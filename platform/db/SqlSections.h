@@ -15,8 +15,10 @@ public:
 };
 
 // Switches every section of each tag to the requested form. A section already
-// in that form, and text outside the markers, stay as they are. A start marker
-// without its end marker after it (or an end without a start) throws.
+// in that form, and text outside the markers, stay as they are. Each end marker
+// is looked for after its own start marker; a start without its end, an end
+// without its start, an end before its start, or a start repeated before its
+// end throws SqlSectionError.
 QString alternaHintsSQL(const QString& sql, const QStringList& tags, bool on);
 
 } // namespace kdb

@@ -26,8 +26,9 @@ void Transaction::commit()
 {
     if (done_)
         throw DbError(QStringLiteral("Transação já encerrada."));
-    done_ = true;
+    // A failed COMMIT leaves the transaction open: the destructor still rolls it back.
     conn_.commit();
+    done_ = true;
 }
 
 void Transaction::rollback()

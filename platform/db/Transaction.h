@@ -13,7 +13,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Throws DbError on a second call.
+    // Throws DbError on a second call. When COMMIT fails (DbError) the
+    // transaction stays active and the destructor rolls it back.
     void commit();
     void rollback();
     bool startedHere() const { return started_; }

@@ -131,6 +131,28 @@ TEST_F(EfdRunTest, FailedRunLeavesTheEarlierFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // efd.txt and c100.sql, no temp left
 }
 
+TEST_F(EfdRunTest, BlockCanWriteItsCloserAsACountedRegisterLine)
+{
+    efd::LayoutSpec l = layout(efd::LayoutSpec::Scope::Group);
+    int calls = 0;
+    l.block(QStringLiteral("D"))->writeCloser = [&calls](efd::RunContext& ctx) {
+        ++calls;
+        efd::EfdWriter& w = ctx.writer();
+        w.writeFields(QStringLiteral("D990"), {QStringLiteral("D990"), QString::number(w.blockLines() + 1)});
+        w.storeCount(QStringLiteral("D990"));
+    };
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    MiniRun run(db(), l,
+                {.codigoEmpresa = 3, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                 .caminhoArquivo = path});
+    run.run();
+    const QStringList got = lines(path);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(got.contains(QStringLiteral("|D990|2|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|9900|D990|1|")));
+    EXPECT_EQ(got.last(), QStringLiteral("|9999|%1|").arg(got.size()));
+}
+
 TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
 {
     efd::LayoutSpec l = layout(efd::LayoutSpec::Scope::Group);

@@ -1,0 +1,5 @@
+-- The establishment classes of the EFD, as the class list shows them.
+SELECT C.EFD_CLAS_ESTAB_IND AS EFD_CLAS_ESTAB_IND,
+       '(' || C.EFD_CLAS_ESTAB_IND || ') - ' || C.DESCRICAO AS DESCRICAO
+  FROM KORVA_FIS.V_EFD_CLAS_ESTABELECIMENTO C
+ ORDER BY C.EFD_CLAS_ESTAB_IND, C.DESCRICAO

@@ -1,0 +1,150 @@
+#include "CalculoApuracao.h"
+
+#include "GravaApuracaoIPI.h"
+#include "RecusaApuracao.h"
+#include "ResumoApuracao.h"
+
+#include <assessment/SqlResource.h>
+
+#include <db/Query.h>
+#include <db/Transaction.h>
+#include <db/Value.h>
+
+namespace {
+
+QVariant data(const QDate& d)
+{
+    return d.isValid() ? QVariant(kdb::isoDate(d)) : QVariant();
+}
+
+} // namespace
+
+CalculoApuracao::CalculoApuracao(kdb::Connection& db)
+    : db_(db)
+{
+}
+
+void CalculoApuracao::GerarApuracaoIcmsFeef(double codigoEmpresa, double idApuracao, double idParcial,
+                                            const QDate& inicio, const QDate& fim)
+{
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_feef(:codigo_empresa, :p_data_inicio,"
+                                   " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_consolidar_empresa_cnpj)"),
+                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
+                     {QStringLiteral("p_data_inicio"), data(inicio)},
+                     {QStringLiteral("p_data_fim"), data(fim)},
+                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
+                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
+                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+}
+
+bool CalculoApuracao::GerarApuracaoFundersul(double codigoEmpresa, double idApuracao, double idParcial,
+                                             const QDate& inicio, const QDate& fim)
+{
+    if (!inicio.isValid() || inicio < QDate(2019, 3, 1))
+        return false;
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_fundersul(:codigo_empresa, :p_data_inicio,"
+                                   " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_consolidar_empresa_cnpj)"),
+                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
+                     {QStringLiteral("p_data_inicio"), data(inicio)},
+                     {QStringLiteral("p_data_fim"), data(fim)},
+                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
+                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
+                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+    return true;
+}
+
+void CalculoApuracao::GerarApuracaoFundeinfra(double codigoEmpresa, double idApuracao, double idParcial,
+                                              const QDate& inicio, const QDate& fim, const QDate& vencimento)
+{
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_fundeinfra(:codigo_empresa, :p_data_inicio,"
+                                   " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_data_vencimento)"),
+                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
+                     {QStringLiteral("p_data_inicio"), data(inicio)},
+                     {QStringLiteral("p_data_fim"), data(fim)},
+                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
+                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
+                     {QStringLiteral("p_data_vencimento"), data(vencimento)}});
+}
+
+void CalculoApuracao::Pr_GerarApuracaoCreditoPresumido(double codigoEmpresa, double idApuracao, double idParcial,
+                                                       const QDate& inicio, const QDate& fim)
+{
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_credito_presumido(:p_codigo_empresa,"
+                                   " :p_data_inicio, :p_data_final, :p_id_apuracao_icms, :p_id_apuracao_parcial,"
+                                   " :p_consolidar_empresa_cnpj)"),
+                    {{QStringLiteral("p_codigo_empresa"), codigoEmpresa},
+                     {QStringLiteral("p_data_inicio"), data(inicio)},
+                     {QStringLiteral("p_data_final"), data(fim)},
+                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
+                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
+                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+}
+
+void CalculoApuracao::GerarApuracaoIcmsST(double idApuracao)
+{
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms_st.apurar_icms_st(:p_id_apuracao_icms)"),
+                    {{QStringLiteral("p_id_apuracao_icms"), idApuracao}});
+}
+
+void CalculoApuracao::GerarApuracaoDIFAL(double idApuracao)
+{
+    db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_difal.apurar_difal(:p_id_apuracao_icms)"),
+                    {{QStringLiteral("p_id_apuracao_icms"), idApuracao}});
+}
+
+CalculoApuracao::Resultado CalculoApuracao::Apura(double idApuracao, const QDate& vencimentoFundeinfra)
+{
+    const DadosApuracao a = DadosApuracao::le(db_, idApuracao);
+    if (a.fechada)
+        throw RecusaApuracao(QString::fromUtf8(kTextoApuracaoFechada));
+
+    Resultado r;
+    {
+        // One transaction for the whole run; leaving the scope without the
+        // commit rolls back every step already taken.
+        kdb::Transaction t(db_);
+        db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES WHERE ID_APURACAO_ICMS = :ID"),
+                    {{QStringLiteral("ANO"), a.dataInicial.year()},
+                     {QStringLiteral("MES"), a.dataInicial.month()},
+                     {QStringLiteral("ID"), idApuracao}});
+        GerarApuracaoIcmsFeef(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+        r.fundersulApurado = GerarApuracaoFundersul(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+        GerarApuracaoFundeinfra(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal, vencimentoFundeinfra);
+        GerarApuracaoIcmsST(idApuracao);
+        GerarApuracaoDIFAL(idApuracao);
+        Pr_GerarApuracaoCreditoPresumido(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+
+        // The stamp, then the IPI row with it.
+        db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_APURACAO = USER, DATA_APURACAO = SYSDATE"
+                                   " WHERE ID_APURACAO_ICMS = :ID"),
+                    {{QStringLiteral("ID"), idApuracao}});
+        const DadosApuracao apurada = DadosApuracao::le(db_, idApuracao);
+        const ResumoApuracao resumo =
+            ResumoApuracao::abre(db_, apurada.dataInicial, apurada.dataFinal, apurada.codigoEmpresa, idApuracao);
+        GravaApuracaoIPI::grava(db_, idApuracao, apurada.dataApuracao, resumo);
+        t.commit();
+    }
+    r.avisos = AvisosDiferencialAliquota(idApuracao);
+    return r;
+}
+
+QStringList CalculoApuracao::AvisosDiferencialAliquota(double idApuracao)
+{
+    kdb::Query q(db_, assessmentSql(QStringLiteral("computation/Q_DiferencialAliquota.sql")));
+    q.setParam(QStringLiteral("ID_APURACAO_ICMS"), idApuracao);
+    q.open();
+    if (q.eof())
+        return {};
+    const bool semObrigacao = q.field(QStringLiteral("ID_TABELA_OBRIGACAO_DIFAL")).asDouble() == 0;
+    const bool semReceita = q.field(QStringLiteral("CODIGO_RECEITA_DIFAL")).asString().trimmed().isEmpty();
+    if (semObrigacao && semReceita)
+        return {QStringLiteral("Código de Obrigação e Código Receita para o Difal não informados nos Parametros Livros"
+                               " Fiscais! Por favor verifique!.")};
+    if (semObrigacao)
+        return {QStringLiteral("Código de Obrigação para o Difal não informados nos Parametros Livros Fiscais! Por favor"
+                               " verifique!.")};
+    if (semReceita)
+        return {QStringLiteral("Código Receita para o Difal não informados nos Parametros Livros Fiscais! Por favor"
+                               " verifique!.")};
+    return {};
+}

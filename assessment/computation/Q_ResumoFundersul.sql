@@ -1,0 +1,18 @@
+-- Q_ResumoFundersul: the FUNDERSUL lines of the assessment (ORIGEM 'U', history
+-- with EFD_GIA 1), each with its due date and the fund's payment codes of the
+-- company's book parameters ("90" and "910" when the company has none).
+-- :id_apuracao_icms  the assessment
+SELECT i.DATA_VENCIMENTO,
+       COALESCE(i.VALOR, 0) AS VALOR,
+       i.ID_APURACAO_ICMS_ITEM,
+       COALESCE(p.ID_TABELA_OBRIGACAO_FUNDERSUL, 90) AS ID_TABELA_OBRIGACAO_ICMS,
+       COALESCE(NULLIF(trim(p.CODIGO_RECEITA_FUNDERSUL), ''), '910') AS CODIGO_RECEITA_EFD,
+       0 AS ZERO
+  FROM KORVA_FIS.APURACAO_ICMS_ITEM i
+  JOIN KORVA_FIS.HISTORICO_ICMS h ON h.ID_HISTORICO_ICMS = i.ID_HISTORICO_ICMS
+  JOIN KORVA_FIS.APURACAO_ICMS a ON a.ID_APURACAO_ICMS = i.ID_APURACAO_ICMS
+  LEFT JOIN KORVA_FIS.PARAMETRO_LIVROS p ON p.CODIGO_EMPRESA = a.CODIGO_EMPRESA
+ WHERE i.ID_APURACAO_ICMS = :id_apuracao_icms
+   AND i.ORIGEM = 'U'
+   AND h.EFD_GIA = 1
+ ORDER BY i.DATA_VENCIMENTO, i.ID_APURACAO_ICMS_ITEM

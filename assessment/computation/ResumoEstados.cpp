@@ -1,0 +1,120 @@
+#include "ResumoEstados.h"
+
+#include <assessment/SqlResource.h>
+#include <framework/core/FrameworkError.h>
+
+#include <db/Query.h>
+#include <textfile/NumberFormat.h>
+
+namespace {
+
+double r2(double v)
+{
+    return textfile::roundHalfAway(v, 2);
+}
+
+QVariant textoOuNulo(const kdb::Field& f)
+{
+    if (f.isNull() || f.asString().trimmed().isEmpty())
+        return {};
+    return f.value;
+}
+
+// The columns that are no amounts.
+bool naoEValor(const QString& coluna)
+{
+    static const QStringList l{QStringLiteral("ID_APURACAO_ICMS"),        QStringLiteral("ID_APURACAO_ICMS_ST"),
+                               QStringLiteral("ID_APURACAO_DIFAL"),       QStringLiteral("UF"),
+                               QStringLiteral("CODIGO_RECEITA_EFD"),      QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"),
+                               QStringLiteral("DATA_VENCIMENTO_RECOLHER")};
+    return l.contains(coluna, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+double ResumoEstados::Linha::valor(const QString& coluna) const
+{
+    const auto it = valores.constFind(coluna.toUpper());
+    if (it == valores.constEnd())
+        throw FrameworkError(QStringLiteral("Coluna desconhecida do resumo por estado: ") + coluna);
+    return *it;
+}
+
+double ResumoEstados::Linha::aPagarNoFechamento(Tipo tipo) const
+{
+    return valor(tipo == Tipo::IcmsSt ? QStringLiteral("IMPOSTO_RECOLHER_ICMS") : QStringLiteral("IMPOSTO_RECOLHER"));
+}
+
+QString ResumoEstados::nome(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::IcmsSt:
+        return QStringLiteral("ICMS ST");
+    case Tipo::Difal:
+        return QStringLiteral("DIFAL");
+    case Tipo::Fcp:
+        return QStringLiteral("FCP");
+    }
+    return {};
+}
+
+QString ResumoEstados::sql(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::IcmsSt:
+        return assessmentSql(QStringLiteral("computation/Q_ResumoIcmsST.sql"));
+    case Tipo::Difal:
+        return assessmentSql(QStringLiteral("computation/Q_ResumoDIFAL.sql"));
+    case Tipo::Fcp:
+        return assessmentSql(QStringLiteral("computation/Q_ResumoFCP.sql"));
+    }
+    return {};
+}
+
+const QStringList& ResumoEstados::colunas(Tipo tipo)
+{
+    static const QStringList st{
+        QStringLiteral("VALOR_IMPOSTO_ICMS_DEBITO"),  QStringLiteral("OUTROS_DEBITOS_ICMS"),
+        QStringLiteral("ESTORNOS_CREDITO_ICMS"),      QStringLiteral("TOTAL_DEBITO_IMPOSTO_ICMS"),
+        QStringLiteral("VALOR_IMPOSTO_ICMS_CREDITO"), QStringLiteral("OUTROS_CREDITO_ICMS"),
+        QStringLiteral("ESTORNOS_DEBITO_ICMS"),       QStringLiteral("DEVOLUCAO_ICMS"),
+        QStringLiteral("SUBTOTAL_ICMS"),              QStringLiteral("SALDO_CREDOR_ICMS"),
+        QStringLiteral("TOTAL_CREDITO_IMPOSTO_ICMS"), QStringLiteral("SALDO_DEVEDOR_ICMS"),
+        QStringLiteral("DEDUCAO_ICMS"),               QStringLiteral("IMPOSTO_RECOLHER_ICMS"),
+        QStringLiteral("SALDOCR_TRANS_SEGUINTE_ICMS"),
+    };
+    static const QStringList difal{
+        QStringLiteral("VALOR_IMPOSTO_DIFAL_DEBITO"),  QStringLiteral("OUTROS_DEBITOS_DIFAL"),
+        QStringLiteral("ESTORNOS_CREDITO_DIFAL"),      QStringLiteral("TOTAL_DEBITO_IMPOSTO_DIFAL"),
+        QStringLiteral("VALOR_IMPOSTO_DIFAL_CREDITO"), QStringLiteral("OUTROS_CREDITO_DIFAL"),
+        QStringLiteral("ESTORNOS_DEBITO_DIFAL"),       QStringLiteral("DEVOLUCAO_DIFAL"),
+        QStringLiteral("SUBTOTAL_DIFAL"),              QStringLiteral("SALDO_CREDOR_DIFAL"),
+        QStringLiteral("TOTAL_CREDITO_IMPOSTO_DIFAL"), QStringLiteral("SALDO_DEVEDOR_DIFAL"),
+        QStringLiteral("DEDUCAO_DIFAL"),               QStringLiteral("IMPOSTO_RECOLHER_DIFAL"),
+        QStringLiteral("SALDOCR_TRANS_SEGUINTE_DIFAL"),
+    };
+    return tipo == Tipo::IcmsSt ? st : difal;
+}
+
+ResumoEstados ResumoEstados::abre(kdb::Connection& db, Tipo tipo, double idApuracao)
+{
+    ResumoEstados r;
+    r.tipo_ = tipo;
+    kdb::Query q(db, sql(tipo));
+    q.setParam(QStringLiteral("p_id_apuracao_icms"), idApuracao);
+    const QString campoId = tipo == Tipo::IcmsSt ? QStringLiteral("ID_APURACAO_ICMS_ST") : QStringLiteral("ID_APURACAO_DIFAL");
+    for (q.open(); !q.eof(); q.next()) {
+        Linha l;
+        l.idApuracaoIcms = q.field(QStringLiteral("ID_APURACAO_ICMS")).asDouble();
+        l.id = q.field(campoId).asDouble();
+        l.uf = q.field(QStringLiteral("UF")).asString().trimmed();
+        l.idTabelaObrigacaoIcms = textoOuNulo(q.field(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS")));
+        l.codigoReceitaEfd = textoOuNulo(q.field(QStringLiteral("CODIGO_RECEITA_EFD")));
+        l.dataVencimentoRecolher = textoOuNulo(q.field(QStringLiteral("DATA_VENCIMENTO_RECOLHER")));
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (!naoEValor(q.fieldName(i)))
+                l.valores.insert(q.fieldName(i).toUpper(), r2(kdb::Field{q.value(i)}.asDouble()));
+        r.linhas_.push_back(std::move(l));
+    }
+    return r;
+}

@@ -1,0 +1,73 @@
+#include "EscolhaInscricaoEstadual.h"
+
+#include <statereg/ValidaInscricaoEstadual.h>
+
+namespace efd {
+
+EscolhaInscricaoEstadual::EscolhaInscricaoEstadual(RunContext& ctx, const QString& entidadeSql, Validador validador)
+    : ctx_(ctx)
+    , entidade_(ctx.db(), loadSql(entidadeSql))
+    , validador_(std::move(validador))
+{
+    if (!validador_) {
+        validador_ = [](const QString& ie, const QString& uf) {
+            return statereg::ValidaInscricaoEstadual(ie.toStdString(), uf.toStdString());
+        };
+    }
+    // One read per run: the switch does not change while a file is written.
+    const QVariant v = ctx.db().selectValue(
+        QStringLiteral("SELECT VALIDAR_INSCRICAO_ESTADUAL FROM KORVA.CONFIG_KORVA LIMIT 1"));
+    validar_ = !v.isNull() && v.toString().trimmed() == QStringLiteral("1");
+}
+
+EscolhaInscricaoEstadual::Entidade EscolhaInscricaoEstadual::entidade(const QVariant& id)
+{
+    entidade_.setParam(QStringLiteral("ID_ENTIDADE"), id);
+    entidade_.open();
+    Entidade e;
+    if (!entidade_.eof()) {
+        e.ie = entidade_.field(QStringLiteral("RG_INSCRICAO")).asString().trimmed();
+        e.uf = entidade_.field(QStringLiteral("UF")).asString().trimmed();
+    }
+    entidade_.close();
+    return e;
+}
+
+bool EscolhaInscricaoEstadual::invalida(const QString& ie, const QString& uf) const
+{
+    return validador_(ie, uf) == 1;
+}
+
+void EscolhaInscricaoEstadual::inconsistente(const QVariant& id)
+{
+    // A row without an entity has nothing to list.
+    if (id.isNull() || !id.isValid())
+        return;
+    bool ok = false;
+    const double n = id.toDouble(&ok);
+    if (ok)
+        ctx_.scratch().insert(7, QStringLiteral("I"), n);
+}
+
+QString EscolhaInscricaoEstadual::escolher(const Linha& l)
+{
+    const QString ie = l.ie.trimmed();
+    if (l.tipo.trimmed() != QStringLiteral("J") || l.origem.trimmed() == QStringLiteral("FE") || !validar_)
+        return ie;
+    if (invalida(ie, l.uf.trimmed())) {
+        const Entidade e = entidade(l.idEntidade);
+        if (invalida(e.ie, e.uf))
+            inconsistente(l.idEntidade);
+        return e.ie;
+    }
+    if (l.uf.trimmed() != QStringLiteral("PE"))
+        return ie;
+    const Entidade e = entidade(l.idEntidade);
+    if (e.ie == ie)
+        return ie;
+    if (invalida(e.ie, e.uf))
+        inconsistente(l.idEntidade);
+    return e.ie;
+}
+
+} // namespace efd

@@ -1,0 +1,74 @@
+#include "Layout017.h"
+
+#include <efd/frame/EfdWriter.h>
+#include <efd/frame/RunContext.h>
+
+namespace efd {
+
+QString sql017(const QString& component)
+{
+    return QStringLiteral(":/efd/layout014_017/sql017/") + component + QStringLiteral(".sql");
+}
+
+namespace {
+
+BlockSpec block(const QString& code)
+{
+    BlockSpec b;
+    b.code = code;
+    b.opener = code + QStringLiteral("001");
+    b.closer = code + QStringLiteral("990");
+    return b;
+}
+
+bool always(RunContext&)
+{
+    return true;
+}
+
+// K990 is a register line of its own: counted in its block, whose line count
+// (opener to K990) is its QTD_LIN_K.
+void closeBlockK(RunContext& ctx)
+{
+    EfdWriter& w = ctx.writer();
+    kdb::Query& q = ctx.query(QStringLiteral("K990"), sql017(QStringLiteral("Q_RegistroK990")));
+    q.setParam(QStringLiteral("QTD_LIN_K"), w.blockLines() + 1);
+    q.open();
+    w.writeRow(QStringLiteral("K990"), q, 2);
+    q.close();
+    w.storeCount(QStringLiteral("K990"));
+}
+
+} // namespace
+
+LayoutSpec layout017()
+{
+    LayoutSpec l;
+    l.codVer = QStringLiteral("017");
+    l.scope = LayoutSpec::Scope::Group;
+    l.keysCleared = {ChaveContagem,     ChaveMateriais,          ChaveInscricaoInvalida, ChaveNcmMaterial,
+                     ChaveNcmDescricao, ChaveProdutos,           ChaveUnidades,          ChaveSerieEcf,
+                     ChaveParticipantes, ChaveDifal,             ChaveUnidadeSemCadastro, ChaveConversaoSemFator,
+                     ChaveCoprodutos};
+
+    // B001 always declares a block without data (IND_DAD 1).
+    BlockSpec b = block(QStringLiteral("B"));
+    // C001, D001, G001, H001 and K001 declare data when their first queries
+    // (C100/C400/C500/C800/C860, D100/D500, G110, the inventory total, K200)
+    // have rows; without families the blocks stay empty.
+    BlockSpec c = block(QStringLiteral("C"));
+    BlockSpec d = block(QStringLiteral("D"));
+    // E001 and 1001 always declare data: E110 and 1010 are written in every run.
+    BlockSpec e = block(QStringLiteral("E"));
+    e.hasContent = always;
+    BlockSpec g = block(QStringLiteral("G"));
+    BlockSpec h = block(QStringLiteral("H"));
+    BlockSpec k = block(QStringLiteral("K"));
+    k.writeCloser = closeBlockK;
+    BlockSpec um = block(QStringLiteral("1"));
+    um.hasContent = always;
+    l.blocks = {b, c, d, e, g, h, k, um};
+    return l;
+}
+
+} // namespace efd

@@ -1,0 +1,36 @@
+#pragma once
+// The EFD ICMS/IPI layout "017" as data: its COD_VER, its scope (the whole
+// company group), the scratch keys a run clears and blocks B to 1 with their
+// openers and closers. Register families of blocks B to 1 are added to these
+// blocks as their queries are written.
+#include <efd/frame/LayoutSpec.h>
+
+#include <QString>
+
+namespace efd {
+
+// Scratch-set keys of a run of layout "017".
+enum Chave017 : int {
+    ChaveContagem = 2,            // register code and its number of lines (block 9)
+    ChaveMateriais = 6,           // material codes (text and number)
+    ChaveInscricaoInvalida = 7,   // "I" and the entity id of a registration that failed its check
+    ChaveNcmMaterial = 8,         // "I" and the material code of an item written without its NCM
+    ChaveNcmDescricao = 9,        // the description of an item without material written without its NCM
+    ChaveProdutos = 10,           // product codes
+    ChaveUnidades = 11,           // unit codes
+    ChaveSerieEcf = 12,           // exit notes of fiscal-printer series without equipment
+    ChaveParticipantes = 13,      // entity ids, or a bank agency's CNPJ as a number
+    ChaveDifal = 16,              // entry notes with DIFAL but no adjustment code
+    ChaveUnidadeSemCadastro = 17, // units used but missing from KORVA_MAT.UNIDADE_MEDIDA
+    ChaveConversaoSemFator = 18,  // unit and material of a conversion without a registered factor
+    ChaveCoprodutos = 92,         // co-product codes of K291
+};
+
+// The resource of one query component of layout "017":
+// ":/efd/layout014_017/sql017/<component>.sql".
+QString sql017(const QString& component);
+
+// The layout "017" (newest; no patch).
+LayoutSpec layout017();
+
+} // namespace efd

@@ -1,0 +1,1 @@
+SELECT '0001' REG, '0' IND_MOV

@@ -1,0 +1,31 @@
+-- 0100: the assessment's accountant and accounting office. No row when the
+-- company has no postal code with a city: the run stops at its configuration check.
+SELECT '0100' REG,
+       substr(KORVA.RETIRA_ESPACOS(A.NOME_CONTADOR), 1, 100) NOME,
+       LPAD(replace(replace(replace(replace(A.CPF_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 11, '0') CPF,
+       substr(replace(replace(replace(replace(A.CRC_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 1, 15) CRC,
+       CASE WHEN ES.TIPO_PESSOA = 'J'
+            THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '')
+            ELSE ' ' END CNPJ,
+       substr(replace(replace(KORVA.RETIRA_ESPACOS(ES.CEP), '.', ''), '-', ''), 1, 8) CEP,
+       substr(KORVA.RETIRA_ESPACOS(ES.ENDERECO), 1, 60) END_,
+       substr(KORVA.RETIRA_ESPACOS(ES.NUMERO), 1, 10) NUM,
+       substr(KORVA.RETIRA_ESPACOS(ES.COMPLEMENTO), 1, 60) COMPL,
+       substr(KORVA.RETIRA_ESPACOS(ES.BAIRRO), 1, 60) BAIRRO,
+       substr(replace(replace(replace(replace(ES.TELEFONE, '-', ''), '(', ''), ')', ''), ' ', ''), 1, 11) FONE,
+       substr(replace(replace(replace(replace(ES.FAX, '-', ''), '(', ''), ')', ''), ' ', ''), 1, 11) FAX,
+       substr(trim(COALESCE((SELECT C.E_MAIL
+                               FROM KORVA_VEN.ENTIDADE C
+                              WHERE KORVA.SO_NUMERO(C.CPF_CNPJ) = KORVA.SO_NUMERO(A.CPF_CONTADOR)
+                                AND trim(IFNULL(C.E_MAIL, '')) <> ''
+                              LIMIT 1), ES.E_MAIL)), 1, 100) EMAIL,
+       LPAD(COALESCE(CIE.CODIGO_IBGE, CIC.CODIGO_IBGE), 7, '0') COD_MUN
+  FROM KORVA_FIS.APURACAO_ICMS A
+  JOIN KORVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = A.CODIGO_EMPRESA
+  JOIN KORVA_FIN.CEP CC ON CC.CEP = EM.CEP
+  JOIN KORVA_FIN.CIDADE CIC ON CIC.CODIGO_CIDADE = CC.CODIGO_CIDADE
+  LEFT JOIN KORVA_VEN.ENTIDADE ES ON ES.ID_ENTIDADE = A.ID_ENTIDADE_ESCRITORIO
+  LEFT JOIN KORVA_FIN.CEP CE ON CE.CEP = ES.CEP
+  LEFT JOIN KORVA_FIN.CIDADE CIE ON CIE.CODIGO_CIDADE = CE.CODIGO_CIDADE
+ WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+ LIMIT 1

@@ -1,0 +1,34 @@
+-- 0450: the complementary information of the regular documents of blocks C
+-- and D: entries with observations or referenced documents, exits (model
+-- other than "65") with observations. COD_INF: the document id's last six
+-- digits; one line per code.
+WITH TEXTOS AS (
+  SELECT N.ID_NOTA_FISCAL,
+         CASE WHEN trim(IFNULL(N.OBSERVACOES, '')) <> '' THEN substr(trim(N.OBSERVACOES), 1, 247)
+              ELSE 'NOTA SUPRIMENTOS REFERENCIADA' END TXT
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND N.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND N.ID_NOTA_FISCAL IS NOT NULL
+     AND (trim(IFNULL(N.OBSERVACOES, '')) <> ''
+          OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                      WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA))
+  UNION
+  SELECT S.ID_NOTA_FISCAL, substr(trim(S.OBSERVACOES), 1, 247)
+    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND S.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
+     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND IFNULL(S.MODELO, '') <> '65'
+     AND S.ID_NOTA_FISCAL IS NOT NULL
+     AND trim(IFNULL(S.OBSERVACOES, '')) <> ''
+)
+SELECT '0450' REG,
+       LPAD(substr(CAST(CAST(T.ID_NOTA_FISCAL AS INTEGER) AS TEXT), -6), 6, '0') COD_INF,
+       MAX(T.TXT) TXT
+  FROM TEXTOS T
+ GROUP BY COD_INF
+ ORDER BY COD_INF

@@ -1,0 +1,105 @@
+// efd-sample --db FILE [--demo] [--assessment ID] --out FILE
+//
+// Opens the database FILE (with --demo: creates it when missing and fills the
+// demo company group), picks the assessment ID or else the first closed
+// assessment of 2023, and writes its EFD ICMS/IPI file (layout "017") to the
+// --out path. Messages go to standard error; the exit code is 0 on success.
+#include "ConsoleDialogs.h"
+
+#include <efd/layout014_017/ExportacaoEFD017.h>
+
+#include <db/Query.h>
+#include <dialogs/SlotGuard.h>
+#include <erp/ErpDatabase.h>
+#include <erp/demo/Demo.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+int usage()
+{
+    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID] --out ARQUIVO\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString dbPath;
+    QString out;
+    QString assessment;
+    bool demo = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QStringLiteral("--demo"))
+            demo = true;
+        else if (a == QStringLiteral("--db") && i + 1 < args.size())
+            dbPath = args[++i];
+        else if (a == QStringLiteral("--out") && i + 1 < args.size())
+            out = args[++i];
+        else if (a == QStringLiteral("--assessment") && i + 1 < args.size())
+            assessment = args[++i];
+        else
+            return usage();
+    }
+    if (dbPath.isEmpty() || out.isEmpty())
+        return usage();
+
+    dialogs::setProvider(std::make_unique<ConsoleDialogs>());
+    sqlite3* handle = nullptr;
+    try {
+        handle = erp::openDatabase(dbPath, demo);
+        if (demo)
+            erp::fillDemo(handle);
+        kdb::Connection db;
+        db.adopt(handle);
+
+        kdb::Query q(db, QStringLiteral(
+                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL "
+                             "FROM KORVA_FIS.APURACAO_ICMS "
+                             "WHERE (:ID = '' AND DATA_FECHAMENTO IS NOT NULL "
+                             "       AND DATA_INICIAL >= '2023-01-01' AND DATA_INICIAL < '2024-01-01') "
+                             "   OR CAST(ID_APURACAO_ICMS AS TEXT) = :ID "
+                             "ORDER BY DATA_INICIAL, CODIGO_EMPRESA LIMIT 1"));
+        q.setParam(QStringLiteral("ID"), assessment);
+        q.open();
+        if (q.eof()) {
+            QTextStream(stderr) << "efd-sample: nenhuma apuração fechada de 2023 encontrada em " << dbPath << "\n";
+            sqlite3_close_v2(handle);
+            return 1;
+        }
+        efd::ExportacaoEFD017Params p;
+        p.idApuracaoIcms = int(q.field(QStringLiteral("ID_APURACAO_ICMS")).asInt());
+        p.codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
+        p.dataInicial = q.field(QStringLiteral("DATA_INICIAL")).asDate();
+        p.dataFinal = q.field(QStringLiteral("DATA_FINAL")).asDate();
+        p.caminhoArquivo = out;
+        q.close();
+
+        {
+            efd::ExportacaoEFD017 run(db, p);
+            run.gerar();
+        }
+        db.dropHandle();
+        sqlite3_close_v2(handle);
+        QTextStream(stdout) << "efd: " << QFileInfo(out).absoluteFilePath() << "\n";
+        return 0;
+    } catch (const dialogs::SilentAbort&) {
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "efd-sample: " << QString::fromUtf8(e.what()) << "\n";
+    }
+    if (handle)
+        sqlite3_close_v2(handle);
+    return 1;
+}

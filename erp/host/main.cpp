@@ -1,0 +1,169 @@
+// korva-host: stands in for the ERP's host program. Opens the database,
+// writes the session rows, loads the module and calls its three exports.
+#include "HostOptions.h"
+
+#include <erp/ErpDatabase.h>
+#include <erp/demo/Demo.h>
+#include <statereg/ValidaInscricaoEstadual.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExFn = void (*)(void*, bool);
+using LibExitFn = void (*)();
+
+QString loginName()
+{
+    const char* u = std::getenv("USER");
+    if (!u || !*u)
+        u = std::getenv("LOGNAME");
+    return QString::fromLocal8Bit(u && *u ? u : "korva").toUpper();
+}
+
+void writeSessionRows(sqlite3* db, const HostOptions& o, const QString& dbPath)
+{
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("LANGUAGE"), QString::number(o.language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(o.company)},
+        {QStringLiteral("USER NAME"), o.user},
+        {QStringLiteral("DATABASE NAME"), dbPath},
+    };
+    erp::execScript(db, QStringLiteral("DELETE FROM \"KORVA.KORVA_SESSION\" WHERE NAME LIKE '*BDE*%'"));
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"KORVA.KORVA_SESSION\" (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)", -1, &st,
+                       nullptr);
+    int n = 1;
+    for (const auto& [name, value] : rows) {
+        const QByteArray k = ("*BDE*" + name).toUtf8();
+        const QByteArray v = value.toUtf8();
+        sqlite3_bind_text(st, 1, k.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, v.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 3, n++);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            throw erp::ErpError(QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// Saves the module's top window to a file, then closes every window.
+void armScreenshot(const HostOptions& o)
+{
+    if (o.screenshot.isEmpty())
+        return;
+    const QString file = o.screenshot;
+    QTimer::singleShot(o.screenshotDelayMs, [file] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        if (!w) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) {
+                    w = t;
+                    break;
+                }
+        }
+        if (w && w->grab().save(file))
+            QTextStream(stdout) << "screenshot: " << QFileInfo(file).absoluteFilePath() << "\n";
+        else
+            QTextStream(stderr) << "screenshot: no window to save\n";
+        QTimer::singleShot(0, [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                t->close();
+            QApplication::quit();
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    HostOptions o;
+    if (auto rc = HostOptions::parse(app.arguments(), o))
+        return *rc;
+    if (o.checkIe) {
+        QTextStream(stdout) << statereg::ValidaInscricaoEstadual(o.checkIe->at(1).toStdString(),
+                                                                 o.checkIe->at(0).toStdString())
+                            << "\n";
+        return 0;
+    }
+    if (o.user.isEmpty())
+        o.user = loginName();
+
+    QDir dir(o.dbDir);
+    if (!dir.exists()) {
+        if (!o.demo) {
+            QTextStream(stderr) << "korva-host: a pasta do banco de dados não existe: " << dir.absolutePath()
+                                << " (use --demo para criar a base de demonstração)\n";
+            return 1;
+        }
+        if (!QDir().mkpath(dir.absolutePath())) {
+            QTextStream(stderr) << "korva-host: não foi possível criar a pasta " << dir.absolutePath() << "\n";
+            return 1;
+        }
+    }
+    const QString dbPath = dir.filePath(QStringLiteral("korva.db"));
+    if (!o.demo && !QFileInfo::exists(dbPath)) {
+        QTextStream(stderr) << "korva-host: banco de dados não encontrado: " << dbPath
+                            << " (use --demo para criar a base de demonstração)\n";
+        return 1;
+    }
+
+    sqlite3* db = nullptr;
+    try {
+        db = erp::openDatabase(dbPath, o.demo);
+        if (o.demo)
+            erp::fillDemo(db);
+        erp::setUser(db, o.user);
+        erp::setCurrentCompany(db, o.company);
+        writeSessionRows(db, o, dbPath);
+    } catch (const erp::ErpError& e) {
+        QTextStream(stderr) << "korva-host: " << e.text() << "\n";
+        if (db)
+            sqlite3_close_v2(db);
+        return 1;
+    }
+
+    QString modulePath = o.modulePath;
+    if (modulePath.isEmpty())
+        modulePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkorva_apuracao.so"));
+    void* lib = dlopen(QFile::encodeName(modulePath).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        QTextStream(stderr) << "korva-host: não foi possível carregar o módulo: " << dlerror() << "\n";
+        sqlite3_close_v2(db);
+        return 1;
+    }
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto ex = reinterpret_cast<ExFn>(dlsym(lib, "Ex_F_ApuracaoIcmsIPI"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!dbSync || !ex || !libExit) {
+        QTextStream(stderr) << "korva-host: o módulo não exporta DBSync, Ex_F_ApuracaoIcmsIPI e LibExit\n";
+        dlclose(lib);
+        sqlite3_close_v2(db);
+        return 1;
+    }
+    dbSync(nullptr, db, nullptr);
+    armScreenshot(o);
+    ex(nullptr, !o.modeless);
+    if (o.modeless)
+        app.exec();
+    libExit();
+    dlclose(lib);
+    sqlite3_close_v2(db);
+    return 0;
+}

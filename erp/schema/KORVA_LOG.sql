@@ -1,0 +1,13 @@
+-- Schema KORVA: the change log of registers (one row per changed field).
+
+CREATE TABLE IF NOT EXISTS "KORVA.PARAMETRO_LOG" (
+  ID_PARAMETRO_LOG  NUMBER PRIMARY KEY NOT NULL,
+  TABELA            TEXT NOT NULL,   -- 'KORVA_VEN.PRODUTO', 'KORVA_MAT.MATERIAL', ...
+  CAMPO             TEXT NOT NULL,
+  CHAVE             TEXT NOT NULL,   -- the row's key as text
+  VALOR_ANTERIOR    TEXT,
+  VALOR_NOVO        TEXT,
+  DATA              DATE NOT NULL,
+  USUARIO           TEXT
+);
+CREATE INDEX IF NOT EXISTS "KORVA.PARAMETRO_LOG_CHAVE" ON "KORVA.PARAMETRO_LOG" (TABELA, CHAVE, CAMPO, DATA);

@@ -1,0 +1,3 @@
+#pragma once
+// How a lookup window shows: the list alone, or the list with the search panel.
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };

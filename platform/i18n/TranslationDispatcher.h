@@ -1,0 +1,41 @@
+#pragma once
+// The module's translation dispatcher: three languages, Portuguese being the
+// language the texts are written in. Choosing Spanish or English installs the
+// matching translator (":/i18n/korva_es.qm", ":/i18n/korva_en.qm") in the
+// application; windows created afterwards, and windows that retranslate on
+// QEvent::LanguageChange, show its texts.
+#include <QString>
+
+#include <memory>
+
+class QTranslator;
+
+class TranslationDispatcher {
+public:
+    enum Language { Portuguese = 1, Spanish = 2, English = 3 };
+
+    TranslationDispatcher();
+    // Removes its translator from the application.
+    ~TranslationDispatcher();
+    TranslationDispatcher(const TranslationDispatcher&) = delete;
+    TranslationDispatcher& operator=(const TranslationDispatcher&) = delete;
+
+    // 1 until a language is chosen.
+    int activeLanguage() const { return active_; }
+    // Any number outside 1..3 selects Portuguese. Without an application the
+    // choice is kept and nothing is installed. Returns false when the
+    // language's translations could not be loaded (Portuguese texts stay).
+    bool setActiveLanguage(int language);
+
+    // "Portuguese", "Spanish", "English"; empty outside 1..3.
+    static QString languageName(int language);
+    // The resource holding a language's translations; empty for Portuguese.
+    static QString resourceOf(int language);
+
+private:
+    void uninstall();
+
+    int active_ = Portuguese;
+    std::unique_ptr<QTranslator> translator_;
+    bool installed_ = false;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// Binds standard Qt editors to fields of a kdb::Dataset, as data-aware edits:
+// each control shows its field of the current row and writes its value back
+// through Dataset::setField when it loses the focus (line edits, memos, date
+// edits) or at once (check boxes, drop-down lists). A value equal to the
+// field's is not written, so merely passing through a control leaves the row
+// untouched. Each control may carry an exit handler, run after its value is
+// written, as the windows' OnExit handlers are.
+#include <db/Dataset.h>
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace widgets {
+
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    using ExitHandler = std::function<void(QWidget* sender)>;
+
+    explicit FieldBinder(kdb::Dataset* dataset, QObject* parent = nullptr);
+
+    kdb::Dataset* dataset() const { return ds_; }
+
+    void bind(QLineEdit* edit, const QString& field);
+    // A number shown under a display format ("#,##0.00") and typed with a decimal comma.
+    void bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat = {});
+    // Null shows as a blank date (the edit's minimum date).
+    void bind(QDateEdit* edit, const QString& field);
+    void bind(QPlainTextEdit* memo, const QString& field);
+    void bind(
+        QCheckBox* box, const QString& field, const QVariant& checked = 1, const QVariant& unchecked = 0);
+    // The current item's data is the value (its text when it has none); Null selects no item.
+    void bind(QComboBox* combo, const QString& field);
+
+    void setOnExit(QWidget* control, ExitHandler handler);
+    ExitHandler onExit(QWidget* control) const;
+
+    // The binder a control is bound by, or null.
+    static FieldBinder* binderOf(const QWidget* control);
+    // The bound control that a focused widget belongs to (itself, or the date edit
+    // whose inner line edit it is), or null.
+    static QWidget* boundControl(QWidget* focused);
+    QString fieldOf(const QWidget* control) const;
+    bool isBound(const QWidget* control) const { return bindings_.contains(control); }
+
+    // Writes the control's value into its field when it differs. Throws what the dataset throws.
+    void commit(QWidget* control);
+    // Shows the current row in every control.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Kind { Text, Number, Date, Memo, Check, Combo };
+    struct Binding {
+        QPointer<QWidget> control;
+        QString field;
+        Kind kind = Kind::Text;
+        QString format;
+        QVariant checked, unchecked;
+        ExitHandler onExit;
+    };
+    void add(QWidget* control, const Binding& b);
+    void show(const Binding& b);
+    QVariant read(const Binding& b) const;
+    void leave(QWidget* control);
+    void onRowChanged(int row);
+
+    QPointer<kdb::Dataset> ds_;
+    QHash<const QWidget*, Binding> bindings_;
+    bool loading_ = false;
+};
+
+} // namespace widgets

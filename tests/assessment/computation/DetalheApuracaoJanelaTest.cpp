@@ -1,0 +1,124 @@
+// The detail window's "&Apurar" and "Fechar"/"Reabrir" on the demo month:
+// the buttons reach the computation and the closing, the results box and the
+// tax tabs show what they stored, a refusal reaches the error handler.
+#include <assessment/TF_ApuracaoIcmsIPI.h>
+#include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <erp/demo/Demo.h>
+#include <framework/core/FrameworkError.h>
+#include <framework/support/FrameworkFixture.h>
+
+#include <db/DbError.h>
+#include <dialogs/ScriptedDialogs.h>
+#include <dialogs/SlotGuard.h>
+
+#include <support/QtPrinters.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class DetalheApuracaoJanelaTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        erp::fillDemo(handle());
+        erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
+        dialogs::setErrorHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const FrameworkError& f) {
+                erros << f.message();
+            } catch (const kdb::DbError& d) {
+                erros << d.databaseText();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+        lista = std::make_unique<TF_ApuracaoIcmsIPI>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 3));
+        detalhe = lista->F_ApuracaoIcmsIPIDetalhe;
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+    }
+    void TearDown() override
+    {
+        detalhe->hide();
+        lista.reset();
+        dialogs::setErrorHandler({});
+        FrameworkFixture::TearDown();
+    }
+    QVariant banco(const QString& sql) { return db().selectValue(sql); }
+    bool abaVisivel(QWidget* aba) { return detalhe->cxPageControl1->isTabVisible(detalhe->cxPageControl1->indexOf(aba)); }
+    static void pagamento(kdb::Dataset& ds, int obrigacao, const char* receita)
+    {
+        ds.setField(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"), obrigacao);
+        ds.setField(QStringLiteral("CODIGO_RECEITA_EFD"), QString::fromLatin1(receita));
+        ds.setField(QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("2023-04-10"));
+    }
+
+    dialogs::ScopedScriptedDialogs dialogos;
+    QStringList erros;
+    std::unique_ptr<TF_ApuracaoIcmsIPI> lista;
+    TF_ApuracaoIcmsIPIDetalhe* detalhe = nullptr;
+};
+
+TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
+{
+    detalhe->btnApurar->click();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(banco(QStringLiteral("SELECT USUARIO_APURACAO || ' ' || DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS"
+                                   " WHERE ID_APURACAO_ICMS = 3"))
+                  .toString(),
+              QStringLiteral("FISCAL 2023-04-04 09:00:00"));
+    EXPECT_EQ(lista->MainTable.field(QStringLiteral("USUARIO_APURACAO")).asString(), QStringLiteral("FISCAL"));
+    ASSERT_TRUE(detalhe->QryResumo.isOpen());
+    EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 729.25);
+    EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("SALDOCR_TRANS_SEGUINTE_IPI")).asDouble(), 260.00);
+    EXPECT_TRUE(abaVisivel(detalhe->tabIcmsST));
+    EXPECT_TRUE(abaVisivel(detalhe->tabDIFAL));
+    EXPECT_TRUE(abaVisivel(detalhe->tabFCP));
+    EXPECT_TRUE(abaVisivel(detalhe->tabFundersul));
+    EXPECT_FALSE(abaVisivel(detalhe->tabFundeinfra));
+    EXPECT_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("UF")).asString(), QStringLiteral("PR"));
+
+    // Without payment data the closing refuses, through the error handler.
+    detalhe->btnReabrir->click();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
+    EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
+    erros.clear();
+
+    pagamento(lista->MainTable, 1, "1015");
+    pagamento(detalhe->Q_ResumoIcmsST, 3, "100080");
+    pagamento(detalhe->Q_ResumoDIFAL, 4, "100102");
+    pagamento(detalhe->Q_ResumoFCP, 5, "100129");
+    detalhe->btnReabrir->click();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Reabrir"));
+    EXPECT_FALSE(detalhe->btnApurar->isEnabled());
+    EXPECT_EQ(banco(QStringLiteral("SELECT IMPOSTO_RECOLHER || ' ' || DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS"
+                                   " WHERE ID_APURACAO_ICMS = 3"))
+                  .toString(),
+              QStringLiteral("729.25 2023-04-04 09:00:00"));
+    EXPECT_EQ(banco(QStringLiteral("SELECT CODIGO_RECEITA_EFD || ' ' || DATA_VENCIMENTO_RECOLHER || ' ' || IMPOSTO_RECOLHER"
+                                   " FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = 3"))
+                  .toString(),
+              QStringLiteral("100080 2023-04-10 1188.0"));
+
+    // Computing a closed assessment is refused with an information box.
+    detalhe->btnApurar->setEnabled(true);
+    detalhe->btnApurar->click();
+    ASSERT_FALSE(dialogos->shown.isEmpty());
+    EXPECT_EQ(dialogos->shown.last().text,
+              QStringLiteral("Atenção! Para Apurar o ICMS é necessario reabrir a Apuração! Por favor, verifique! "));
+
+    detalhe->btnReabrir->click();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
+}
+
+} // namespace

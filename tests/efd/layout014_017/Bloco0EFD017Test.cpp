@@ -1,0 +1,287 @@
+// Block 0 of layout "017" for the fixture month, the file's frame around it
+// (openers, closers, block 9), and what the run leaves in the scratch set
+// for the inconsistency report.
+#include "Fixture017.h"
+
+#include <dialogs/ScriptedDialogs.h>
+#include <support/QtPrinters.h>
+
+#include <QHash>
+
+namespace {
+
+const QStringList kArquivo = {
+    QStringLiteral("|0000|017|0|01012023|31012023|Laticínios Boa Vista Ltda|11222333000181||MS|280405383|5002704|12345||A|0|"),
+    QStringLiteral("|0001|0|"),
+    QStringLiteral("|0002|01|"),
+    QStringLiteral("|0005|Boa Vista|79002000|Rua das Flores|100||Centro|6733214567||fiscal@boavista.com.br|"),
+    QStringLiteral("|0015|PE|18100100000049|"),
+    QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|Av. Afonso Pena|2000|Sala 5|Centro|"
+                   "6733456789||maria@exata.com.br|5002704|"),
+    QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000106||110042490114|3550308||Av. Paulista|1500||"
+                   "Bela Vista|"),
+    QStringLiteral("|0150|21|João da Silva   Filho|01058||52998224725||5002704||Rua A Bloco 2|1234567890||Jardim|"),
+    QStringLiteral("|0150|22|Comercial Pernambucana de Alimentos e Bebidas do Nordeste Lt|01058|55666777000110||032141840|"
+                   "2611606||Rua da Aurora|300||Boa Vista|"),
+    QStringLiteral("|0150|23|Distribuidora Errada Ltda|01058|66777888000101||280405384|5002704||Rua C|9||Centro|"),
+    QStringLiteral("|0190|CX|Caixa com 12|"),
+    QStringLiteral("|0190|KG|Quilograma|"),
+    QStringLiteral("|0190|PC|Peça|"),
+    QStringLiteral("|0190|UN|Unidade|"),
+    QStringLiteral("|0200|101|Leite UHT Integral 1L|7891234567895||UN|04|04011010||04||17,00|1701600|"),
+    QStringLiteral("|0205|Leite Integral 1L|01052022|12012023||"),
+    QStringLiteral("|0220|CX|12|17891234567892|"),
+    QStringLiteral("|0200|M2000|Embalagem cartonada|||UN|00|48191000||48||12,00||"),
+    QStringLiteral("|0220|KG|1||"),
+    QStringLiteral("|0200|M3000|Detergente neutro|||UN|07|||||17,00||"),
+    QStringLiteral("|0220|XX|1||"),
+    QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||"),
+    QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
+    QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
+    QStringLiteral("|0305|CC-EXP|Expedição|120|"),
+    QStringLiteral("|0400|1101|Compra para industrialização|"),
+    QStringLiteral("|0400|1556|Compra de material para uso ou consumo|"),
+    QStringLiteral("|0400|5101|Venda de produção do estabelecimento|"),
+    QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
+    QStringLiteral("|0450|001001|Pedido 77|"),
+    QStringLiteral("|0450|001002|NOTA SUPRIMENTOS REFERENCIADA|"),
+    QStringLiteral("|0450|002001|Entrega  na portaria|"),
+    QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
+    QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
+    QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
+    QStringLiteral("|0990|36|"),
+    QStringLiteral("|B001|1|"),
+    QStringLiteral("|B990|2|"),
+    QStringLiteral("|C001|1|"),
+    QStringLiteral("|C990|2|"),
+    QStringLiteral("|D001|1|"),
+    QStringLiteral("|D990|2|"),
+    QStringLiteral("|E001|0|"),
+    QStringLiteral("|E990|2|"),
+    QStringLiteral("|G001|1|"),
+    QStringLiteral("|G990|2|"),
+    QStringLiteral("|H001|1|"),
+    QStringLiteral("|H990|2|"),
+    QStringLiteral("|K001|1|"),
+    QStringLiteral("|K990|2|"),
+    QStringLiteral("|1001|0|"),
+    QStringLiteral("|1990|2|"),
+};
+
+// Fields of each register of block 0 in the published layout "017", REG included.
+const QHash<QString, int> kCampos = {
+    {QStringLiteral("0000"), 15}, {QStringLiteral("0001"), 2}, {QStringLiteral("0002"), 2}, {QStringLiteral("0005"), 10},
+    {QStringLiteral("0015"), 3},  {QStringLiteral("0100"), 14}, {QStringLiteral("0150"), 13}, {QStringLiteral("0190"), 3},
+    {QStringLiteral("0200"), 13}, {QStringLiteral("0205"), 5}, {QStringLiteral("0220"), 4}, {QStringLiteral("0300"), 7},
+    {QStringLiteral("0305"), 4},  {QStringLiteral("0400"), 3}, {QStringLiteral("0450"), 3}, {QStringLiteral("0460"), 3},
+    {QStringLiteral("0500"), 7},  {QStringLiteral("0600"), 4}, {QStringLiteral("0990"), 2},
+};
+
+QString reg(const QString& line)
+{
+    return line.section(u'|', 1, 1);
+}
+
+class Bloco0EFD017Test : public Fixture017 {
+protected:
+    QStringList gerar(efd::ExportacaoEFD017& run)
+    {
+        dialogs::ScopedScriptedDialogs d;
+        run.run();
+        return lines(run.params().caminhoArquivo);
+    }
+};
+
+TEST_F(Bloco0EFD017Test, WholeFileOfTheMonth)
+{
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    const QStringList got = gerar(run);
+    ASSERT_GT(got.size(), kArquivo.size());
+    EXPECT_EQ(got.mid(0, kArquivo.size()), kArquivo);
+    for (const QString& l : got.mid(0, 36))
+        EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+    EXPECT_EQ(run.controle().uf, QStringLiteral("MS"));
+    EXPECT_EQ(run.controle().indAtiv, QStringLiteral("0"));
+}
+
+TEST_F(Bloco0EFD017Test, Block9CountsTheLinesWritten)
+{
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    const QStringList got = gerar(run);
+    QHash<QString, int> written;
+    for (const QString& l : got)
+        ++written[reg(l)];
+    QHash<QString, int> declared;
+    int lines9900 = 0;
+    for (const QString& l : got) {
+        if (reg(l) != QStringLiteral("9900"))
+            continue;
+        ++lines9900;
+        const QString r = l.section(u'|', 2, 2);
+        EXPECT_FALSE(declared.contains(r)) << "two 9900 lines for " << r.toStdString();
+        declared[r] = l.section(u'|', 3, 3).toInt();
+    }
+    EXPECT_EQ(declared, written);
+    EXPECT_EQ(lines9900, written.size());
+    EXPECT_EQ(got.last(), QStringLiteral("|9999|%1|").arg(got.size()));
+    // Each closer counts its block from the opener to itself; 0990 from 0000.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        const QString r = reg(got[i]);
+        if (r.endsWith(QStringLiteral("990")) && r != QStringLiteral("9990")) {
+            EXPECT_EQ(got[i].section(u'|', 2, 2).toInt(), i - start + 1) << r.toStdString();
+            start = i + 1;
+        }
+    }
+    EXPECT_EQ(got[got.size() - 2], QStringLiteral("|9990|%1|").arg(got.size() - start));
+}
+
+TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
+{
+    // A fiscal-printer note without its sequential: nothing to list, no failure.
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, MODELO, SERIE, COD_SIT, DATA_EMISSAO,
+          REGISTRO_EFD, GERAREGISTROITEM) VALUES (1, NULL, '2D', 'ECF7', '00', '2023-01-23', 'C400', 0);
+    )"));
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    gerar(run);
+    // Registration that failed twice, item with a stand-in NCM, unit missing
+    // from the register, conversions written with factor 1, fiscal-printer
+    // series without equipment, entry with DIFAL but no adjustment code.
+    EXPECT_EQ(scratch(efd::ChaveInscricaoInvalida), QStringList{QStringLiteral("I|23")});
+    EXPECT_EQ(scratch(efd::ChaveNcmMaterial), QStringList{QStringLiteral("I|4000")});
+    EXPECT_EQ(scratch(efd::ChaveUnidadeSemCadastro), QStringList{QStringLiteral("XX|")});
+    EXPECT_EQ(scratch(efd::ChaveConversaoSemFator), (QStringList{QStringLiteral("KG|2000"), QStringLiteral("XX|3000")}));
+    EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|604")});
+    EXPECT_EQ(scratch(efd::ChaveDifal), QStringList{QStringLiteral("|501")});
+}
+
+TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
+{
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES ('77', 'Brinde avulso', 'UN');
+        INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, MODELO, COD_SIT,
+          DATA_EMISSAO, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_PRODUTO, UNIDADE_MEDIDA, CFOP)
+        VALUES (1, 9002009, 609, '55', '00', '2023-01-25', 'MS', 'C100', 1, 21, '77', 'UN', '5101');
+    )"));
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    const QStringList got = gerar(run);
+    EXPECT_TRUE(got.contains(QStringLiteral("|0200|77|Brinde avulso|||UN|04|IBrindea||||||")));
+    EXPECT_EQ(scratch(efd::ChaveNcmDescricao), QStringList{QStringLiteral("Brinde avulso|")});
+}
+
+// The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
+// reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.
+class Coletas017 : public efd::ExportacaoEFD017 {
+public:
+    using ExportacaoEFD017::ExportacaoEFD017;
+
+protected:
+    void coletaParticipantesC113(efd::RunContext& ctx) override
+    {
+        ctx.scratch().insertNumber(efd::ChaveParticipantes, 11);              // an entity
+        ctx.scratch().insertNumber(efd::ChaveParticipantes, 44555666000172.0); // a bank agency's CNPJ
+        ctx.scratch().insertNumber(efd::ChaveMateriais, 5000);
+        ctx.scratch().insertText(efd::ChaveUnidades, QStringLiteral("KG"));
+    }
+    void coletaBlocoK(efd::RunContext&) override { blocoK = true; }
+
+public:
+    bool blocoK = false;
+};
+
+TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
+{
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIN.AGENCIA" (CODIGO_AGENCIA, NOME, CNPJ, CODIGO_PAIS, CEP, ENDERECO, NUMERO, BAIRRO)
+        VALUES ('0012-3', 'Banco Rural Agência Centro', '44.555.666/0001-72', 1, '79002-000', 'Rua 14', '50', 'Centro');
+        DELETE FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS";
+        DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS";
+    )"));
+    Coletas017 run(db(), params(QStringLiteral("efd.txt")));
+    const QStringList got = gerar(run);
+    QStringList bloco0;
+    for (const QString& l : got)
+        if (l.startsWith(QStringLiteral("|01")) || l.startsWith(QStringLiteral("|02")))
+            bloco0 << l;
+    EXPECT_EQ(bloco0, (QStringList{
+                          QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|"
+                                         "Av. Afonso Pena|2000|Sala 5|Centro|6733456789||maria@exata.com.br|5002704|"),
+                          QStringLiteral("|0150|11|Maria Souza|01058||12345678909||5002704||||||"),
+                          QStringLiteral("|0150|44555666000172|Banco Rural Agência Centro|01058|44555666000172|||"
+                                         "5002704||Rua 14|50||Centro|"),
+                          QStringLiteral("|0190|KG|Quilograma|"),
+                          QStringLiteral("|0190|UN|Unidade|"),
+                          QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||||"),
+                      }));
+    EXPECT_FALSE(run.blocoK); // gera_bloco_k is 0
+}
+
+TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
+{
+    script(QStringLiteral(R"(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP";)"));
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    const QStringList got = gerar(run);
+    for (const QString& l : got)
+        for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
+            EXPECT_NE(reg(l), r) << l.toStdString();
+    EXPECT_TRUE(got.contains(QStringLiteral("|0990|31|")));
+}
+
+TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)
+{
+    // Only the component has an instalment in the period; its principal good
+    // is listed too, and the component names it.
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIS.BEM" (ID_BEM, CODIGO_EMPRESA, CODIGO_BEM, DESCRICAO, ID_CATEGORIA_BEM, ID_OBJETO_CUSTO,
+          VIDA_UTIL) VALUES (2, 2, 'BEM-0002', 'Compressor', 1, 1, 5);
+        INSERT INTO "KORVA_FIS.BEM_AGREGADO" (ID_BEM_PRINCIPAL, ID_BEM_AGREGADO) VALUES (1, 2);
+        UPDATE "KORVA_FIS.CONTA_CORRENTE_CIAP" SET ID_BEM = 2, CODIGO_EMPRESA = 2;
+    )"));
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    QStringList bens;
+    for (const QString& l : gerar(run))
+        if (l.startsWith(QStringLiteral("|03")) || l.startsWith(QStringLiteral("|06")))
+            bens << l;
+    EXPECT_EQ(bens, (QStringList{
+                        QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
+                        QStringLiteral("|0305|CC-EXP|Expedição|120|"),
+                        QStringLiteral("|0300|BEM-0002|2|Compressor|BEM-0001|1.2.3.01|48|"),
+                        QStringLiteral("|0305|CC-EXP|.|60|"),
+                        QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
+                    }));
+}
+
+// The SQL of the files formats numbers with the module's one formatter, and
+// register 0500 asks the chart of accounts for children and levels.
+TEST_F(Bloco0EFD017Test, RoutinesTheQueriesCall)
+{
+    const struct {
+        const char* sql;
+        QVariant esperado;
+    } casos[] = {
+        {"SELECT KORVA.FORMATA_VALOR(2.675, 2)", QStringLiteral("2,68")},
+        {"SELECT KORVA.FORMATA_VALOR(1.005, 2)", QStringLiteral("1,01")},
+        {"SELECT KORVA.FORMATA_VALOR(-0.005, 2)", QStringLiteral("-0,01")},
+        {"SELECT KORVA.FORMATA_VALOR(0.1 + 0.2, 2)", QStringLiteral("0,30")},
+        {"SELECT KORVA.FORMATA_VALOR(1000000.005, 2)", QStringLiteral("1000000,01")},
+        {"SELECT KORVA.FORMATA_VALOR('12.5', 3)", QStringLiteral("12,500")},
+        {"SELECT KORVA.FORMATA_VALOR(NULL, 2)", QVariant()},
+        {"SELECT KORVA.FORMATA_VALOR_TRUNCADO(17.999, 2)", QStringLiteral("17,99")},
+        {"SELECT KORVA.FORMATA_VALOR_TRUNCADO(1.1 * 3, 2)", QStringLiteral("3,30")},
+        {"SELECT korva_fis.pkg_conta_contabil.possui_filhos(49)", 1},
+        {"SELECT korva_fis.pkg_conta_contabil.possui_filhos(50)", 0},
+        {"SELECT korva_fis.pkg_conta_contabil.nivel('1.2.3.01')", 4},
+        {"SELECT korva_fis.pkg_conta_contabil.nivel(NULL)", QVariant()},
+    };
+    for (const auto& c : casos) {
+        const QVariant v = db().selectValue(QString::fromUtf8(c.sql));
+        EXPECT_EQ(v.isNull(), c.esperado.isNull()) << c.sql;
+        if (!c.esperado.isNull()) {
+            EXPECT_EQ(v.toString(), c.esperado.toString()) << c.sql;
+        }
+    }
+    EXPECT_THROW(db().selectValue(QStringLiteral("SELECT KORVA.FORMATA_VALOR('1,5', 2)")), kdb::DbError);
+}
+
+} // namespace

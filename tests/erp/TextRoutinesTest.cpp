@@ -1,0 +1,56 @@
+// The ERP's text functions, a table of inputs per function.
+#include "ErpHandle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextCase {
+    const char* function;
+    QVariant input;
+    QVariant expected;
+};
+
+QVariant t(const char* s) { return QVariant(QString::fromUtf8(s)); }
+
+const TextCase kCases[] = {
+    {"KORVA.TIRA_ACENTO", t("Ação Çedilha ÁÉÍÓÚ àèìòù ãõ âêô ü ñ"), t("Acao Cedilha AEIOU aeiou ao aeo u n")},
+    {"KORVA.TIRA_ACENTO", t("sem acento 123 -/."), t("sem acento 123 -/.")},
+    {"korva.sem_acento", t("Informação"), t("Informacao")},
+    {"KORVA.TIRA_ACENTO", QVariant(), QVariant()},
+    {"KORVA.RETIRA_ESPACOS", t("  Serra   Azul\tLtda\r\n "), t("Serra Azul Ltda")},
+    {"KORVA.RETIRA_ESPACOS", t("1"), t("1")},
+    {"KORVA.RETIRA_ESPACOS", t(""), t("")},
+    {"KORVA.RETIRA_ESPACOS", QVariant(), QVariant()},
+    {"KORVA.SO_NUMERO", t("11.222.333/0001-81"), t("11222333000181")},
+    {"KORVA.SO_NUMERO", t("(67) 3321-0000 ramal 2"), t("67332100002")},
+    {"KORVA.SO_NUMERO", t("ISENTO"), t("")},
+    {"KORVA.SO_NUMERO", QVariant(2104), t("2104")},
+    {"KORVA.SO_NUMERO", QVariant(), QVariant()},
+    {"korva.formata_cnpj", t("11222333000181"), t("11.222.333/0001-81")},
+    {"korva.formata_cnpj", t("11.222.333/0001-81"), t("11.222.333/0001-81")},
+    {"korva.formata_cnpj", t("12345678909"), t("123.456.789-09")},
+    {"korva.formata_cnpj", t("1234"), t("1234")},
+    {"korva.formata_cnpj", QVariant(), QVariant()},
+};
+
+TEST(ErpTextRoutines, Table)
+{
+    ErpHandle e;
+    for (const TextCase& c : kCases) {
+        const QVariant got = e.value(QStringLiteral("SELECT %1(:V) FROM DUAL").arg(QString::fromUtf8(c.function)),
+                                     {{QStringLiteral("V"), c.input}});
+        EXPECT_EQ(got.isNull(), c.expected.isNull()) << c.function << " " << c.input.toString().toStdString();
+        EXPECT_EQ(got.toString(), c.expected.toString()) << c.function << " " << c.input.toString().toStdString();
+    }
+}
+
+TEST(ErpTextRoutines, NvlAndPads)
+{
+    ErpHandle e;
+    EXPECT_EQ(e.text(QStringLiteral("SELECT NVL(NULL, 'x') || NVL('y', 'x') || LPAD('7', 3, '0') || RPAD('ab', 4) || "
+                                    "'|' || LPAD('abcdef', 3) FROM DUAL")),
+              QStringLiteral("xy007ab  |abc"));
+}
+
+} // namespace

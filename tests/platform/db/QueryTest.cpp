@@ -1,0 +1,234 @@
+// Named queries: binding by name and type, one prepared statement re-bound on
+// each open, errors with SQLite's own text, fields by name, and cursors left
+// open across a rollback.
+#include "DbFixture.h"
+
+#include <db/Query.h>
+#include <db/Transaction.h>
+
+#include <QDate>
+#include <QDateTime>
+
+namespace {
+
+class QueryTest : public DbFixture {};
+
+TEST_F(QueryTest, ParametersAreBoundByNameInAnyCase)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT NOME FROM T WHERE ID = :Id_Linha OR ID = :ID_LINHA OR ID = :outro"));
+    q.setParam(QStringLiteral("id_linha"), 2);
+    q.setParam(QStringLiteral(":OUTRO"), 99);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(QStringLiteral("nome")).asString(), QStringLiteral("dois"));
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.param(QStringLiteral("ID_LINHA")).toInt(), 2);
+}
+
+struct BindCase {
+    const char* name;
+    QVariant value;
+    const char* storage; // typeof() in SQLite
+    QVariant stored;
+};
+
+// Names the case in test output.
+void PrintTo(const BindCase& c, std::ostream* os) { *os << c.name; }
+
+class QueryBinding : public DbFixture, public ::testing::WithParamInterface<BindCase> {};
+
+TEST_P(QueryBinding, StoresEachTypeInItsForm)
+{
+    const BindCase& c = GetParam();
+    kdb::Query q(db(), QStringLiteral("SELECT typeof(:V) AS TIPO, :V AS VALOR"));
+    q.setParam(QStringLiteral("V"), c.value);
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("TIPO")).asString().toStdString(), std::string(c.storage));
+    EXPECT_EQ(q.field(QStringLiteral("VALOR")).value, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QueryBinding,
+    ::testing::Values(
+        BindCase{"Int", QVariant(42), "integer", QVariant(qlonglong(42))},
+        BindCase{"LongLong", QVariant(qlonglong(1) << 40), "integer", QVariant(qlonglong(1) << 40)},
+        BindCase{"Double", QVariant(2.675), "real", QVariant(2.675)},
+        BindCase{"Date", QVariant(QDate(2024, 3, 5)), "text", QVariant(QStringLiteral("2024-03-05"))},
+        BindCase{"DateTime", QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 7))), "text",
+                 QVariant(QStringLiteral("2024-12-31 23:59:07"))},
+        BindCase{"BoolTrue", QVariant(true), "integer", QVariant(qlonglong(1))},
+        BindCase{"BoolFalse", QVariant(false), "integer", QVariant(qlonglong(0))},
+        BindCase{"Null", QVariant(), "null", QVariant()},
+        BindCase{"NullTyped", QVariant(QMetaType(QMetaType::QString)), "null", QVariant()},
+        BindCase{"Text", QVariant(QStringLiteral("Ação")), "text", QVariant(QStringLiteral("Ação"))},
+        BindCase{"Blob", QVariant(QByteArray("\0\1\2", 3)), "blob", QVariant(QByteArray("\0\1\2", 3))}),
+    [](const ::testing::TestParamInfo<BindCase>& i) { return std::string(i.param.name); });
+
+TEST_F(QueryTest, ParameterWithoutValueThrowsNamingIt)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT * FROM T WHERE ID = :ID AND NOME = :NOME"));
+    q.setParam(QStringLiteral("ID"), 1);
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("NOME"))) << e.what();
+    }
+    EXPECT_FALSE(q.isOpen());
+}
+
+TEST_F(QueryTest, PreparedOnceAndReboundOnEachOpen)
+{
+    const int before = statements();
+    kdb::Query q(db(), QStringLiteral("SELECT NOME FROM T WHERE ID >= :DE ORDER BY ID"));
+    q.setParam(QStringLiteral("DE"), 3);
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("NOME")).asString(), QStringLiteral("tres"));
+    EXPECT_EQ(statements(), before + 1);
+    for (int de = 1; de <= 2; ++de) {
+        q.close();
+        q.setParam(QStringLiteral("DE"), de);
+        q.open();
+        QStringList names;
+        for (; !q.eof(); q.next())
+            names << q.field(QStringLiteral("NOME")).asString();
+        EXPECT_EQ(names.size(), 4 - de);
+        EXPECT_EQ(names.front(), de == 1 ? QStringLiteral("um") : QStringLiteral("dois"));
+        EXPECT_EQ(statements(), before + 1);
+    }
+    // reopening without close re-runs the statement from the first row
+    q.open();
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("NOME")).asString(), QStringLiteral("dois"));
+}
+
+TEST_F(QueryTest, NewSqlTextIsPreparedAnewWithItsColumns)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT NOME FROM T WHERE ID = :ID"));
+    q.setParam(QStringLiteral("ID"), 1);
+    q.open();
+    EXPECT_EQ(q.fieldNames(), QStringList{QStringLiteral("NOME")});
+    q.setSql(QStringLiteral("SELECT VALOR, ID FROM T WHERE ID = :ID"));
+    EXPECT_FALSE(q.isOpen());
+    q.open(); // parameter values stay across SQL changes
+    EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("VALOR"), QStringLiteral("ID")}));
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("valor")).asDouble(), 1.5);
+}
+
+TEST_F(QueryTest, FieldsByNameAndTypedReads)
+{
+    script(QStringLiteral("CREATE TABLE D (DIA DATE, MOMENTO DATE, NUM NUMBER, TXT TEXT, NADA TEXT);"
+                          "INSERT INTO D VALUES ('2024-02-29', '2024-02-29 10:30:00', 12.5, '0042', NULL);"));
+    kdb::Query q(db(), QStringLiteral("SELECT * FROM D"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("dia")).asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(q.field(QStringLiteral("Momento")).asDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 30)));
+    EXPECT_EQ(q.field(QStringLiteral("MOMENTO")).asDate(), QDate(2024, 2, 29));
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("NUM")).asDouble(), 12.5);
+    EXPECT_EQ(q.field(QStringLiteral("NUM")).asInt(), 12);
+    EXPECT_EQ(q.field(QStringLiteral("TXT")).asString(), QStringLiteral("0042"));
+    EXPECT_EQ(q.field(QStringLiteral("TXT")).asInt(), 42);
+    EXPECT_TRUE(q.field(QStringLiteral("NADA")).isNull());
+    EXPECT_EQ(q.field(QStringLiteral("NADA")).asString(), QString());
+    EXPECT_EQ(q.declaredType(0), QStringLiteral("DATE"));
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("num")), 2);
+    EXPECT_THROW(q.field(QStringLiteral("NAO_EXISTE")), kdb::DbError);
+}
+
+TEST_F(QueryTest, ErrorsCarrySqliteText)
+{
+    try {
+        kdb::Query q(db(), QStringLiteral("SELECT * FROM KORVA_FIS.NADA"));
+        q.open();
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_EQ(e.databaseText(), QStringLiteral("no such table: KORVA_FIS.NADA"));
+        EXPECT_EQ(e.sql(), QStringLiteral("SELECT * FROM \"KORVA_FIS.NADA\""));
+        EXPECT_STREQ(e.what(), "no such table: KORVA_FIS.NADA");
+    }
+    try {
+        db().execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:ID, :NOME)"),
+                     {{QStringLiteral("ID"), 9}, {QStringLiteral("NOME"), QVariant()}});
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_EQ(e.databaseText(), QStringLiteral("NOT NULL constraint failed: T.NOME"));
+    }
+    // an application error raised by a stored routine keeps its wording
+    try {
+        db().execute(QStringLiteral("SELECT KORVA.PKG_KORVA.SET_EMPRESA(:E)"), {{QStringLiteral("E"), QStringLiteral("x")}});
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_EQ(e.databaseText(), QStringLiteral("ORA-20001: Empresa inválida."));
+    }
+}
+
+TEST_F(QueryTest, ExecSqlReturnsTheRowsChanged)
+{
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE T SET VALOR = VALOR * 2 WHERE ID > :ID"), {{QStringLiteral("id"), 1}}),
+              2);
+    EXPECT_DOUBLE_EQ(db().selectValue(QStringLiteral("SELECT VALOR FROM T WHERE ID = 3")).toDouble(), 7.0);
+    EXPECT_TRUE(db().selectValue(QStringLiteral("SELECT VALOR FROM T WHERE ID = 99")).isNull());
+}
+
+TEST_F(QueryTest, TextWithASecondStatementIsRefused)
+{
+    EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM T WHERE ID = 1; DELETE FROM T")), kdb::DbError);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T")), 3);
+    EXPECT_EQ(db().execute(QStringLiteral("DELETE FROM T WHERE ID = 1; -- done\n /* end */ ;")), 1);
+}
+
+// SQLite aborts a pending read when a rollback undoes a schema change; other
+// rollbacks leave read cursors running. Neither may crash the query.
+TEST_F(QueryTest, CursorAbortedByRollbackThrowsOnNext)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT ID FROM T ORDER BY ID"));
+    {
+        kdb::Transaction t(db());
+        q.open();
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        db().execute(QStringLiteral("CREATE TABLE NOVA (X)"));
+    } // rolled back
+    EXPECT_FALSE(db().inTransaction());
+    try {
+        q.next();
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_EQ(e.databaseText(), QStringLiteral("abort due to ROLLBACK"));
+    }
+    EXPECT_TRUE(q.eof());
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_TRUE(q.value(0).isNull());
+    q.next(); // a closed query stays quiet
+    q.open();
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST_F(QueryTest, CursorKeptByRollbackGoesOn)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT ID FROM T ORDER BY ID"));
+    q.open();
+    {
+        kdb::Transaction t(db());
+        db().execute(QStringLiteral("DELETE FROM T WHERE ID = 3"));
+    }
+    int rows = 0;
+    for (; !q.eof(); q.next())
+        ++rows;
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T")), 3);
+}
+
+TEST_F(QueryTest, QueryThatOutlivesItsConnectionFailsCleanly)
+{
+    auto q = std::make_unique<kdb::Query>(db(), QStringLiteral("SELECT ID FROM T"));
+    q->open();
+    conn_.reset();
+    EXPECT_FALSE(q->isOpen());
+    EXPECT_THROW(q->open(), kdb::DbError);
+    EXPECT_THROW(q->connection(), kdb::DbError);
+    q.reset();
+    EXPECT_EQ(statements(), 0);
+}
+
+} // namespace

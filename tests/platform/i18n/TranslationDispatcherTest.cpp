@@ -1,0 +1,65 @@
+#include <i18n/TranslationDispatcher.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A text of the base windows, as the compiled translations hold it.
+QString sair()
+{
+    return QCoreApplication::translate("TF_Single_Form5", "&Sair");
+}
+
+struct LanguageCase {
+    const char* name;
+    int language;
+    int active;
+    const char* text;
+
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Languages : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(Languages, InstallTheirTranslations)
+{
+    TranslationDispatcher d;
+    EXPECT_EQ(d.activeLanguage(), 1);
+    EXPECT_TRUE(d.setActiveLanguage(GetParam().language));
+    EXPECT_EQ(d.activeLanguage(), GetParam().active);
+    EXPECT_EQ(sair(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispatcher, Languages,
+                         ::testing::Values(LanguageCase{"Portuguese", 1, 1, "&Sair"},
+                                           LanguageCase{"Spanish", 2, 2, "&Salir"},
+                                           LanguageCase{"English", 3, 3, "E&xit"},
+                                           LanguageCase{"Zero", 0, 1, "&Sair"},
+                                           LanguageCase{"Four", 4, 1, "&Sair"}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(TranslationDispatcher, ChangingOrLeavingRemovesTheTranslator)
+{
+    {
+        TranslationDispatcher d;
+        d.setActiveLanguage(3);
+        d.setActiveLanguage(2);
+        EXPECT_EQ(sair(), QStringLiteral("&Salir"));
+        d.setActiveLanguage(1);
+        EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+        d.setActiveLanguage(3);
+    }
+    EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+}
+
+TEST(TranslationDispatcher, TranslationsAreCompiledIn)
+{
+    for (int language : {2, 3})
+        EXPECT_TRUE(QFile::exists(TranslationDispatcher::resourceOf(language))) << language;
+    EXPECT_TRUE(TranslationDispatcher::resourceOf(1).isEmpty());
+    EXPECT_EQ(TranslationDispatcher::languageName(3), QStringLiteral("English"));
+}
+
+} // namespace
