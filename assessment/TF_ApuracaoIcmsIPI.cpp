@@ -80,17 +80,17 @@ TF_ApuracaoIcmsIPI::TF_ApuracaoIcmsIPI(QWidget* parent)
     cxGrid1 = new widgets::DbGrid(ClientArea);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setDataset(&MainTable);
-    cxGrid1->setColumns({widgets::DbGridColumn::field(QStringLiteral("ID_APURACAO_ICMS"), QStringLiteral("Código"), 90),
-                         widgets::DbGridColumn::field(QStringLiteral("VERSAO_EFD"), QStringLiteral("Versão EFD"), 90),
-                         widgets::DbGridColumn::field(QStringLiteral("DATA_INICIAL"), QStringLiteral("Data Inicial"), 110,
-                                                      QStringLiteral("dd/mm/yyyy")),
-                         widgets::DbGridColumn::field(QStringLiteral("DATA_FINAL"), QStringLiteral("Data Final"), 110,
-                                                      QStringLiteral("dd/mm/yyyy")),
-                         widgets::DbGridColumn::field(QStringLiteral("DATA_FECHAMENTO"),
-                                                      QStringLiteral("Data Fechamento"), 150,
-                                                      QStringLiteral("dd/mm/yyyy hh:nn:ss")),
-                         widgets::DbGridColumn::field(QStringLiteral("USUARIO_FECHAMENTO"),
-                                                      QStringLiteral("Usuário Fechamento"), 160)});
+    cxGrid1->setColumns(
+        { widgets::DbGridColumn::field(QStringLiteral("ID_APURACAO_ICMS"), QStringLiteral("Código"), 90),
+            widgets::DbGridColumn::field(QStringLiteral("VERSAO_EFD"), QStringLiteral("Versão EFD"), 90),
+            widgets::DbGridColumn::field(QStringLiteral("DATA_INICIAL"), QStringLiteral("Data Inicial"), 110,
+                QStringLiteral("dd/mm/yyyy")),
+            widgets::DbGridColumn::field(QStringLiteral("DATA_FINAL"), QStringLiteral("Data Final"), 110,
+                QStringLiteral("dd/mm/yyyy")),
+            widgets::DbGridColumn::field(QStringLiteral("DATA_FECHAMENTO"), QStringLiteral("Data Fechamento"),
+                150, QStringLiteral("dd/mm/yyyy hh:nn:ss")),
+            widgets::DbGridColumn::field(
+                QStringLiteral("USUARIO_FECHAMENTO"), QStringLiteral("Usuário Fechamento"), 160) });
     cxGrid1->setReadOnly(true);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -106,9 +106,9 @@ TF_ApuracaoIcmsIPI::TF_ApuracaoIcmsIPI(QWidget* parent)
     layout->addWidget(cxGrid1, 1);
 
     dialogs::connectGuarded(cmbEmpresa, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                            [this](int i) { cmbEmpresaChange(i); });
+        [this](int i) { cmbEmpresaChange(i); });
     dialogs::connectGuarded(cxGrid1, &QAbstractItemView::doubleClicked, this,
-                            [this](const QModelIndex&) { cxGrid1DBTableView1CellDblClick(); });
+        [this](const QModelIndex&) { cxGrid1DBTableView1CellDblClick(); });
 
     // FormCreate: the detail window lives as long as this one.
     F_ApuracaoIcmsIPIDetalhe = new TF_ApuracaoIcmsIPIDetalhe(this);
@@ -133,8 +133,9 @@ void TF_ApuracaoIcmsIPI::carregaEmpresas()
         QryEmpresa.open();
         cmbEmpresa->clear();
         for (int i = 0; i < QryEmpresa.rowCount(); ++i)
-            cmbEmpresa->addItem(QryEmpresa.value(i, QryEmpresa.fieldIndex(QStringLiteral("RAZAO_SOCIAL"))).toString(),
-                                QryEmpresa.value(i, QryEmpresa.fieldIndex(QStringLiteral("CODIGO_EMPRESA"))));
+            cmbEmpresa->addItem(
+                QryEmpresa.value(i, QryEmpresa.fieldIndex(QStringLiteral("RAZAO_SOCIAL"))).toString(),
+                QryEmpresa.value(i, QryEmpresa.fieldIndex(QStringLiteral("CODIGO_EMPRESA"))));
         cmbEmpresa->setCurrentIndex(QryEmpresa.isEmpty() ? -1 : 0);
         if (!QryEmpresa.isEmpty())
             QryEmpresa.first();
@@ -206,14 +207,16 @@ void TF_ApuracaoIcmsIPI::MainTableNewRecord()
 
 void TF_ApuracaoIcmsIPI::MainTableBeforePost()
 {
-    const auto recusa = ApuracaoIcmsValidacao::valida(MainTable, F_ApuracaoIcmsIPIDetalhe->geraBlocoKMarcado());
+    const auto recusa
+        = ApuracaoIcmsValidacao::valida(MainTable, F_ApuracaoIcmsIPIDetalhe->geraBlocoKMarcado());
     if (!recusa)
         return;
     if (recusa->tipo == ApuracaoIcmsValidacao::Tipo::Aviso)
-        dialogs::warning(recusa->mensagem, F_ApuracaoIcmsIPIDetalhe->isVisible() ? F_ApuracaoIcmsIPIDetalhe : nullptr);
+        dialogs::warning(
+            recusa->mensagem, F_ApuracaoIcmsIPIDetalhe->isVisible() ? F_ApuracaoIcmsIPIDetalhe : nullptr);
     else
-        dialogs::information(recusa->mensagem,
-                             F_ApuracaoIcmsIPIDetalhe->isVisible() ? F_ApuracaoIcmsIPIDetalhe : nullptr);
+        dialogs::information(
+            recusa->mensagem, F_ApuracaoIcmsIPIDetalhe->isVisible() ? F_ApuracaoIcmsIPIDetalhe : nullptr);
     F_ApuracaoIcmsIPIDetalhe->focaRecusa(*recusa);
     dialogs::abortSilently();
 }

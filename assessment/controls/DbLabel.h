@@ -10,7 +10,7 @@ class DbLabel : public QLabel {
     Q_OBJECT
 public:
     DbLabel(kdb::Dataset* dataset, const QString& field, QWidget* parent = nullptr,
-            const QString& displayFormat = {});
+        const QString& displayFormat = {});
 
     void setDataset(kdb::Dataset* dataset);
     const QString& field() const { return field_; }

@@ -24,7 +24,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
 } // namespace
 
 DbRadioGroup::DbRadioGroup(const QString& title, const QVector<Item>& items, kdb::Dataset* dataset,
-                           const QString& field, QWidget* parent, int columns)
+    const QString& field, QWidget* parent, int columns)
     : QGroupBox(title, parent)
     , items_(items)
     , ds_(dataset)
@@ -42,7 +42,8 @@ DbRadioGroup::DbRadioGroup(const QString& title, const QVector<Item>& items, kdb
     dialogs::connectGuarded(group_, &QButtonGroup::idClicked, this, [this](int id) {
         if (loading_)
             return;
-        if (ds_ && ds_->isOpen() && ds_->recNo() >= 0 && !sameValue(ds_->field(field_).value, items_[id].value))
+        if (ds_ && ds_->isOpen() && ds_->recNo() >= 0
+            && !sameValue(ds_->field(field_).value, items_[id].value))
             ds_->setField(field_, items_[id].value);
         emit clicked(id);
     });

@@ -19,8 +19,8 @@ public:
         QString caption;
         QVariant value;
     };
-    DbRadioGroup(const QString& title, const QVector<Item>& items, kdb::Dataset* dataset, const QString& field,
-                 QWidget* parent = nullptr, int columns = 1);
+    DbRadioGroup(const QString& title, const QVector<Item>& items, kdb::Dataset* dataset,
+        const QString& field, QWidget* parent = nullptr, int columns = 1);
 
     // The index of the checked item, -1 when none (a value no item has).
     int itemIndex() const;

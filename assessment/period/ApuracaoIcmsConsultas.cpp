@@ -16,9 +16,9 @@ QString ApuracaoIcmsConsultas::MainTableSql()
 
 kdb::UpdateSql ApuracaoIcmsConsultas::UpdMainTable()
 {
-    return {assessmentSql(QStringLiteral("UPD_MainTable_Modify.sql")),
-            assessmentSql(QStringLiteral("UPD_MainTable_Insert.sql")),
-            assessmentSql(QStringLiteral("UPD_MainTable_Delete.sql"))};
+    return { assessmentSql(QStringLiteral("UPD_MainTable_Modify.sql")),
+        assessmentSql(QStringLiteral("UPD_MainTable_Insert.sql")),
+        assessmentSql(QStringLiteral("UPD_MainTable_Delete.sql")) };
 }
 
 void ApuracaoIcmsConsultas::configuraMainTable(kdb::Dataset& mainTable)
@@ -27,6 +27,7 @@ void ApuracaoIcmsConsultas::configuraMainTable(kdb::Dataset& mainTable)
     mainTable.setUpdateSql(UpdMainTable());
     mainTable.setCachedUpdates(true);
     mainTable.beforeDelete = [](kdb::Dataset& ds) {
-        ApuracaoIcmsExclusao::MainTableBeforeDelete(ds.connection(), ds.field(QStringLiteral("ID_APURACAO_ICMS")).asDouble());
+        ApuracaoIcmsExclusao::MainTableBeforeDelete(
+            ds.connection(), ds.field(QStringLiteral("ID_APURACAO_ICMS")).asDouble());
     };
 }

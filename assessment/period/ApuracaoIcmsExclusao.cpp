@@ -13,7 +13,8 @@ const char* const kDependentes[] = {
     "DELETE FROM KORVA_FIS.APURACAO_IPI_ITEM WHERE ID_APURACAO_IPI = :P_ID_APURACAO_ICMS",
     "DELETE FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = :P_ID_APURACAO_ICMS",
     "DELETE FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM WHERE ID_APURACAO_ICMS_ST IN"
-    " (SELECT ID_APURACAO_ICMS_ST FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = :P_ID_APURACAO_ICMS)",
+    " (SELECT ID_APURACAO_ICMS_ST FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = "
+    ":P_ID_APURACAO_ICMS)",
     "DELETE FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = :P_ID_APURACAO_ICMS",
     "DELETE FROM KORVA_FIS.APURACAO_DIFAL_ITEM WHERE ID_APURACAO_DIFAL IN"
     " (SELECT ID_APURACAO_DIFAL FROM KORVA_FIS.APURACAO_DIFAL WHERE ID_APURACAO_ICMS = :P_ID_APURACAO_ICMS)",
@@ -26,7 +27,8 @@ const char* const kDependentes[] = {
 
 QString ApuracaoIcmsExclusao::mensagemFechada()
 {
-    return QStringLiteral("Operação não permitida! %1 O Regsitro de Apuração está fechado.").arg(QChar(u'\r'));
+    return QStringLiteral("Operação não permitida! %1 O Regsitro de Apuração está fechado.")
+        .arg(QChar(u'\r'));
 }
 
 QString ApuracaoIcmsExclusao::mensagemComParciais()
@@ -47,7 +49,7 @@ void ApuracaoIcmsExclusao::verifica(kdb::Connection& db, double idApuracao)
 void ApuracaoIcmsExclusao::MainTableBeforeDelete(kdb::Connection& db, double idApuracao)
 {
     verifica(db, idApuracao);
-    const kdb::Params p{{QStringLiteral("P_ID_APURACAO_ICMS"), idApuracao}};
+    const kdb::Params p { { QStringLiteral("P_ID_APURACAO_ICMS"), idApuracao } };
     for (const char* sql : kDependentes)
         db.execute(QString::fromLatin1(sql), p);
 }

@@ -16,7 +16,8 @@ public:
     bool VerificaSeDataDisponivel(double codigoEmpresa, const QDate& data);
     // True when an assessment of the company other than `idApuracao` and its
     // own partials overlaps [inicio, fim], bounds included.
-    bool ExistePeriodoSobreposto(double codigoEmpresa, const QDate& inicio, const QDate& fim, double idApuracao);
+    bool ExistePeriodoSobreposto(
+        double codigoEmpresa, const QDate& inicio, const QDate& fim, double idApuracao);
     // BuscaPeriodoCadastrar: the server date when its month is free, else the
     // month after the company's latest assessment (which may leave a gap).
     QDate BuscaPeriodoCadastrar(double codigoEmpresa);
@@ -26,8 +27,8 @@ public:
     static QDate ultimoDia(const QDate& data);
 
 private:
-    int contaSobrepostos(double codigoEmpresa, const QDate& inicio, const QDate& fim, double idApuracao,
-                         bool excluiApuracao);
+    int contaSobrepostos(
+        double codigoEmpresa, const QDate& inicio, const QDate& fim, double idApuracao, bool excluiApuracao);
 
     kdb::Connection& db_;
 };

@@ -11,7 +11,7 @@ bool ApuracaoIcmsSituacao::Fechada(double idApuracao)
     const QVariant n = db_.selectValue(
         QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS"
                        " WHERE ID_APURACAO_ICMS = :ID AND nullif(trim(DATA_FECHAMENTO), '') IS NOT NULL"),
-        {{QStringLiteral("ID"), idApuracao}});
+        { { QStringLiteral("ID"), idApuracao } });
     return n.toInt() > 0;
 }
 
@@ -24,15 +24,16 @@ bool ApuracaoIcmsSituacao::EParcial(double idApuracao)
 {
     return db_.selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
                                           " WHERE ID_APURACAO_ICMS_PARCIAL = :ID"),
-                           {{QStringLiteral("ID"), idApuracao}})
+                  { { QStringLiteral("ID"), idApuracao } })
                .toInt()
         > 0;
 }
 
 int ApuracaoIcmsSituacao::QuantidadeParciais(double idApuracao)
 {
-    return db_.selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
-                                          " WHERE ID_APURACAO_ICMS_PRINCIPAL = :ID"),
-                           {{QStringLiteral("ID"), idApuracao}})
+    return db_
+        .selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
+                                    " WHERE ID_APURACAO_ICMS_PRINCIPAL = :ID"),
+            { { QStringLiteral("ID"), idApuracao } })
         .toInt();
 }

@@ -18,12 +18,12 @@ bool vazio(const kdb::Field& f)
 
 Recusa informacao(const QString& texto, Foco foco = Foco::Nenhum)
 {
-    return Recusa{texto, Tipo::Informacao, foco, false};
+    return Recusa { texto, Tipo::Informacao, foco, false };
 }
 
 Recusa aviso(const QString& texto, Foco foco)
 {
-    return Recusa{texto, Tipo::Aviso, foco, true};
+    return Recusa { texto, Tipo::Aviso, foco, true };
 }
 
 QString codigoTexto(const QVariant& v)
@@ -54,7 +54,8 @@ QString ApuracaoIcmsValidacao::mensagemPeriodoOcupado()
 
 QString ApuracaoIcmsValidacao::mensagemEmpresaSemPermissao(const QString& codigo)
 {
-    return QStringLiteral("Usuário sem permissão de acesso à empresa ") + codigo + QStringLiteral("! Por favor, verifique!");
+    return QStringLiteral("Usuário sem permissão de acesso à empresa ") + codigo
+        + QStringLiteral("! Por favor, verifique!");
 }
 
 std::optional<Recusa> ApuracaoIcmsValidacao::valida(kdb::Dataset& row, std::optional<bool> geraBlocoK)
@@ -72,7 +73,7 @@ std::optional<Recusa> ApuracaoIcmsValidacao::valida(kdb::Dataset& row, std::opti
 
     const QVariant empresa = row.field(QStringLiteral("CODIGO_EMPRESA")).value;
     if (db.selectValue(QStringLiteral("SELECT korva.permissao_empresa(:CODIGO_EMPRESA) FROM DUAL"),
-                       {{QStringLiteral("CODIGO_EMPRESA"), empresa}})
+              { { QStringLiteral("CODIGO_EMPRESA"), empresa } })
             .toInt()
         != 1)
         return informacao(mensagemEmpresaSemPermissao(codigoTexto(empresa)));
@@ -86,21 +87,23 @@ std::optional<Recusa> ApuracaoIcmsValidacao::valida(kdb::Dataset& row, std::opti
     if (!vazio(classe) && atividade.asDouble() != 0) {
         row.setField(QStringLiteral("EFD_CLAS_ESTAB_IND"), QVariant());
     } else if (atividade.asDouble() == 0 && !atividade.isNull()
-               && row.field(QStringLiteral("VERSAO_EFD")).asString() == QLatin1String("014") && vazio(classe)) {
-        return informacao(QStringLiteral("A Classificação Estabecimento não foi informada. Por favor verifique!"),
-                          Foco::ClassificacaoEstabelecimento);
+        && row.field(QStringLiteral("VERSAO_EFD")).asString() == QLatin1String("014") && vazio(classe)) {
+        return informacao(
+            QStringLiteral("A Classificação Estabecimento não foi informada. Por favor verifique!"),
+            Foco::ClassificacaoEstabelecimento);
     }
 
     const kdb::Field escritorio = row.field(QStringLiteral("ID_ENTIDADE_ESCRITORIO"));
     if (!vazio(escritorio)) {
-        const int fornecedores =
-            db.selectValue(QStringLiteral("SELECT /*PRG# 8794*/ COUNT(*) FROM KORVA_MAT.FORNECEDOR"
-                                          " WHERE SITUACAO = 'A' AND ID_ENTIDADE = :ID_ENTIDADE"),
-                           {{QStringLiteral("ID_ENTIDADE"), escritorio.value}})
-                .toInt();
+        const int fornecedores
+            = db.selectValue(QStringLiteral("SELECT /*PRG# 8794*/ COUNT(*) FROM KORVA_MAT.FORNECEDOR"
+                                            " WHERE SITUACAO = 'A' AND ID_ENTIDADE = :ID_ENTIDADE"),
+                    { { QStringLiteral("ID_ENTIDADE"), escritorio.value } })
+                  .toInt();
         if (fornecedores == 0)
             return informacao(
-                QStringLiteral("Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"),
+                QStringLiteral(
+                    "Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"),
                 Foco::EscritorioContabilidade);
     }
 

@@ -16,8 +16,14 @@
 class ApuracaoIcmsValidacao {
 public:
     // Where the window puts the focus after a refusal.
-    enum class Foco { Nenhum, DataInicial, DataFinal, ClassificacaoEstabelecimento, EscritorioContabilidade,
-                      HistoricoDevolucaoSaida };
+    enum class Foco {
+        Nenhum,
+        DataInicial,
+        DataFinal,
+        ClassificacaoEstabelecimento,
+        EscritorioContabilidade,
+        HistoricoDevolucaoSaida
+    };
     // How the refusal is shown: information or warning, both with an OK button.
     enum class Tipo { Informacao, Aviso };
 

@@ -2,19 +2,22 @@
 
 #include <db/Query.h>
 
-HistoricoDevolucaoSaida::Resultado HistoricoDevolucaoSaida::valida(kdb::Connection& db, const QVariant& codigo)
+HistoricoDevolucaoSaida::Resultado HistoricoDevolucaoSaida::valida(
+    kdb::Connection& db, const QVariant& codigo)
 {
     Resultado r;
     const QString texto = codigo.toString().trimmed();
     bool numero = false;
     const double id = texto.toDouble(&numero);
-    kdb::Query q(db, QStringLiteral("SELECT ID_HISTORICO_ICMS, DESCRICAO, CODIGO_SUBITEM, DESCRICAO_FUNDAMENTACAO_LEGAL,"
-                                    " TIPO, ESTORNO FROM KORVA_FIS.HISTORICO_ICMS WHERE ID_HISTORICO_ICMS = :ID"));
+    kdb::Query q(db,
+        QStringLiteral("SELECT ID_HISTORICO_ICMS, DESCRICAO, CODIGO_SUBITEM, DESCRICAO_FUNDAMENTACAO_LEGAL,"
+                       " TIPO, ESTORNO FROM KORVA_FIS.HISTORICO_ICMS WHERE ID_HISTORICO_ICMS = :ID"));
     // A code that is no number matches nothing, as in the ERP.
     q.setParam(QStringLiteral("ID"), numero ? QVariant(id) : QVariant(texto));
     q.open();
     if (q.eof()) {
-        r.mensagem = QStringLiteral("Código Histórico ") + texto + QStringLiteral(" inválido ou não cadastrado.");
+        r.mensagem
+            = QStringLiteral("Código Histórico ") + texto + QStringLiteral(" inválido ou não cadastrado.");
         return r;
     }
     const QString descricao = q.field(QStringLiteral("DESCRICAO")).asString();

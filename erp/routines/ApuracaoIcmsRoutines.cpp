@@ -30,12 +30,24 @@ struct LayoutStart {
 // The module writes the layouts "002" to "017": a period before 2009 gets the
 // oldest of them and one from 2024 on the newest, so every assessment has an
 // exporter.
-constexpr std::array<LayoutStart, 16> kEfdLayouts{{
-    {2009, 1, "002"}, {2010, 1, "003"}, {2011, 1, "004"}, {2012, 1, "005"},
-    {2012, 7, "006"}, {2013, 1, "007"}, {2014, 1, "008"}, {2015, 1, "009"},
-    {2016, 1, "010"}, {2017, 1, "011"}, {2018, 1, "012"}, {2019, 1, "013"},
-    {2020, 1, "014"}, {2021, 1, "015"}, {2022, 1, "016"}, {2023, 1, "017"},
-}};
+constexpr std::array<LayoutStart, 16> kEfdLayouts { {
+    { 2009, 1, "002" },
+    { 2010, 1, "003" },
+    { 2011, 1, "004" },
+    { 2012, 1, "005" },
+    { 2012, 7, "006" },
+    { 2013, 1, "007" },
+    { 2014, 1, "008" },
+    { 2015, 1, "009" },
+    { 2016, 1, "010" },
+    { 2017, 1, "011" },
+    { 2018, 1, "012" },
+    { 2019, 1, "013" },
+    { 2020, 1, "014" },
+    { 2021, 1, "015" },
+    { 2022, 1, "016" },
+    { 2023, 1, "017" },
+} };
 
 QVariant efdLayout(const QDate& d)
 {
@@ -88,14 +100,18 @@ QVariant addMonths(const QVariant& value, const QVariant& months)
 
 void registerApuracaoIcmsRoutines(sqlite3* db)
 {
-    defineRoutine(db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAOEFDFISCAL", 1,
-                  [](Session&, sqlite3*, const QVariantList& a) { return efdLayout(argDate(a.value(0))); }, true);
-    defineRoutine(db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAOPGVAT", 1,
-                  [](Session&, sqlite3*, const QVariantList& a) { return pgvatLayout(argDate(a.value(0))); }, true);
-    defineRoutine(db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAODIEF", 1,
-                  [](Session&, sqlite3*, const QVariantList& a) { return diefLayout(argDate(a.value(0))); }, true);
-    defineRoutine(db, "ADD_MONTHS", 2,
-                  [](Session&, sqlite3*, const QVariantList& a) { return addMonths(a.value(0), a.value(1)); }, true);
+    defineRoutine(
+        db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAOEFDFISCAL", 1,
+        [](Session&, sqlite3*, const QVariantList& a) { return efdLayout(argDate(a.value(0))); }, true);
+    defineRoutine(
+        db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAOPGVAT", 1,
+        [](Session&, sqlite3*, const QVariantList& a) { return pgvatLayout(argDate(a.value(0))); }, true);
+    defineRoutine(
+        db, "KORVA_FIS.PKG_APURACAO_ICMS.BUSCAVERSAODIEF", 1,
+        [](Session&, sqlite3*, const QVariantList& a) { return diefLayout(argDate(a.value(0))); }, true);
+    defineRoutine(
+        db, "ADD_MONTHS", 2,
+        [](Session&, sqlite3*, const QVariantList& a) { return addMonths(a.value(0), a.value(1)); }, true);
 }
 
 namespace {

@@ -336,11 +336,14 @@ void Dataset::post()
 void Dataset::cancel()
 {
     if (state_ == State::Insert) {
+        // Leave insert state before announcing the removal: a listener that
+        // moves to a neighbour row must not find a row still being inserted.
         const int at = current_;
         rows_.remove(at);
-        emit rowRemoved(at);
-        setState(State::Browse);
+        editCopy_.clear();
         current_ = rows_.isEmpty() ? -1 : std::min(at, int(rows_.size()) - 1);
+        setState(State::Browse);
+        emit rowRemoved(at);
         emit currentChanged(current_);
     } else if (state_ == State::Edit) {
         rows_[current_].values = editCopy_;

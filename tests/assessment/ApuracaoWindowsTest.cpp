@@ -37,14 +37,16 @@ protected:
     void SetUp() override
     {
         AssessmentFixture::SetUp();
-        db().execute(QStringLiteral("UPDATE KORVA.SEQUENCES SET VALOR = 1000 WHERE NOME = 'KORVA_FIS.SQ_APURACAO_ICMS'"));
+        db().execute(QStringLiteral(
+            "UPDATE KORVA.SEQUENCES SET VALOR = 1000 WHERE NOME = 'KORVA_FIS.SQ_APURACAO_ICMS'"));
         // Company 1 (with company 2): January 2023 closed, February 2023 open,
         // a 2020 assessment of layout "014"; company 3: March 2023.
         insereMes(1, 1, 2023, 1, QDateTime(QDate(2023, 2, 5), QTime(17, 40)));
         insereMes(2, 1, 2023, 2);
         insereMes(3, 1, 2020, 5);
         insereMes(4, 3, 2023, 3);
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET NOME_CONTADOR = 'Ana', ID_HISTORICO_ICMS = 10"));
+        db().execute(QStringLiteral(
+            "UPDATE KORVA_FIS.APURACAO_ICMS SET NOME_CONTADOR = 'Ana', ID_HISTORICO_ICMS = 10"));
         dialogs::setErrorHandler([this](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
@@ -97,8 +99,9 @@ TEST_F(ApuracaoWindowsTest, ListShowsTheSelectedGroupNewestFirst)
         EXPECT_EQ(lista->cmbEmpresaKeyValue().toInt(), 1);
         QStringList ids;
         for (int r = 0; r < lista->MainTable.rowCount(); ++r)
-            ids << lista->MainTable.value(r, lista->MainTable.fieldIndex(QStringLiteral("ID_APURACAO_ICMS"))).toString();
-        EXPECT_EQ(ids, (QStringList{"2", "1", "3"}));
+            ids << lista->MainTable.value(r, lista->MainTable.fieldIndex(QStringLiteral("ID_APURACAO_ICMS")))
+                       .toString();
+        EXPECT_EQ(ids, (QStringList { "2", "1", "3" }));
         EXPECT_EQ(lista->cxGrid1->columns().size(), 6);
         EXPECT_FALSE(lista->B_Filtro->isVisible() || lista->B_Print->isVisibleTo(lista.get()));
         // Another group reopens the list on its own assessments.
@@ -109,19 +112,20 @@ TEST_F(ApuracaoWindowsTest, ListShowsTheSelectedGroupNewestFirst)
     });
 }
 
-
 TEST_F(ApuracaoWindowsTest, OpenAndClosedAssessmentControls)
 {
-    for (const int id : {2, 1}) {
+    for (const int id : { 2, 1 }) {
         const bool aberta = id == 2;
         SCOPED_TRACE(aberta ? "aberta" : "fechada");
         comDetalhe(id, [&] {
-            EXPECT_EQ(detalhe->btnReabrir->text(), aberta ? QStringLiteral("Fechar") : QStringLiteral("Reabrir"));
+            EXPECT_EQ(
+                detalhe->btnReabrir->text(), aberta ? QStringLiteral("Fechar") : QStringLiteral("Reabrir"));
             EXPECT_EQ(detalhe->btnApurar->isEnabled(), aberta);
             EXPECT_EQ(detalhe->dtpDataInicial->isReadOnly(), !aberta);
             EXPECT_TRUE(detalhe->dtpDataFinal->isReadOnly());
             EXPECT_EQ(detalhe->rgpAtividade->isEnabled(), aberta);
-            for (QLineEdit* e : {detalhe->DBEdit2, detalhe->DBEdit3, detalhe->DBEdit4, detalhe->edtEscritorioContabilidade})
+            for (QLineEdit* e :
+                { detalhe->DBEdit2, detalhe->DBEdit3, detalhe->DBEdit4, detalhe->edtEscritorioContabilidade })
                 EXPECT_EQ(e->isReadOnly(), !aberta) << e->objectName().toStdString();
             EXPECT_EQ(detalhe->b_entidade->isEnabled(), aberta);
             EXPECT_EQ(detalhe->chkRegistro1400->isEnabled(), aberta);
@@ -166,11 +170,13 @@ TEST_F(ApuracaoWindowsTest, BlockKForcedFromTheCompanyStartDate)
     const struct {
         const char* vigencia;
         bool forcado;
-    } casos[] = {{"2023-02-01", true}, {"2023-01-15", true}, {"2023-02-02", false}, {nullptr, false}};
+    } casos[]
+        = { { "2023-02-01", true }, { "2023-01-15", true }, { "2023-02-02", false }, { nullptr, false } };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.vigencia ? c.vigencia : "sem data");
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET DATA_VIGENCIA_BLOCO_K = :D WHERE CODIGO_EMPRESA = 1"),
-                     {{QStringLiteral("D"), c.vigencia ? QVariant(QString::fromLatin1(c.vigencia)) : QVariant()}});
+        db().execute(QStringLiteral(
+                         "UPDATE KORVA_FIS.EMPRESA SET DATA_VIGENCIA_BLOCO_K = :D WHERE CODIGO_EMPRESA = 1"),
+            { { QStringLiteral("D"), c.vigencia ? QVariant(QString::fromLatin1(c.vigencia)) : QVariant() } });
         lista = std::make_unique<TF_ApuracaoIcmsIPI>();
         detalhe = lista->F_ApuracaoIcmsIPIDetalhe;
         comDetalhe(2, [&] {
@@ -214,7 +220,8 @@ TEST_F(ApuracaoWindowsTest, ClearingAReturnsBoxClearsTheHistory)
         comDetalhe(2, [&] {
             EXPECT_TRUE(detalhe->DBEdt_HistoricoDevolucaoSaida->isEnabled());
             EXPECT_EQ(detalhe->DBEdt_HistoricoDevolucaoSaida->text(), QStringLiteral("10"));
-            (caixa == 0 ? detalhe->CK_DevolucaoSaidaDebito_e110 : detalhe->CK_DevolucaoSaidaCredito_e110)->click();
+            (caixa == 0 ? detalhe->CK_DevolucaoSaidaDebito_e110 : detalhe->CK_DevolucaoSaidaCredito_e110)
+                ->click();
             EXPECT_FALSE(detalhe->DBEdt_HistoricoDevolucaoSaida->isEnabled());
             EXPECT_TRUE(lista->MainTable.field(QStringLiteral("ID_HISTORICO_ICMS")).isNull());
             EXPECT_TRUE(lista->MainTable.field(QStringLiteral("DESCRICAO_HISTORICO_ICMS")).isNull());
@@ -234,13 +241,15 @@ TEST_F(ApuracaoWindowsTest, HistoryEditorRefusesWhatIsNoDebit)
         });
         ASSERT_EQ(d->shown.size(), 1);
         EXPECT_EQ(d->shown[0].icon, dialogs::Icon::Warning);
-        EXPECT_EQ(d->shown[0].text, QStringLiteral("Atenção! O Histórico \"Outros creditos\" Não é do tipo \"Débito\"."));
+        EXPECT_EQ(d->shown[0].text,
+            QStringLiteral("Atenção! O Histórico \"Outros creditos\" Não é do tipo \"Débito\"."));
         EXPECT_TRUE(lista->MainTable.field(QStringLiteral("DESCRICAO_HISTORICO_ICMS")).isNull());
         detalhe->DBEdt_HistoricoDevolucaoSaida->setText(QStringLiteral("10"));
-        widgets::FieldBinder::binderOf(detalhe->DBEdt_HistoricoDevolucaoSaida)->commit(detalhe->DBEdt_HistoricoDevolucaoSaida);
+        widgets::FieldBinder::binderOf(detalhe->DBEdt_HistoricoDevolucaoSaida)
+            ->commit(detalhe->DBEdt_HistoricoDevolucaoSaida);
         detalhe->DBEdt_HistoricoDevolucaoSaidaExit();
         EXPECT_EQ(lista->MainTable.field(QStringLiteral("DESCRICAO_HISTORICO_ICMS")).asString(),
-                  QStringLiteral("Devolucao de vendas"));
+            QStringLiteral("Devolucao de vendas"));
     });
 }
 
@@ -251,7 +260,8 @@ TEST_F(ApuracaoWindowsTest, NewAssessmentRefusedOnSaveWritesNothing)
     comLista([&] {
         ModalShow::Scoped modal([&](QDialog&) {
             // The proposal is the server month (June 2023); the accountant's CRC is missing.
-            EXPECT_EQ(lista->MainTable.field(QStringLiteral("DATA_INICIAL")).asString(), QStringLiteral("2023-06-01"));
+            EXPECT_EQ(lista->MainTable.field(QStringLiteral("DATA_INICIAL")).asString(),
+                QStringLiteral("2023-06-01"));
             lista->MainTable.setField(QStringLiteral("CRC_CONTADOR"), QVariant());
             detalhe->B_Grava->click();
             // A period that overlaps February is refused as well.
@@ -286,8 +296,9 @@ TEST_F(ApuracaoWindowsTest, NewAssessmentSavedThroughTheDetailWindow)
     });
     EXPECT_TRUE(d->shown.isEmpty()) << d->shown.value(0).text.toStdString();
     EXPECT_EQ(conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS"),
-                    QStringLiteral("ID_APURACAO_ICMS = 1001 AND DATA_INICIAL = '2023-06-01' AND ANO = 2023 AND MES = 6")),
-              1);
+                  QStringLiteral(
+                      "ID_APURACAO_ICMS = 1001 AND DATA_INICIAL = '2023-06-01' AND ANO = 2023 AND MES = 6")),
+        1);
 }
 
 TEST_F(ApuracaoWindowsTest, DeletingFromTheList)
@@ -303,7 +314,8 @@ TEST_F(ApuracaoWindowsTest, DeletingFromTheList)
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 2));
         d->answers.enqueue(dialogs::No);
         lista->B_Exclui->click();
-        EXPECT_EQ(conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS"), QStringLiteral("ID_APURACAO_ICMS = 2")), 1);
+        EXPECT_EQ(
+            conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS"), QStringLiteral("ID_APURACAO_ICMS = 2")), 1);
         d->answers.enqueue(dialogs::Yes);
         lista->B_Exclui->click();
     });
@@ -318,7 +330,8 @@ TEST_F(ApuracaoWindowsTest, RendersBothWindows)
     script(QStringLiteral(
         "INSERT INTO \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" (CODIGO_EMPRESA, DATA_EMISSAO, UF, CFOP, VALOR_CONTABIL,"
         " BASE_CALCULO_ICMS, VALOR_ICMS, VLR_IPI_ITEM) VALUES"
-        " (1, '2023-02-03', 'MS', '5101', 1000, 1000, 170, 50), (2, '2023-02-10', 'SP', '6101', 500, 500, 60, 0);"));
+        " (1, '2023-02-03', 'MS', '5101', 1000, 1000, 170, 50), (2, '2023-02-10', 'SP', '6101', 500, 500, "
+        "60, 0);"));
     const QString pasta = qEnvironmentVariable("KORVA_SHOTS_DIR", QDir::tempPath());
     QDir().mkpath(pasta);
     comLista([&] {

@@ -26,7 +26,8 @@ protected:
             "INSERT INTO \"KORVA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, ID_ENTIDADE, SITUACAO) VALUES"
             " (1, 50, 'A'), (2, 51, 'I');"
             "INSERT INTO \"KORVA_FIS.HISTORICO_ICMS\" (ID_HISTORICO_ICMS, DESCRICAO, TIPO, ESTORNO) VALUES"
-            " (10, 'Devolucao de vendas', 'D', 0), (11, 'Outros creditos', 'C', 0), (12, 'Estorno debito', 'D', 1);"));
+            " (10, 'Devolucao de vendas', 'D', 0), (11, 'Outros creditos', 'C', 0), (12, 'Estorno debito', "
+            "'D', 1);"));
         setServerDate(QDate(2023, 6, 15));
     }
 
@@ -34,21 +35,21 @@ protected:
 
     // A principal assessment as the list stores it; closed when `fechamento` is valid.
     void insereApuracao(int id, int empresa, const QDate& inicio, const QDate& fim,
-                        const QDateTime& fechamento = {}, const QString& crc = QStringLiteral("CRC-1"))
+        const QDateTime& fechamento = {}, const QString& crc = QStringLiteral("CRC-1"))
     {
-        db().execute(QStringLiteral(
-                         "INSERT INTO KORVA_FIS.APURACAO_ICMS (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL,"
-                         " DATA_FINAL, ANO, MES, CRC_CONTADOR, DATA_FECHAMENTO, USUARIO_FECHAMENTO)"
-                         " VALUES (:ID, :EMP, 'P', :INI, :FIM, :ANO, :MES, :CRC, :FEC, :USU)"),
-                     {{QStringLiteral("ID"), id},
-                      {QStringLiteral("EMP"), empresa},
-                      {QStringLiteral("INI"), kdb::isoDate(inicio)},
-                      {QStringLiteral("FIM"), kdb::isoDate(fim)},
-                      {QStringLiteral("ANO"), inicio.year()},
-                      {QStringLiteral("MES"), inicio.month()},
-                      {QStringLiteral("CRC"), crc},
-                      {QStringLiteral("FEC"), fechamento.isValid() ? QVariant(kdb::isoDateTime(fechamento)) : QVariant()},
-                      {QStringLiteral("USU"), fechamento.isValid() ? QVariant(QStringLiteral("FISCAL")) : QVariant()}});
+        db().execute(
+            QStringLiteral(
+                "INSERT INTO KORVA_FIS.APURACAO_ICMS (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL,"
+                " DATA_FINAL, ANO, MES, CRC_CONTADOR, DATA_FECHAMENTO, USUARIO_FECHAMENTO)"
+                " VALUES (:ID, :EMP, 'P', :INI, :FIM, :ANO, :MES, :CRC, :FEC, :USU)"),
+            { { QStringLiteral("ID"), id }, { QStringLiteral("EMP"), empresa },
+                { QStringLiteral("INI"), kdb::isoDate(inicio) }, { QStringLiteral("FIM"), kdb::isoDate(fim) },
+                { QStringLiteral("ANO"), inicio.year() }, { QStringLiteral("MES"), inicio.month() },
+                { QStringLiteral("CRC"), crc },
+                { QStringLiteral("FEC"),
+                    fechamento.isValid() ? QVariant(kdb::isoDateTime(fechamento)) : QVariant() },
+                { QStringLiteral("USU"),
+                    fechamento.isValid() ? QVariant(QStringLiteral("FISCAL")) : QVariant() } });
     }
     void insereMes(int id, int empresa, int ano, int mes, const QDateTime& fechamento = {})
     {
@@ -57,23 +58,28 @@ protected:
     }
     void vinculaParcial(int idLink, int principal, int parcial)
     {
-        db().execute(QStringLiteral("INSERT INTO KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
-                                    " (ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL, ID_APURACAO_ICMS_PARCIAL)"
-                                    " VALUES (:L, :P, :Q)"),
-                     {{QStringLiteral("L"), idLink}, {QStringLiteral("P"), principal}, {QStringLiteral("Q"), parcial}});
+        db().execute(QStringLiteral(
+                         "INSERT INTO KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
+                         " (ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL, ID_APURACAO_ICMS_PARCIAL)"
+                         " VALUES (:L, :P, :Q)"),
+            { { QStringLiteral("L"), idLink }, { QStringLiteral("P"), principal },
+                { QStringLiteral("Q"), parcial } });
     }
     int conta(const QString& tabela, const QString& condicao = QStringLiteral("1 = 1"))
     {
         // Table names and conditions come from the tests themselves.
-        return db().selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE ") + condicao)
+        return db()
+            .selectValue(
+                QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE ") + condicao)
             .toInt();
     }
     // Only these users' listed companies are accessible to them.
     void permiteSomente(const QString& usuario, std::initializer_list<int> empresas)
     {
         for (int e : empresas)
-            db().execute(QStringLiteral("INSERT INTO KORVA.PERMISSAO_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)"
-                                        " VALUES (:U, :E)"),
-                         {{QStringLiteral("U"), usuario}, {QStringLiteral("E"), e}});
+            db().execute(
+                QStringLiteral("INSERT INTO KORVA.PERMISSAO_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)"
+                               " VALUES (:U, :E)"),
+                { { QStringLiteral("U"), usuario }, { QStringLiteral("E"), e } });
     }
 };

@@ -14,13 +14,13 @@ protected:
         // Blanks around a CNPJ do not split a group; companies without a CNPJ
         // (Null or blank) are groups of their own; codes 9, 10 and 100 test the
         // numeric order.
-        script(QStringLiteral(
-            "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, DATA_VIGENCIA_BLOCO_K) VALUES"
-            " (4, 'Gama sem CNPJ', NULL, 'SC', NULL),"
-            " (5, 'Delta sem CNPJ', '  ', 'BA', NULL),"
-            " (9, 'Beta Filial', ' 44555666000172 ', 'MG', NULL),"
-            " (10, 'Omega', '77888999000100', 'SP', '2020-01-01'),"
-            " (100, 'Zeta', '12345678000195', 'PR', NULL);"));
+        script(QStringLiteral("INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, "
+                              "DATA_VIGENCIA_BLOCO_K) VALUES"
+                              " (4, 'Gama sem CNPJ', NULL, 'SC', NULL),"
+                              " (5, 'Delta sem CNPJ', '  ', 'BA', NULL),"
+                              " (9, 'Beta Filial', ' 44555666000172 ', 'MG', NULL),"
+                              " (10, 'Omega', '77888999000100', 'SP', '2020-01-01'),"
+                              " (100, 'Zeta', '12345678000195', 'PR', NULL);"));
     }
 
     struct Grupo {
@@ -32,10 +32,12 @@ protected:
         q.open();
         QList<Grupo> out;
         for (q.first(); !q.eof(); q.next())
-            out << Grupo{q.field(QStringLiteral("codigo_empresa")).asString(), q.field(QStringLiteral("razao")).asString(),
-                         q.field(QStringLiteral("razao_social")).asString(), q.field(QStringLiteral("cgc")).asString(),
-                         q.field(QStringLiteral("qtde_cgc")).asString(), q.field(QStringLiteral("lista_empresa")).asString(),
-                         q.field(QStringLiteral("uf")).asString()};
+            out << Grupo { q.field(QStringLiteral("codigo_empresa")).asString(),
+                q.field(QStringLiteral("razao")).asString(),
+                q.field(QStringLiteral("razao_social")).asString(), q.field(QStringLiteral("cgc")).asString(),
+                q.field(QStringLiteral("qtde_cgc")).asString(),
+                q.field(QStringLiteral("lista_empresa")).asString(),
+                q.field(QStringLiteral("uf")).asString() };
         return out;
     }
     QStringList codigos()
@@ -50,7 +52,7 @@ protected:
 TEST_F(CompanyGroupTest, OneEntryPerCnpjInNumericOrder)
 {
     const QList<Grupo> g = grupos();
-    ASSERT_EQ(codigos(), (QStringList{"1", "3", "4", "5", "10", "100"}));
+    ASSERT_EQ(codigos(), (QStringList { "1", "3", "4", "5", "10", "100" }));
     EXPECT_EQ(g[0].razao, QStringLiteral("( 01) Alfa Ltda"));
     EXPECT_EQ(g[0].razaoSocial, QStringLiteral("(CNPJ: 11.222.333/0001-81) Alfa Ltda"));
     EXPECT_EQ(g[0].cgc, QStringLiteral("11.222.333/0001-81"));
@@ -80,10 +82,10 @@ TEST_F(CompanyGroupTest, AccessRightsOfTheRepresentative)
         QStringList shown;
     } cases[] = {
         // The lowest code of a group decides, even when another member is allowed.
-        {{2, 3}, {"3"}},
-        {{1}, {"1"}},
-        {{9, 10}, {"10"}},
-        {{4, 100}, {"4", "100"}},
+        { { 2, 3 }, { "3" } },
+        { { 1 }, { "1" } },
+        { { 9, 10 }, { "10" } },
+        { { 4, 100 }, { "4", "100" } },
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -24,19 +24,20 @@ protected:
     void filhos(int id, int base)
     {
         script(QStringLiteral(
-                   "INSERT INTO \"KORVA_FIS.APURACAO_IPI\" (ID_APURACAO_IPI, CODIGO_EMPRESA) VALUES (%1, 1);"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_IPI_ITEM\" (ID_APURACAO_IPI_ITEM, ID_APURACAO_IPI, VALOR)"
-                   " VALUES (%2, %1, 1);"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST\" (ID_APURACAO_ICMS_ST, ID_APURACAO_ICMS, UF)"
-                   " VALUES (%2, %1, 'SP');"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST_ITEM\" (ID_APURACAO_ICMS_ST_ITEM, ID_APURACAO_ICMS_ST,"
-                   " ID_APURACAO_ICMS, VALOR) VALUES (%2, %2, %1, 1);"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_DIFAL\" (ID_APURACAO_DIFAL, ID_APURACAO_ICMS, UF, ORIGEM)"
-                   " VALUES (%2, %1, 'SP', 'D'), (%3, %1, 'SP', 'F');"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_DIFAL_ITEM\" (ID_APURACAO_DIFAL_ITEM, ID_APURACAO_DIFAL, VALOR)"
-                   " VALUES (%2, %2, 1), (%3, %3, 1);"
-                   "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, VALOR, ORIGEM)"
-                   " VALUES (%2, %1, 1, 'M');")
+            "INSERT INTO \"KORVA_FIS.APURACAO_IPI\" (ID_APURACAO_IPI, CODIGO_EMPRESA) VALUES (%1, 1);"
+            "INSERT INTO \"KORVA_FIS.APURACAO_IPI_ITEM\" (ID_APURACAO_IPI_ITEM, ID_APURACAO_IPI, VALOR)"
+            " VALUES (%2, %1, 1);"
+            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST\" (ID_APURACAO_ICMS_ST, ID_APURACAO_ICMS, UF)"
+            " VALUES (%2, %1, 'SP');"
+            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST_ITEM\" (ID_APURACAO_ICMS_ST_ITEM, ID_APURACAO_ICMS_ST,"
+            " ID_APURACAO_ICMS, VALOR) VALUES (%2, %2, %1, 1);"
+            "INSERT INTO \"KORVA_FIS.APURACAO_DIFAL\" (ID_APURACAO_DIFAL, ID_APURACAO_ICMS, UF, ORIGEM)"
+            " VALUES (%2, %1, 'SP', 'D'), (%3, %1, 'SP', 'F');"
+            "INSERT INTO \"KORVA_FIS.APURACAO_DIFAL_ITEM\" (ID_APURACAO_DIFAL_ITEM, ID_APURACAO_DIFAL, VALOR)"
+            " VALUES (%2, %2, 1), (%3, %3, 1);"
+            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, VALOR, "
+            "ORIGEM)"
+            " VALUES (%2, %1, 1, 'M');")
                    .arg(id)
                    .arg(base)
                    .arg(base + 1));
@@ -49,13 +50,15 @@ protected:
         return conta(QStringLiteral("KORVA_FIS.APURACAO_IPI"), QStringLiteral("ID_APURACAO_IPI = ") + i)
             + conta(QStringLiteral("KORVA_FIS.APURACAO_IPI_ITEM"), QStringLiteral("ID_APURACAO_IPI = ") + i)
             + conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS_ST"), QStringLiteral("ID_APURACAO_ICMS = ") + i)
-            + conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS_ST_ITEM"), QStringLiteral("ID_APURACAO_ICMS = ") + i)
+            + conta(
+                QStringLiteral("KORVA_FIS.APURACAO_ICMS_ST_ITEM"), QStringLiteral("ID_APURACAO_ICMS = ") + i)
             + conta(QStringLiteral("KORVA_FIS.APURACAO_DIFAL"), QStringLiteral("ID_APURACAO_ICMS = ") + i)
             + conta(QStringLiteral("KORVA_FIS.APURACAO_DIFAL_ITEM"),
-                    QStringLiteral("ID_APURACAO_DIFAL IN (SELECT ID_APURACAO_DIFAL FROM KORVA_FIS.APURACAO_DIFAL"
-                                   " WHERE ID_APURACAO_ICMS = ")
-                        + i + u')')
-            + conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS_ITEM"), QStringLiteral("ID_APURACAO_ICMS = ") + i);
+                QStringLiteral("ID_APURACAO_DIFAL IN (SELECT ID_APURACAO_DIFAL FROM KORVA_FIS.APURACAO_DIFAL"
+                               " WHERE ID_APURACAO_ICMS = ")
+                    + i + u')')
+            + conta(
+                QStringLiteral("KORVA_FIS.APURACAO_ICMS_ITEM"), QStringLiteral("ID_APURACAO_ICMS = ") + i);
     }
 
     std::unique_ptr<kdb::Dataset> listaEm(int id)
@@ -101,23 +104,27 @@ TEST_F(DeletionTest, RefusalsLeaveEverythingInPlace)
         std::function<void()> prepara;
         QString esperado;
     } casos[] = {
-        {"fechada no banco", [this] {
-             db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET DATA_FECHAMENTO = '2023-02-05 10:00:00'"
-                                           " WHERE ID_APURACAO_ICMS = 1"));
-         },
-         ApuracaoIcmsExclusao::mensagemFechada()},
-        {"com parcial", [this] {
-             insereApuracao(3, 1, QDate(2023, 1, 10), QDate(2023, 1, 20));
-             vinculaParcial(1, 1, 3);
-         },
-         ApuracaoIcmsExclusao::mensagemComParciais()},
+        { "fechada no banco",
+            [this] {
+                db().execute(QStringLiteral(
+                    "UPDATE KORVA_FIS.APURACAO_ICMS SET DATA_FECHAMENTO = '2023-02-05 10:00:00'"
+                    " WHERE ID_APURACAO_ICMS = 1"));
+            },
+            ApuracaoIcmsExclusao::mensagemFechada() },
+        { "com parcial",
+            [this] {
+                insereApuracao(3, 1, QDate(2023, 1, 10), QDate(2023, 1, 20));
+                vinculaParcial(1, 1, 3);
+            },
+            ApuracaoIcmsExclusao::mensagemComParciais() },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         c.prepara();
         auto ds = listaEm(1);
         EXPECT_EQ(excluiEsperandoErro(*ds), c.esperado);
-        EXPECT_EQ(conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS"), QStringLiteral("ID_APURACAO_ICMS = 1")), 1);
+        EXPECT_EQ(
+            conta(QStringLiteral("KORVA_FIS.APURACAO_ICMS"), QStringLiteral("ID_APURACAO_ICMS = 1")), 1);
         EXPECT_EQ(dependentes(1), 9);
         EXPECT_FALSE(db().inTransaction());
         // The row is back in the list, unchanged.
@@ -158,8 +165,9 @@ TEST_F(DeletionTest, DatabaseFailureRollsBackTheDependentRows)
 TEST_F(DeletionTest, DatabaseRefusesOrphansOnADirectDelete)
 {
     // Without the module's cascade the foreign keys keep the rows consistent.
-    EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 1")),
-                 std::exception);
+    EXPECT_THROW(
+        db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 1")),
+        std::exception);
     EXPECT_EQ(dependentes(1), 9);
 }
 

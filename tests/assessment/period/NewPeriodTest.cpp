@@ -17,7 +17,8 @@ protected:
     void SetUp() override
     {
         AssessmentFixture::SetUp();
-        db().execute(QStringLiteral("UPDATE KORVA.SEQUENCES SET VALOR = 1000 WHERE NOME = 'KORVA_FIS.SQ_APURACAO_ICMS'"));
+        db().execute(QStringLiteral(
+            "UPDATE KORVA.SEQUENCES SET VALOR = 1000 WHERE NOME = 'KORVA_FIS.SQ_APURACAO_ICMS'"));
         // Company 1: January and March 2023, March with a partial inside it;
         // company 3: January 2023.
         insereMes(1, 1, 2023, 1);
@@ -58,12 +59,13 @@ protected:
     QString estado()
     {
         QStringList rows;
-        kdb::Dataset all(db(), QStringLiteral("SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL"
-                                              " FROM KORVA_FIS.APURACAO_ICMS ORDER BY ID_APURACAO_ICMS"));
+        kdb::Dataset all(db(),
+            QStringLiteral("SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL"
+                           " FROM KORVA_FIS.APURACAO_ICMS ORDER BY ID_APURACAO_ICMS"));
         all.open();
         for (all.first(); !all.eof(); all.next())
-            rows << QStringList{all.value(all.recNo(), 0).toString(), all.value(all.recNo(), 1).toString(),
-                                all.value(all.recNo(), 2).toString(), all.value(all.recNo(), 3).toString()}
+            rows << QStringList { all.value(all.recNo(), 0).toString(), all.value(all.recNo(), 1).toString(),
+                all.value(all.recNo(), 2).toString(), all.value(all.recNo(), 3).toString() }
                         .join(u',');
         return rows.join(u';');
     }
@@ -85,22 +87,22 @@ const QString kInvalido = Validacao::mensagemPeriodoInvalido();
 const QString kData = Validacao::mensagemDataInvalida();
 
 const PeriodCase kCasos[] = {
-    {"novo em mes livre", 1, 0, "2023-02-01", "2023-02-28", {}},
-    {"novo em outra empresa no mesmo mes", 3, 0, "2023-03-01", "2023-03-31", {}},
-    {"novo em mes ocupado", 1, 0, "2023-01-01", "2023-01-31", kOcupado},
-    {"novo no meio de mes ocupado", 1, 0, "2023-01-15", "2023-01-20", kOcupado},
-    {"novo que termina em mes ocupado", 1, 0, "2023-02-01", "2023-03-05", kOcupado},
-    {"novo que salta sobre um periodo", 1, 0, "2022-12-01", "2023-04-30", kOcupado},
-    {"novo que encosta numa parcial", 1, 0, "2023-02-01", "2023-03-10", kOcupado},
-    {"novo com fim antes do inicio", 1, 0, "2023-02-10", "2023-02-01", kInvalido},
-    {"novo com inicio que nao e data", 1, 0, "31/02/2023", "2023-02-28", kData},
-    {"novo com dia inexistente", 1, 0, "2023-02-30", "2023-02-28", kData},
-    {"novo com texto no fim", 1, 0, "2023-02-01", "fim do mes", kData},
-    {"edita mantendo o periodo", 1, 1, "2023-01-01", "2023-01-31", {}},
-    {"edita principal com parcial dentro", 1, 2, "2023-03-01", "2023-03-31", {}},
-    {"edita alongando ate mes livre", 1, 1, "2023-01-01", "2023-02-15", {}},
-    {"edita avancando sobre outro", 1, 1, "2023-01-01", "2023-03-02", kOcupado},
-    {"edita com fim antes do inicio", 1, 1, "2023-01-31", "2023-01-01", kInvalido},
+    { "novo em mes livre", 1, 0, "2023-02-01", "2023-02-28", {} },
+    { "novo em outra empresa no mesmo mes", 3, 0, "2023-03-01", "2023-03-31", {} },
+    { "novo em mes ocupado", 1, 0, "2023-01-01", "2023-01-31", kOcupado },
+    { "novo no meio de mes ocupado", 1, 0, "2023-01-15", "2023-01-20", kOcupado },
+    { "novo que termina em mes ocupado", 1, 0, "2023-02-01", "2023-03-05", kOcupado },
+    { "novo que salta sobre um periodo", 1, 0, "2022-12-01", "2023-04-30", kOcupado },
+    { "novo que encosta numa parcial", 1, 0, "2023-02-01", "2023-03-10", kOcupado },
+    { "novo com fim antes do inicio", 1, 0, "2023-02-10", "2023-02-01", kInvalido },
+    { "novo com inicio que nao e data", 1, 0, "31/02/2023", "2023-02-28", kData },
+    { "novo com dia inexistente", 1, 0, "2023-02-30", "2023-02-28", kData },
+    { "novo com texto no fim", 1, 0, "2023-02-01", "fim do mes", kData },
+    { "edita mantendo o periodo", 1, 1, "2023-01-01", "2023-01-31", {} },
+    { "edita principal com parcial dentro", 1, 2, "2023-03-01", "2023-03-31", {} },
+    { "edita alongando ate mes livre", 1, 1, "2023-01-01", "2023-02-15", {} },
+    { "edita avancando sobre outro", 1, 1, "2023-01-01", "2023-03-02", kOcupado },
+    { "edita com fim antes do inicio", 1, 1, "2023-01-31", "2023-01-01", kInvalido },
 };
 
 TEST_F(NewPeriodTest, PeriodRulesOnEverySave)
@@ -138,7 +140,7 @@ TEST_F(NewPeriodTest, PeriodRulesOnEverySave)
 
 TEST_F(NewPeriodTest, CompanyTheUserMayNotAccessIsRefused)
 {
-    permiteSomente(QStringLiteral("FISCAL"), {3});
+    permiteSomente(QStringLiteral("FISCAL"), { 3 });
     const QString antes = estado();
     auto ds = lista(1);
     ds->insert();
@@ -158,12 +160,12 @@ TEST_F(NewPeriodTest, ProposedPeriod)
         int empresa;
         QDate esperado;
     } casos[] = {
-        {QDate(2023, 6, 15), 1, QDate(2023, 6, 15)},  // the server month is free
-        {QDate(2023, 6, 15), 2, QDate(2023, 6, 15)},  // a company without assessments
+        { QDate(2023, 6, 15), 1, QDate(2023, 6, 15) }, // the server month is free
+        { QDate(2023, 6, 15), 2, QDate(2023, 6, 15) }, // a company without assessments
         // March is taken: the month after the latest start (the partial of 10 March).
-        {QDate(2023, 3, 20), 1, QDate(2023, 4, 10)},
+        { QDate(2023, 3, 20), 1, QDate(2023, 4, 10) },
         // January is taken: after the latest, leaving February as a gap.
-        {QDate(2023, 1, 10), 1, QDate(2023, 4, 10)},
+        { QDate(2023, 1, 10), 1, QDate(2023, 4, 10) },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.servidor.toString(Qt::ISODate).toStdString());
@@ -184,10 +186,11 @@ TEST_F(NewPeriodTest, MonthTestCountsEveryTouchingRow)
 
 TEST_F(NewPeriodTest, NewRowDefaultsAndCarryOver)
 {
-    db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET NOME_CONTADOR = 'Ana', CPF_CONTADOR = '123',"
-                                " ATIVIDADE_PREPONDERANTE = 2, ID_ENTIDADE_ESCRITORIO = 50, ID_HISTORICO_ICMS = 10,"
-                                " GERA_REGISTRO_C197 = 0, SAIDA_REGISTRO_E111 = 1, DEVOLUCAO_SAIDA_E111 = 0"
-                                " WHERE ID_APURACAO_ICMS = 3"));
+    db().execute(
+        QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET NOME_CONTADOR = 'Ana', CPF_CONTADOR = '123',"
+                       " ATIVIDADE_PREPONDERANTE = 2, ID_ENTIDADE_ESCRITORIO = 50, ID_HISTORICO_ICMS = 10,"
+                       " GERA_REGISTRO_C197 = 0, SAIDA_REGISTRO_E111 = 1, DEVOLUCAO_SAIDA_E111 = 0"
+                       " WHERE ID_APURACAO_ICMS = 3"));
     auto ds = lista(1);
     ds->insert();
     auto f = [&](const char* n) { return ds->field(QString::fromLatin1(n)); };
@@ -220,8 +223,9 @@ TEST_F(NewPeriodTest, NewRowDefaultsAndCarryOver)
 
 TEST_F(NewPeriodTest, OfficeAndHistoryZeroAreNotCarried)
 {
-    db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ID_ENTIDADE_ESCRITORIO = 0, ID_HISTORICO_ICMS = 0"
-                                " WHERE ID_APURACAO_ICMS = 3"));
+    db().execute(
+        QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ID_ENTIDADE_ESCRITORIO = 0, ID_HISTORICO_ICMS = 0"
+                       " WHERE ID_APURACAO_ICMS = 3"));
     auto ds = lista(1);
     ds->insert();
     EXPECT_TRUE(ds->field(QStringLiteral("ID_ENTIDADE_ESCRITORIO")).isNull());
@@ -244,47 +248,52 @@ TEST_F(NewPeriodTest, ChecksBeforeSaveInOrder)
         return [n, v](kdb::Dataset& d) { d.setField(QString::fromLatin1(n), v); };
     };
     const CheckCase casos[] = {
-        {"valido", [](kdb::Dataset&) {}, {}, T::Informacao, F::Nenhum},
-        {"sem crc", set("CRC_CONTADOR", QStringLiteral("  ")),
-         QStringLiteral("É obrigatório informar o crc do contador! Verifique!"), T::Informacao, F::Nenhum},
-        {"escritorio inativo", set("ID_ENTIDADE_ESCRITORIO", 51),
-         QStringLiteral("Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"), T::Informacao,
-         F::EscritorioContabilidade},
-        {"escritorio que nao e fornecedor", set("ID_ENTIDADE_ESCRITORIO", 52),
-         QStringLiteral("Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"), T::Informacao,
-         F::EscritorioContabilidade},
-        {"escritorio fornecedor", set("ID_ENTIDADE_ESCRITORIO", 50), {}, T::Informacao, F::Nenhum},
-        {"sem historico de devolucao", set("ID_HISTORICO_ICMS", QVariant()),
-         QStringLiteral("O Histórico da Devoluções de Saída deve ser informado."), T::Aviso, F::HistoricoDevolucaoSaida},
-        {"historico inexistente", set("ID_HISTORICO_ICMS", 99),
-         QStringLiteral("Código Histórico 99 inválido ou não cadastrado."), T::Aviso, F::HistoricoDevolucaoSaida},
-        {"historico de credito", set("ID_HISTORICO_ICMS", 11),
-         QStringLiteral("Atenção! O Histórico \"Outros creditos\" Não é do tipo \"Débito\"."), T::Aviso,
-         F::HistoricoDevolucaoSaida},
-        {"historico de estorno", set("ID_HISTORICO_ICMS", 12),
-         QStringLiteral("Atenção! O Histórico \"Estorno debito\" Não pode ser do tipo \"Estorno\"."), T::Aviso,
-         F::HistoricoDevolucaoSaida},
-        {"devolucoes sem ajuste dispensam historico",
-         [](kdb::Dataset& d) {
-             d.setField(QStringLiteral("DEVOLUCAO_SAIDA_CREDITO_E110"), 0);
-             d.setField(QStringLiteral("ID_HISTORICO_ICMS"), QVariant());
-         },
-         {}, T::Informacao, F::Nenhum},
-        {"industrial em 014 sem classe",
-         [](kdb::Dataset& d) {
-             d.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2020-05-01"));
-             d.setField(QStringLiteral("DATA_FINAL"), QStringLiteral("2020-05-31"));
-             ApuracaoIcmsNovoRegistro::AtualizaCamposCalculados(d);
-         },
-         QStringLiteral("A Classificação Estabecimento não foi informada. Por favor verifique!"), T::Informacao,
-         F::ClassificacaoEstabelecimento},
-        {"industrial em 015 sem classe",
-         [](kdb::Dataset& d) {
-             d.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2021-05-01"));
-             d.setField(QStringLiteral("DATA_FINAL"), QStringLiteral("2021-05-31"));
-             ApuracaoIcmsNovoRegistro::AtualizaCamposCalculados(d);
-         },
-         {}, T::Informacao, F::Nenhum},
+        { "valido", [](kdb::Dataset&) {}, {}, T::Informacao, F::Nenhum },
+        { "sem crc", set("CRC_CONTADOR", QStringLiteral("  ")),
+            QStringLiteral("É obrigatório informar o crc do contador! Verifique!"), T::Informacao,
+            F::Nenhum },
+        { "escritorio inativo", set("ID_ENTIDADE_ESCRITORIO", 51),
+            QStringLiteral(
+                "Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"),
+            T::Informacao, F::EscritorioContabilidade },
+        { "escritorio que nao e fornecedor", set("ID_ENTIDADE_ESCRITORIO", 52),
+            QStringLiteral(
+                "Escritório de Contabilidade não cadastrado como fornecedor. Por favor verifique!"),
+            T::Informacao, F::EscritorioContabilidade },
+        { "escritorio fornecedor", set("ID_ENTIDADE_ESCRITORIO", 50), {}, T::Informacao, F::Nenhum },
+        { "sem historico de devolucao", set("ID_HISTORICO_ICMS", QVariant()),
+            QStringLiteral("O Histórico da Devoluções de Saída deve ser informado."), T::Aviso,
+            F::HistoricoDevolucaoSaida },
+        { "historico inexistente", set("ID_HISTORICO_ICMS", 99),
+            QStringLiteral("Código Histórico 99 inválido ou não cadastrado."), T::Aviso,
+            F::HistoricoDevolucaoSaida },
+        { "historico de credito", set("ID_HISTORICO_ICMS", 11),
+            QStringLiteral("Atenção! O Histórico \"Outros creditos\" Não é do tipo \"Débito\"."), T::Aviso,
+            F::HistoricoDevolucaoSaida },
+        { "historico de estorno", set("ID_HISTORICO_ICMS", 12),
+            QStringLiteral("Atenção! O Histórico \"Estorno debito\" Não pode ser do tipo \"Estorno\"."),
+            T::Aviso, F::HistoricoDevolucaoSaida },
+        { "devolucoes sem ajuste dispensam historico",
+            [](kdb::Dataset& d) {
+                d.setField(QStringLiteral("DEVOLUCAO_SAIDA_CREDITO_E110"), 0);
+                d.setField(QStringLiteral("ID_HISTORICO_ICMS"), QVariant());
+            },
+            {}, T::Informacao, F::Nenhum },
+        { "industrial em 014 sem classe",
+            [](kdb::Dataset& d) {
+                d.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2020-05-01"));
+                d.setField(QStringLiteral("DATA_FINAL"), QStringLiteral("2020-05-31"));
+                ApuracaoIcmsNovoRegistro::AtualizaCamposCalculados(d);
+            },
+            QStringLiteral("A Classificação Estabecimento não foi informada. Por favor verifique!"),
+            T::Informacao, F::ClassificacaoEstabelecimento },
+        { "industrial em 015 sem classe",
+            [](kdb::Dataset& d) {
+                d.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2021-05-01"));
+                d.setField(QStringLiteral("DATA_FINAL"), QStringLiteral("2021-05-31"));
+                ApuracaoIcmsNovoRegistro::AtualizaCamposCalculados(d);
+            },
+            {}, T::Informacao, F::Nenhum },
     };
     for (const CheckCase& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -315,11 +324,13 @@ TEST_F(NewPeriodTest, SaveSetsYearMonthDescriptionAndClearsClass)
     ds->setField(QStringLiteral("ATIVIDADE_PREPONDERANTE"), 2);
     ds->setField(QStringLiteral("EFD_CLAS_ESTAB_IND"), QStringLiteral("01"));
     ASSERT_TRUE(grava(*ds));
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT ANO || '/' || MES || '/' || coalesce(EFD_CLAS_ESTAB_IND, '-')"
-                                              " FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 1001"))
-                  .toString(),
-              QStringLiteral("2023/6/-"));
-    EXPECT_EQ(ds->field(QStringLiteral("DESCRICAO_HISTORICO_ICMS")).asString(), QStringLiteral("Devolucao de vendas"));
+    EXPECT_EQ(
+        db().selectValue(QStringLiteral("SELECT ANO || '/' || MES || '/' || coalesce(EFD_CLAS_ESTAB_IND, '-')"
+                                        " FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 1001"))
+            .toString(),
+        QStringLiteral("2023/6/-"));
+    EXPECT_EQ(ds->field(QStringLiteral("DESCRICAO_HISTORICO_ICMS")).asString(),
+        QStringLiteral("Devolucao de vendas"));
 }
 
 } // namespace

@@ -190,3 +190,25 @@ TEST_F(DatasetTest, WithoutCachedUpdatesARefusedRowStaysInEdit)
 }
 
 } // namespace
+
+namespace {
+
+// A grid that follows the dataset moves to a neighbour row when a row goes;
+// by then a cancelled insert must be over, or the neighbour would be posted.
+TEST_F(DatasetTest, CancelledInsertIsOverWhenItsRowIsAnnounced)
+{
+    ds->insert();
+    ds->setField(QStringLiteral("ID"), 20);
+    kdb::Dataset::State seen = kdb::Dataset::State::Insert;
+    int rowsSeen = -1;
+    QObject::connect(ds.get(), &kdb::Dataset::rowRemoved, [&](int) {
+        seen = ds->state();
+        rowsSeen = ds->rowCount();
+    });
+    ds->cancel();
+    EXPECT_EQ(seen, kdb::Dataset::State::Browse);
+    EXPECT_EQ(rowsSeen, 3);
+    EXPECT_FALSE(ds->updatesPending());
+}
+
+} // namespace
