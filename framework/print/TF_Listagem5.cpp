@@ -13,27 +13,15 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <report/ValueTypes.h>
+
 namespace {
 
 enum class ColumnKind { Number, Text, Date, Other };
 
 bool isNumberType(int typeId)
 {
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return kreport::isNumericType(typeId);
 }
 
 // The kind of a column: from the dataset's field kinds for a data grid, else

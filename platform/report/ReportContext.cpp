@@ -1,5 +1,7 @@
 #include "ReportContext.h"
 
+#include "ValueTypes.h"
+
 #include "ModelRows.h"
 #include "Report.h"
 #include "ReportError.h"
@@ -18,19 +20,11 @@ bool numericValue(const QVariant& v, double& out)
 {
     if (v.isNull())
         return false;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (isNumericType(v.typeId())) {
         out = v.toDouble();
         return true;
+    }
+    switch (v.typeId()) {
     case QMetaType::QString: {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);

@@ -1,5 +1,7 @@
 #include "XlsxExport.h"
 
+#include "ValueTypes.h"
+
 #include "ModelRows.h"
 #include "ReportError.h"
 #include "SafeFileTarget.h"
@@ -117,23 +119,15 @@ public:
     {
         if (v.isNull())
             return;
+        if (isNumericType(v.typeId())) {
+            writeNumber(row, column, v);
+            return;
+        }
         switch (v.typeId()) {
         case QMetaType::Bool:
             check(worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), v.toBool(), nullptr),
                 path_);
             widen(column, 5);
-            return;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Double:
-        case QMetaType::Float:
-            writeNumber(row, column, v);
             return;
         case QMetaType::QDate:
             if (excelYear(v.toDate()))

@@ -4,6 +4,7 @@
 // table opened as a dataset, and the folder where pictures are kept.
 #include <db/Connection.h>
 #include <db/Dataset.h>
+#include <support/ExternalTool.h>
 
 #include <QMap>
 #include <QString>
@@ -13,10 +14,6 @@
 
 struct sqlite3;
 
-// Runs a tool and returns its standard output; a failure fails the calling test.
-QString runTool(const QString& program, const QStringList& arguments);
-// The pages of a PDF as `pdftotext -layout` lays them out.
-QStringList pdfPages(const QString& pdfPath);
 // Renders the first page of a PDF to `pngPath` (pdftoppm, 80 dpi).
 void pdfPageToPng(const QString& pdfPath, const QString& pngPath);
 // The folder for pictures (created when missing).

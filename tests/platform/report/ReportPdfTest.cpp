@@ -1,5 +1,5 @@
 // The PDF file and the printer: text read back with pdftotext, safe writing of the file.
-#include "ExternalTool.h"
+#include <support/ExternalTool.h>
 #include <support/QtPrinters.h>
 #include "TempDir.h"
 

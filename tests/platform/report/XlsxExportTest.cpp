@@ -1,5 +1,5 @@
 // The workbook unzipped and read back: shared strings, cell types, values and styles.
-#include "ExternalTool.h"
+#include <support/ExternalTool.h>
 #include "FetchingModel.h"
 #include <support/QtPrinters.h>
 #include "TempDir.h"
