@@ -1,6 +1,6 @@
 #include "EscolhaInscricaoEstadual.h"
 
-#include <statereg/ValidaInscricaoEstadual.h>
+#include <framework/routines/StateRegistration.h>
 
 namespace efd {
 
@@ -10,9 +10,7 @@ EscolhaInscricaoEstadual::EscolhaInscricaoEstadual(RunContext& ctx, const QStrin
     , validador_(std::move(validador))
 {
     if (!validador_) {
-        validador_ = [](const QString& ie, const QString& uf) {
-            return statereg::ValidaInscricaoEstadual(ie.toStdString(), uf.toStdString());
-        };
+        validador_ = [](const QString& ie, const QString& uf) { return ValidaInscricaoEstadual(ie, uf); };
     }
     // One read per run: the switch does not change while a file is written.
     const QVariant v = ctx.db().selectValue(
