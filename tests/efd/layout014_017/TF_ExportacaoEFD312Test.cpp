@@ -1,0 +1,173 @@
+// The export window over the run: its captions and start state, the options
+// it hands to the run, and a generation through the button's guard.
+#include "Fixture017.h"
+
+#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+
+#include <dialogs/ScriptedDialogs.h>
+#include <dialogs/SlotGuard.h>
+#include <support/QtPrinters.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class TF_ExportacaoEFD312Test : public Fixture017 {
+protected:
+    std::unique_ptr<TF_ExportacaoEFD312> janela(const QString& caminho, const QVariant& conta = QVariant())
+    {
+        auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1),
+                                                       QDate(2023, 1, 31), caminho, conta);
+        w->show();
+        return w;
+    }
+};
+
+TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
+{
+    auto w = janela(QStringLiteral("  ") + dir.file(QStringLiteral("efd.txt")) + QStringLiteral(" "));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
+    EXPECT_EQ(w->B_Imprime->text(), QStringLiteral("&Gerar Arquivo"));
+    EXPECT_EQ(w->B_Imprime->toolTip(), QStringLiteral("Gerar arquivo"));
+    EXPECT_TRUE(w->B_Imprime->isVisible());
+    EXPECT_FALSE(w->B_Visualiza->isVisible());
+    EXPECT_EQ(w->B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(w->cxRadioGroup1->title(), QStringLiteral("Finalidade do Arquivo"));
+    EXPECT_EQ(w->cxRadioGroup1Itens->button(0)->text(), QStringLiteral("Remessa do Arquivo Original"));
+    EXPECT_EQ(w->cxRadioGroup1Itens->button(1)->text(), QStringLiteral("Remessa do Arquivo Substituto"));
+    EXPECT_EQ(w->cxRadioGroup1Itens->checkedId(), 0);
+    EXPECT_EQ(w->CheckBox2->text(), QStringLiteral("Gerar Bloco H - Inventário Físico"));
+    EXPECT_FALSE(w->CheckBox2->isChecked());
+    EXPECT_EQ(w->lblDataBase->text(), QStringLiteral("Data Base"));
+    EXPECT_EQ(w->chkRegistroH010->text(), QStringLiteral("Editar Itens do Inventário - RegistroH010"));
+    EXPECT_EQ(w->chkItensInativos->text(), QStringLiteral("Não incluir Itens Inativos"));
+    EXPECT_TRUE(w->chkItensInativos->isChecked());
+    EXPECT_FALSE(w->chkItensInativos->isEnabled());
+    EXPECT_EQ(w->lblContaContabilTitulo->text(), QStringLiteral("Conta Contábil"));
+    // Block H off: its controls disabled, the base date cleared, the editor
+    // and the valuation options out of view.
+    EXPECT_FALSE(w->cxdDataBase->isEnabled());
+    EXPECT_FALSE(w->chkRegistroH010->isEnabled());
+    EXPECT_FALSE(w->SpeedButton1->isEnabled());
+    EXPECT_FALSE(w->DBEdtConta->isEnabled());
+    EXPECT_FALSE(w->b_conta_contabil->isEnabled());
+    for (QWidget* oculto : {static_cast<QWidget*>(w->GroupBox1), static_cast<QWidget*>(w->Label5),
+                            static_cast<QWidget*>(w->cxRadioGroup3),
+                            static_cast<QWidget*>(w->cxRadioGroup2ValorUnitario),
+                            static_cast<QWidget*>(w->lblValorUnitarioBaseado)})
+        EXPECT_FALSE(oculto->isVisible()) << oculto->objectName().toStdString();
+
+    const efd::ExportacaoEFD017Params p = w->parametros();
+    EXPECT_EQ(p.caminhoArquivo, dir.file(QStringLiteral("efd.txt")));
+    EXPECT_EQ(p.codigoEmpresa, 1);
+    EXPECT_EQ(p.idApuracaoIcms, 100);
+    EXPECT_EQ(p.codigoFinalidade, 0);
+    EXPECT_FALSE(p.geraBlocoH);
+    EXPECT_FALSE(p.dataBase.isValid());
+    EXPECT_TRUE(p.naoIncluirInativos);
+    EXPECT_TRUE(p.contaContabil.isNull());
+    EXPECT_FALSE(w->concluido());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsNumberToTheRun)
+{
+    script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+                          "DESCRICAO) VALUES (55, 1, '1150', 'Estoque de Mercadorias');"));
+    auto w = janela(dir.file(QStringLiteral("efd.txt")), 55);
+    EXPECT_EQ(w->DBEdtConta->text(), QStringLiteral("1150"));
+    EXPECT_EQ(w->lblContaContabil->text(), QStringLiteral("Estoque de Mercadorias"));
+    EXPECT_EQ(w->vconta_contabil, QVariant(55));
+    EXPECT_EQ(w->parametros().contaContabil.toDouble(), 1150.0);
+
+    // An unknown account leaves the lookup fields empty.
+    auto semConta = janela(dir.file(QStringLiteral("efd.txt")), 77);
+    EXPECT_TRUE(semConta->DBEdtConta->text().isEmpty());
+    EXPECT_TRUE(semConta->lblContaContabil->text().isEmpty());
+    EXPECT_TRUE(semConta->parametros().contaContabil.isNull());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
+{
+    auto w = janela(dir.file(QStringLiteral("efd.txt")));
+    w->cxRadioGroup1Itens->button(1)->setChecked(true);
+    w->CheckBox2->setChecked(true);
+    w->cxdDataBase->setDate(QDate(2022, 12, 31));
+    w->chkRegistroH010->setChecked(true);
+    w->chkItensInativos->setChecked(false);
+    w->cxRadioGroup2ValorUnitarioItens->button(3)->setChecked(true);
+    w->cxRadioGroup3Itens->button(2)->setChecked(true);
+    const efd::ExportacaoEFD017Params p = w->parametros();
+    EXPECT_EQ(p.codigoFinalidade, 1);
+    EXPECT_TRUE(p.geraBlocoH);
+    EXPECT_EQ(p.dataBase, QDate(2022, 12, 31));
+    EXPECT_TRUE(p.editarInventario);
+    EXPECT_FALSE(p.naoIncluirInativos);
+    EXPECT_EQ(p.valorUnitario, 3);
+    EXPECT_EQ(p.opcaoInclusao, 2);
+    EXPECT_EQ(p.geraBloco1010, 1);
+}
+
+TEST_F(TF_ExportacaoEFD312Test, GenerateButtonWritesTheFileAndReportsOnce)
+{
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    auto w = janela(path);
+    w->cxRadioGroup1Itens->button(1)->setChecked(true);
+    dialogs::ScopedScriptedDialogs d;
+    w->B_Imprime->click();
+    ASSERT_TRUE(QFile::exists(path));
+    const QStringList l = lines(path);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l.first().startsWith(QStringLiteral("|0000|017|1|"))) << l.first().toStdString();
+    EXPECT_EQ(d->texts_shown().count(QStringLiteral("Processamento Concluído!")), 1) << d->texts_shown().join(QLatin1Char(';')).toStdString();
+    EXPECT_FALSE(d->texts_shown().contains(QStringLiteral("Erro ao tentar gerar o arquivo!")));
+    EXPECT_TRUE(w->concluido());
+    EXPECT_FALSE(w->BotaoClicado);
+    EXPECT_TRUE(w->B_Imprime->isEnabled());
+    EXPECT_FALSE(w->b_AdicionaProduto->isEnabled());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, AnEditedInventoryGeneratesOnlyOnce)
+{
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    auto w = janela(path);
+    w->chkRegistroH010->setChecked(true);
+    dialogs::ScopedScriptedDialogs d;
+    w->B_Imprime->click();
+    EXPECT_TRUE(w->concluido());
+    EXPECT_FALSE(w->B_Imprime->isEnabled());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
+{
+    auto w = janela(dir.file(QStringLiteral("nao-existe/efd.txt")));
+    std::exception_ptr erro;
+    dialogs::setErrorHandler([&](std::exception_ptr e) { erro = e; });
+    dialogs::ScopedScriptedDialogs d;
+    w->B_Imprime->click();
+    dialogs::setErrorHandler({});
+    EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_TRUE(erro) << "the run's error reaches the error handler";
+    EXPECT_FALSE(w->concluido());
+    EXPECT_FALSE(w->BotaoClicado);
+    EXPECT_TRUE(w->B_Imprime->isEnabled());
+
+    // A later good run after a failed one concludes; a failure after it clears the flag.
+    w->v_caminhoArquivo = dir.file(QStringLiteral("efd.txt"));
+    w->B_Imprime->click();
+    EXPECT_TRUE(w->concluido());
+    w->v_caminhoArquivo = dir.file(QStringLiteral("nao-existe/efd.txt"));
+    w->B_Imprime->click();
+    EXPECT_FALSE(w->concluido());
+}
+
+} // namespace
