@@ -7,7 +7,7 @@
 
 namespace efd {
 
-EfdRun::EfdRun(kdb::Connection& db, LayoutSpec layout, EfdRunParams params)
+EfdRun::EfdRun(kdb::Connection& db, LayoutDef layout, EfdRunParams params)
     : db_(db)
     , layout_(std::move(layout))
     , params_(std::move(params))
@@ -28,7 +28,7 @@ void EfdRun::resolveCompanies()
 {
     db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
     db_.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
-    if (layout_.scope == LayoutSpec::Scope::Company) {
+    if (layout_.scope == LayoutDef::Scope::Company) {
         db_.execute(QStringLiteral("INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
                     {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
         return;
@@ -43,7 +43,7 @@ void EfdRun::resolveCompanies()
                 {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
 }
 
-void EfdRun::writeBlock(const BlockSpec& block, RunContext& ctx)
+void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
 {
     EfdWriter& w = ctx.writer();
     w.beginBlock();
@@ -89,7 +89,7 @@ void EfdRun::run()
     prePasses(ctx);
     block0Rest(ctx);
     writer.closeBlock(QStringLiteral("0990"));
-    for (const BlockSpec& b : layout_.blocks)
+    for (const BlockDef& b : layout_.blocks)
         writeBlock(b, ctx);
     writer.writeBlock9();
     file.commit();

@@ -10,7 +10,7 @@
 // or every company with its CNPJ, by the layout's scope. Queries read
 // "codigo_empresa IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)".
 #include "EfdWriter.h"
-#include "LayoutSpec.h"
+#include "LayoutDef.h"
 #include "RunContext.h"
 #include "ScratchSet.h"
 
@@ -33,7 +33,7 @@ struct EfdRunParams {
 
 class EfdRun {
 public:
-    EfdRun(kdb::Connection& db, LayoutSpec layout, EfdRunParams params);
+    EfdRun(kdb::Connection& db, LayoutDef layout, EfdRunParams params);
     virtual ~EfdRun();
 
     // Writes the whole file. Throws on any failure (the target keeps its
@@ -41,7 +41,7 @@ public:
     // after the message.
     void run();
 
-    const LayoutSpec& layout() const { return layout_; }
+    const LayoutDef& layout() const { return layout_; }
     const EfdRunParams& params() const { return params_; }
     // Valid during run() only.
     RunContext& context();
@@ -58,10 +58,10 @@ protected:
     // After the file is complete (inconsistency collection).
     virtual void finished(RunContext&) {}
 
-    void writeBlock(const BlockSpec& block, RunContext& ctx);
+    void writeBlock(const BlockDef& block, RunContext& ctx);
 
     kdb::Connection& db_;
-    LayoutSpec layout_;
+    LayoutDef layout_;
     EfdRunParams params_;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace efd {
 
-RegisterRunner::RegisterRunner(QList<RegisterSpec> specs)
+RegisterRunner::RegisterRunner(QList<RegisterDef> specs)
     : specs_(std::move(specs))
 {
     if (specs_.isEmpty())
@@ -33,16 +33,16 @@ qint64 RegisterRunner::run(RunContext& ctx)
     written_.clear();
     const qint64 before = ctx.writer().count(specs_.front().code);
     runRegister(0, nullptr, ctx);
-    for (const RegisterSpec& s : specs_) {
+    for (const RegisterDef& s : specs_) {
         switch (s.count) {
-        case RegisterSpec::Count::AfterFamily:
+        case RegisterDef::Count::AfterFamily:
             ctx.writer().storeCount(s.code);
             break;
-        case RegisterSpec::Count::IfWritten:
+        case RegisterDef::Count::IfWritten:
             if (written_.value(s.code) > 0)
                 ctx.writer().storeCount(s.code);
             break;
-        case RegisterSpec::Count::Never:
+        case RegisterDef::Count::Never:
             break;
         }
     }
@@ -51,7 +51,7 @@ qint64 RegisterRunner::run(RunContext& ctx)
 
 void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx)
 {
-    const RegisterSpec& spec = specs_[index];
+    const RegisterDef& spec = specs_[index];
     if (spec.when && !spec.when(parentRow, ctx))
         return;
     if (spec.queryFile.isEmpty())
@@ -92,7 +92,7 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
         }
         for (int child : children)
             runRegister(child, &q, ctx);
-        if (spec.occurrence == RegisterSpec::Occurrence::AtMostOne)
+        if (spec.occurrence == RegisterDef::Occurrence::AtMostOne)
             break;
     }
     q.close();

@@ -2,7 +2,7 @@
 // Runs a family of registers: the parent's rows in order, each row's line
 // followed by the lines of its children (each child query prepared once and
 // re-bound with the parent row's values), then the family's key-2 counts.
-#include "RegisterSpec.h"
+#include "RegisterDef.h"
 #include "RunContext.h"
 
 #include <QList>
@@ -13,18 +13,18 @@ class RegisterRunner {
 public:
     // specs: a top-level register followed by its descendants, in the order
     // their lines stand under a parent row.
-    explicit RegisterRunner(QList<RegisterSpec> specs);
+    explicit RegisterRunner(QList<RegisterDef> specs);
 
     // Writes the family; returns the number of lines of its top-level register.
     qint64 run(RunContext& ctx);
 
-    const QList<RegisterSpec>& specs() const { return specs_; }
+    const QList<RegisterDef>& specs() const { return specs_; }
 
 private:
     void runRegister(int index, const kdb::Query* parentRow, RunContext& ctx);
     QList<int> childrenOf(const QString& code) const;
 
-    QList<RegisterSpec> specs_;
+    QList<RegisterDef> specs_;
     QHash<QString, qint64> written_;
 };
 

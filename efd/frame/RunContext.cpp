@@ -26,7 +26,7 @@ void RunContext::setParam(const QString& name, const QVariant& value)
     params_.insert(name.toUpper(), value);
 }
 
-kdb::Query& RunContext::query(const RegisterSpec& spec)
+kdb::Query& RunContext::query(const RegisterDef& spec)
 {
     return query(spec.code, spec.queryFile);
 }

@@ -2,7 +2,7 @@
 // What one EFD run carries from step to step: the connection, the writer, the
 // scratch set, the run's bound parameters and one prepared query per register.
 #include "EfdWriter.h"
-#include "RegisterSpec.h"
+#include "RegisterDef.h"
 #include "ScratchSet.h"
 
 #include <db/Connection.h>
@@ -30,7 +30,7 @@ public:
     const kdb::Params& params() const { return params_; }
 
     // The register's query, prepared once per run and re-bound on each open.
-    kdb::Query& query(const RegisterSpec& spec);
+    kdb::Query& query(const RegisterDef& spec);
     kdb::Query& query(const QString& name, const QString& resource);
 
 private:

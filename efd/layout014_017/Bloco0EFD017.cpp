@@ -16,10 +16,10 @@ QString q(const char* component)
 }
 
 // A register of block 0 written from its query Q_Registro<code>.
-RegisterSpec registro(const char* code, int fields,
-                      RegisterSpec::Occurrence occurrence = RegisterSpec::Occurrence::EveryRow)
+RegisterDef registro(const char* code, int fields,
+                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterSpec s;
+    RegisterDef s;
     s.code = QString::fromLatin1(code);
     s.queryFile = sql017(QStringLiteral("Q_Registro") + s.code);
     s.fields = fields;
@@ -27,22 +27,22 @@ RegisterSpec registro(const char* code, int fields,
     return s;
 }
 
-RegisterSpec filho(const char* code, int fields, const char* parent, const char* param, const char* column,
-                   RegisterSpec::Occurrence occurrence = RegisterSpec::Occurrence::EveryRow)
+RegisterDef filho(const char* code, int fields, const char* parent, const char* param, const char* column,
+                   RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterSpec s = registro(code, fields, occurrence);
+    RegisterDef s = registro(code, fields, occurrence);
     s.parent = QString::fromLatin1(parent);
     s.bindings = {{QString::fromLatin1(param), QString::fromLatin1(column)}};
     return s;
 }
 
-void escreve(QList<RegisterSpec> familia, RunContext& ctx)
+void escreve(QList<RegisterDef> familia, RunContext& ctx)
 {
     RegisterRunner runner(std::move(familia));
     runner.run(ctx);
 }
 
-constexpr auto kUm = RegisterSpec::Occurrence::AtMostOne;
+constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
 
 QString texto(const kdb::Query& row, const char* column)
 {
@@ -68,7 +68,7 @@ bool Bloco0EFD017::configuracaoExiste()
 
 void Bloco0EFD017::registro0000()
 {
-    RegisterSpec r = registro("0000", 15, kUm);
+    RegisterDef r = registro("0000", 15, kUm);
     r.onRow = [this](kdb::Query& row, RunContext&) {
         controle_.geraBloco1400 = row.field(QStringLiteral("GERA_BLOCO_1400")).value;
         controle_.geraBlocoK = int(row.field(QStringLiteral("GERA_BLOCO_K")).asInt());
@@ -95,8 +95,8 @@ void Bloco0EFD017::registro0000()
 void Bloco0EFD017::abertura()
 {
     escreve({registro("0001", 2, kUm)}, ctx_);
-    RegisterSpec r0002 = registro("0002", 2, kUm);
-    r0002.count = RegisterSpec::Count::IfWritten;
+    RegisterDef r0002 = registro("0002", 2, kUm);
+    r0002.count = RegisterDef::Count::IfWritten;
     escreve({r0002}, ctx_);
     escreve({registro("0005", 10, kUm)}, ctx_);
     passe0015();
@@ -185,7 +185,7 @@ void Bloco0EFD017::restante()
     escreve({registro("0150", 13)}, ctx_);
 
     // A unit without a register row cannot be described: listed, not written.
-    RegisterSpec r0190 = registro("0190", 3);
+    RegisterDef r0190 = registro("0190", 3);
     r0190.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("CADASTRADA")).asInt() == 1)
             return true;
@@ -197,7 +197,7 @@ void Bloco0EFD017::restante()
     conversoes0220();
     // An item written with a stand-in NCM is listed for the report: by its
     // material ("I" and the code) or, without one, by its description.
-    RegisterSpec r0200 = registro("0200", 13);
+    RegisterDef r0200 = registro("0200", 13);
     r0200.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("NCM_AUSENTE")).asInt() != 1)
             return true;
@@ -215,7 +215,7 @@ void Bloco0EFD017::restante()
     // G110 has a row exactly when the group has CIAP instalments in the period.
     const bool ciap = movimentoCiap();
     auto comCiap = [ciap](const kdb::Query*, RunContext&) { return ciap; };
-    RegisterSpec r0300 = registro("0300", 7);
+    RegisterDef r0300 = registro("0300", 7);
     r0300.when = comCiap;
     escreve({r0300, filho("0305", 4, "0300", "ID_BEM", "ID_BEM", kUm)}, ctx_);
 
@@ -223,11 +223,11 @@ void Bloco0EFD017::restante()
     escreve({registro("0450", 3)}, ctx_);
     escreve({registro("0460", 3)}, ctx_);
 
-    RegisterSpec r0500 = registro("0500", 7);
+    RegisterDef r0500 = registro("0500", 7);
     r0500.when = comCiap;
     escreve({r0500}, ctx_);
     // The cost centres that 0305 lines refer to.
-    RegisterSpec r0600 = registro("0600", 4);
+    RegisterDef r0600 = registro("0600", 4);
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
     escreve({r0600}, ctx_);
 }

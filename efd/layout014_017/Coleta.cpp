@@ -4,10 +4,10 @@
 
 namespace efd {
 
-void coletar(QList<RegisterSpec> familia, RunContext& ctx)
+void coletar(QList<RegisterDef> familia, RunContext& ctx)
 {
-    for (RegisterSpec& s : familia) {
-        s.count = RegisterSpec::Count::Never;
+    for (RegisterDef& s : familia) {
+        s.count = RegisterDef::Count::Never;
         auto hook = std::move(s.onRow);
         s.onRow = [hook = std::move(hook)](kdb::Query& row, RunContext& c) {
             if (hook)
@@ -19,9 +19,9 @@ void coletar(QList<RegisterSpec> familia, RunContext& ctx)
     runner.run(ctx);
 }
 
-RegisterSpec consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds)
+RegisterDef consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds)
 {
-    RegisterSpec s;
+    RegisterDef s;
     s.code = component;
     s.queryFile = resource;
     s.feeds = std::move(feeds);

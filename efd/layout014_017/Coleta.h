@@ -2,17 +2,17 @@
 // A collection: a family of queries walked like a register family, parent
 // rows binding their children, but writing no line and storing no count;
 // the rows only feed the scratch set (feeds and onRow hooks).
-#include <efd/frame/RegisterSpec.h>
+#include <efd/frame/RegisterDef.h>
 #include <efd/frame/RunContext.h>
 
 #include <QList>
 
 namespace efd {
 
-void coletar(QList<RegisterSpec> familia, RunContext& ctx);
+void coletar(QList<RegisterDef> familia, RunContext& ctx);
 
 // One query of a collection, named after its component, with what it feeds.
-RegisterSpec consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds = {});
+RegisterDef consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds = {});
 // A value of each row into a key: a number column, a text column, or both.
 ScratchFeed alimenta(int key, const QString& numberColumn, const QString& textColumn = {}, bool skipZero = false);
 

@@ -12,9 +12,9 @@ QString sql017(const QString& component)
 
 namespace {
 
-BlockSpec block(const QString& code)
+BlockDef block(const QString& code)
 {
-    BlockSpec b;
+    BlockDef b;
     b.code = code;
     b.opener = code + QStringLiteral("001");
     b.closer = code + QStringLiteral("990");
@@ -41,31 +41,31 @@ void closeBlockK(RunContext& ctx)
 
 } // namespace
 
-LayoutSpec layout017()
+LayoutDef layout017()
 {
-    LayoutSpec l;
+    LayoutDef l;
     l.codVer = QStringLiteral("017");
-    l.scope = LayoutSpec::Scope::Group;
+    l.scope = LayoutDef::Scope::Group;
     l.keysCleared = {ChaveContagem,     ChaveMateriais,          ChaveInscricaoInvalida, ChaveNcmMaterial,
                      ChaveNcmDescricao, ChaveProdutos,           ChaveUnidades,          ChaveSerieEcf,
                      ChaveParticipantes, ChaveDifal,             ChaveUnidadeSemCadastro, ChaveConversaoSemFator,
                      ChaveCoprodutos};
 
     // B001 always declares a block without data (IND_DAD 1).
-    BlockSpec b = block(QStringLiteral("B"));
+    BlockDef b = block(QStringLiteral("B"));
     // C001, D001, G001, H001 and K001 declare data when their first queries
     // (C100/C400/C500/C800/C860, D100/D500, G110, the inventory total, K200)
     // have rows; without families the blocks stay empty.
-    BlockSpec c = block(QStringLiteral("C"));
-    BlockSpec d = block(QStringLiteral("D"));
+    BlockDef c = block(QStringLiteral("C"));
+    BlockDef d = block(QStringLiteral("D"));
     // E001 and 1001 always declare data: E110 and 1010 are written in every run.
-    BlockSpec e = block(QStringLiteral("E"));
+    BlockDef e = block(QStringLiteral("E"));
     e.hasContent = always;
-    BlockSpec g = block(QStringLiteral("G"));
-    BlockSpec h = block(QStringLiteral("H"));
-    BlockSpec k = block(QStringLiteral("K"));
+    BlockDef g = block(QStringLiteral("G"));
+    BlockDef h = block(QStringLiteral("H"));
+    BlockDef k = block(QStringLiteral("K"));
     k.writeCloser = closeBlockK;
-    BlockSpec um = block(QStringLiteral("1"));
+    BlockDef um = block(QStringLiteral("1"));
     um.hasContent = always;
     l.blocks = {b, c, d, e, g, h, k, um};
     return l;

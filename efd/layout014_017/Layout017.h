@@ -3,7 +3,7 @@
 // company group), the scratch keys a run clears and blocks B to 1 with their
 // openers and closers. Register families of blocks B to 1 are added to these
 // blocks as their queries are written.
-#include <efd/frame/LayoutSpec.h>
+#include <efd/frame/LayoutDef.h>
 
 #include <QString>
 
@@ -31,6 +31,6 @@ enum Chave017 : int {
 QString sql017(const QString& component);
 
 // The layout "017" (newest; no patch).
-LayoutSpec layout017();
+LayoutDef layout017();
 
 } // namespace efd

@@ -68,12 +68,12 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     writer.beginBlock();
     writer.writeFields(QStringLiteral("D001"), {QStringLiteral("D001"), QStringLiteral("0")});
     writer.storeCount(QStringLiteral("D001"));
-    efd::RegisterSpec doc{.code = QStringLiteral("D100"), .queryFile = sqlDoc, .fields = 3};
+    efd::RegisterDef doc{.code = QStringLiteral("D100"), .queryFile = sqlDoc, .fields = 3};
     doc.feeds << efd::ScratchFeed{.key = 13, .numberColumn = QStringLiteral("PART"), .skipZeroNumber = true};
-    efd::RegisterSpec item{.code = QStringLiteral("D170"), .queryFile = sqlItem, .fields = 3,
+    efd::RegisterDef item{.code = QStringLiteral("D170"), .queryFile = sqlItem, .fields = 3,
                            .parent = QStringLiteral("D100"),
                            .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
-    efd::RegisterSpec unused{.code = QStringLiteral("D190"), .queryFile = sqlItem, .fields = 3,
+    efd::RegisterDef unused{.code = QStringLiteral("D190"), .queryFile = sqlItem, .fields = 3,
                              .parent = QStringLiteral("D100"),
                              .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
     unused.when = [](const kdb::Query*, efd::RunContext&) { return false; };
@@ -138,8 +138,8 @@ TEST_F(EfdFrameTest, EndColumnFormAndMissingEndColumn)
 
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
-    efd::RegisterSpec a{.code = QStringLiteral("C100"), .queryFile = sqlDoc, .fields = 3};
-    efd::RegisterSpec orphan{.code = QStringLiteral("C170"), .queryFile = sqlItem, .fields = 3,
+    efd::RegisterDef a{.code = QStringLiteral("C100"), .queryFile = sqlDoc, .fields = 3};
+    efd::RegisterDef orphan{.code = QStringLiteral("C170"), .queryFile = sqlItem, .fields = 3,
                              .parent = QStringLiteral("C190")};
     EXPECT_THROW(efd::RegisterRunner({a, orphan}), kdb::DbError);
 }

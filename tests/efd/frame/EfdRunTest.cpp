@@ -47,17 +47,17 @@ protected:
         c100 = f.fileName();
     }
 
-    efd::LayoutSpec layout(efd::LayoutSpec::Scope scope)
+    efd::LayoutDef layout(efd::LayoutDef::Scope scope)
     {
-        efd::LayoutSpec l;
+        efd::LayoutDef l;
         l.codVer = QStringLiteral("017");
         l.scope = scope;
         l.keysCleared = {2};
-        efd::BlockSpec c{.code = QStringLiteral("C"), .opener = QStringLiteral("C001"),
+        efd::BlockDef c{.code = QStringLiteral("C"), .opener = QStringLiteral("C001"),
                          .closer = QStringLiteral("C990")};
         c.hasContent = [](efd::RunContext&) { return true; };
-        c.families << QList<efd::RegisterSpec>{{.code = QStringLiteral("C100"), .queryFile = c100, .fields = 2}};
-        efd::BlockSpec d{.code = QStringLiteral("D"), .opener = QStringLiteral("D001"),
+        c.families << QList<efd::RegisterDef>{{.code = QStringLiteral("C100"), .queryFile = c100, .fields = 2}};
+        efd::BlockDef d{.code = QStringLiteral("D"), .opener = QStringLiteral("D001"),
                          .closer = QStringLiteral("D990")};
         l.blocks << c << d;
         return l;
@@ -77,7 +77,7 @@ protected:
 TEST_F(EfdRunTest, GroupScopeReadsEveryCompanyOfTheCnpjAndEmptyBlocksCloseWithTwo)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
-    MiniRun run(db(), layout(efd::LayoutSpec::Scope::Group),
+    MiniRun run(db(), layout(efd::LayoutDef::Scope::Group),
                 {.codigoEmpresa = 1, .idApuracaoIcms = 9, .dataInicial = QDate(2023, 1, 1),
                  .dataFinal = QDate(2023, 1, 31), .caminhoArquivo = QStringLiteral("  ") + path + QStringLiteral(" ")});
     run.run();
@@ -93,12 +93,12 @@ TEST_F(EfdRunTest, CompanyScopeAndCompanyWithoutCnpj)
 {
     struct Case {
         int company;
-        efd::LayoutSpec::Scope scope;
+        efd::LayoutDef::Scope scope;
         QStringList docs;
     } cases[] = {
-        {1, efd::LayoutSpec::Scope::Company, {QStringLiteral("|C100|1|")}},
-        {4, efd::LayoutSpec::Scope::Group, {QStringLiteral("|C100|4|")}},
-        {3, efd::LayoutSpec::Scope::Group, {QStringLiteral("|C100|3|")}},
+        {1, efd::LayoutDef::Scope::Company, {QStringLiteral("|C100|1|")}},
+        {4, efd::LayoutDef::Scope::Group, {QStringLiteral("|C100|4|")}},
+        {3, efd::LayoutDef::Scope::Group, {QStringLiteral("|C100|3|")}},
     };
     for (const Case& c : cases) {
         const QString path = dir.file(QStringLiteral("efd%1.txt").arg(c.company));
@@ -122,7 +122,7 @@ TEST_F(EfdRunTest, FailedRunLeavesTheEarlierFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("earlier\r\n");
     }
-    MiniRun run(db(), layout(efd::LayoutSpec::Scope::Group),
+    MiniRun run(db(), layout(efd::LayoutDef::Scope::Group),
                 {.codigoEmpresa = 1, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
                  .caminhoArquivo = path});
     run.failInBlock0 = true;
@@ -133,7 +133,7 @@ TEST_F(EfdRunTest, FailedRunLeavesTheEarlierFile)
 
 TEST_F(EfdRunTest, BlockCanWriteItsCloserAsACountedRegisterLine)
 {
-    efd::LayoutSpec l = layout(efd::LayoutSpec::Scope::Group);
+    efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
     int calls = 0;
     l.block(QStringLiteral("D"))->writeCloser = [&calls](efd::RunContext& ctx) {
         ++calls;
@@ -155,7 +155,7 @@ TEST_F(EfdRunTest, BlockCanWriteItsCloserAsACountedRegisterLine)
 
 TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
 {
-    efd::LayoutSpec l = layout(efd::LayoutSpec::Scope::Group);
+    efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
     l.insertAfter({}, {.code = QStringLiteral("C170"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});
     l.insertAfter(QStringLiteral("C170"),
                   {.code = QStringLiteral("C190"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});

@@ -1,30 +1,30 @@
-#include "LayoutSpec.h"
+#include "LayoutDef.h"
 
 #include <db/DbError.h>
 
 namespace efd {
 
-BlockSpec* LayoutSpec::block(const QString& code)
+BlockDef* LayoutDef::block(const QString& code)
 {
-    for (BlockSpec& b : blocks)
+    for (BlockDef& b : blocks)
         if (b.code == code)
             return &b;
     return nullptr;
 }
 
-RegisterSpec* LayoutSpec::find(const QString& reg)
+RegisterDef* LayoutDef::find(const QString& reg)
 {
-    for (BlockSpec& b : blocks)
+    for (BlockDef& b : blocks)
         for (auto& family : b.families)
-            for (RegisterSpec& s : family)
+            for (RegisterDef& s : family)
                 if (s.code == reg)
                     return &s;
     return nullptr;
 }
 
-bool LayoutSpec::remove(const QString& reg)
+bool LayoutDef::remove(const QString& reg)
 {
-    for (BlockSpec& b : blocks) {
+    for (BlockDef& b : blocks) {
         for (int f = 0; f < b.families.size(); ++f) {
             auto& family = b.families[f];
             for (int i = 0; i < family.size(); ++i) {
@@ -52,9 +52,9 @@ bool LayoutSpec::remove(const QString& reg)
     return false;
 }
 
-void LayoutSpec::insertAfter(const QString& after, const RegisterSpec& spec)
+void LayoutDef::insertAfter(const QString& after, const RegisterDef& spec)
 {
-    for (BlockSpec& b : blocks) {
+    for (BlockDef& b : blocks) {
         for (auto& family : b.families) {
             for (int i = 0; i < family.size(); ++i) {
                 const bool anchor = after.isEmpty() ? family[i].code == spec.parent : family[i].code == after;
@@ -72,12 +72,12 @@ void LayoutSpec::insertAfter(const QString& after, const RegisterSpec& spec)
                            .arg(codVer, after.isEmpty() ? spec.parent : after, spec.code));
 }
 
-QStringList LayoutSpec::registerCodes() const
+QStringList LayoutDef::registerCodes() const
 {
     QStringList out;
-    for (const BlockSpec& b : blocks)
+    for (const BlockDef& b : blocks)
         for (const auto& family : b.families)
-            for (const RegisterSpec& s : family)
+            for (const RegisterDef& s : family)
                 out << s.code;
     return out;
 }

@@ -2,7 +2,7 @@
 // An EFD layout as data: its COD_VER, the layout it patches, whose companies
 // it reads, the scratch keys a run clears, and its blocks B to 1 as families
 // of registers. Block 0 and block 9 are written by the run itself.
-#include "RegisterSpec.h"
+#include "RegisterDef.h"
 
 #include <QList>
 #include <QString>
@@ -13,14 +13,14 @@ namespace efd {
 
 class RunContext;
 
-struct BlockSpec {
+struct BlockDef {
     QString code;   // "C"
     QString opener; // "C001"
     QString closer; // "C990"
     // IND_MOV of the opener: "0" when the block has content, else "1".
     std::function<bool(RunContext&)> hasContent;
     // Families in file order; each is a top-level register followed by its descendants.
-    QList<QList<RegisterSpec>> families;
+    QList<QList<RegisterDef>> families;
     // Lines the run builds itself, called after the families (e.g. a total line).
     std::function<void(RunContext&)> afterFamilies;
     // Writes the closer as a counted register line of its own (K990 from its
@@ -28,7 +28,7 @@ struct BlockSpec {
     std::function<void(RunContext&)> writeCloser;
 };
 
-struct LayoutSpec {
+struct LayoutDef {
     enum class Scope {
         Company, // the assessment's company only
         Group,   // every company with the same CNPJ
@@ -38,16 +38,16 @@ struct LayoutSpec {
     QString newer; // COD_VER this layout is written as a patch of; empty for the newest
     Scope scope = Scope::Group;
     QList<int> keysCleared;
-    QList<BlockSpec> blocks;
+    QList<BlockDef> blocks;
 
-    BlockSpec* block(const QString& code);
+    BlockDef* block(const QString& code);
     // The register anywhere in the layout, or null.
-    RegisterSpec* find(const QString& reg);
+    RegisterDef* find(const QString& reg);
     // Removes a register and its descendants; false when absent.
     bool remove(const QString& reg);
     // Inserts a register after another one of the same family (or as the
     // family's last member when after is empty).
-    void insertAfter(const QString& after, const RegisterSpec& spec);
+    void insertAfter(const QString& after, const RegisterDef& spec);
     // The codes of every register, in file order.
     QStringList registerCodes() const;
 };

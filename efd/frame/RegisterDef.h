@@ -29,7 +29,7 @@ struct ScratchFeed {
     bool skipZeroNumber = false; // a number not above 0 is not collected
 };
 
-struct RegisterSpec {
+struct RegisterDef {
     enum class Occurrence { EveryRow, AtMostOne };
     enum class Count {
         AfterFamily, // key 2 receives the count after the top-level loop, 0 included
