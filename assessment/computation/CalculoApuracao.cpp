@@ -17,6 +17,20 @@ QVariant data(const QDate& d)
     return d.isValid() ? QVariant(kdb::isoDate(d)) : QVariant();
 }
 
+// The parameters every automatic-line routine of the assessment takes; the
+// names of the company and last-day parameters differ between routines.
+kdb::Params rotina(double codigoEmpresa, double idApuracao, double idParcial, const QDate& inicio, const QDate& fim,
+                   const QString& nomeEmpresa = QStringLiteral("codigo_empresa"),
+                   const QString& nomeFim = QStringLiteral("p_data_fim"))
+{
+    return {{nomeEmpresa, codigoEmpresa},
+            {QStringLiteral("p_data_inicio"), data(inicio)},
+            {nomeFim, data(fim)},
+            {QStringLiteral("p_id_apuracao_icms"), idApuracao},
+            {QStringLiteral("p_id_apuracao_parcial"), idParcial},
+            {QStringLiteral("p_consolidar_empresa_cnpj"), 1}};
+}
+
 } // namespace
 
 CalculoApuracao::CalculoApuracao(kdb::Connection& db)
@@ -29,12 +43,7 @@ void CalculoApuracao::GerarApuracaoIcmsFeef(double codigoEmpresa, double idApura
 {
     db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_feef(:codigo_empresa, :p_data_inicio,"
                                    " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_consolidar_empresa_cnpj)"),
-                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
-                     {QStringLiteral("p_data_inicio"), data(inicio)},
-                     {QStringLiteral("p_data_fim"), data(fim)},
-                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
-                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
-                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+                    rotina(codigoEmpresa, idApuracao, idParcial, inicio, fim));
 }
 
 bool CalculoApuracao::GerarApuracaoFundersul(double codigoEmpresa, double idApuracao, double idParcial,
@@ -44,12 +53,7 @@ bool CalculoApuracao::GerarApuracaoFundersul(double codigoEmpresa, double idApur
         return false;
     db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_fundersul(:codigo_empresa, :p_data_inicio,"
                                    " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_consolidar_empresa_cnpj)"),
-                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
-                     {QStringLiteral("p_data_inicio"), data(inicio)},
-                     {QStringLiteral("p_data_fim"), data(fim)},
-                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
-                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
-                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+                    rotina(codigoEmpresa, idApuracao, idParcial, inicio, fim));
     return true;
 }
 
@@ -58,12 +62,12 @@ void CalculoApuracao::GerarApuracaoFundeinfra(double codigoEmpresa, double idApu
 {
     db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_fundeinfra(:codigo_empresa, :p_data_inicio,"
                                    " :p_data_fim, :p_id_apuracao_icms, :p_id_apuracao_parcial, :p_data_vencimento)"),
-                    {{QStringLiteral("codigo_empresa"), codigoEmpresa},
-                     {QStringLiteral("p_data_inicio"), data(inicio)},
-                     {QStringLiteral("p_data_fim"), data(fim)},
-                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
-                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
-                     {QStringLiteral("p_data_vencimento"), data(vencimento)}});
+                    [&] {
+                        kdb::Params p = rotina(codigoEmpresa, idApuracao, idParcial, inicio, fim);
+                        p.remove(QStringLiteral("p_consolidar_empresa_cnpj"));
+                        p.insert(QStringLiteral("p_data_vencimento"), data(vencimento));
+                        return p;
+                    }());
 }
 
 void CalculoApuracao::Pr_GerarApuracaoCreditoPresumido(double codigoEmpresa, double idApuracao, double idParcial,
@@ -72,12 +76,8 @@ void CalculoApuracao::Pr_GerarApuracaoCreditoPresumido(double codigoEmpresa, dou
     db_.selectValue(QStringLiteral("SELECT korva_fis.pkg_apuracao_icms.apurar_credito_presumido(:p_codigo_empresa,"
                                    " :p_data_inicio, :p_data_final, :p_id_apuracao_icms, :p_id_apuracao_parcial,"
                                    " :p_consolidar_empresa_cnpj)"),
-                    {{QStringLiteral("p_codigo_empresa"), codigoEmpresa},
-                     {QStringLiteral("p_data_inicio"), data(inicio)},
-                     {QStringLiteral("p_data_final"), data(fim)},
-                     {QStringLiteral("p_id_apuracao_icms"), idApuracao},
-                     {QStringLiteral("p_id_apuracao_parcial"), idParcial},
-                     {QStringLiteral("p_consolidar_empresa_cnpj"), 1}});
+                    rotina(codigoEmpresa, idApuracao, idParcial, inicio, fim, QStringLiteral("p_codigo_empresa"),
+                           QStringLiteral("p_data_final")));
 }
 
 void CalculoApuracao::GerarApuracaoIcmsST(double idApuracao)
