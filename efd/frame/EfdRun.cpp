@@ -47,7 +47,15 @@ void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
 {
     EfdWriter& w = ctx.writer();
     w.beginBlock();
-    const bool content = block.hasContent ? block.hasContent(ctx) : false;
+    bool content = false;
+    if (block.hasContent) {
+        content = block.hasContent(ctx);
+    } else {
+        // Without a rule of its own a block has content when a top-level
+        // query of its families has a row; each is opened once for both.
+        for (const auto& family : block.families)
+            content = RegisterRunner::hasRows(family.front(), ctx) || content;
+    }
     w.writeFields(block.opener, {block.opener, content ? QStringLiteral("0") : QStringLiteral("1")});
     w.storeCount(block.opener);
     for (const auto& family : block.families) {

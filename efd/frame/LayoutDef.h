@@ -18,6 +18,7 @@ struct BlockDef {
     QString opener; // "C001"
     QString closer; // "C990"
     // IND_MOV of the opener: "0" when the block has content, else "1".
+    // Empty: content when a top-level query of the families has a row.
     std::function<bool(RunContext&)> hasContent;
     // Families in file order; each is a top-level register followed by its descendants.
     QList<QList<RegisterDef>> families;

@@ -34,6 +34,7 @@ struct RegisterDef {
     enum class Count {
         AfterFamily, // key 2 receives the count after the top-level loop, 0 included
         IfWritten,   // only when the register wrote a line
+        IfFamily,    // after the top-level loop, 0 included, only when the top-level register had rows
         Never,
     };
 

@@ -31,6 +31,7 @@ QList<int> RegisterRunner::childrenOf(const QString& code) const
 qint64 RegisterRunner::run(RunContext& ctx)
 {
     written_.clear();
+    topRows_ = 0;
     const qint64 before = ctx.writer().count(specs_.front().code);
     runRegister(0, nullptr, ctx);
     for (const RegisterDef& s : specs_) {
@@ -42,11 +43,27 @@ qint64 RegisterRunner::run(RunContext& ctx)
             if (written_.value(s.code) > 0)
                 ctx.writer().storeCount(s.code);
             break;
+        case RegisterDef::Count::IfFamily:
+            if (topRows_ > 0)
+                ctx.writer().storeCount(s.code);
+            break;
         case RegisterDef::Count::Never:
             break;
         }
     }
     return ctx.writer().count(specs_.front().code) - before;
+}
+
+bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
+{
+    if (top.queryFile.isEmpty() || (top.when && !top.when(nullptr, ctx)))
+        return false;
+    kdb::Query& q = ctx.query(top);
+    if (!q.isOpen()) {
+        q.setParams(ctx.params());
+        q.open();
+    }
+    return !q.eof();
 }
 
 void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx)
@@ -57,7 +74,11 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     if (spec.queryFile.isEmpty())
         return;
     kdb::Query& q = ctx.query(spec);
-    q.setParams(ctx.params());
+    // A top-level query the block opener already opened (to learn IND_MOV)
+    // is walked as it stands.
+    const bool alreadyOpen = !parentRow && q.isOpen();
+    if (!alreadyOpen)
+        q.setParams(ctx.params());
     if (parentRow) {
         for (const ParentBinding& b : spec.bindings) {
             const int col = parentRow->fieldIndex(b.column);
@@ -68,8 +89,11 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
         }
     }
     const QList<int> children = childrenOf(spec.code);
-    q.open();
+    if (!alreadyOpen)
+        q.open();
     for (; !q.eof(); q.next()) {
+        if (!parentRow)
+            ++topRows_;
         for (const ScratchFeed& f : spec.feeds) {
             QVariant text;
             QVariant number;

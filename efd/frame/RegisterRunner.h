@@ -18,6 +18,10 @@ public:
     // Writes the family; returns the number of lines of its top-level register.
     qint64 run(RunContext& ctx);
 
+    // Opens the family's top-level query (when it runs at all) and tells
+    // whether it has a row; run() then walks it without opening it again.
+    static bool hasRows(const RegisterDef& top, RunContext& ctx);
+
     const QList<RegisterDef>& specs() const { return specs_; }
 
 private:
@@ -26,6 +30,7 @@ private:
 
     QList<RegisterDef> specs_;
     QHash<QString, qint64> written_;
+    qint64 topRows_ = 0;
 };
 
 } // namespace efd

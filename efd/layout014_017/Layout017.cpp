@@ -1,5 +1,9 @@
 #include "Layout017.h"
 
+#include "BlocoCEFD017.h"
+#include "BlocoDEFD017.h"
+#include "BlocoEEFD017.h"
+
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
 
@@ -57,10 +61,13 @@ LayoutDef layout017()
     // (C100/C400/C500/C800/C860, D100/D500, G110, the inventory total, K200)
     // have rows; without families the blocks stay empty.
     BlockDef c = block(QStringLiteral("C"));
+    c.families = {familiaC100(), familiaC400(), familiaC500(), familiaC800(), familiaC860()};
     BlockDef d = block(QStringLiteral("D"));
+    d.families = {familiaD100(), familiaD500()};
     // E001 and 1001 always declare data: E110 and 1010 are written in every run.
     BlockDef e = block(QStringLiteral("E"));
     e.hasContent = always;
+    e.families = familiasE();
     BlockDef g = block(QStringLiteral("G"));
     BlockDef h = block(QStringLiteral("H"));
     BlockDef k = block(QStringLiteral("K"));

@@ -1,0 +1,2 @@
+-- Placeholder until the register's selection is written.
+SELECT 'C100' AS REG WHERE 0 = 1
