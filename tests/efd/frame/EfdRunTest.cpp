@@ -167,4 +167,41 @@ TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
     EXPECT_FALSE(l.remove(QStringLiteral("C100")));
 }
 
+// Without a rule of its own a block declares content when a family's
+// top-level query has a row; the query is opened once for both the opener and
+// the family, and a family counted IfFamily stores its counts (0 included)
+// only when its top-level register had rows.
+TEST_F(EfdRunTest, OpenerFromTheFamiliesAndCountsOnlyForAFamilyWithRows)
+{
+    struct Case {
+        int company;
+        const char* opener;
+        bool c100Counted;
+    } cases[] = {
+        {1, "|C001|0|", true},  // company group 1/2 has notes
+        {4, "|C001|0|", true},  // a company alone with one note
+        {9, "|C001|1|", false}, // no company: no note, no C100/C170 count
+    };
+    for (const Case& c : cases) {
+        efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
+        efd::BlockDef* blocoC = l.block(QStringLiteral("C"));
+        blocoC->hasContent = nullptr;
+        blocoC->families.front().front().count = efd::RegisterDef::Count::IfFamily;
+        blocoC->families.front() << efd::RegisterDef{.code = QStringLiteral("C170"), .queryFile = c100, .fields = 2,
+                                                     .parent = QStringLiteral("C100"),
+                                                     .count = efd::RegisterDef::Count::IfFamily,
+                                                     .when = [](const kdb::Query*, efd::RunContext&) { return false; }};
+        const QString path = dir.file(QStringLiteral("efd%1.txt").arg(c.company));
+        MiniRun run(db(), l,
+                    {.codigoEmpresa = c.company, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                     .caminhoArquivo = path});
+        run.run();
+        EXPECT_TRUE(lines(path).contains(QString::fromLatin1(c.opener))) << "company " << c.company;
+        db().selectValue(QStringLiteral("SELECT 1")); // connection still usable
+        const QVariant c170 = db().selectValue(
+            QStringLiteral("SELECT COUNT(*) FROM \"KORVA.CLAUSULA_IN\" WHERE CHAVE = 2 AND CARACTER = 'C170'"));
+        EXPECT_EQ(c170.toInt(), c.c100Counted ? 1 : 0) << "company " << c.company;
+    }
+}
+
 } // namespace
