@@ -1,5 +1,6 @@
 #include "SqlResource.h"
 
+#include <db/SqlSections.h>
 #include <framework/core/FrameworkError.h>
 
 #include <QFile>
@@ -11,3 +12,14 @@ QString assessmentSql(const QString& path)
         throw FrameworkError(QStringLiteral("Consulta não encontrada: ") + path);
     return QString::fromUtf8(f.readAll());
 }
+
+QString totaisNotas(bool saida, bool porUf)
+{
+    QString sql = assessmentSql(QStringLiteral("Q_TotaisNotas.sql"));
+    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("SAIDA")}, saida);
+    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("ENTRADA")}, !saida);
+    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("UF")}, porUf);
+    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("CFOP")}, !porUf);
+    return kdb::alternaHintsSQL(sql, {QStringLiteral("CANCELADAS")}, saida && !porUf);
+}
+

@@ -4,3 +4,7 @@
 #include <QString>
 
 QString assessmentSql(const QString& path);
+
+// The totals of the invoices by state or CFOP ("Demonstrativos"), of exits or
+// entries: one query whose sections pick the view, its date and the grouping.
+QString totaisNotas(bool saida, bool porUf);

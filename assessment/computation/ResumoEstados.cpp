@@ -1,5 +1,7 @@
 #include "ResumoEstados.h"
 
+#include <db/SqlSections.h>
+
 #include <assessment/SqlResource.h>
 #include <framework/core/FrameworkError.h>
 
@@ -64,9 +66,13 @@ QString ResumoEstados::sql(Tipo tipo)
     case Tipo::IcmsSt:
         return assessmentSql(QStringLiteral("computation/Q_ResumoIcmsST.sql"));
     case Tipo::Difal:
-        return assessmentSql(QStringLiteral("computation/Q_ResumoDIFAL.sql"));
-    case Tipo::Fcp:
-        return assessmentSql(QStringLiteral("computation/Q_ResumoFCP.sql"));
+    case Tipo::Fcp: {
+        // One query for both: its DIFAL and FCP sections differ in ORIGEM and the credit column.
+        const QString sql = assessmentSql(QStringLiteral("computation/Q_ResumoDifalFcp.sql"));
+        const bool fcp = tipo == Tipo::Fcp;
+        return kdb::alternaHintsSQL(kdb::alternaHintsSQL(sql, {QStringLiteral("DIFAL")}, !fcp),
+                                    {QStringLiteral("FCP")}, fcp);
+    }
     }
     return {};
 }

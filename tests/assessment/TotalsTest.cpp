@@ -36,9 +36,12 @@ protected:
     }
 
     // "key=value contábil/icms/ipi/st" per row.
-    QStringList totais(const char* arquivo, int empresa)
+    enum Demonstrativo { UfSaida, CfopSaida, UfEntrada, CfopEntrada };
+    QStringList totais(Demonstrativo d, int empresa)
     {
-        kdb::Dataset q(db(), assessmentSql(QString::fromLatin1(arquivo)));
+        const bool saida = d == UfSaida || d == CfopSaida;
+        const bool porUf = d == UfSaida || d == UfEntrada;
+        kdb::Dataset q(db(), totaisNotas(saida, porUf));
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
         q.setParam(QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-02-01"));
         q.setParam(QStringLiteral("DATA_FINAL"), QStringLiteral("2023-02-28"));
@@ -58,24 +61,24 @@ protected:
 
 TEST_F(TotalsTest, ExitsByStateTakeEveryNoteOfTheGroup)
 {
-    EXPECT_EQ(totais("Q_UF_SAIDA.sql", 1), (QStringList { "MS=150/25.5/1/5/2", "SP=50/6/0/0/0" }));
+    EXPECT_EQ(totais(UfSaida, 1), (QStringList { "MS=150/25.5/1/5/2", "SP=50/6/0/0/0" }));
 }
 
 TEST_F(TotalsTest, ExitsByCfopLeaveCancelledAndDeniedOut)
 {
-    EXPECT_EQ(totais("Q_CFOP_SAIDA.sql", 1), (QStringList { "5101=150/25.5/1/5/2" }));
+    EXPECT_EQ(totais(CfopSaida, 1), (QStringList { "5101=150/25.5/1/5/2" }));
 }
 
 TEST_F(TotalsTest, EntriesAreDatedByTheirEntryDate)
 {
-    EXPECT_EQ(totais("Q_UF_ENTRADA.sql", 1), (QStringList { "PR=200/24/0/0/0" }));
-    EXPECT_EQ(totais("Q_CFOP_ENTRADA.sql", 1), (QStringList { "1101=200/24/0/0/0" }));
+    EXPECT_EQ(totais(UfEntrada, 1), (QStringList { "PR=200/24/0/0/0" }));
+    EXPECT_EQ(totais(CfopEntrada, 1), (QStringList { "1101=200/24/0/0/0" }));
 }
 
 TEST_F(TotalsTest, CompanyWithoutCnpjCountsAlone)
 {
-    EXPECT_EQ(totais("Q_UF_SAIDA.sql", 4), (QStringList { "MS=40/4/0/0/0" }));
-    EXPECT_EQ(totais("Q_UF_SAIDA.sql", 3), (QStringList { "MG=777/77/0/0/0" }));
+    EXPECT_EQ(totais(UfSaida, 4), (QStringList { "MS=40/4/0/0/0" }));
+    EXPECT_EQ(totais(UfSaida, 3), (QStringList { "MG=777/77/0/0/0" }));
 }
 
 } // namespace
