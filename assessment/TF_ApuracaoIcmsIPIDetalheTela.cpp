@@ -149,6 +149,34 @@ QString campoImposto(const char* campoIcms, const QString& sufixo)
     return c;
 }
 
+// A "Demonstrativo" box: its export button and a read-only grid of the key
+// column and the seven summed values.
+QGroupBox* caixaTotais(QWidget* parent, const QString& titulo, QPushButton*& exporta, const QString& nomeBotao,
+                       widgets::DbGrid*& grade, const QString& nomeGrade, kdb::Dataset& ds, const QString& chave)
+{
+    auto* box = new QGroupBox(titulo, parent);
+    auto* bl = new QVBoxLayout(box);
+    exporta = botao(nomeBotao, QStringLiteral("Exportar"), box, QStringLiteral("Exportar"));
+    bl->addWidget(linhaHorizontal(box, {exporta}));
+    grade = nomeado(new widgets::DbGrid(box), nomeGrade);
+    grade->setDataset(&ds);
+    QVector<widgets::DbGridColumn> cols{widgets::DbGridColumn::field(chave, chave, 70)};
+    const std::pair<const char*, const char*> valores[] = {
+        {"VALOR_TOTAL", "Valor Contábil"}, {"BASE_CALC_ICMS", "Base Cálculo ICMS"}, {"VALOR_ICMS", "Valor ICMS"},
+        {"VALOR_ICMS_ISENTAS", "Isentas"}, {"VALOR_ICMS_OUTRAS", "Outras"}, {"VLR_IPI_ITEM", "Valor IPI"},
+        {"VALOR_ICMS_ST", "Valor ICMS ST"}};
+    for (const auto& [campo, rotulo] : valores) {
+        widgets::DbGridColumn c = widgets::DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(rotulo), 120,
+                                                               QStringLiteral("#,##0.00"));
+        c.footer = widgets::DbGridColumn::Footer::Sum;
+        cols << c;
+    }
+    grade->setColumns(cols);
+    grade->setReadOnly(true);
+    bl->addWidget(grade, 1);
+    return box;
+}
+
 } // namespace
 
 void TF_ApuracaoIcmsIPIDetalhe::montaTela()
@@ -389,33 +417,13 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaDebitos()
     auto* resumo = new QWidget;
     auto* rl = new QVBoxLayout(resumo);
     auto totais = [&](const QString& titulo, QPushButton*& exporta, const QString& nomeBotao, widgets::DbGrid*& grade,
-                      const QString& nomeGrade, kdb::Dataset& ds, const QString& chave, const QString& rotuloChave) {
-        auto* box = new QGroupBox(titulo, resumo);
-        auto* bl = new QVBoxLayout(box);
-        exporta = botao(nomeBotao, QStringLiteral("Exportar"), box, QStringLiteral("Exportar"));
-        bl->addWidget(linhaHorizontal(box, {exporta}));
-        grade = nomeado(new widgets::DbGrid(box), nomeGrade);
-        grade->setDataset(&ds);
-        QVector<widgets::DbGridColumn> cols{widgets::DbGridColumn::field(chave, rotuloChave, 70)};
-        const std::pair<const char*, const char*> valores[] = {
-            {"VALOR_TOTAL", "Valor Contábil"}, {"BASE_CALC_ICMS", "Base Cálculo ICMS"}, {"VALOR_ICMS", "Valor ICMS"},
-            {"VALOR_ICMS_ISENTAS", "Isentas"}, {"VALOR_ICMS_OUTRAS", "Outras"}, {"VLR_IPI_ITEM", "Valor IPI"},
-            {"VALOR_ICMS_ST", "Valor ICMS ST"}};
-        for (const auto& [campo, rotulo] : valores) {
-            widgets::DbGridColumn c = widgets::DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(rotulo),
-                                                                   120, QStringLiteral("#,##0.00"));
-            c.footer = widgets::DbGridColumn::Footer::Sum;
-            cols << c;
-        }
-        grade->setColumns(cols);
-        grade->setReadOnly(true);
-        bl->addWidget(grade, 1);
-        rl->addWidget(box, 1);
+                      const QString& nomeGrade, kdb::Dataset& ds, const QString& chave) {
+        rl->addWidget(caixaTotais(resumo, titulo, exporta, nomeBotao, grade, nomeGrade, ds, chave), 1);
     };
     totais(QStringLiteral("Demonstrativo de Saídas por Unidade de Federação"), SpeedButton2, QStringLiteral("SpeedButton2"),
-           cxGrid3, QStringLiteral("cxGrid3"), Q_UF_SAIDA, QStringLiteral("UF"), QStringLiteral("UF"));
+           cxGrid3, QStringLiteral("cxGrid3"), Q_UF_SAIDA, QStringLiteral("UF"));
     totais(QStringLiteral("Demonstrativo de Saídas por CFOP"), SpeedButton1, QStringLiteral("SpeedButton1"), cxGrid2,
-           QStringLiteral("cxGrid2"), Q_CFOP_SAIDA, QStringLiteral("CFOP"), QStringLiteral("CFOP"));
+           QStringLiteral("cxGrid2"), Q_CFOP_SAIDA, QStringLiteral("CFOP"));
     pgDebitos->addTab(resumo, QStringLiteral("Resumo"));
     l->addWidget(pgDebitos);
     return TabSheet2;
@@ -443,27 +451,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaCreditos()
     auto* rl = new QVBoxLayout(resumo);
     auto totais = [&](const QString& titulo, QPushButton*& exporta, const QString& nomeBotao, widgets::DbGrid*& grade,
                       const QString& nomeGrade, kdb::Dataset& ds, const QString& chave) {
-        auto* box = new QGroupBox(titulo, resumo);
-        auto* bl = new QVBoxLayout(box);
-        exporta = botao(nomeBotao, QStringLiteral("Exportar"), box, QStringLiteral("Exportar"));
-        bl->addWidget(linhaHorizontal(box, {exporta}));
-        grade = nomeado(new widgets::DbGrid(box), nomeGrade);
-        grade->setDataset(&ds);
-        QVector<widgets::DbGridColumn> cols{widgets::DbGridColumn::field(chave, chave, 70)};
-        const std::pair<const char*, const char*> valores[] = {
-            {"VALOR_TOTAL", "Valor Contábil"}, {"BASE_CALC_ICMS", "Base Cálculo ICMS"}, {"VALOR_ICMS", "Valor ICMS"},
-            {"VALOR_ICMS_ISENTAS", "Isentas"}, {"VALOR_ICMS_OUTRAS", "Outras"}, {"VLR_IPI_ITEM", "Valor IPI"},
-            {"VALOR_ICMS_ST", "Valor ICMS ST"}};
-        for (const auto& [campo, rotulo] : valores) {
-            widgets::DbGridColumn c = widgets::DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(rotulo),
-                                                                   120, QStringLiteral("#,##0.00"));
-            c.footer = widgets::DbGridColumn::Footer::Sum;
-            cols << c;
-        }
-        grade->setColumns(cols);
-        grade->setReadOnly(true);
-        bl->addWidget(grade, 1);
-        rl->addWidget(box, 1);
+        rl->addWidget(caixaTotais(resumo, titulo, exporta, nomeBotao, grade, nomeGrade, ds, chave), 1);
     };
     totais(QStringLiteral("Demonstrativo de Entradas por Unidade de Federação"), SpeedButton7,
            QStringLiteral("SpeedButton7"), cxGrid5, QStringLiteral("cxGrid5"), Q_UF_ENTRADA, QStringLiteral("UF"));
