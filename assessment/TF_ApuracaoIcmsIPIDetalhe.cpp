@@ -117,6 +117,19 @@ private:
     std::function<void()> entrada_;
 };
 
+// The shared lookup window (made by the module's start), or one of the
+// window's own while it is not there; on OK the ResultField-th column.
+QVariant pesquisa(QWidget* dono, const QString& sql, int resultado, int campo, int operador)
+{
+    std::unique_ptr<TF_PesquisaGlobal5> propria;
+    TF_PesquisaGlobal5* janela = F_PesquisaGlobal5;
+    if (!janela) {
+        propria = std::make_unique<TF_PesquisaGlobal5>(dono);
+        janela = propria.get();
+    }
+    return janela->Open(sql, resultado, campo, operador, pgWordSearch);
+}
+
 } // namespace
 
 TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* lista)
@@ -680,16 +693,10 @@ QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(const QVariant& idEntidade)
 void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
 {
     edtEscritorioContabilidade->setFocus();
-    std::unique_ptr<TF_PesquisaGlobal5> propria;
-    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    const QVariant id = pesquisa->Open(
+    const QVariant id = pesquisa(this,
         QStringLiteral("SELECT /*PRG#2133*/ E.ID_ENTIDADE AS \"ID Entidade\", E.CODIGO_ENTIDADE AS \"Código Entidade\","
                        " E.NOME AS \"Razão Social\", E.NOME_FANTASIA AS \"Nome Fantasia\" FROM KORVA_VEN.ENTIDADE E"),
-        1, 3, 3, pgWordSearch);
+        1, 3, 3);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_ENTIDADE_ESCRITORIO"), id);
@@ -773,13 +780,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
 void TF_ApuracaoIcmsIPIDetalhe::SpB_HistoricoDevolucaoSaidaClick()
 {
     DBEdt_HistoricoDevolucaoSaida->setFocus();
-    std::unique_ptr<TF_PesquisaGlobal5> propria;
-    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    const QVariant id = pesquisa->Open(
+    const QVariant id = pesquisa(this,
         QStringLiteral("SELECT H.ID_HISTORICO_ICMS AS \"Código Histórico\", H.DESCRICAO AS \"Descrição\","
                        " H.CODIGO_SUBITEM AS \"Código SubItem\","
                        " CASE H.TIPO WHEN 'E' THEN 'Dedução' WHEN 'D' THEN 'Débito' ELSE 'Crédito' END AS \"Tipo\","
@@ -787,7 +788,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpB_HistoricoDevolucaoSaidaClick()
                        " H.DESCRICAO_FUNDAMENTACAO_LEGAL AS \"Fundamentação Legal\""
                        " FROM KORVA_FIS.HISTORICO_ICMS H WHERE H.ESTORNO = 0 AND H.TIPO = 'D'"
                        " ORDER BY H.DESCRICAO"),
-        1, 2, 1, pgWordSearch);
+        1, 2, 1);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_HISTORICO_ICMS"), id);
