@@ -16,6 +16,7 @@
 
 #include <db/Dataset.h>
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,10 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class TF_ApuracaoIcmsIPI;
+class RegistroExportadores;
+struct ArgumentosExportacao;
+struct Declaracao;
+struct ResultadoExportacao;
 
 namespace widgets {
 class DbGrid;
@@ -286,6 +291,27 @@ public:
     virtual void b_diretorioPGVATClick();
     virtual void b_DiretorioDIEFClick();
 
+    // --- declaration launches (launch/TF_ApuracaoIcmsIPIDetalheArquivos.cpp)
+    // The exporters the generate buttons reach; null: RegistroExportadores::padrao().
+    RegistroExportadores* exportadores = nullptr;
+    // The EFD dispatcher: the company and path checks, then the exporter of
+    // the layout code. A code outside "002" to "017" opens nothing.
+    ResultadoExportacao GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa, int geraBloco1010,
+                                               const QDate& dataInicial, const QDate& dataFinal,
+                                               const QString& versaoEFD, const QString& caminhoArquivo);
+    // The PGVAT dispatcher (versaoEFD carries the PGVAT layout code).
+    ResultadoExportacao GerenciarExportacaoPGVAT(int idApuracaoIcms, int codigoEmpresa, const QDate& dataInicial,
+                                                 const QDate& dataFinal, const QString& versaoEFD,
+                                                 const QString& caminhoArquivo);
+    // The current period has inconsistent documents of the ICMS/IPI assessment;
+    // flag "S" leaves those in a contingency form out.
+    bool ExisteDocumentoInconsistente(const QString& flag);
+    // The current period has inconsistent documents in a contingency form.
+    bool ExisteNotaContingencia();
+    // The store step: the file at `caminho` into the column of the kind word
+    // `tipo`; false (nothing stored) when there is no file there.
+    bool GravaArquivoApuracao(double idApuracao, const QString& caminho, const QString& tipo);
+
 protected:
     void FormShow() override;
     void FormClose(bool& CanClose) override;
@@ -319,6 +345,15 @@ private:
     void atualizaBotoesFechamento();
     void exportaGrid(kdb::Dataset& ds, widgets::DbGrid* grid);
     void repinta();
+    // Launch steps.
+    RegistroExportadores& registroExportadores() const;
+    void exigeApuracaoFechada(const Declaracao& declaracao);
+    void gravaPendentes();
+    void escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho);
+    bool exigeCaminho(QLineEdit* caminho, const QString& mensagem, bool aborta);
+    void carimbaEGrava(const Declaracao& declaracao, const QString& caminho, const ResultadoExportacao& resultado);
+    ArgumentosExportacao argumentosDaLinha(const QString& versao, const QString& caminho) const;
+    ResultadoExportacao exporta(const Declaracao& declaracao, const ArgumentosExportacao& argumentos);
 
     TF_ApuracaoIcmsIPI* lista_;
     widgets::FieldBinder* binder_ = nullptr;

@@ -1,17 +1,139 @@
-#include "BlocoCEFD017.h"
+#include "BlocoC100EFD017.h"
 
+#include "BlocoCEFD017.h"
+#include "Coleta.h"
 #include "Layout017.h"
+
+#include <db/Query.h>
+
+#include <utility>
 
 namespace efd {
 
+namespace {
+
+RegisterDef registro(const QString& code, int fields, const QString& parent = {}, QList<ParentBinding> bindings = {},
+                     RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
+{
+    RegisterDef r;
+    r.code = code;
+    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
+    r.fields = fields;
+    r.parent = parent;
+    r.bindings = std::move(bindings);
+    r.occurrence = occurrence;
+    // The family's counts reach key 2 only when C100 had a document.
+    r.count = RegisterDef::Count::IfFamily;
+    return r;
+}
+
+ParentBinding liga(const QString& param, const QString& column)
+{
+    return {param, column};
+}
+
+ParentBinding ligaNota()
+{
+    return liga(QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"));
+}
+
+// The referenced documents (C113 to C116) are the same under every C110 line
+// of a document; they stand under its first one only.
+bool sobPrimeiraC110(const kdb::Query* c110, RunContext&)
+{
+    return c110 && c110->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
+}
+
+} // namespace
+
 QList<RegisterDef> familiaC100()
 {
-    RegisterDef c100;
-    c100.code = QStringLiteral("C100");
-    c100.queryFile = sql017(QStringLiteral("Q_RegistroC100"));
-    c100.fields = 29;
-    c100.count = RegisterDef::Count::IfFamily;
-    return {c100};
+    const auto every = RegisterDef::Occurrence::EveryRow;
+    const auto once = RegisterDef::Occurrence::AtMostOne;
+    const QString c100 = QStringLiteral("C100");
+
+    RegisterDef top = registro(c100, 29);
+
+    // C101 only for a participant of another state than 0000's (a row
+    // without UF counts as 0000's state).
+    RegisterDef c101 = registro(QStringLiteral("C101"), 4, c100, {ligaNota()});
+    c101.when = [](const kdb::Query* nota, RunContext& ctx) {
+        const QString empresa = ctx.params().value(QStringLiteral("UF_EMPRESA")).toString().trimmed();
+        QString uf = nota->field(QStringLiteral("UF")).asString().trimmed();
+        if (uf.isEmpty())
+            uf = empresa;
+        return uf != empresa;
+    };
+
+    RegisterDef c110 = registro(QStringLiteral("C110"), 3, c100, {ligaNota()});
+    QList<RegisterDef> referenciados;
+    for (const auto& [code, fields] : {std::pair{QStringLiteral("C113"), 0}, std::pair{QStringLiteral("C114"), 6},
+                                       std::pair{QStringLiteral("C115"), 10}, std::pair{QStringLiteral("C116"), 6}}) {
+        RegisterDef r = registro(code, fields, c110.code, {ligaNota()}, every);
+        r.when = sobPrimeiraC110;
+        referenciados << r;
+    }
+
+    RegisterDef c120 = registro(QStringLiteral("C120"), 6, c100, {ligaNota()});
+    c120.when = [](const kdb::Query* nota, RunContext&) {
+        return nota->field(QStringLiteral("COD_MOD")).asString() == QStringLiteral("01");
+    };
+    RegisterDef c130 = registro(QStringLiteral("C130"), 8, c100, {ligaNota()}, once);
+    RegisterDef c140 = registro(QStringLiteral("C140"), 7, c100,
+                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, once);
+    RegisterDef c141 = registro(QStringLiteral("C141"), 4, c140.code,
+                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
+                                 liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
+    RegisterDef c160 = registro(QStringLiteral("C160"), 7, c100, {ligaNota()}, once);
+    RegisterDef c170 = registro(QStringLiteral("C170"), 38, c100, {ligaNota()});
+    RegisterDef c172 = registro(QStringLiteral("C172"), 4, c170.code,
+                                {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
+    RegisterDef c190 = registro(QStringLiteral("C190"), 12, c100, {ligaNota()});
+    // Each C190 group gets the FCP of its own rows.
+    RegisterDef c191 = registro(QStringLiteral("C191"), 4, c190.code,
+                                {ligaNota(), liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
+                                 liga(QStringLiteral("CFOP_GRUPO"), QStringLiteral("CFOP_GRUPO")),
+                                 liga(QStringLiteral("ALIQUOTA_GRUPO"), QStringLiteral("ALIQUOTA_GRUPO"))});
+    RegisterDef c195 = registro(QStringLiteral("C195"), 0, c100, {ligaNota()});
+    // The document's adjustments follow its first observation only.
+    RegisterDef c197 = registro(QStringLiteral("C197"), 8, c195.code, {ligaNota()});
+    c197.when = [](const kdb::Query* c195Row, RunContext&) {
+        return c195Row && c195Row->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
+    };
+
+    return QList<RegisterDef>{top, c101, c110} + referenciados
+         + QList<RegisterDef>{c120, c130, c140, c141, c160, c170, c172, c190, c191, c195, c197};
+}
+
+void coletaParticipantesC160(RunContext& ctx)
+{
+    const QString c100 = QStringLiteral("Q_RegistroC100");
+    const QString c160 = QStringLiteral("Q_RegistroC160");
+    RegisterDef notas = consulta(c100, sql017(c100));
+    RegisterDef transporte =
+        consulta(c160, sql017(c160), {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+    transporte.parent = c100;
+    transporte.bindings = {ligaNota()};
+    transporte.occurrence = RegisterDef::Occurrence::AtMostOne;
+    coletar({notas, transporte}, ctx);
+}
+
+void coletaReferenciadosC113(RunContext& ctx)
+{
+    const QString c100 = QStringLiteral("Q_RegistroC100");
+    const QString c110 = QStringLiteral("Q_RegistroC110");
+    const QString c113 = QStringLiteral("Q_RegistroC113");
+    RegisterDef notas = consulta(c100, sql017(c100));
+    // C113 stands under a document's first C110 line: a document without one names none.
+    RegisterDef informacao = consulta(c110, sql017(c110));
+    informacao.parent = c100;
+    informacao.bindings = {ligaNota()};
+    informacao.occurrence = RegisterDef::Occurrence::AtMostOne;
+    RegisterDef referencias =
+        consulta(c113, sql017(c113), {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+    referencias.parent = c110;
+    referencias.bindings = {ligaNota()};
+    coletar({notas, informacao, referencias}, ctx);
 }
 
 } // namespace efd

@@ -6,20 +6,79 @@ namespace efd {
 
 namespace {
 
-RegisterDef topo(const QString& code, int fields)
+// Every register of these families stores its count in key 2 after the
+// family's loop, also when it wrote nothing (block 9 skips the zeros).
+RegisterDef registro(const QString& code, int fields, const QString& parent = {},
+                     QList<ParentBinding> bindings = {})
 {
     RegisterDef r;
     r.code = code;
     r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
     r.fields = fields;
+    r.parent = parent;
+    r.bindings = std::move(bindings);
+    r.count = RegisterDef::Count::AfterFamily;
     return r;
+}
+
+ParentBinding coluna(const QString& name)
+{
+    return {name, name};
 }
 
 } // namespace
 
-QList<RegisterDef> familiaC400() { return {topo(QStringLiteral("C400"), 5)}; }
-QList<RegisterDef> familiaC500() { return {topo(QStringLiteral("C500"), 40)}; }
-QList<RegisterDef> familiaC800() { return {topo(QStringLiteral("C800"), 17)}; }
-QList<RegisterDef> familiaC860() { return {topo(QStringLiteral("C860"), 6)}; }
+QList<RegisterDef> familiaC400()
+{
+    const QList<ParentBinding> reducao{coluna(QStringLiteral("ID_REDUCAO_Z"))};
+    return {
+        registro(QStringLiteral("C400"), 5),
+        registro(QStringLiteral("C405"), 7, QStringLiteral("C400"), {coluna(QStringLiteral("SEQUENCIAL_PDV"))}),
+        registro(QStringLiteral("C410"), 3, QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C420"), 5, QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C460"), 10, QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C470"), 11, QStringLiteral("C460"), {coluna(QStringLiteral("ID_NOTA_FISCAL"))}),
+        registro(QStringLiteral("C490"), 8, QStringLiteral("C405"), reducao),
+    };
+}
+
+QList<RegisterDef> familiaC500()
+{
+    const QList<ParentBinding> nota{coluna(QStringLiteral("ID_NOTA_FISCAL"))};
+    return {
+        registro(QStringLiteral("C500"), 40),
+        registro(QStringLiteral("C510"), 21, QStringLiteral("C500"), nota),
+        registro(QStringLiteral("C590"), 11, QStringLiteral("C500"), nota),
+    };
+}
+
+QList<RegisterDef> familiaC800()
+{
+    const QList<ParentBinding> nota{coluna(QStringLiteral("ID_NOTA_FISCAL"))};
+    // C800 writes 17 fields (its "#FIM#" column is not written); C855 ends
+    // its fields at that column.
+    return {
+        registro(QStringLiteral("C800"), 17),
+        registro(QStringLiteral("C850"), 8, QStringLiteral("C800"), nota),
+        registro(QStringLiteral("C855"), 0, QStringLiteral("C800"), nota),
+    };
+}
+
+QList<RegisterDef> familiaC860()
+{
+    // C890 reads the C860 line's day, company and SAT serial, C895 its day and
+    // model (observations of the whole group); a day's cancelled coupons
+    // (CANCELADOS 1) stand on a line without children.
+    const ParentBinding dia{QStringLiteral("DATA_EMISSAO"), QStringLiteral("DATA_EMISSAO")};
+    const ParentBinding cancelados{QStringLiteral("CANCELADOS"), QStringLiteral("CANCELADOS")};
+    return {
+        registro(QStringLiteral("C860"), 6),
+        registro(QStringLiteral("C890"), 8, QStringLiteral("C860"),
+                 {dia, coluna(QStringLiteral("CODIGO_EMPRESA")),
+                  {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), QStringLiteral("NR_SAT_EQUIPAMENTO")}, cancelados}),
+        registro(QStringLiteral("C895"), 0, QStringLiteral("C860"),
+                 {dia, {QStringLiteral("COD_MOD"), QStringLiteral("COD_MOD_CUPOM")}, cancelados}),
+    };
+}
 
 } // namespace efd

@@ -1,8 +1,53 @@
 #include "BlocoDEFD017.h"
 
+#include "Coleta.h"
 #include "Layout017.h"
 
+#include <efd/frame/RunContext.h>
+
+#include <QStringList>
+
 namespace efd {
+
+namespace {
+
+RegisterDef filho(const QString& code, const QString& parent, int fields,
+    RegisterDef::Count count = RegisterDef::Count::IfFamily)
+{
+    RegisterDef r;
+    r.code = code;
+    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
+    r.fields = fields;
+    r.parent = parent;
+    r.bindings = { { QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL") } };
+    r.count = count;
+    return r;
+}
+
+// The register runs only under a document of one of these models.
+std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos)
+{
+    return [codigos](const kdb::Query* documento, RunContext&) {
+        return documento
+            && codigos.contains(documento->field(QStringLiteral("COD_MOD")).asString().trimmed());
+    };
+}
+
+// Whenever the D100 query is about to be opened (for D001's IND_MOV and for
+// the family's walk), the documents it leaves out for want of their
+// company's city are listed in key 19; the scratch set keeps a value it
+// already has once, so the second pass adds nothing.
+bool coletaSemCidade(const kdb::Query*, RunContext& ctx)
+{
+    const QString c = QStringLiteral("Q_RegistroD100SemCidade");
+    coletar({ consulta(c, sql017(c),
+                { alimenta(ChaveDocumentoSemCidade, QStringLiteral("SEQUENCIAL_NOTA"),
+                    QStringLiteral("ORIGEM")) }) },
+        ctx);
+    return true;
+}
+
+} // namespace
 
 QList<RegisterDef> familiaD100()
 {
@@ -11,7 +56,30 @@ QList<RegisterDef> familiaD100()
     d100.queryFile = sql017(QStringLiteral("Q_RegistroD100"));
     d100.fields = 25;
     d100.count = RegisterDef::Count::IfFamily;
-    return {d100};
+    d100.when = coletaSemCidade;
+
+    const QString pai = d100.code;
+    RegisterDef d110 = filho(QStringLiteral("D110"), pai, 5);
+    RegisterDef d120 = filho(QStringLiteral("D120"), pai, 5);
+    d110.when = d120.when = modelos({ QStringLiteral("07"), QStringLiteral("57") });
+    RegisterDef d130 = filho(QStringLiteral("D130"), pai, 14);
+    d130.when = modelos({ QStringLiteral("08"), QStringLiteral("8B") });
+    const QStringList modelosD160 = { QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
+        QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27") };
+    RegisterDef d160 = filho(QStringLiteral("D160"), pai, 8);
+    RegisterDef d162 = filho(QStringLiteral("D162"), pai, 10);
+    d160.when = d162.when = modelos(modelosD160);
+    RegisterDef d190 = filho(QStringLiteral("D190"), pai, 9);
+    d190.when = modelos(
+        modelosD160 + QStringList { QStringLiteral("07"), QStringLiteral("57"), QStringLiteral("67") });
+    RegisterDef d195 = filho(QStringLiteral("D195"), pai, 3);
+    // A document's adjustments follow its first observation only, so that
+    // none is declared twice.
+    RegisterDef d197 = filho(QStringLiteral("D197"), d195.code, 8);
+    d197.when = [](const kdb::Query* observacao, RunContext&) {
+        return observacao && observacao->field(QStringLiteral("ORDEM")).asInt() == 1;
+    };
+    return { d100, filho(QStringLiteral("D101"), pai, 4), d110, d120, d130, d160, d162, d190, d195, d197 };
 }
 
 QList<RegisterDef> familiaD500()
@@ -20,7 +88,9 @@ QList<RegisterDef> familiaD500()
     d500.code = QStringLiteral("D500");
     d500.queryFile = sql017(QStringLiteral("Q_RegistroD500"));
     d500.fields = 24;
-    return {d500};
+    const auto sempre = RegisterDef::Count::AfterFamily;
+    return { d500, filho(QStringLiteral("D510"), d500.code, 20, sempre),
+        filho(QStringLiteral("D590"), d500.code, 11, sempre) };
 }
 
 } // namespace efd

@@ -1,12 +1,249 @@
 #include "BlocoEEFD017.h"
 
+#include "Coleta.h"
 #include "Layout017.h"
+
+#include <efd/frame/EfdWriter.h>
+#include <textfile/NumberFormat.h>
+
+#include <cstring>
+#include <memory>
 
 namespace efd {
 
+namespace {
+
+constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
+
+RegisterDef registro(const char* code, int fields, const char* parent = nullptr, QList<ParentBinding> bindings = {},
+                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
+{
+    RegisterDef s;
+    s.code = QString::fromLatin1(code);
+    s.queryFile = sql017(QStringLiteral("Q_Registro") + s.code);
+    s.fields = fields;
+    if (parent)
+        s.parent = QString::fromLatin1(parent);
+    s.bindings = std::move(bindings);
+    s.occurrence = occurrence;
+    return s;
+}
+
+ParentBinding liga(const char* column)
+{
+    return {QString::fromLatin1(column), QString::fromLatin1(column)};
+}
+
+// The E110 fields the self-check compares with the lines written.
+enum Campo { AjDebitos, TotAjDebitos, AjCreditos, TotAjCreditos, DebEsp, Campos };
+
+const char* const kCampos[Campos] = {"VL_AJ_DEBITOS", "VL_TOT_AJ_DEBITOS", "VL_AJ_CREDITOS", "VL_TOT_AJ_CREDITOS",
+                                     "DEB_ESP"};
+
+// A field as the line carries it ("1234,56", "100", empty), as a number.
+double numero(const QVariant& v)
+{
+    QString t = EfdWriter::fieldText(v).trimmed();
+    t.replace(u',', u'.');
+    return t.toDouble();
+}
+
+QString texto(const kdb::Query& row, const char* column)
+{
+    return EfdWriter::fieldText(row.field(QString::fromLatin1(column)).value).trimmed();
+}
+
+bool em(QChar c, const char* conjunto)
+{
+    return c.unicode() < 128 && std::strchr(conjunto, char(c.unicode())) != nullptr;
+}
+
+// The E110 field a document adjustment code (C197, D197) adds to; -1 for none.
+int campoDocumento(const QString& codigo)
+{
+    if (codigo.size() < 4 || !em(codigo[3], "0345678"))
+        return -1;
+    if (em(codigo[2], "345"))
+        return AjDebitos;
+    if (em(codigo[2], "012"))
+        return AjCreditos;
+    if (codigo[2] == u'7')
+        return DebEsp;
+    return -1;
+}
+
+// The E110 field an assessment adjustment code (E111) adds to; -1 for none.
+int campoApuracao(const QString& codigo)
+{
+    if (codigo.size() < 4 || codigo[2] != u'0')
+        return -1;
+    switch (codigo[3].unicode()) {
+    case u'0':
+        return TotAjDebitos;
+    case u'2':
+        return TotAjCreditos;
+    case u'5':
+        return DebEsp;
+    default:
+        return -1;
+    }
+}
+
+// One run's sums: E110's fields as written and the lines that explain them.
+struct Conferencia {
+    bool temE110 = false;
+    double e110[Campos] = {};
+    double recolher = 0; // E110's VL_ICMS_RECOLHER
+    double linhas[Campos] = {};
+    double obrigacoes = 0; // the VL_OR of every E116 line
+
+    void soma(int campo, double valor)
+    {
+        if (campo >= 0)
+            linhas[campo] += valor;
+    }
+
+    static double centavos(double v) { return numero(textfile::truncateDecimal(v, 2)); }
+
+    void anota(RunContext& ctx, const QString& texto, double diferenca) const
+    {
+        diferenca = textfile::roundHalfAway(diferenca, 2);
+        if (diferenca != 0)
+            ctx.scratch().insert(ChaveDiferencaE110, texto, diferenca);
+    }
+
+    void confere(RunContext& ctx) const
+    {
+        if (!temE110)
+            return;
+        for (int c = 0; c < Campos; ++c)
+            anota(ctx, QStringLiteral("E110 ") + QString::fromLatin1(kCampos[c]), e110[c] - centavos(linhas[c]));
+        anota(ctx, QStringLiteral("E116 DEB_ESP"), recolher + e110[DebEsp] - centavos(obrigacoes));
+    }
+};
+
+// The lines of C197 and D197 as they are written (COD_AJ is field 2 and
+// VL_ICMS field 7 of both), after the register's own hook.
+struct SomaDocumento {
+    std::function<bool(kdb::Query&, RunContext&)> anterior;
+    std::shared_ptr<Conferencia> conferencia;
+
+    bool operator()(kdb::Query& row, RunContext& ctx) const
+    {
+        const bool escreve = !anterior || anterior(row, ctx);
+        if (escreve && row.fieldCount() > 6)
+            conferencia->soma(campoDocumento(EfdWriter::fieldText(row.value(1)).trimmed()), numero(row.value(6)));
+        return escreve;
+    }
+};
+
+// The check after block E's families, after what the block had there.
+struct ConfereE110 {
+    std::function<void(RunContext&)> anterior;
+    std::shared_ptr<Conferencia> conferencia;
+
+    void operator()(RunContext& ctx) const
+    {
+        if (anterior)
+            anterior(ctx);
+        conferencia->confere(ctx);
+    }
+};
+
+// Hooks of other registers are wrapped once; a later run only points the
+// wrapper at its own sums.
+template <typename Gancho, typename Funcao>
+void envolve(Funcao& f, const std::shared_ptr<Conferencia>& c)
+{
+    if (Gancho* g = f.template target<Gancho>())
+        g->conferencia = c;
+    else
+        f = Gancho{f, c};
+}
+
+void coletaE113(RunContext& ctx)
+{
+    RegisterDef linhas = consulta(QStringLiteral("Q_RegistroE111"), sql017(QStringLiteral("Q_RegistroE111")));
+    RegisterDef documentos = consulta(QStringLiteral("Q_RegistroE113"), sql017(QStringLiteral("Q_RegistroE113")),
+                                      {alimenta(ChaveParticipantes, QStringLiteral("PARTICIPANTE")),
+                                       alimenta(ChaveMateriais, QStringLiteral("CODIGO_MATERIAL"),
+                                                QStringLiteral("MATERIAL_TEXTO"))});
+    documentos.parent = linhas.code;
+    documentos.bindings = {liga("ID_APURACAO_ICMS_ITEM")};
+    coletar({linhas, documentos}, ctx);
+}
+
+} // namespace
+
 QList<QList<RegisterDef>> familiasE()
 {
-    return {};
+    const QList<RegisterDef> e100{
+        registro("E100", 3, nullptr, {}, kUm),
+        registro("E110", 15, "E100", {}, kUm),
+        registro("E111", 4, "E110"),
+        registro("E112", 6, "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro("E113", 10, "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro("E115", 4, "E110"),
+        registro("E116", 10, "E110"),
+    };
+    const QList<RegisterDef> e200{
+        registro("E200", 4),
+        registro("E210", 15, "E200", {liga("ID_APURACAO_ICMS_ST")}),
+        registro("E220", 4, "E210", {liga("ID_APURACAO_ICMS_ST")}),
+        registro("E250", 10, "E200", {liga("ID_APURACAO_ICMS_ST")}),
+    };
+    const QList<RegisterDef> e300{
+        registro("E300", 4),
+        registro("E310", 22, "E300", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro("E311", 4, "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro("E316", 10, "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+    };
+    QList<RegisterDef> e500{
+        registro("E500", 4, nullptr, {}, kUm),
+        registro("E510", 6, "E500"),
+        registro("E520", 8, "E500", {}, kUm),
+        registro("E530", 7, "E520"),
+    };
+    e500.front().when = [](const kdb::Query*, RunContext& ctx) {
+        return ctx.params().value(QStringLiteral("IND_ATIV")).toString() == QLatin1String("0");
+    };
+    for (RegisterDef& r : e500)
+        r.count = RegisterDef::Count::IfFamily;
+    return {e100, e200, e300, e500};
+}
+
+void preparaBlocoE(RunContext& ctx, LayoutDef& layout, const Bloco0EFD017::Controle& controle)
+{
+    ctx.setParam(QStringLiteral("IND_ATIV"), controle.indAtiv);
+    coletaE113(ctx);
+
+    auto c = std::make_shared<Conferencia>();
+    if (RegisterDef* e110 = layout.find(QStringLiteral("E110"))) {
+        e110->onRow = [c](kdb::Query& row, RunContext&) {
+            c->temE110 = true;
+            for (int i = 0; i < Campos; ++i)
+                c->e110[i] = numero(row.field(QString::fromLatin1(kCampos[i])).value);
+            c->recolher = numero(row.field(QStringLiteral("VL_ICMS_RECOLHER")).value);
+            return true;
+        };
+    }
+    if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
+        e111->onRow = [c](kdb::Query& row, RunContext&) {
+            c->soma(campoApuracao(texto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
+            return true;
+        };
+    }
+    if (RegisterDef* e116 = layout.find(QStringLiteral("E116"))) {
+        e116->onRow = [c](kdb::Query& row, RunContext&) {
+            c->obrigacoes += numero(row.field(QStringLiteral("VL_OR")).value);
+            return true;
+        };
+    }
+    for (const QString& documento : {QStringLiteral("C197"), QStringLiteral("D197")})
+        if (RegisterDef* r = layout.find(documento))
+            envolve<SomaDocumento>(r->onRow, c);
+    if (BlockDef* e = layout.block(QStringLiteral("E")))
+        envolve<ConfereE110>(e->afterFamilies, c);
 }
 
 } // namespace efd

@@ -1,5 +1,7 @@
 #include "ExportacaoEFD017.h"
 
+#include "BlocoEEFD017.h"
+#include "BlocoC100EFD017.h"
 #include "Coleta.h"
 #include "Layout017.h"
 
@@ -119,13 +121,22 @@ void ExportacaoEFD017::coletaParticipantes1601(RunContext&) {}
 void ExportacaoEFD017::coletaExportacao1110(RunContext&) {}
 
 // Registers C100 and C160 (by ID_NOTA_FISCAL): CODIGO_PARTICIPANTE above 0 to key 13.
-void ExportacaoEFD017::coletaTransportadoresC160(RunContext&) {}
+void ExportacaoEFD017::coletaTransportadoresC160(RunContext& ctx)
+{
+    coletaParticipantesC160(ctx);
+}
 
 // Register C113 (documents a note refers to): their COD_PART to key 13.
-void ExportacaoEFD017::coletaParticipantesC113(RunContext&) {}
+void ExportacaoEFD017::coletaParticipantesC113(RunContext& ctx)
+{
+    coletaReferenciadosC113(ctx);
+}
 
 // Register E113 (documents of the adjustments of E111): their COD_PART to key 13.
-void ExportacaoEFD017::coletaParticipantesE113(RunContext&) {}
+void ExportacaoEFD017::coletaParticipantesE113(RunContext& ctx)
+{
+    preparaBlocoE(ctx, layout_, controle_);
+}
 
 // The report of keys 7, 8, 9, 12, 16, 17 and 18 (Q_Inscricao, RB_Inscricao),
 // offered after a complete file.

@@ -53,7 +53,7 @@ LayoutDef layout017()
     l.keysCleared = {ChaveContagem,     ChaveMateriais,          ChaveInscricaoInvalida, ChaveNcmMaterial,
                      ChaveNcmDescricao, ChaveProdutos,           ChaveUnidades,          ChaveSerieEcf,
                      ChaveParticipantes, ChaveDifal,             ChaveUnidadeSemCadastro, ChaveConversaoSemFator,
-                     ChaveCoprodutos};
+                     ChaveDocumentoSemCidade, ChaveDiferencaE110, ChaveCoprodutos};
 
     // B001 always declares a block without data (IND_DAD 1).
     BlockDef b = block(QStringLiteral("B"));

@@ -23,6 +23,8 @@ enum Chave017 : int {
     ChaveDifal = 16,              // entry notes with DIFAL but no adjustment code
     ChaveUnidadeSemCadastro = 17, // units used but missing from KORVA_MAT.UNIDADE_MEDIDA
     ChaveConversaoSemFator = 18,  // unit and material of a conversion without a registered factor
+    ChaveDocumentoSemCidade = 19, // "S"/"E" and the SEQUENCIAL_NOTA of a D100 document whose company has no city
+    ChaveDiferencaE110 = 20,      // an E110 field (text) and its difference from the lines written (number)
     ChaveCoprodutos = 92,         // co-product codes of K291
 };
 

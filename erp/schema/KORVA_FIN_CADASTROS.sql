@@ -22,7 +22,12 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIN.PDV" (
   SEQUENCIAL_PDV  NUMBER PRIMARY KEY NOT NULL,
   CODIGO_EMPRESA  NUMBER,
   SERIE_NOTA      TEXT,
-  DESCRICAO       TEXT
+  DESCRICAO       TEXT,
+  CODIGO_PDV      TEXT,     -- the equipment's own number (cash register)
+  MODELO          TEXT,     -- the fiscal printer's model
+  NUMERO_SERIE    TEXT,     -- the fiscal printer's serial number
+  ID_MODELO_DOCUMENTO_EFD  NUMBER,  -- KORVA_FIS.MODELO_DOCUMENTO_EFD
+  SAT_NUMERO_SERIE_EQUIPAMENTO TEXT -- serial of the CF-e SAT equipment
 );
 CREATE INDEX IF NOT EXISTS "KORVA_FIN.PDV_SERIE" ON "KORVA_FIN.PDV" (SERIE_NOTA);
 

@@ -16,6 +16,11 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.EMPRESA" (
   PERFIL_EFD                  TEXT,
   GERAR_REGISTRO_C197         NUMBER DEFAULT 0,
   GERAR_REGISTRO_D197         NUMBER DEFAULT 0,
+  CONS_DIF_ALIQUOTA_D197      TEXT,   -- DIFAL of D197 as ICMS ('I') or other values ('O')
+  CONS_DIF_ALIQUOTA_C197      TEXT,   -- DIFAL of C197 as ICMS ('I') or other values ('O')
+  GERA_AJUSTE_DIFAL_E110         NUMBER DEFAULT 0,  -- E110: the DIFAL adjustment lines as credits
+  GERA_EXTRA_APURACAO_DIFAL_E110 NUMBER DEFAULT 0,  -- E110: extra-assessment debits in DEB_ESP
+  GERA_REGISTRO_E116_DIFAL       NUMBER DEFAULT 0,  -- E116: the DIFAL of entries to pay
   -- identification and address (EFD register 0000 and 0005)
   TIPO_PESSOA                 TEXT DEFAULT 'J',
   INSCRICAO_MUNICIPAL         TEXT,

@@ -75,8 +75,45 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (
   OBSERVACOES_LIVROS            TEXT,
   CODIGO_PRODUTO                TEXT,
   -- EFD block C, C100 family
+  TIPO_DOCUMENTO                NUMBER DEFAULT 0,
+  TOTAL_PRODUTOS                REAL,  -- document's goods total
+  FORMA_PAGAMENTO               TEXT,  -- IND_PGTO of the document
+  VALOR_FRETE                   REAL,
+  MODALIDADE_FRETE              TEXT,
+  TOTAL_FCP                     REAL,  -- the item's FCP (own, ST or withheld, by its CST)
+  TOTAL_FCP_UF_DESTINO          REAL,  -- document totals of the interstate sale to a final consumer
+  TOTAL_ICMS_UF_DESTINO         REAL,
+  TOTAL_ICMS_UF_REMETENTE       REAL,
+  ALIQUOTA_INTERNA_DESTINO      REAL,
+  IND_MOV                       TEXT,
+  CST_PIS                       TEXT,
+  BASE_CALCULO_PIS              REAL,
+  ALIQUOTA_PIS                  REAL,
+  CST_COFINS                    TEXT,
+  BASE_CALCULO_COFINS           REAL,
+  ALIQUOTA_COFINS               REAL,
+  CONTA_CONTABIL                TEXT,  -- the item's account code
+  ORIGEM                        TEXT,  -- where the entry was typed: 'FE', 'ES', 'DS', ...
+  POSSUI_REGIME_ESPECIAL        NUMBER,
+  VALOR_DESONERACAO_ICMS        REAL,
+  BASE_CALCULO_DESONERACAO_ICMS REAL,
+  ALIQUOTA_DESONERACAO_ICMS     REAL,
+  BASE_CALCULO_DIFERENCIAL      REAL,
+  IMPORTACAO                    NUMBER,
+  TIPO_DI                       TEXT,
+  NUMERO_DI                     TEXT,
+  NUMERO_ACDRAW                 NUMBER,
   -- EFD block C, C400 to C860 families
+  VALOR_TOTAL                   REAL,  -- document total, on every row of the document
+  VALOR_PIS                     REAL,
+  VALOR_COFINS                  REAL,
+  VALOR_REDUCAO_BASE_CALCULO    REAL,
+  COD_OBS                       TEXT,  -- code of the document's complementary information
+  CODIGO_TIPO_LIGACAO           TEXT,  -- utility bills: connection type
+  CODIGO_GRUPO_TENSAO           TEXT,  -- utility bills: voltage group
   -- EFD block D
+  MUNICIPIO_ORIGEM_FRETE        NUMBER,  -- IBGE codes of a transport's start and end
+  MUNICIPIO_DESTINO_FRETE       NUMBER,
   -- EFD block E
   GTIN                          TEXT
 );
@@ -154,8 +191,45 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_SAIDA_ICMS" (
   OBSERVACOES_LIVROS            TEXT,
   CODIGO_PRODUTO                TEXT,
   -- EFD block C, C100 family
+  TIPO_DOCUMENTO                NUMBER DEFAULT 1,
+  EMITENTE                      NUMBER DEFAULT 0,
+  TOTAL_PRODUTOS                REAL,  -- document's goods total
+  FORMA_PAGAMENTO               TEXT,  -- IND_PGTO of the document
+  VALOR_FRETE                   REAL,
+  MODALIDADE_FRETE              TEXT,
+  TOTAL_FCP                     REAL,  -- the item's FCP (own, ST or withheld, by its CST)
+  TOTAL_FCP_UF_DESTINO          REAL,  -- document totals of the interstate sale to a final consumer
+  TOTAL_ICMS_UF_DESTINO         REAL,
+  TOTAL_ICMS_UF_REMETENTE       REAL,
+  ALIQUOTA_INTERNA_DESTINO      REAL,
+  IND_MOV                       TEXT,
+  CST_PIS                       TEXT,
+  BASE_CALCULO_PIS              REAL,
+  ALIQUOTA_PIS                  REAL,
+  CST_COFINS                    TEXT,
+  BASE_CALCULO_COFINS           REAL,
+  ALIQUOTA_COFINS               REAL,
+  CONTA_CONTABIL                TEXT,  -- the item's account code
+  ID_TRANSPORTADOR              NUMBER,  -- carrier (KORVA_VEN.ENTIDADE)
+  RAMO_ATIVIDADE                TEXT,    -- the carrier's line of business ('TRAN')
+  CNPJ_EMPRESA                  TEXT,    -- the carrier's CNPJ as the note carries it
+  PLACA_VEICULO                 TEXT,
+  UF_VEICULO                    TEXT,
+  QUANTIDADE_VOLUMES            REAL,
+  PESO_BRUTO                    REAL,
+  PESO_LIQUIDO                  REAL,
   -- EFD block C, C400 to C860 families
+  VALOR_TOTAL                   REAL,  -- document total, on every row of the document
+  VALOR_PIS                     REAL,
+  VALOR_COFINS                  REAL,
+  VALOR_REDUCAO_BASE_CALCULO    REAL,
+  COD_OBS                       TEXT,  -- code of the document's complementary information
+  CODIGO_TIPO_LIGACAO           TEXT,  -- utility bills: connection type
+  CODIGO_GRUPO_TENSAO           TEXT,  -- utility bills: voltage group
+  IND_PERFIL                    TEXT,  -- EFD profile of the issuing company
+  CODIGO_MUNICIPIO              NUMBER, -- IBGE code of the destination
   -- EFD block D
+  VALOR_FUNDERSUL               REAL,  -- the FUNDERSUL contribution of the row
   -- EFD block E
   GTIN                          TEXT
 );

@@ -7,7 +7,13 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL" (
   CODIGO_EMPRESA                   NUMBER,
   CPF_CNPJ_DESTINATARIO            TEXT,
   INSCRICAO_ESTADUAL_DESTINATARIO  TEXT,
-  SITUACAO                         TEXT
+  SITUACAO                         TEXT,
+  MODELO                           TEXT,
+  SERIE                            TEXT,
+  NUMERO                           TEXT,
+  CHAVE_ACESSO                     TEXT,
+  DATA_EMISSAO                     DATE,
+  SEQUENCIAL_PDV                   NUMBER   -- KORVA_FIN.PDV that issued it (consumer documents)
 );
 
 CREATE TABLE IF NOT EXISTS "KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0015" (

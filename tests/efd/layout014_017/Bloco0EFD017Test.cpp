@@ -52,20 +52,7 @@ const QStringList kArquivo = {
     QStringLiteral("|0990|36|"),
     QStringLiteral("|B001|1|"),
     QStringLiteral("|B990|2|"),
-    QStringLiteral("|C001|1|"),
-    QStringLiteral("|C990|2|"),
-    QStringLiteral("|D001|1|"),
-    QStringLiteral("|D990|2|"),
-    QStringLiteral("|E001|0|"),
-    QStringLiteral("|E990|2|"),
-    QStringLiteral("|G001|1|"),
-    QStringLiteral("|G990|2|"),
-    QStringLiteral("|H001|1|"),
-    QStringLiteral("|H990|2|"),
-    QStringLiteral("|K001|1|"),
-    QStringLiteral("|K990|2|"),
-    QStringLiteral("|1001|0|"),
-    QStringLiteral("|1990|2|"),
+    // Blocks C to 1 follow; their own tests read them.
 };
 
 // Fields of each register of block 0 in the published layout "017", REG included.

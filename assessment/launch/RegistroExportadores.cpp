@@ -1,0 +1,68 @@
+#include "RegistroExportadores.h"
+
+#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+
+#include <algorithm>
+
+namespace {
+
+// Layout "017": the export window with the assessment, the switch, the period,
+// the path and the account; the user generates the file there.
+ResultadoExportacao exportaEFD017(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoEFD312 janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                               a.dataFinal, a.caminhoArquivo, a.contaContabil);
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
+}
+
+} // namespace
+
+void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
+{
+    for (Entrada& e : entradas_) {
+        if (e.tipo == tipo && e.versao == versao) {
+            e.exportador = std::move(exportador);
+            return;
+        }
+    }
+    entradas_.append(Entrada{tipo, versao, std::move(exportador)});
+}
+
+ExportadorDeclaracao RegistroExportadores::busca(Declaracao::Tipo tipo, const QString& versao) const
+{
+    for (const Entrada& e : entradas_)
+        if (e.tipo == tipo && e.versao == versao)
+            return e.exportador;
+    return {};
+}
+
+RegistroExportadores& RegistroExportadores::padrao()
+{
+    static RegistroExportadores registro = [] {
+        RegistroExportadores r;
+        r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportaEFD017);
+        return r;
+    }();
+    return registro;
+}
+
+bool RegistroExportadores::layoutEFD(const QString& versao)
+{
+    if (versao.size() != 3 || !std::all_of(versao.begin(), versao.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    const int codigo = versao.toInt();
+    return codigo >= 2 && codigo <= 17;
+}
+
+bool RegistroExportadores::layoutPGVAT(const QString& versao)
+{
+    return versao == QLatin1String("01");
+}
+
+QString RegistroExportadores::mensagemIndisponivel(const Declaracao& declaracao, const QString& versao)
+{
+    const QString naVersao = versao.trimmed().isEmpty() ? QString() : QStringLiteral(" na versão ") + versao.trimmed();
+    return QStringLiteral("A geração do arquivo ") + declaracao.palavra + naVersao
+        + QStringLiteral(" não está disponível nesta versão do sistema.");
+}

@@ -1,0 +1,372 @@
+// efd-export-bench --lines N --out FILE [--db FILE] [--history M] [--profile] [--plans] [--direct-format]
+//
+// Builds a database in a temporary folder (or at --db, kept there; an --db
+// that exists already is reused as an earlier run left it, without
+// generating) with the demo company group and a synthetic April 2023 of N item lines
+// (SyntheticPeriod), then, on a fresh connection, times a bare scan (one
+// SELECT streaming every item row of the period from both invoice views) and
+// the EFD ICMS/IPI export of layout "017" of that month, headless, written to
+// --out (the file is kept). Prints the item lines, the file's lines, both
+// times, lines per second, the peak resident memory of the scan and export
+// (and of the generation), and ends with one line "ratio R": export time over
+// scan time.
+//
+//   --history M  also M earlier months of N lines each (queries must select by period)
+//   --profile    per-statement wall time, runs and scan steps of the export
+//   --plans      the query plan of every query of the layout, on the generated data
+//   --direct-format  the amount formatters without the routine layer (DirectFormat), to
+//                    weigh that layer; the file is the same
+//
+// A benchmark, never a test: scripts/bench builds it in Release and runs the sizes.
+#include "DirectFormat.h"
+#include "QueryProfile.h"
+#include "SyntheticPeriod.h"
+
+#include <efd/layout014_017/ExportacaoEFD017.h>
+
+#include <db/Connection.h>
+#include <db/Query.h>
+#include <dialogs/ScriptedDialogs.h>
+#include <dialogs/SlotGuard.h>
+#include <erp/ErpDatabase.h>
+#include <erp/demo/Demo.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace {
+
+int usage()
+{
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--db ARQUIVO] [--history M] "
+                           "[--profile] [--plans] [--direct-format]\n";
+    return 2;
+}
+
+// Peak resident set of this process since start or the last reset, in kB
+// (VmHWM), or -1 when /proc is not there.
+qint64 peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    // A /proc file has no size: read it whole rather than testing atEnd().
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak (Linux: "5" to clear_refs resets VmHWM to the current RSS).
+bool resetPeakRss()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// Processor time of this process (user and system), in seconds.
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double mb(qint64 kb)
+{
+    return double(kb) / 1024.0;
+}
+
+// The item lines of the run's period for the run company's group, both views.
+const QString kScan = QStringLiteral(
+    "SELECT N.VALOR_CONTABIL FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N "
+    " WHERE N.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
+    "   AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day') "
+    "UNION ALL "
+    "SELECT S.VALOR_CONTABIL FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S "
+    " WHERE S.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
+    "   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')");
+
+struct Scan {
+    qint64 rows = 0;
+    double sum = 0;
+    double seconds = 0;
+    double cpu = 0;
+};
+
+Scan scan(kdb::Query& q)
+{
+    Scan s;
+    const double cpu = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    for (q.open(); !q.eof(); q.next()) {
+        ++s.rows;
+        s.sum += q.value(0).toDouble();
+    }
+    q.close();
+    s.seconds = double(t.nsecsElapsed()) / 1e9;
+    s.cpu = cpuSeconds() - cpu;
+    return s;
+}
+
+// The best of three runs, after one that warms the operating system's cache.
+Scan bestScan(kdb::Query& q)
+{
+    scan(q);
+    Scan best;
+    for (int i = 0; i < 3; ++i) {
+        const Scan s = scan(q);
+        if (i == 0 || s.seconds < best.seconds)
+            best = s;
+    }
+    return best;
+}
+
+qint64 fileLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 n = 0;
+    while (!f.atEnd())
+        n += f.read(1 << 20).count('\n');
+    return n;
+}
+
+// EXPLAIN QUERY PLAN of every query of the layout, unbound (the plans do not
+// depend on the values without statistics).
+void printPlans(kdb::Connection& db, QTextStream& out)
+{
+    QDirIterator it(QStringLiteral(":/efd/layout014_017/sql017"), {QStringLiteral("*.sql")}, QDir::Files);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString& path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray sql = "EXPLAIN QUERY PLAN " + db.rewrite(QString::fromUtf8(f.readAll())).toUtf8();
+        out << "== " << QFileInfo(path).completeBaseName() << "\n";
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            out << "   (" << QString::fromUtf8(sqlite3_errmsg(db.handle())) << ")\n";
+            sqlite3_finalize(stmt);
+            continue;
+        }
+        QHash<int, int> depth;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(stmt, 0);
+            const int parent = sqlite3_column_int(stmt, 1);
+            depth.insert(id, depth.value(parent, 0) + 1);
+            out << QString(2 * depth.value(id), u' ')
+                << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) << "\n";
+        }
+        sqlite3_finalize(stmt);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    SyntheticPeriod::Options options;
+    options.lines = 0;
+    QString out;
+    QString dbPath;
+    bool profile = false;
+    bool plans = false;
+    bool directFormat = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        bool ok = true;
+        if (a == QStringLiteral("--lines") && i + 1 < args.size())
+            options.lines = args[++i].toLongLong(&ok);
+        else if (a == QStringLiteral("--history") && i + 1 < args.size())
+            options.historyMonths = args[++i].toInt(&ok);
+        else if (a == QStringLiteral("--out") && i + 1 < args.size())
+            out = QFileInfo(args[++i]).absoluteFilePath();
+        else if (a == QStringLiteral("--db") && i + 1 < args.size())
+            dbPath = QFileInfo(args[++i]).absoluteFilePath();
+        else if (a == QStringLiteral("--profile"))
+            profile = true;
+        else if (a == QStringLiteral("--plans"))
+            plans = true;
+        else if (a == QStringLiteral("--direct-format"))
+            directFormat = true;
+        else
+            return usage();
+        if (!ok)
+            return usage();
+    }
+    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0)
+        return usage();
+
+    QTextStream cout(stdout);
+    QTextStream cerr(stderr);
+    std::optional<QTemporaryDir> tmp;
+    if (dbPath.isEmpty()) {
+        tmp.emplace();
+        if (!tmp->isValid()) {
+            cerr << "efd-export-bench: pasta temporária indisponível\n";
+            return 1;
+        }
+        dbPath = tmp->filePath(QStringLiteral("korva.db"));
+    }
+    const bool reuse = QFileInfo::exists(dbPath);
+
+    sqlite3* handle = nullptr;
+    try {
+        // The period, on a connection of its own.
+        handle = erp::openDatabase(dbPath, true);
+        SyntheticPeriod period(handle, options);
+        QElapsedTimer t;
+        t.start();
+        if (reuse) {
+            if (!period.locate()) {
+                cerr << "efd-export-bench: " << dbPath << " não tem o período sintético\n";
+                sqlite3_close_v2(handle);
+                return 1;
+            }
+        } else {
+            erp::fillDemo(handle);
+            // A larger cache while the indexes of a million rows are built.
+            erp::execScript(handle, QStringLiteral("PRAGMA cache_size = -131072"));
+            period.generate();
+        }
+        // New indexes of the schema are built at open: checkpointed with the rest.
+        erp::execScript(handle, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const double generateSeconds = double(t.nsecsElapsed()) / 1e9;
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+        const qint64 generationPeakKb = peakRssKb();
+        // The generator's freed heap goes back to the system, so that the
+        // peak that follows is the scan's and the export's own.
+        malloc_trim(0);
+        const bool peakReset = resetPeakRss();
+        sqlite3_int64 current = 0;
+        sqlite3_int64 highwater = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highwater, 1);
+
+        // Scan and export on a fresh connection, as the module gets it.
+        handle = erp::openDatabase(dbPath, false);
+        if (directFormat)
+            registerDirectFormat(handle);
+        kdb::Connection db;
+        db.adopt(handle);
+        const qint64 generated = period.entryLines() + period.exitLines();
+
+        kdb::Query q(db, kScan);
+        q.setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
+        q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
+        q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
+        const Scan best = bestScan(q);
+        // What one formatting routine costs a row, for the profile.
+        Scan formatted;
+        if (profile) {
+            q.setSql(QString(kScan).replace(QStringLiteral("N.VALOR_CONTABIL"),
+                                            QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
+                         .replace(QStringLiteral("S.VALOR_CONTABIL"),
+                                  QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
+            formatted = bestScan(q);
+        }
+        // The period's lines are the generated ones and the demo's few of April.
+        const qint64 lines = best.rows;
+        if (!reuse && lines < generated)
+            cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated << "\n";
+
+        std::unique_ptr<QueryProfile> profiler;
+        if (profile) {
+            profiler = std::make_unique<QueryProfile>(handle);
+            profiler->nameResources(db, QStringLiteral(":/efd"));
+        }
+        efd::ExportacaoEFD017Params p;
+        p.codigoEmpresa = period.company();
+        p.idApuracaoIcms = period.assessmentId();
+        p.dataInicial = period.firstDay();
+        p.dataFinal = period.lastDay();
+        p.caminhoArquivo = out;
+        dialogs::ScopedScriptedDialogs dialogs;
+        const double exportCpu = cpuSeconds();
+        t.restart();
+        {
+            efd::ExportacaoEFD017 run(db, p);
+            run.gerar();
+        }
+        const double exportSeconds = double(t.nsecsElapsed()) / 1e9;
+        const double exportCpuSeconds = cpuSeconds() - exportCpu;
+        const qint64 runPeakKb = peakRssKb();
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highwater, 0);
+        for (const dialogs::ShownMessage& m : dialogs->shown)
+            if (m.text != QStringLiteral("Processamento Concluído!"))
+                cerr << "mensagem: " << m.text << "\n";
+
+        if (reuse) {
+            cout << "lines: " << lines << " (database reused: " << dbPath << ")\n";
+        } else {
+            cout << "lines: " << lines << " (generated: entries " << period.entryLines() << ", exits "
+                 << period.exitLines() << ", documents " << period.documents() << ")\n";
+            cout << "lines outside the run: " << period.outsideLines() << "\n";
+            if (!period.missingColumns().isEmpty())
+                cout << "columns not in the schema: " << period.missingColumns().join(QStringLiteral(", ")) << "\n";
+            cout << "generate s: " << QString::number(generateSeconds, 'f', 2) << "\n";
+        }
+        cout << "file: " << out << "\n";
+        cout << "file lines: " << fileLines(out) << "\n";
+        cout << "scan s: " << QString::number(best.seconds, 'f', 4) << " (rows " << best.rows << ", sum "
+             << QString::number(best.sum, 'f', 2) << ")\n";
+        cout << "export s: " << QString::number(exportSeconds, 'f', 4) << "\n";
+        cout << "cpu s: scan " << QString::number(best.cpu, 'f', 4) << ", export "
+             << QString::number(exportCpuSeconds, 'f', 4) << " (ratio "
+             << QString::number(exportCpuSeconds / std::max(best.cpu, 1e-6), 'f', 2) << ")\n";
+        cout << "lines/s: " << QString::number(double(lines) / exportSeconds, 'f', 0) << "\n";
+        cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1)
+             << (peakReset ? "" : " (since start)") << "\n";
+        cout << "peak RSS generation MB: " << QString::number(mb(generationPeakKb), 'f', 1) << "\n";
+        cout << "sqlite heap peak MB: " << QString::number(double(highwater) / 1048576.0, 'f', 1) << "\n";
+        if (profiler) {
+            cout << "scan with one amount formatted s: " << QString::number(formatted.seconds, 'f', 4) << " ("
+                 << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6, 'f', 2)
+                 << " us a call)\n";
+            cout << "\n";
+            profiler->print(cout, 25);
+            cout << "\n";
+        }
+        if (plans) {
+            printPlans(db, cout);
+            cout << "\n";
+        }
+        cout << "ratio " << QString::number(exportSeconds / best.seconds, 'f', 2) << "\n";
+        cout.flush();
+        profiler.reset();
+        db.dropHandle();
+        sqlite3_close_v2(handle);
+        return 0;
+    } catch (const dialogs::SilentAbort&) {
+        cerr << "efd-export-bench: a exportação foi recusada\n";
+    } catch (const std::exception& e) {
+        cerr << "efd-export-bench: " << QString::fromUtf8(e.what()) << "\n";
+    }
+    if (handle)
+        sqlite3_close_v2(handle);
+    return 1;
+}

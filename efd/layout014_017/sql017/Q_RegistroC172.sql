@@ -1,0 +1,6 @@
+-- C172: the ISSQN of an item of an exit of model 01; always zero.
+SELECT 'C172' REG, '0' VL_BC_ISSQN, '0' ALIQ_ISSQN, '0' VL_ISSQN
+  FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+ WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND S.ID_ITEM_NOTA = :ID_ITEM_NOTA
+   AND trim(S.MODELO) = '01'

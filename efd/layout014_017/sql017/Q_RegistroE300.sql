@@ -1,0 +1,34 @@
+-- E300: one line per state, distinct, ordered: the states of the
+-- assessment's DIFAL/FCP rows; the company's state when the assessment has
+-- none at all; and the states the 0015 pass of this run staged in
+-- KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0015 for which the assessment has no
+-- DIFAL/FCP row. Control column after the 4 fields: ID_APURACAO_ICMS (with
+-- UF, binds E310).
+WITH AP AS (
+  SELECT A.ID_APURACAO_ICMS, A.DATA_INICIAL, A.DATA_FINAL, E.UF
+    FROM KORVA_FIS.APURACAO_ICMS A
+    LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
+   WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+),
+ESTADOS AS (
+  SELECT trim(D.UF) UF
+    FROM KORVA_FIS.APURACAO_DIFAL D
+   WHERE D.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+  UNION
+  SELECT trim(AP.UF)
+    FROM AP
+   WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.APURACAO_DIFAL D WHERE D.ID_APURACAO_ICMS = :ID_APURACAO_ICMS)
+  UNION
+  SELECT trim(T.UF_DEST)
+    FROM KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0015 T
+   WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.APURACAO_DIFAL D
+                      WHERE D.ID_APURACAO_ICMS = :ID_APURACAO_ICMS AND trim(D.UF) = trim(T.UF_DEST))
+)
+SELECT 'E300' REG,
+       S.UF UF,
+       strftime('%d%m%Y', AP.DATA_INICIAL) DT_INI,
+       strftime('%d%m%Y', AP.DATA_FINAL) DT_FIN,
+       AP.ID_APURACAO_ICMS ID_APURACAO_ICMS
+  FROM ESTADOS S, AP
+ WHERE IFNULL(S.UF, '') <> ''
+ ORDER BY S.UF

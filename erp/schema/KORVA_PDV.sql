@@ -1,0 +1,12 @@
+-- Schema KORVA_PDV: the coupons of the point-of-sale equipment; a CF-e SAT
+-- document of the exit view (ID_NOTA_FISCAL) names its coupon's equipment.
+
+CREATE TABLE IF NOT EXISTS "KORVA_PDV.CUPOM" (
+  ID_CUPOM        NUMBER PRIMARY KEY NOT NULL,
+  CODIGO_EMPRESA  NUMBER,
+  ID_NOTA_FISCAL  NUMBER,
+  SEQUENCIAL_PDV  NUMBER,   -- KORVA_FIN.PDV
+  NUMERO          TEXT,
+  DATA_EMISSAO    DATE
+);
+CREATE INDEX IF NOT EXISTS "KORVA_PDV.CUPOM_NOTA" ON "KORVA_PDV.CUPOM" (ID_NOTA_FISCAL);

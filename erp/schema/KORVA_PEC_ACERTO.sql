@@ -1,0 +1,33 @@
+-- Schema KORVA_PEC: cattle purchase settlements, the entry notes each one
+-- made (TIPO_NOTA 'J' the purchase, 'C' a complement) and the producers' own
+-- notes it settled.
+
+CREATE TABLE IF NOT EXISTS "KORVA_PEC.ACERTO" (
+  ID_ACERTO                NUMBER PRIMARY KEY NOT NULL,
+  CODIGO_EMPRESA           NUMBER,
+  DATA_ACERTO              DATE,
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER    -- the entry note the settlement produced
+);
+CREATE INDEX IF NOT EXISTS "KORVA_PEC.ACERTO_NOTA" ON "KORVA_PEC.ACERTO" (SEQUENCIAL_NOTA_ENTRADA);
+
+CREATE TABLE IF NOT EXISTS "KORVA_PEC.ACERTO_NOTA_FISCAL" (
+  ID_ACERTO                NUMBER NOT NULL,
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER NOT NULL,
+  TIPO_NOTA                TEXT,
+  PRIMARY KEY (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA)
+);
+CREATE INDEX IF NOT EXISTS "KORVA_PEC.ACERTO_NOTA_FISCAL_NOTA" ON "KORVA_PEC.ACERTO_NOTA_FISCAL" (SEQUENCIAL_NOTA_ENTRADA);
+
+-- A producer's note: MODELO 5 an electronic one (model 55), 4 the producer's paper note.
+CREATE TABLE IF NOT EXISTS "KORVA_PEC.NOTA_FISCAL_PRODUTOR" (
+  ID_NOTA_FISCAL_PRODUTOR  NUMBER PRIMARY KEY NOT NULL,
+  ID_ACERTO                NUMBER NOT NULL,
+  MODELO                   NUMBER,
+  SERIE                    TEXT,
+  NUMERO                   TEXT,
+  DATA_EMISSAO             DATE,
+  CFOP                     TEXT,      -- KORVA_MAT.NATUREZA_OPERACAO
+  CPF_CNPJ                 TEXT,      -- the producer's
+  CHAVE_ACESSO             TEXT
+);
+CREATE INDEX IF NOT EXISTS "KORVA_PEC.NOTA_FISCAL_PRODUTOR_ACERTO" ON "KORVA_PEC.NOTA_FISCAL_PRODUTOR" (ID_ACERTO);

@@ -1,0 +1,174 @@
+// The main road, as a new user walks it through the real windows on the demo
+// database: the list with the demo group, open March 2023, compute, type the
+// payment data, close, choose the EFD file with the folder button, generate
+// it in the layout "017" export window, and find the file on disk and its
+// generation in the assessment row.
+//
+// With KORVA_DETALHE_PNG set to a file name, the test also saves a picture of
+// the detail window on its "Fechamento" page after the run.
+#include <assessment/TF_ApuracaoIcmsIPI.h>
+#include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <erp/demo/Demo.h>
+#include <framework/core/FrameworkError.h>
+#include <framework/support/FrameworkFixture.h>
+
+#include <db/DbError.h>
+#include <dialogs/ScriptedDialogs.h>
+#include <dialogs/SlotGuard.h>
+
+#include <support/QtPrinters.h>
+#include <support/TempDir.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+class CaminhoPrincipalTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        erp::fillDemo(handle());
+        erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
+        dialogs::setErrorHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const FrameworkError& f) {
+                erros << f.message();
+            } catch (const kdb::DbError& d) {
+                erros << d.databaseText();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+    }
+    void TearDown() override
+    {
+        dialogs::setErrorHandler({});
+        FrameworkFixture::TearDown();
+    }
+    static void pagamento(kdb::Dataset& ds, int obrigacao, const char* receita)
+    {
+        ds.setField(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"), obrigacao);
+        ds.setField(QStringLiteral("CODIGO_RECEITA_EFD"), QString::fromLatin1(receita));
+        ds.setField(QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("2023-04-10"));
+    }
+    // Runs `passo` on the modal window of type W once it is the one the user
+    // looks at: a window's show handler lets events through before its modal
+    // loop starts. When it never comes the window on top is closed, so that the
+    // test ends with the failure instead of waiting.
+    template <class W>
+    static void quandoModal(QObject* contexto, const char* nome, std::function<void(W*)> passo, int tentativas = 500)
+    {
+        QTimer::singleShot(10, contexto, [=] {
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+                passo(w);
+            } else if (tentativas > 0) {
+                quandoModal<W>(contexto, nome, passo, tentativas - 1);
+            } else {
+                ADD_FAILURE() << nome << " did not open";
+                if (auto* aberta = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    aberta->reject();
+            }
+        });
+    }
+
+    QStringList erros;
+};
+
+TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
+{
+    dialogs::ScopedScriptedDialogs dialogos;
+    TempDir pasta;
+    const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
+    dialogos->fileNames.enqueue(destino);
+
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_EQ(lista.cmbEmpresaKeyValue().toInt(), 1);
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 3));
+
+    // The timers die with this object if a step never comes.
+    QObject passos;
+    QStringList visto;
+    QString caminhoNaTela;
+    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+        detalhe->btnApurar->click();
+        pagamento(lista.MainTable, 1, "1015");
+        pagamento(detalhe->Q_ResumoIcmsST, 3, "100080");
+        pagamento(detalhe->Q_ResumoDIFAL, 4, "100102");
+        pagamento(detalhe->Q_ResumoFCP, 5, "100129");
+        detalhe->btnReabrir->click(); // "Fechar"
+        visto << detalhe->btnReabrir->text();
+
+        detalhe->PgcArquivos->setCurrentIndex(0);
+        detalhe->b_diretorioEFD->click();
+        caminhoNaTela = detalhe->EdtSalvarEmEFD->text();
+
+        quandoModal<TF_ExportacaoEFD312>(&passos, "the EFD export window", [&](TF_ExportacaoEFD312* exportacao) {
+            visto << exportacao->windowTitle();
+            exportacao->cxRadioGroup1Itens->button(0)->click(); // "Remessa do Arquivo Original"
+            exportacao->B_Imprime->click();
+            visto << dialogos->texts_shown().join(QLatin1Char('|'));
+            exportacao->B_Sair->click();
+            if (exportacao->isVisible())
+                exportacao->reject();
+        });
+        detalhe->SpeedButton10->click();
+
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+        const QByteArray png = qgetenv("KORVA_DETALHE_PNG");
+        if (!png.isEmpty()) {
+            QApplication::processEvents();
+            detalhe->grab().save(QString::fromLocal8Bit(png));
+        }
+        detalhe->B_Sair->click();
+        if (detalhe->isVisible())
+            detalhe->reject();
+    });
+    lista.B_Altera->click();
+
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visto[0], QStringLiteral("Reabrir"));
+    EXPECT_EQ(visto[1], QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
+    EXPECT_EQ(caminhoNaTela, destino);
+    EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
+
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    const QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_TRUE(linhas.front().startsWith("|0000|017|0|01032023|31032023|Alimentos Serra Azul Ltda|"))
+        << linhas.front().toStdString();
+    const QByteArray ultima = linhas.size() >= 2 ? linhas[linhas.size() - 2] : QByteArray();
+    EXPECT_EQ(ultima, "|9999|" + QByteArray::number(linhas.size() - 1) + "|\r");
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    const auto banco = [&](const char* coluna) {
+        return db().selectValue(QStringLiteral("SELECT ") + QString::fromLatin1(coluna)
+                                + QStringLiteral(" FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3"));
+    };
+    EXPECT_EQ(banco("USUARIO_GERACAO_EFD || ' ' || DATA_GERACAO_EFD").toString(),
+              QStringLiteral("FISCAL 2023-04-04 09:00:00"));
+    EXPECT_EQ(banco("ARQUIVO_EFD_FISCAL").toByteArray(), bytes);
+    EXPECT_FALSE(banco("DATA_FECHAMENTO").isNull());
+    EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
+}
+
+} // namespace

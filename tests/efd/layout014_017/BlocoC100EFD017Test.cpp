@@ -1,0 +1,660 @@
+// The C100 family of layout "017" (C100 to C197) through the whole export of
+// the fixture month: one document of each kind with the lines it gives, in
+// file order under its C100 line, the counts of block 9 and key 2, the
+// participants the family adds to 0150, and that each child query seeks its
+// rows by index.
+#include "Fixture017.h"
+
+#include <dialogs/ScriptedDialogs.h>
+#include <efd/frame/RunContext.h>
+#include <support/QtPrinters.h>
+
+#include <db/Query.h>
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Fields of each register of the family in the published layout "017", REG included.
+const QHash<QString, int> kCampos = {
+    {QStringLiteral("C100"), 29}, {QStringLiteral("C101"), 4}, {QStringLiteral("C110"), 3}, {QStringLiteral("C113"), 10},
+    {QStringLiteral("C114"), 6},  {QStringLiteral("C115"), 10}, {QStringLiteral("C116"), 6}, {QStringLiteral("C120"), 6},
+    {QStringLiteral("C130"), 8},  {QStringLiteral("C140"), 7},  {QStringLiteral("C141"), 4}, {QStringLiteral("C160"), 7},
+    {QStringLiteral("C170"), 38}, {QStringLiteral("C172"), 4},  {QStringLiteral("C190"), 12}, {QStringLiteral("C191"), 4},
+    {QStringLiteral("C195"), 3},  {QStringLiteral("C197"), 8},
+};
+
+QString reg(const QString& line)
+{
+    return line.section(u'|', 1, 1);
+}
+
+// The tail of a C170 line from IND_APUR on, for an item without IPI, PIS, COFINS and account.
+const QString kSemTributos = QStringLiteral("0|||0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|");
+const QString kLeite = QStringLiteral("|C170|1|101|Leite UHT Integral 1L|");
+
+// Documents of January 2023 for companies 1 and 2 (one CNPJ), each showing
+// one kind of C100 document; older documents they refer to; the registers
+// behind their titles, coupons, carriage and references.
+const char* const kDocumentos = R"SQL(
+UPDATE "KORVA_FIS.EMPRESA" SET CONS_DIF_ALIQUOTA_C197 = 'I' WHERE CODIGO_EMPRESA IN (1, 2);
+UPDATE "KORVA_MAT.NATUREZA_OPERACAO" SET TIPO = CASE WHEN CODIGO_NATUREZA_OPERACAO < '5' THEN 'E' ELSE 'S' END;
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES
+  (6000, 'Sem unidade', 'M', NULL);
+INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, RG_INSCRICAO, UF, CEP, ENDERECO, NUMERO,
+  BAIRRO, CODIGO_PAIS) VALUES
+  (30, 'Transportes Rápidos Ltda', 'J', '88.999.000/0001-03', 'ISENTO', 'MS', '79002-000', 'Rua E', '5', 'Centro', 1),
+  (31, 'Fornecedor Antigo Ltda', 'J', '99.000.111/0001-04', 'ISENTO', 'MS', '79002-000', 'Rua F', '6', 'Centro', 1);
+
+-- Entries. E1: two CST groups, DIFAL with an adjustment code, two book
+-- observations. E2 (company 2): a desonerated CST 090 row beside a taxed one.
+-- E3: two observations and documents it refers to. E4: an import of model 01
+-- paid through a supplier advance.
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+  SERIE, NUMERO, CHAVE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, ID_ENTIDADE, CODIGO_MATERIAL, UNIDADE_MEDIDA,
+  QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, CST_ICMS, CFOP, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (1, 7100001, 801, 1, '55', '1', '1001', 'KE1', '2023-01-03', '2023-01-05 10:00:00', 'SP', 20, 2000, 'KG',
+   100.1234, 600, 650, '000', '2101', 650, 12, 78),
+  (1, 7100001, 801, 2, '55', '1', '1001', 'KE1', '2023-01-03', '2023-01-05 10:00:00', 'SP', 20, 4000, 'PC',
+   5, 400, 450, '090', '2556', 0, 0, 0),
+  (2, 7100002, 802, 1, '55', '3', '2002', 'KE2', '2023-01-09', '2023-01-10', 'MS', 23, 3000, 'UN',
+   3, 300, 336, '090', '1101', 0, 0, 0),
+  (2, 7100002, 802, 2, '55', '3', '2002', 'KE2', '2023-01-09', '2023-01-10', 'MS', 23, 3000, 'UN',
+   2, 200, 200, '000', '1101', 200, 17, 34),
+  (1, 7100003, 803, 1, '55', '1', '3003', 'KE3', '2023-01-11', '2023-01-12', 'SP', 20, 2000, 'KG',
+   1, 10, 10, '000', '2101', 10, 12, 1.2),
+  (1, 7100003, 803, 2, '55', '1', '3003', 'KE3', '2023-01-11', '2023-01-12', 'SP', 20, 2000, 'KG',
+   1, 10, 10, '000', '2101', 10, 12, 1.2),
+  (1, 7100004, 804, 1, '01', '1', '4004', NULL, '2023-01-24', '2023-01-25', 'EX', 20, 2000, 'KG',
+   50, 1000, 1000, '100', '3101', 1000, 12, 120),
+  (1, 7100806, 806, 1, '01', 'A', '12345678901', NULL, '2022-11-15', '2022-11-16', 'MS', 31, 2000, 'KG',
+   1, 10, 10, '000', '1101', 10, 17, 1.7),
+  (1, 7100807, 807, 1, '55', '1', '807', 'K807', '2022-12-28', '2022-12-29', 'MS', 31, 2000, 'KG',
+   1, 10, 10, '000', '1101', 10, 17, 1.7);
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_EFD = 'C100', GERAREGISTROITEM = 1, COD_SIT = '00', EMITENTE = 1,
+  ORIGEM = 'XX', FORMA_PAGAMENTO = '0', MODALIDADE_FRETE = '9', VALOR_TOTAL = 20 WHERE ID_NOTA_FISCAL > 7100000;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_TOTAL = 1100, TOTAL_PRODUTOS = 1000, FORMA_PAGAMENTO = '1',
+  MODALIDADE_FRETE = '1', VALOR_FRETE = 50, OBSERVACOES = 'Compra conforme pedido 55', OBSERVACOES_LIVROS = 'S',
+  CST_IPI = '49', CST_PIS = '50', CST_COFINS = '50', ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6,
+  BASE_CALCULO_PIS = TOTAL_ITEM, BASE_CALCULO_COFINS = TOTAL_ITEM, VALOR_PIS = TOTAL_ITEM * 0.0165,
+  VALOR_COFINS = TOTAL_ITEM * 0.076 WHERE ID_NOTA_FISCAL = 7100001;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DIFERENCIAL_ALIQUOTA_ICMS = 6, BASE_CALCULO_DIFERENCIAL = 450,
+  VALOR_ICMS_DIFERENCIAL = 27, COD_AJUSTE_DIFAL = 'MS70000001X', ALIQUOTA_CREDITO_PRESUMIDO = 5,
+  BASE_CREDITO_PRESUMIDO = 400, VALOR_CREDITO_PRESUMIDO = 20 WHERE ID_NOTA_FISCAL = 7100001 AND ID_ITEM_NOTA = 2;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_TOTAL = 500, TOTAL_PRODUTOS = 480, ORIGEM = 'ES'
+ WHERE ID_NOTA_FISCAL = 7100002;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET POSSUI_REGIME_ESPECIAL = 1, VALOR_DESONERACAO_ICMS = 36,
+  BASE_CALCULO_DESONERACAO_ICMS = 300, ALIQUOTA_DESONERACAO_ICMS = 12 WHERE ID_NOTA_FISCAL = 7100002 AND ID_ITEM_NOTA = 1;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET ID_CATEGORIA = 2,
+  OBSERVACOES = CASE ID_ITEM_NOTA WHEN 1 THEN 'Ref. NF 900' ELSE 'Devolução parcial' END WHERE ID_NOTA_FISCAL = 7100003;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_TOTAL = 1000, TOTAL_PRODUTOS = 1000, ORIGEM = 'FE',
+  FORMA_PAGAMENTO = '1', MODALIDADE_FRETE = '0', IMPORTACAO = 1, TIPO_DI = '0', NUMERO_DI = '2312345678',
+  VALOR_PIS = 21, VALOR_COFINS = 96.5 WHERE ID_NOTA_FISCAL = 7100004;
+INSERT INTO "KORVA_FIS.OBSERVACAO_LIVRO" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO) VALUES
+  (5000000100, 7100001, 'Outra observação'),
+  (5000000101, 7100001, 'Dif. Aliquota no vr de 27,00'),
+  (5000000200, 7200002, 'Recolhimento da contribuição destinada ao FUNDERSUL'),
+  (5000000300, 7200003, 'Nota cancelada'),
+  (5000000500, 7200005, 'Observação da NFC-e');
+
+-- What E3 refers to: an exit and an entry on the entry-note screen, the
+-- purchase entry of its cattle settlement, the settlement's producer notes.
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS" (SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, NOTA_ENTRADA_RELACIONADA)
+  VALUES (803, 905, NULL), (803, NULL, 806);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, COMPLEMENTO) VALUES
+  (2, 'Complemento de acerto', 1);
+INSERT INTO "KORVA_PEC.ACERTO" (ID_ACERTO, CODIGO_EMPRESA, DATA_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES
+  (1, 1, '2023-01-10', 803);
+INSERT INTO "KORVA_PEC.ACERTO_NOTA_FISCAL" (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES
+  (1, 803, 'C'), (1, 807, 'J');
+INSERT INTO "KORVA_PEC.NOTA_FISCAL_PRODUTOR" (ID_NOTA_FISCAL_PRODUTOR, ID_ACERTO, MODELO, SERIE, NUMERO, DATA_EMISSAO,
+  CFOP, CPF_CNPJ, CHAVE_ACESSO) VALUES
+  (1, 1, 4, '1', '77', '2023-01-02', '5101', '529.982.247-25', NULL),
+  (2, 1, 7, '1', '78', '2023-01-02', '5101', '529.982.247-25', NULL),
+  (3, 1, 5, '2', '79', '2023-01-03', '1101', '11.222.333/0001-81', 'KP3');
+
+-- E4's payable title, due before the note's date and settled by an advance.
+INSERT INTO "KORVA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE, CODIGO, DESCRICAO) VALUES
+  (1, 'DUP', 'Duplicata'), (2, 'BOL', 'Boleto');
+INSERT INTO "KORVA_FIN.TITULO_PAGAR" (ID_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR) VALUES (21, 1, '4004-A', 2, '2023-01-20', 1000);
+INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, VALOR,
+  ID_TITULO_PAGAR) VALUES (1, 804, '2023-01-20', 1000, 21);
+INSERT INTO "KORVA_FIN.ADIANTAMENTO_FORNECEDOR" (ID_ADIANTAMENTO_FORNECEDOR, ID_TITULO_PAGAR, DATA_ADIANTAMENTO, VALOR)
+  VALUES (1, 21, '2023-01-10', 1000);
+
+-- Exits. X1: interstate sale to a final consumer (C101). X2: three CST groups,
+-- two of them with FCP. X3 cancelled, X4 denied, X10 voided. X5: an NFC-e.
+-- X6: model 59 routed to C100, referring to a CF-e. X7: model 01 with two
+-- titles, carriage, a replaced coupon, a delivery place and ISSQN. X8: a
+-- return referring to an entry, an exit and an NFC-e. X9: Null and negative
+-- amounts, no participant, an item without unit. 905: an exit of December.
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+  SERIE, NUMERO, CHAVE, COD_SIT, DATA_EMISSAO, UF, ID_ENTIDADE, CODIGO_PRODUTO, CODIGO_MATERIAL, UNIDADE_MEDIDA,
+  QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, CST_ICMS, CFOP, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (1, 7200001, 901, 1, '55', '1', '5001', 'KX1', '00', '2023-01-16', 'PE', 22, '101', 1000, 'UN', 10, 1000, 1000,
+   '000', '6108', 1000, 12, 120),
+  (1, 7200002, 902, 1, '55', '1', '5002', 'KX2', '00', '2023-01-17', 'MS', 21, '101', 1000, 'UN', 1, 100, 100,
+   '000', '5101', 100, 17, 17),
+  (1, 7200002, 902, 2, '55', '1', '5002', 'KX2', '00', '2023-01-17', 'MS', 21, '101', 1000, 'UN', 2, 200, 200,
+   '000', '5101', 200, 17, 34),
+  (1, 7200002, 902, 3, '55', '1', '5002', 'KX2', '00', '2023-01-17', 'MS', 21, '101', 1000, 'UN', 1, 100, 100,
+   '060', '5405', 0, 0, 0),
+  (1, 7200002, 902, 4, '55', '1', '5002', 'KX2', '00', '2023-01-17', 'MS', 21, '101', 1000, 'UN', 2, 200, 200,
+   '040', '5101', 0, 0, 0),
+  (1, 7200003, 903, 1, '55', '1', '5003', 'KX3', '02', '2023-01-18', 'MS', 24, '101', 1000, 'UN', 1, 100, 100,
+   '000', '5101', 100, 17, 17),
+  (1, 7200004, 904, 1, '55', '1', '5004', 'KX4', '04', '2023-01-18', 'MS', 24, '101', 1000, 'UN', 1, 100, 100,
+   '000', '5101', 100, 17, 17),
+  (1, 7200010, 910, 1, '55', '1', '5010', 'KX10', '05', '2023-01-18', 'MS', 24, '101', 1000, 'UN', 1, 100, 100,
+   '000', '5101', 100, 17, 17),
+  (1, 7200005, 915, 1, '65', '2', '6501', 'KX5', '00', '2023-01-19', 'MS', 21, '101', 1000, 'UN', 1, 50, 50,
+   '000', '5102', 50, 17, 8.5),
+  (1, 7200006, 906, 1, '59', '1', '5906', 'KX6', '00', '2023-01-20', 'MS', 21, '101', 1000, 'UN', 1, 10, 10,
+   '041', '5102', 0, 0, 0),
+  (1, 7200007, 907, 1, '01', 'U', '7007', NULL, '00', '2023-01-23', 'MS', 23, '101', 1000, 'UN', 3, 300, 300,
+   '000', '5101', 300, 17, 51),
+  (1, 7200008, 908, 1, '55', '1', '5008', 'KX8', '00', '2023-01-24', 'SP', 20, NULL, 2000, 'KG', 10, 60, 60,
+   '000', '6202', 60, 12, 7.2),
+  (1, 7200009, 909, 1, '55', '1', '5009', 'KX9', '00', '2023-01-25', NULL, NULL, NULL, 6000, NULL, 1, NULL, NULL,
+   NULL, '5101', NULL, NULL, NULL),
+  (1, 7200905, 905, 1, '55', '1', '905', 'K905', '00', '2022-12-20', 'MS', 31, NULL, 2000, 'KG', 1, 10, 10,
+   '000', '5101', 10, 17, 1.7);
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_EFD = 'C100', GERAREGISTROITEM = 1, FORMA_PAGAMENTO = '0',
+  MODALIDADE_FRETE = '9', VALOR_TOTAL = TOTAL_ITEM WHERE ID_NOTA_FISCAL > 7200000;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET TOTAL_FCP = 20, TOTAL_FCP_UF_DESTINO = 20, TOTAL_ICMS_UF_DESTINO = 80,
+  TOTAL_ICMS_UF_REMETENTE = 0, ALIQUOTA_INTERNA_DESTINO = 18, CST_PIS = '01', BASE_CALCULO_PIS = 1000,
+  ALIQUOTA_PIS = 1.65, VALOR_PIS = 16.5, CST_COFINS = '01', BASE_CALCULO_COFINS = 1000, ALIQUOTA_COFINS = 7.6,
+  VALOR_COFINS = 76 WHERE ID_NOTA_FISCAL = 7200001;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_TOTAL = 600, MODALIDADE_FRETE = '0',
+  TOTAL_FCP = CASE ID_ITEM_NOTA WHEN 1 THEN 2 WHEN 2 THEN 4 WHEN 3 THEN 1.5 END,
+  VALOR_FUNDERSUL = CASE ID_ITEM_NOTA WHEN 4 THEN 3 END WHERE ID_NOTA_FISCAL = 7200002;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET COD_AJUSTE_CREDITO_PRESUMIDO = 'MS10000001', ALIQUOTA_CREDITO_PRESUMIDO = 3,
+  BASE_CREDITO_PRESUMIDO = TOTAL_ITEM, VALOR_CREDITO_PRESUMIDO = TOTAL_ITEM * 0.03
+ WHERE ID_NOTA_FISCAL = 7200002 AND ID_ITEM_NOTA IN (1, 2);
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET SITUACAO_NFE = 'C', OBSERVACOES = 'Cancelada' WHERE ID_NOTA_FISCAL = 7200003;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET MODALIDADE_FRETE = '1', OBSERVACOES = 'Consumidor final', VALOR_PIS = 0.83
+ WHERE ID_NOTA_FISCAL = 7200005;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OBSERVACOES = 'Cupom referenciado' WHERE ID_NOTA_FISCAL = 7200006;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET FORMA_PAGAMENTO = '1', MODALIDADE_FRETE = '1',
+  OBSERVACOES = 'Entrega programada', ID_TRANSPORTADOR = 30, RAMO_ATIVIDADE = 'TRAN', CNPJ_EMPRESA = '88.999.000/0001-03',
+  PLACA_VEICULO = 'ABC1D23', UF_VEICULO = 'MS', QUANTIDADE_VOLUMES = 2.5, PESO_BRUTO = 120.456, PESO_LIQUIDO = 100
+ WHERE ID_NOTA_FISCAL = 7200007;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET FORMA_PAGAMENTO = '2', OBSERVACOES = 'Devolução de compra'
+ WHERE ID_NOTA_FISCAL = 7200008;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_TOTAL = NULL, FORMA_PAGAMENTO = NULL, MODALIDADE_FRETE = NULL,
+  VALOR_DESCONTO = -5, OBSERVACOES = 'Texto | com barra' WHERE ID_NOTA_FISCAL = 7200009;
+
+-- Equipment: a fiscal printer (2D), an NFC-e point of sale (65), a SAT (59).
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES
+  (1, '2D', 'Cupom fiscal'), (2, '65', 'NFC-e'), (3, '59', 'CF-e SAT');
+INSERT INTO "KORVA_FIN.PDV" (SEQUENCIAL_PDV, CODIGO_EMPRESA, SERIE_NOTA, CODIGO_PDV, MODELO, NUMERO_SERIE,
+  ID_MODELO_DOCUMENTO_EFD, SAT_NUMERO_SERIE_EQUIPAMENTO) VALUES
+  (2, 1, 'ECF2', '001', 'MP-4000', 'BE0123456789', 1, NULL),
+  (3, 1, 'NFC', '002', NULL, NULL, 2, NULL),
+  (4, 1, 'SAT', '003', NULL, NULL, 3, '900001234567');
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SERIE, NUMERO, CHAVE_ACESSO, DATA_EMISSAO,
+  SEQUENCIAL_PDV) VALUES
+  (9700001, 1, '65', '2', '123', 'KNFCE', '2023-01-05', 3),
+  (9700002, 1, '59', '1', '456789', 'KCFE', '2023-01-06', 4);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ORIGEM, SEQUENCIAL_PDV,
+  NUMERO_CUPOM, DATA_CUPOM, ID_NOTA_FISCAL_REFERENCIADA, ID_PEDIDO) VALUES
+  (906, 1, 7200006, 'M', NULL, NULL, NULL, 9700002, NULL),
+  (907, 1, 7200007, 'M', 2, '123', '2023-01-22', NULL, 1),
+  (908, 1, 7200008, 'M', 3, NULL, NULL, 9700001, NULL);
+INSERT INTO "KORVA_FIN.LOCAL_ENTREGA" (ID_LOCAL_ENTREGA, ID_ENTIDADE, CEP) VALUES (1, 23, '50030-230');
+INSERT INTO "KORVA_VEN.PEDIDO" (ID_PEDIDO, CODIGO_EMPRESA, ID_ENTIDADE, ID_LOCAL_ENTREGA) VALUES (1, 1, 23, 1);
+INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR) VALUES
+  (11, 1, '7007/1', 1, '2023-02-23', 150), (12, 1, '7007/2', 1, '2023-03-23', 150);
+INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES (907, 11), (907, 12);
+INSERT INTO "KORVA_FIS.TRIBUTACAO_SAIDA" (ID_TRIBUTACAO_SAIDA, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_TRIBUTO, BASE_CALCULO,
+  ALIQUOTA, VALOR) VALUES (1, 7200007, 1, 11, 300, 5, 15);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL_DEVOLUCAO" (ID_NOTA_FISCAL_DEVOLUCAO, CODIGO_EMPRESA, ID_NOTA_FISCAL,
+  ID_NOTA_FISCAL_REFERENCIADA) VALUES (1, 1, 7200008, 7100001), (2, 1, 7200008, 7200905);
+)SQL";
+
+class BlocoC100Test : public Fixture017 {
+protected:
+    void SetUp() override
+    {
+        Fixture017::SetUp();
+        // The fixture's own notes stand for block 0; this block's documents are the ones below.
+        script(QStringLiteral(R"(DELETE FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS"; DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS";
+                                 DELETE FROM "KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS"; DELETE FROM "KORVA_FIS.OBSERVACAO_LIVRO";)"));
+        script(QString::fromUtf8(kDocumentos));
+    }
+
+    // The query plan of a statement, one step a line.
+    QString plano(const QByteArray& sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        QString out;
+        if (sqlite3_prepare_v2(handle(), ("EXPLAIN QUERY PLAN " + sql).constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(handle()));
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+    QStringList gerar()
+    {
+        dialogs::ScopedScriptedDialogs d;
+        efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+        run.run();
+        return lines(run.params().caminhoArquivo);
+    }
+
+    // The C100 line of the document numbered numDoc and the family lines under it.
+    static QStringList documento(const QStringList& arquivo, const QString& numDoc)
+    {
+        QStringList out;
+        bool dentro = false;
+        for (const QString& l : arquivo) {
+            const QString r = reg(l);
+            if (r == QStringLiteral("C100")) {
+                if (dentro)
+                    break;
+                dentro = l.section(u'|', 8, 8) == numDoc;
+            } else if (!kCampos.contains(r)) {
+                if (dentro)
+                    break;
+                continue;
+            }
+            if (dentro)
+                out << l;
+        }
+        return out;
+    }
+};
+
+struct Documento {
+    const char* nome;
+    const char* numDoc;
+    QStringList linhas;
+};
+
+void PrintTo(const Documento& d, std::ostream* os)
+{
+    *os << d.nome;
+}
+
+class DocumentoC100 : public BlocoC100Test, public ::testing::WithParamInterface<Documento> {};
+
+TEST_P(DocumentoC100, WritesItsLinesUnderItsC100)
+{
+    EXPECT_EQ(documento(gerar(), QString::fromLatin1(GetParam().numDoc)), GetParam().linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janeiro, DocumentoC100,
+    ::testing::Values(
+        // Two CST groups; the DIFAL adjustment (code cut to 10) follows the first
+        // observation only, which is the DIFAL text by the observations' order.
+        Documento{"EntradaComDifalEDuasObservacoes", "1001",
+                  {QStringLiteral("|C100|0|1|20|55|00|1|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|"
+                                  "0,00|0,00|650,00|78,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
+                   QStringLiteral("|C110|100001|Compra conforme pedido 55|"),
+                   QStringLiteral("|C170|1|M2000|Embalagem cartonada|100,12300|KG|600,00|0,00|1|000|2101|2101|650,00|"
+                                  "12,00|78,00|0,00|0,00|0,00|0|49||0,00|0,00|0,00|50|600,00|1,6500|||9,90|50|600,00|"
+                                  "7,6000|||45,60||0,00|"),
+                   QStringLiteral("|C170|2|M4000|Fita adesiva|5,00000|PC|400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|"
+                                  "0,00|0,00|0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||"
+                                  "0,00|"),
+                   QStringLiteral("|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C190|090|2556|0,00|450,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C195|000101|Dif. Aliquota no vr de 27,00|"),
+                   QStringLiteral("|C197|MS70000001||M4000|450,00|6,00|27,00|0,00|"),
+                   QStringLiteral("|C197|MS70000001|CRÉDITO PRESUMIDO||400,00|5,00|20,00|0,00|"),
+                   QStringLiteral("|C195|000100|Outra observação|")}},
+        // One line for the document although one row is desonerated under a
+        // special regime and the other is not; VL_DOC sums VALOR_CONTABIL.
+        Documento{"EntradaDesoneradaEmParte", "2002",
+                  {QStringLiteral("|C100|0|1|23|55|00|3|2002|KE2|09012023|10012023|536,00|0|0,00|0,00|500,00|9|0,00|"
+                                  "0,00|0,00|200,00|34,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C170|1|M3000|Detergente neutro|3,00000|UN|300,00|0,00|1|090|1101|1101|0,00|0,00|"
+                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C170|2|M3000|Detergente neutro|2,00000|UN|200,00|0,00|1|000|1101|1101|200,00|"
+                                  "17,00|34,00|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C190|000|1101|17,00|200,00|200,00|34,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C190|090|1101|0,00|336,00|0,00|0,00|0,00|0,00|36,00|0,00||")}},
+        // Two observations; the referenced documents stand under the first one only.
+        Documento{"EntradaComReferencias", "3003",
+                  {QStringLiteral("|C100|0|1|20|55|00|1|3003|KE3|11012023|12012023|20,00|0|0,00|0,00|20,00|9|0,00|"
+                                  "0,00|0,00|20,00|2,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C110|100003|Devolução parcial|"),
+                   QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
+                   QStringLiteral("|C113|0|1|31|01|A||123456789|15112022||"),
+                   QStringLiteral("|C113|0|1|31|55|1||807|28122022|K807|"),
+                   QStringLiteral("|C113|1|1|20|04|1||77|02012023||"),
+                   QStringLiteral("|C113|0|0|20|55|2||79|03012023|KP3|"),
+                   QStringLiteral("|C110|100003|Ref. NF 900|"),
+                   QStringLiteral("|C170|1|M2000|Embalagem cartonada|1,00000|KG|10,00|0,00|1|000|2101|2101|10,00|12,00|"
+                                  "1,20|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C170|2|M2000|Embalagem cartonada|1,00000|KG|10,00|0,00|1|000|2101|2101|10,00|12,00|"
+                                  "1,20|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C190|000|2101|12,00|20,00|20,00|2,40|0,00|0,00|0,00|0,00||")}},
+        // Import declaration; the title's instalment due before the note's
+        // date is paid by an advance: due on the note's date.
+        Documento{"ImportacaoComAdiantamento", "4004",
+                  {QStringLiteral("|C100|0|1|20|01|00|1|4004||24012023|25012023|1000,00|1|0,00|0,00|1000,00|0|0,00|"
+                                  "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|21,00|96,50|0,00|0,00|"),
+                   QStringLiteral("|C120|0|2312345678|21,00|96,50||"),
+                   QStringLiteral("|C140|1|99|Boleto|4004-A|1|1000,00|"),
+                   QStringLiteral("|C141|1|24012023|1000,00|"),
+                   QStringLiteral("|C170|1|M2000|Embalagem cartonada|50,00000|KG|1000,00|0,00|1|100|3101|3101|1000,00|"
+                                  "12,00|120,00|0,00|0,00|0,00|0|||0,00|0,00|0,00||0,00|0,0000|||21,00||0,00|0,0000|||"
+                                  "96,50||0,00|"),
+                   QStringLiteral("|C190|100|3101|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
+        // The destination state's shares in C101; its FCP gives no C191.
+        Documento{"SaidaInterestadualAConsumidor", "5001",
+                  {QStringLiteral("|C100|1|0|22|55|00|1|5001|KX1|16012023|16012023|1000,00|0|0,00|0,00|1000,00|9|0,00|"
+                                  "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
+                   QStringLiteral("|C101|20,00|80,00|0,00|"),
+                   kLeite + QStringLiteral("10,00000|UN|1000,00|0,00|1|000|6108|6108|1000,00|12,00|120,00|0,00|0,00|"
+                                           "0,00|0|||0,00|0,00|0,00|01|1000,00|1,6500|||16,50|01|1000,00|7,6000|||"
+                                           "76,00||0,00|"),
+                   QStringLiteral("|C190|000|6108|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
+        // Each C190 group gets one C191 with its own rows' FCP, by its CST; the
+        // presumed credit grouped by code and rate, the FUNDERSUL per row.
+        Documento{"SaidaComFcpEmDoisGrupos", "5002",
+                  {QStringLiteral("|C100|1|0|21|55|00|1|5002|KX2|17012023|17012023|600,00|0|0,00|0,00|600,00|0|0,00|"
+                                  "0,00|0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   kLeite + QStringLiteral("1,00000|UN|100,00|0,00|1|000|5101|5101|100,00|17,00|17,00|0,00|0,00|0,00|") +
+                       kSemTributos,
+                   QStringLiteral("|C170|2|101|Leite UHT Integral 1L|2,00000|UN|200,00|0,00|1|000|5101|5101|200,00|"
+                                  "17,00|34,00|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C170|3|101|Leite UHT Integral 1L|1,00000|UN|100,00|0,00|1|060|5405|5405|0,00|0,00|"
+                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C170|4|101|Leite UHT Integral 1L|2,00000|UN|200,00|0,00|1|040|5101|5101|0,00|0,00|"
+                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C191|6,00|0,00|0,00|"),
+                   QStringLiteral("|C190|040|5101|0,00|200,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C190|060|5405|0,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C191|0,00|0,00|1,50|"),
+                   QStringLiteral("|C195|000200|Recolhimento da contribuição destinada ao FUNDERSUL|"),
+                   QStringLiteral("|C197|MS10000001|CRÉDITO PRESUMIDO||300,00|3,00|9,00|0,00|"),
+                   QStringLiteral("|C197|MS70000002||101|0,00|0,00|3,00|0,00|")}},
+        // Identification and key only; no observation, item or summary.
+        Documento{"Cancelada", "5003",
+                  {QStringLiteral("|C100|1|0||55|02|1|5003|KX3|") + QStringLiteral("|").repeated(20)}},
+        Documento{"Denegada", "5004", {}},
+        Documento{"Inutilizada", "5010", {}},
+        // No participant, ST, IPI, PIS or COFINS, freight "9"; no observation or item lines.
+        Documento{"NfcE", "6501",
+                  {QStringLiteral("|C100|1|0||65|00|2|6501|KX5|19012023|19012023|50,00|0|0,00|0,00|50,00|9|0,00|0,00|"
+                                  "0,00|50,00|8,50||||||||"),
+                   QStringLiteral("|C190|000|5102|17,00|50,00|50,00|8,50|0,00|0,00|0,00|0,00||")}},
+        // Written as model 55, with its key; the CF-e it refers to in C116.
+        Documento{"Modelo59ComoModelo55", "5906",
+                  {QStringLiteral("|C100|1|0|21|55|00|1|5906|KX6|20012023|20012023|10,00|0|0,00|0,00|10,00|9|0,00|"
+                                  "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C110|200006|Cupom referenciado|"),
+                   QStringLiteral("|C116|59|900001234|KCFE|456789|06012023|"),
+                   kLeite + QStringLiteral("1,00000|UN|10,00|0,00|1|041|5102|5102|0,00|0,00|0,00|0,00|0,00|0,00|") +
+                       kSemTributos,
+                   QStringLiteral("|C190|041|5102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||")}},
+        // The first of two titles with its instalment; carriage; the coupon
+        // it replaces; collection and delivery; ISSQN.
+        Documento{"Modelo01ComTitulos", "7007",
+                  {QStringLiteral("|C100|1|0|23|01|00|U|7007||23012023|23012023|300,00|1|0,00|0,00|300,00|1|0,00|0,00|"
+                                  "0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C110|200007|Entrega programada|"),
+                   QStringLiteral("|C114|2D|BE0123456789|001|123|22012023|"),
+                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000101||280405384|2611606|"),
+                   QStringLiteral("|C130|300|300|15|0|0|0|0|"),
+                   QStringLiteral("|C140|0|00|Duplicata|7007/1|1|150,00|"),
+                   QStringLiteral("|C141|1|23022023|150,00|"),
+                   QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|"),
+                   kLeite + QStringLiteral("3,00000|UN|300,00|0,00|1|000|5101|5101|300,00|17,00|51,00|0,00|0,00|0,00|") +
+                       kSemTributos,
+                   QStringLiteral("|C172|0|0|0|"),
+                   QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||")}},
+        // A return: the entry and the exit it gives back, the NFC-e it refers
+        // to (the NFC-e point of sale gives no C114).
+        Documento{"DevolucaoComReferencias", "5008",
+                  {QStringLiteral("|C100|1|0|20|55|00|1|5008|KX8|24012023|24012023|60,00|2|0,00|0,00|60,00|9|0,00|0,00|"
+                                  "0,00|60,00|7,20|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C110|200008|Devolução de compra|"),
+                   QStringLiteral("|C113|0|1|20|55|1||1001|03012023|KE1|"),
+                   QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
+                   QStringLiteral("|C113|1|0||65|2||123|05012023|KNFCE|"),
+                   QStringLiteral("|C170|1|M2000|Embalagem cartonada|10,00000|KG|60,00|0,00|1|000|6202|6202|60,00|"
+                                  "12,00|7,20|0,00|0,00|0,00|") + kSemTributos,
+                   QStringLiteral("|C190|000|6202|12,00|60,00|60,00|7,20|0,00|0,00|0,00|0,00||")}},
+        // Null amounts as 0, a negative discount as it is, no participant, an
+        // item without unit and a "|" in a text: every field in its place.
+        Documento{"DadosIncompletos", "5009",
+                  {QStringLiteral("|C100|1|0||55|00|1|5009|KX9|25012023|25012023|0,00||-5,00|0,00|0,00||0,00|0,00|"
+                                  "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C110|200009|Texto   com barra|"),
+                   QStringLiteral("|C170|1|M6000|Sem unidade|1,00000||0,00|-5,00|1||5101|5101|0,00|0,00|0,00|0,00|0,00|"
+                                  "0,00|") + kSemTributos,
+                   QStringLiteral("|C190||5101|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||")}}),
+    [](const ::testing::TestParamInfo<Documento>& i) { return std::string(i.param.nome); });
+
+TEST_F(BlocoC100Test, DocumentsInFileOrderEveryLineWithItsFields)
+{
+    const QStringList got = gerar();
+    QStringList ordem;
+    for (const QString& l : got) {
+        if (kCampos.contains(reg(l))) {
+            EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+        }
+        if (reg(l) == QStringLiteral("C100"))
+            ordem << l.section(u'|', 8, 8);
+    }
+    // Entries by entry date, then exits by emission date; December's exit is out.
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("1001"), QStringLiteral("2002"), QStringLiteral("3003"),
+                                  QStringLiteral("4004"), QStringLiteral("5001"), QStringLiteral("5002"),
+                                  QStringLiteral("5003"), QStringLiteral("6501"), QStringLiteral("5906"),
+                                  QStringLiteral("7007"), QStringLiteral("5008"), QStringLiteral("5009")}));
+    EXPECT_TRUE(got.contains(QStringLiteral("|C001|0|")));
+}
+
+// Block 9 declares what was written; key 2 holds every register of the
+// family once C100 had a document, and none of them when it had none.
+TEST_F(BlocoC100Test, Block9AndKey2CountTheFamily)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int registros;
+    } casos[] = {
+        {"ComDocumentos", "", 18},
+        {"SemDocumentos",
+         R"(DELETE FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS"; DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS";)", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QString::fromLatin1(c.sql));
+        const QStringList got = gerar();
+        QHash<QString, int> escritas;
+        for (const QString& l : got)
+            ++escritas[reg(l)];
+        for (auto it = kCampos.begin(); it != kCampos.end(); ++it) {
+            const QString declarada =
+                QStringLiteral("|9900|%1|%2|").arg(it.key()).arg(escritas.value(it.key()));
+            EXPECT_EQ(got.contains(declarada), escritas.value(it.key()) > 0) << declarada.toStdString();
+        }
+        QStringList familia;
+        for (const QString& s : scratch(efd::ChaveContagem))
+            if (kCampos.contains(s.section(u'|', 0, 0)))
+                familia << s;
+        EXPECT_EQ(familia.size(), c.registros) << familia.join(u' ').toStdString();
+        for (const QString& s : familia)
+            EXPECT_EQ(s.section(u'|', 1, 1).toInt(), escritas.value(s.section(u'|', 0, 0))) << s.toStdString();
+        // C990 counts C001, the block's lines and itself.
+        int bloco = 0;
+        for (const QString& l : got)
+            bloco += l.startsWith(QStringLiteral("|C")) ? 1 : 0;
+        EXPECT_TRUE(got.contains(QStringLiteral("|C990|%1|").arg(bloco))) << bloco;
+        EXPECT_EQ(got.contains(QStringLiteral("|C001|1|")), c.registros == 0);
+    }
+}
+
+// The carriers of C160 and the participants of the documents C113 names reach
+// 0150; a company carrying its own goods, or a document whose references
+// stand under no C110 line, adds none.
+struct Participantes {
+    const char* nome;
+    const char* sql;
+    bool transportador;
+    bool referenciado;
+};
+
+void PrintTo(const Participantes& p, std::ostream* os)
+{
+    *os << p.nome;
+}
+
+class ParticipantesC100 : public BlocoC100Test, public ::testing::WithParamInterface<Participantes> {};
+
+TEST_P(ParticipantesC100, ReachBlock0OnlyWhenTheirLinesAreWritten)
+{
+    const Participantes& c = GetParam();
+    script(QString::fromLatin1(c.sql));
+    const QStringList got = gerar();
+    const QStringList chave13 = scratch(efd::ChaveParticipantes);
+    EXPECT_EQ(chave13.contains(QStringLiteral("|30")), c.transportador) << chave13.join(u' ').toStdString();
+    EXPECT_EQ(chave13.contains(QStringLiteral("|31")), c.referenciado) << chave13.join(u' ').toStdString();
+    bool linha30 = false;
+    bool linha31 = false;
+    for (const QString& l : got) {
+        linha30 = linha30 || l.startsWith(QStringLiteral("|0150|30|Transportes"));
+        linha31 = linha31 || l.startsWith(QStringLiteral("|0150|31|Fornecedor Antigo"));
+    }
+    EXPECT_EQ(linha30, c.transportador);
+    EXPECT_EQ(linha31, c.referenciado);
+    const QStringList x7 = documento(got, QStringLiteral("7007"));
+    EXPECT_TRUE(x7.contains(c.transportador ? QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|")
+                                            : QStringLiteral("|C160||ABC1D23|3|120,45|100,00|MS|")))
+        << x7.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janeiro, ParticipantesC100,
+    ::testing::Values(
+        Participantes{"TodosComLinha", "", true, true},
+        Participantes{"TransporteProprio",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CNPJ_EMPRESA = '11.222.333/0001-81'
+                          WHERE ID_NOTA_FISCAL = 7200007)",
+                      false, true},
+        Participantes{"ReferenciasSemC110",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7100003;
+                         UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7200008;
+                         DELETE FROM "KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS" WHERE SEQUENCIAL_NOTA_ENTRADA = 803;)",
+                      true, false}),
+    [](const ::testing::TestParamInfo<Participantes>& i) { return std::string(i.param.nome); });
+
+// The presumed-credit adjustments follow the assessment's switch; the DIFAL
+// and FUNDERSUL ones do not.
+TEST_F(BlocoC100Test, PresumedCreditAdjustmentsOnlyWithTheAssessmentsSwitch)
+{
+    for (const int chave : {1, 0}) {
+        SCOPED_TRACE(chave);
+        script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_REGISTRO_C197 = %1 WHERE ID_APURACAO_ICMS = 100)")
+                   .arg(chave));
+        QStringList c197;
+        for (const QString& l : gerar())
+            if (reg(l) == QStringLiteral("C197"))
+                c197 << l.section(u'|', 2, 3);
+        QStringList esperadas = {QStringLiteral("MS70000001|"), QStringLiteral("MS70000002|")};
+        if (chave == 1)
+            esperadas = QStringList{QStringLiteral("MS70000001|"), QStringLiteral("MS70000001|CRÉDITO PRESUMIDO"),
+                                    QStringLiteral("MS10000001|CRÉDITO PRESUMIDO"), QStringLiteral("MS70000002|")};
+        EXPECT_EQ(c197, esperadas);
+    }
+}
+
+// The same window run twice writes the same block C: nothing the C197 rule
+// remembers outlives a run.
+TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
+{
+    dialogs::ScopedScriptedDialogs d;
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    run.run();
+    const QStringList primeiro = lines(run.params().caminhoArquivo);
+    run.run();
+    EXPECT_EQ(lines(run.params().caminhoArquivo), primeiro);
+    EXPECT_EQ(primeiro.count(QStringLiteral("|C197|MS70000001||M4000|450,00|6,00|27,00|0,00|")), 1);
+}
+
+// Every child query finds its rows through an index: with thousands of
+// other rows in the invoice views and observations, one document's query
+// takes no more than a few steps of full-table scans (the small per-document
+// sets it builds). The period query of C100 reads the period by index too.
+TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
+{
+    gerar(); // leaves the run's companies in EFD_EMPRESA_RUN
+    script(QStringLiteral(R"(
+        WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000)
+        INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+          NUMERO, COD_SIT, DATA_EMISSAO, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE)
+        SELECT 3, 8000000 + I, 80000 + I, 1, '01', CAST(I AS TEXT), '00', '2022-12-01', 'C100', 1, '000', '5101', 1 FROM N;
+        INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+          NUMERO, COD_SIT, DATA_SAIDA_ENTRADA, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE)
+        SELECT CODIGO_EMPRESA, ID_NOTA_FISCAL + 1000000, SEQUENCIAL_NOTA + 10000, 1, MODELO, NUMERO, COD_SIT,
+               DATA_EMISSAO, REGISTRO_EFD, 1, CST_ICMS, '1101', 1
+          FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL > 8000000;
+        INSERT INTO "KORVA_FIS.OBSERVACAO_LIVRO" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO)
+        SELECT 6000000000 + ID_NOTA_FISCAL, ID_NOTA_FISCAL, 'Outra' FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS"
+         WHERE ID_NOTA_FISCAL > 8000000;
+        INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ORIGEM)
+        SELECT SEQUENCIAL_NOTA, 3, ID_NOTA_FISCAL, 'M' FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL > 8000000;
+        ANALYZE;
+    )"));
+    const struct {
+        const char* componente;
+        qint64 nota;
+    } consultas[] = {
+        {"Q_RegistroC100", 0},       {"Q_RegistroC101", 7200001}, {"Q_RegistroC110", 7100003},
+        {"Q_RegistroC113", 7100003}, {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007},
+        {"Q_RegistroC115", 7200007}, {"Q_RegistroC116", 7200006}, {"Q_RegistroC120", 7100004},
+        {"Q_RegistroC130", 7200007}, {"Q_RegistroC140", 7200007}, {"Q_RegistroC140", 7100004},
+        {"Q_RegistroC141", 7100004}, {"Q_RegistroC160", 7200007}, {"Q_RegistroC170", 7200002},
+        {"Q_RegistroC172", 7200007}, {"Q_RegistroC190", 7100001}, {"Q_RegistroC191", 7200002},
+        {"Q_RegistroC195", 7100001}, {"Q_RegistroC197", 7100001},
+    };
+    const kdb::Params comuns = {
+        {QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-01-01")},
+        {QStringLiteral("DATA_FINAL"), QStringLiteral("2023-01-31")},
+        {QStringLiteral("ID_ITEM_NOTA"), 1},
+        {QStringLiteral("DATA_DOC"), QStringLiteral("2023-01-24")},
+        {QStringLiteral("CHAVE_TITULO"), 21},
+        {QStringLiteral("CST_GRUPO"), QStringLiteral("000")},
+        {QStringLiteral("CFOP_GRUPO"), QStringLiteral("5101")},
+        {QStringLiteral("ALIQUOTA_GRUPO"), 17.0},
+        {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), 1},
+    };
+    for (const auto& c : consultas) {
+        const QString componente = QString::fromLatin1(c.componente);
+        SCOPED_TRACE(c.componente);
+        const QByteArray sql = db().rewrite(efd::loadSql(efd::sql017(componente))).toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(handle());
+        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+            const QString nome = QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i)).mid(1).toUpper();
+            const QVariant v = nome == QStringLiteral("ID_NOTA_FISCAL") ? QVariant(c.nota) : comuns.value(nome);
+            ASSERT_TRUE(v.isValid()) << nome.toStdString();
+            kdb::Query::bindValue(stmt, i, v);
+        }
+        int linhas = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            ++linhas;
+        EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(handle());
+        EXPECT_GT(linhas, 0);
+        EXPECT_LT(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0), 100) << plano(sql).toStdString();
+        sqlite3_finalize(stmt);
+    }
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// The E110 self-check: after block E, the adjustment sums of E110 are
+// compared with the E111, C197 and D197 lines written, VL_ICMS_RECOLHER and
+// DEB_ESP with the E116 lines, and every difference goes to key 20 while
+// the file keeps what was written.
+#include "Fixture017.h"
+
+#include <efd/layout014_017/BlocoEEFD017.h>
+
+#include <dialogs/ScriptedDialogs.h>
+#include <support/QtPrinters.h>
+
+#include <QFile>
+
+namespace {
+
+class ConferenciaE110Test : public Fixture017 {
+protected:
+    void SetUp() override
+    {
+        Fixture017::SetUp();
+        script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, TIPO, ESTORNO, EXTRA_APURACAO, EFD_GIA) VALUES
+  (1, 'Outros débitos', 'D', 0, 0, 1), (2, 'Outros créditos', 'C', 0, 0, 1),
+  (5, 'Recolhimento extra-apuração', 'D', 0, 1, 1), (7, 'Contribuição ao FUNDERSUL', 'D', 0, 1, 1),
+  (8, 'Crédito presumido', 'C', 0, 0, 1), (9, 'Devolução de FEEF', 'C', 0, 0, 1);
+)SQL"));
+    }
+};
+
+// Lines of the fixture's assessment and the differences they leave.
+struct Caso {
+    const char* nome;
+    const char* sql;
+    QStringList diferencas; // "E110 <field>|<E110 minus the lines>"
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ConferenciaPelaExportacao : public ConferenciaE110Test, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(ConferenciaPelaExportacao, ReportsEachDifferenceAndWritesTheLinesAsTheyAre)
+{
+    script(QString::fromUtf8(GetParam().sql));
+    dialogs::ScopedScriptedDialogs d;
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    run.run();
+    const QStringList antes = lines(run.params().caminhoArquivo);
+    EXPECT_EQ(scratch(efd::ChaveDiferencaE110), GetParam().diferencas);
+    // A second run of the same export clears the key and finds the same; the
+    // file does not change.
+    run.run();
+    EXPECT_EQ(lines(run.params().caminhoArquivo), antes);
+    EXPECT_EQ(scratch(efd::ChaveDiferencaE110), GetParam().diferencas);
+}
+
+constexpr const char* kLinha = R"SQL(INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM,
+  ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR, OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO, TIPO_AJUSTE,
+  DATA_VENCIMENTO) VALUES )SQL";
+
+std::string linhas(const char* valores)
+{
+    return std::string(kLinha) + valores + ";";
+}
+
+const std::string kConsistente = linhas("(1, 100, 1, 100, 'a', 'MS000001', 'M', 0, NULL, NULL),"
+                                        " (2, 100, 2, 40, 'b', 'MS020001', 'M', 0, NULL, NULL)");
+const std::string kPresumido = linhas("(1, 100, 8, 30, 'c', 'MS020002', 'P', 1, NULL, NULL)");
+const std::string kPresumidoNoE111 =
+    kPresumido + R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SAIDA_REGISTRO_E111 = 1 WHERE ID_APURACAO_ICMS = 100;)";
+const std::string kExtra = linhas("(1, 100, 5, 60, 'd', 'MS000002', 'M', 0, NULL, NULL)");
+const std::string kFundersul = linhas("(1, 100, 7, 750, 'e', 'MS050001', 'U', 1, NULL, '2023-02-10')");
+const std::string kDevolucaoFeef = linhas("(1, 100, 9, 20, 'f', 'MS090003', 'F', 1, NULL, NULL)");
+const std::string kEspecial =
+    linhas("(1, 100, 5, 60, 'h', 'MS050009', 'M', 0, NULL, NULL)") +
+    R"(UPDATE "KORVA_FIS.EMPRESA" SET GERA_EXTRA_APURACAO_DIFAL_E110 = 1 WHERE CODIGO_EMPRESA = 1;)";
+const std::string kDocumento = linhas("(1, 100, 1, 15, 'g', 'MS300001', 'M', 0, NULL, NULL)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Linhas, ConferenciaPelaExportacao,
+    ::testing::Values(
+        // Other debits and credits typed by the user: each in E111.
+        Caso{"Consistente", kConsistente.c_str(), {}},
+        // An automatic presumed credit counts in E110 but no E111 rule takes it...
+        Caso{"CreditoPresumidoSemE111", kPresumido.c_str(), {QStringLiteral("E110 VL_TOT_AJ_CREDITOS|30")}},
+        // ...unless the assessment sends automatic credits to E111.
+        Caso{"CreditoPresumidoNoE111", kPresumidoNoE111.c_str(), {}},
+        // An extra-assessment debit typed with an "other debits" code is in E111, not in E110.
+        Caso{"DebitoExtraComCodigoDeOutrosDebitos", kExtra.c_str(), {QStringLiteral("E110 VL_TOT_AJ_DEBITOS|-60")}},
+        // The FUNDERSUL of DEB_ESP is paid by its E116 line, but no C197 of
+        // this month's notes (nor E111, for a fund line) carries it.
+        Caso{"FundersulSemC197", kFundersul.c_str(), {QStringLiteral("E110 DEB_ESP|750")}},
+        // A FEEF credit is paid by E116 but is no special debit.
+        Caso{"DevolucaoDeFeef", kDevolucaoFeef.c_str(), {QStringLiteral("E116 DEB_ESP|-20")}},
+        // A special debit typed by the user is in E111 and in DEB_ESP (the
+        // company counts extra-assessment debits there), and no E116 pays it.
+        Caso{"DebitoEspecialDigitado", kEspecial.c_str(), {QStringLiteral("E116 DEB_ESP|60")}},
+        // A document adjustment code needs C197 lines, which this month has none of.
+        Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(), {QStringLiteral("E110 VL_AJ_DEBITOS|15")}}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// The C197 side, on a layout of its own: a block C whose C197 lines come
+// from a query file of the test, then block E.
+class ExportacaoComC197 : public efd::EfdRun {
+public:
+    ExportacaoComC197(kdb::Connection& db, efd::LayoutDef layout, efd::EfdRunParams p)
+        : EfdRun(db, std::move(layout), std::move(p))
+    {
+    }
+
+protected:
+    void block0Opening(efd::RunContext&) override {}
+    void prePasses(efd::RunContext& ctx) override
+    {
+        efd::Bloco0EFD017::Controle c;
+        c.indAtiv = QStringLiteral("1");
+        efd::preparaBlocoE(ctx, layout_, c);
+    }
+    void block0Rest(efd::RunContext&) override {}
+};
+
+struct CasoC197 {
+    const char* nome;
+    const char* c197; // rows of the C197 query
+    const char* linha; // an adjustment line of the assessment
+    bool c197Escrito;  // false: C197's own hook skips its lines
+    QStringList diferencas;
+};
+
+void PrintTo(const CasoC197& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ConferenciaDoC197 : public ConferenciaE110Test, public ::testing::WithParamInterface<CasoC197> {};
+
+TEST_P(ConferenciaDoC197, ComparesWithTheC197LinesWritten)
+{
+    const CasoC197& c = GetParam();
+    if (*c.linha)
+        script(QString::fromUtf8(linhas(c.linha)));
+    const QString consulta = dir.file(QStringLiteral("Q_C197.sql"));
+    {
+        QFile f(consulta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.c197);
+    }
+    efd::RegisterDef c197;
+    c197.code = QStringLiteral("C197");
+    c197.queryFile = consulta;
+    c197.fields = 8;
+    if (!c.c197Escrito)
+        c197.onRow = [](kdb::Query&, efd::RunContext&) { return false; };
+    efd::BlockDef blocoC{QStringLiteral("C"), QStringLiteral("C001"), QStringLiteral("C990"), {}, {{c197}}, {}, {}};
+    efd::BlockDef blocoE{QStringLiteral("E"), QStringLiteral("E001"), QStringLiteral("E990"),
+                         [](efd::RunContext&) { return true; }, efd::familiasE(), {}, {}};
+    efd::LayoutDef layout;
+    layout.codVer = QStringLiteral("017");
+    layout.keysCleared = {efd::ChaveContagem, efd::ChaveMateriais, efd::ChaveParticipantes, efd::ChaveDiferencaE110};
+    layout.blocks = {blocoC, blocoE};
+
+    ExportacaoComC197 run(db(), layout, params(QStringLiteral("c197.txt")));
+    for (int vez = 0; vez < 2; ++vez) {
+        run.run();
+        EXPECT_EQ(scratch(efd::ChaveDiferencaE110), c.diferencas) << "run " << vez + 1;
+    }
+}
+
+constexpr const char* kC197Credito =
+    "SELECT 'C197', 'MS10000001', ' ', ' ', '0,00', '0,00', '30,00', '0,00'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Linhas, ConferenciaDoC197,
+    ::testing::Values(
+        CasoC197{"CreditoDeDocumentoExplicado", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)",
+                 true, {}},
+        CasoC197{"CreditoDeDocumentoMenor", "SELECT 'C197', 'MS10000001', ' ', ' ', '0,00', '0,00', '20,00', '0,00'",
+                 "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", true,
+                 {QStringLiteral("E110 VL_AJ_CREDITOS|10")}},
+        CasoC197{"DebitoEspecialSemLinha",
+                 "SELECT 'C197', 'MS70000001', ' ', ' ', '0,00', '0,00', '50,00', '0,00'"
+                 " UNION ALL SELECT 'C197', 'MS79000001', ' ', ' ', '0,00', '0,00', '9,00', '0,00'",
+                 "", true, {QStringLiteral("E110 DEB_ESP|-50")}},
+        CasoC197{"C197NaoEscrito", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", false,
+                 {QStringLiteral("E110 VL_AJ_CREDITOS|30")}}),
+    [](const ::testing::TestParamInfo<CasoC197>& i) { return std::string(i.param.nome); });
+
+} // namespace
