@@ -69,8 +69,8 @@ QList<RegisterDef> familiaC860()
     // C890 reads the C860 line's day, company and SAT serial, C895 its day and
     // model (observations of the whole group); a day's cancelled coupons
     // (CANCELADOS 1) stand on a line without children.
-    const ParentBinding dia{QStringLiteral("DATA_EMISSAO"), QStringLiteral("DATA_EMISSAO")};
-    const ParentBinding cancelados{QStringLiteral("CANCELADOS"), QStringLiteral("CANCELADOS")};
+    const ParentBinding dia = coluna(QStringLiteral("DATA_EMISSAO"));
+    const ParentBinding cancelados = coluna(QStringLiteral("CANCELADOS"));
     return {
         registro(QStringLiteral("C860"), 6),
         registro(QStringLiteral("C890"), 8, QStringLiteral("C860"),
