@@ -1,5 +1,6 @@
 #include <textfile/NumberFormat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -10,6 +11,7 @@ namespace textfile {
 namespace {
 
 constexpr int kNoiseDecimals = 9;
+constexpr int kSignificantDigits = 15;
 constexpr int kMaxDecimals = 30;
 
 // |value| * 10^scale as a string of decimal digits (no leading zeros, "0" for zero).
@@ -90,12 +92,19 @@ Scaled toNoiseFree(double value)
         ++expBegin;
     std::from_chars(expBegin, text.data() + text.size(), exponent);
 
-    // value = mantissa * 10^(exponent - (digits - 1)); bring it to units of 10^-9.
-    const int shift = exponent - (static_cast<int>(mantissa.size()) - 1) + kNoiseDecimals;
+    // value = mantissa * 10^(exponent - (digits - 1)). A double holds about 15
+    // significant digits: beyond them (and beyond 9 decimals) the digits are
+    // binary noise, such as a sum of amounts in the millions leaves a cent
+    // below its value (2021397.889999999). Round there, then bring the digits
+    // to units of 10^-9.
+    const int kept = std::clamp(kSignificantDigits - 1 - exponent, 0, kNoiseDecimals);
+    const int shift = exponent - (static_cast<int>(mantissa.size()) - 1) + kept;
     if (shift >= 0)
         s.digits = stripLeadingZeros(mantissa + std::string(static_cast<std::size_t>(shift), '0'));
     else
         s.digits = dropDigits(mantissa, -shift, true);
+    if (!isZero(s.digits))
+        s.digits += std::string(static_cast<std::size_t>(kNoiseDecimals - kept), '0');
     s.scale = kNoiseDecimals;
     if (isZero(s.digits))
         s.negative = false;

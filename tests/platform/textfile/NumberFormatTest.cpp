@@ -112,6 +112,10 @@ const FormatCase kTruncated[] = {
     { "nine_nines_kept", 1.999999999, 2, "1,99" },
     { "integer", 5.0, 2, "5,00" },
     { "no_decimals", 1234.99, 0, "1234" },
+    // A sum of amounts in the millions, a few units of the last place below its value.
+    { "sum_noise_in_millions", 2021397.889999999, 2, "2021397,89" },
+    { "sum_noise_in_billions", 1234567890.1199998, 2, "1234567890,12" },
+    { "millions_genuinely_below", 2021397.8899, 2, "2021397,88" },
 };
 
 class TruncateDecimalTest : public ::testing::TestWithParam<FormatCase> { };
