@@ -103,6 +103,19 @@ const QString kScan = QStringLiteral(
     "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
     "   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')");
 
+// The same rows with every column, one SELECT per view: what the export has
+// to read at the least. Each value is fetched through the data layer.
+const QString kScanEntradas = QStringLiteral(
+    "SELECT N.* FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N "
+    " WHERE N.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
+    "   AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')");
+const QString kScanSaidas = QStringLiteral(
+    "SELECT S.* FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S "
+    " WHERE S.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
+    "   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')");
+
 struct Scan {
     qint64 rows = 0;
     double sum = 0;
@@ -124,6 +137,38 @@ Scan scan(kdb::Query& q)
     s.seconds = double(t.nsecsElapsed()) / 1e9;
     s.cpu = cpuSeconds() - cpu;
     return s;
+}
+
+// Both views, every column of every row.
+Scan fullScan(kdb::Query& entradas, kdb::Query& saidas)
+{
+    Scan s;
+    const double cpu = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    for (kdb::Query* q : {&entradas, &saidas}) {
+        for (q->open(); !q->eof(); q->next()) {
+            ++s.rows;
+            for (int i = 0; i < q->fieldCount(); ++i)
+                s.sum += q->value(i).isNull() ? 0 : 1;
+        }
+        q->close();
+    }
+    s.seconds = double(t.nsecsElapsed()) / 1e9;
+    s.cpu = cpuSeconds() - cpu;
+    return s;
+}
+
+Scan bestFullScan(kdb::Query& entradas, kdb::Query& saidas)
+{
+    fullScan(entradas, saidas);
+    Scan best;
+    for (int i = 0; i < 3; ++i) {
+        const Scan s = fullScan(entradas, saidas);
+        if (i == 0 || s.seconds < best.seconds)
+            best = s;
+    }
+    return best;
 }
 
 // The best of three runs, after one that warms the operating system's cache.
@@ -280,6 +325,14 @@ int main(int argc, char** argv)
         q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
         q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         const Scan best = bestScan(q);
+        kdb::Query qe(db, kScanEntradas);
+        kdb::Query qs(db, kScanSaidas);
+        for (kdb::Query* x : {&qe, &qs}) {
+            x->setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
+            x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
+            x->setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
+        }
+        const Scan full = bestFullScan(qe, qs);
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
@@ -332,12 +385,15 @@ int main(int argc, char** argv)
         }
         cout << "file: " << out << "\n";
         cout << "file lines: " << fileLines(out) << "\n";
-        cout << "scan s: " << QString::number(best.seconds, 'f', 4) << " (rows " << best.rows << ", sum "
-             << QString::number(best.sum, 'f', 2) << ")\n";
+        cout << "scan s: " << QString::number(full.seconds, 'f', 4) << " (rows " << full.rows
+             << ", every column; values " << qint64(full.sum) << " not null)\n";
+        cout << "one-column scan s: " << QString::number(best.seconds, 'f', 4) << " (rows " << best.rows << ", sum "
+             << QString::number(best.sum, 'f', 2) << "; ratio to it "
+             << QString::number(exportSeconds / best.seconds, 'f', 2) << ")\n";
         cout << "export s: " << QString::number(exportSeconds, 'f', 4) << "\n";
-        cout << "cpu s: scan " << QString::number(best.cpu, 'f', 4) << ", export "
+        cout << "cpu s: scan " << QString::number(full.cpu, 'f', 4) << ", export "
              << QString::number(exportCpuSeconds, 'f', 4) << " (ratio "
-             << QString::number(exportCpuSeconds / std::max(best.cpu, 1e-6), 'f', 2) << ")\n";
+             << QString::number(exportCpuSeconds / std::max(full.cpu, 1e-6), 'f', 2) << ")\n";
         cout << "lines/s: " << QString::number(double(lines) / exportSeconds, 'f', 0) << "\n";
         cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1)
              << (peakReset ? "" : " (since start)") << "\n";
@@ -355,7 +411,7 @@ int main(int argc, char** argv)
             printPlans(db, cout);
             cout << "\n";
         }
-        cout << "ratio " << QString::number(exportSeconds / best.seconds, 'f', 2) << "\n";
+        cout << "ratio " << QString::number(exportSeconds / full.seconds, 'f', 2) << "\n";
         cout.flush();
         profiler.reset();
         db.dropHandle();

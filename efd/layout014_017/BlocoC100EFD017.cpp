@@ -90,10 +90,11 @@ QList<RegisterDef> familiaC100()
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     RegisterDef c190 = registro(QStringLiteral("C190"), 12, c100, {ligaNota()});
     // Each C190 group gets the FCP of its own rows.
+    // (the C190 row carries the group's FCP: the line reads no table).
     RegisterDef c191 = registro(QStringLiteral("C191"), 4, c190.code,
-                                {ligaNota(), liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
-                                 liga(QStringLiteral("CFOP_GRUPO"), QStringLiteral("CFOP_GRUPO")),
-                                 liga(QStringLiteral("ALIQUOTA_GRUPO"), QStringLiteral("ALIQUOTA_GRUPO"))});
+                                {liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
+                                 liga(QStringLiteral("FCP_GRUPO"), QStringLiteral("FCP_GRUPO")),
+                                 liga(QStringLiteral("INTERESTADUAL"), QStringLiteral("INTERESTADUAL"))});
     RegisterDef c195 = registro(QStringLiteral("C195"), 0, c100, {ligaNota()});
     // The document's adjustments follow its first observation only.
     RegisterDef c197 = registro(QStringLiteral("C197"), 8, c195.code, {ligaNota()});
@@ -105,9 +106,10 @@ QList<RegisterDef> familiaC100()
          + QList<RegisterDef>{c120, c130, c140, c141, c160, c170, c172, c190, c191, c195, c197};
 }
 
+// The collections walk the documents' ids, not the formatted C100 lines.
 void coletaParticipantesC160(RunContext& ctx)
 {
-    const QString c100 = QStringLiteral("Q_RegistroC100");
+    const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c160 = QStringLiteral("Q_RegistroC160");
     RegisterDef notas = consulta(c100, sql017(c100));
     RegisterDef transporte =
@@ -120,7 +122,7 @@ void coletaParticipantesC160(RunContext& ctx)
 
 void coletaReferenciadosC113(RunContext& ctx)
 {
-    const QString c100 = QStringLiteral("Q_RegistroC100");
+    const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c110 = QStringLiteral("Q_RegistroC110");
     const QString c113 = QStringLiteral("Q_RegistroC113");
     RegisterDef notas = consulta(c100, sql017(c100));

@@ -10,31 +10,59 @@
 
 #include <textfile/NumberFormat.h>
 
+#include <sqlite3.h>
+
 namespace erp {
 
 namespace {
 
-QVariant format(const QVariantList& a, QString (*fn)(double, int))
+// Called for every amount of every line of a file: straight on the SQLite
+// values, without the routine layer's conversions.
+template <textfile::NumberText Form>
+void formata(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    const QVariant& v = a.value(0);
-    if (v.isNull() || !v.isValid())
-        return {};
-    bool ok = false;
-    const double x = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    if (!ok)
-        throw ErpError(QStringLiteral("Valor não numérico: ") + v.toString());
-    const int decimals = a.value(1).toInt();
-    return fn(x, decimals);
+    double x = 0;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        x = sqlite3_value_double(argv[0]);
+        break;
+    default: {
+        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).trimmed();
+        bool ok = false;
+        x = t.toDouble(&ok);
+        if (!ok) {
+            const QByteArray msg = QStringLiteral("Valor não numérico: %1").arg(t).toUtf8();
+            sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+            return;
+        }
+    }
+    }
+    char buf[textfile::kNumberTextSize];
+    try {
+        const std::size_t n = textfile::writeNumberText(buf, sizeof buf, x, sqlite3_value_int(argv[1]), Form);
+        sqlite3_result_text(ctx, buf, int(n), SQLITE_TRANSIENT);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
 }
 
 void registerEfdFormatRoutines(sqlite3* db)
 {
-    defineRoutine(db, "KORVA.FORMATA_VALOR", 2, [](Session&, sqlite3*, const QVariantList& a) {
-        return format(a, textfile::formatDecimal);
-    }, true);
-    defineRoutine(db, "KORVA.FORMATA_VALOR_TRUNCADO", 2, [](Session&, sqlite3*, const QVariantList& a) {
-        return format(a, textfile::truncateDecimal);
-    }, true);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const struct {
+        const char* name;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    } routines[] = {
+        {"KORVA.FORMATA_VALOR", &formata<textfile::NumberText::Rounded>},
+        {"KORVA.FORMATA_VALOR_TRUNCADO", &formata<textfile::NumberText::Truncated>},
+    };
+    for (const auto& r : routines)
+        if (sqlite3_create_function_v2(db, r.name, 2, flags, nullptr, r.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(r.name));
 }
 
 const RoutineRegistration reg(&registerEfdFormatRoutines);

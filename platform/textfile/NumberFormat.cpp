@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace textfile {
 namespace {
@@ -14,48 +15,72 @@ constexpr int kNoiseDecimals = 9;
 constexpr int kSignificantDigits = 15;
 constexpr int kMaxDecimals = 30;
 
-// |value| * 10^scale as a string of decimal digits (no leading zeros, "0" for zero).
+// |value| * 10^scale as decimal digits without leading zeros ("0" for zero),
+// in a fixed buffer: a double's largest magnitude has 309 integer digits.
 struct Scaled {
     bool negative = false;
-    std::string digits;
+    char digits[360];
+    int length = 0;
     int scale = 0;
-};
 
-bool isZero(const std::string& digits)
-{
-    return digits == "0";
-}
-
-std::string stripLeadingZeros(std::string digits)
-{
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return "0";
-    digits.erase(0, first);
-    return digits;
-}
-
-// Drops the last `count` digits, rounding half away from zero (on the magnitude) or truncating.
-std::string dropDigits(const std::string& digits, int count, bool roundHalfAway)
-{
-    if (count <= 0)
-        return digits;
-    const auto n = static_cast<int>(digits.size());
-    if (count > n)
-        return "0"; // below 0.1 of the last kept unit
-    std::string kept = digits.substr(0, static_cast<std::size_t>(n - count));
-    const char firstDropped = digits[static_cast<std::size_t>(n - count)];
-    if (roundHalfAway && firstDropped >= '5') {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-            kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[static_cast<std::size_t>(i)];
+    bool zero() const { return length == 1 && digits[0] == '0'; }
+    void setZero()
+    {
+        digits[0] = '0';
+        length = 1;
+        negative = false;
     }
-    return stripLeadingZeros(std::move(kept));
-}
+    void stripLeadingZeros()
+    {
+        int first = 0;
+        while (first < length && digits[first] == '0')
+            ++first;
+        if (first == length) {
+            setZero();
+            return;
+        }
+        if (first > 0) {
+            std::memmove(digits, digits + first, static_cast<std::size_t>(length - first));
+            length -= first;
+        }
+    }
+    void appendZeros(int count)
+    {
+        if (zero() || count <= 0)
+            return;
+        std::memset(digits + length, '0', static_cast<std::size_t>(count));
+        length += count;
+    }
+    // Drops the last `count` digits, rounding half away from zero (on the magnitude) or truncating.
+    void dropDigits(int count, bool roundHalfAway)
+    {
+        if (count <= 0)
+            return;
+        if (count > length) {
+            setZero(); // below 0.1 of the last kept unit
+            return;
+        }
+        const char firstDropped = digits[length - count];
+        length -= count;
+        if (length == 0) {
+            digits[0] = '0';
+            length = 1;
+        }
+        if (roundHalfAway && firstDropped >= '5') {
+            int i = length - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i < 0) {
+                std::memmove(digits + 1, digits, static_cast<std::size_t>(length));
+                digits[0] = '1';
+                ++length;
+            } else {
+                ++digits[i];
+            }
+        }
+        stripLeadingZeros();
+    }
+};
 
 void checkDecimals(int decimals)
 {
@@ -64,110 +89,149 @@ void checkDecimals(int decimals)
             "casas decimais fora de 0.." + std::to_string(kMaxDecimals) + ": " + std::to_string(decimals));
 }
 
-// The noise step: the shortest round-trip decimal of value, rounded half away to 9 decimals.
-// The shortest form is what a decimal database would have held; rounding the exact binary
-// value instead loses a cent on amounts above a few million (12345678.905 is stored as
-// 12345678.90499999932...).
-Scaled toNoiseFree(double value)
+// The noise step: the shortest round-trip decimal of value, rounded half away
+// to 9 decimals and 15 significant digits. The shortest form is what a decimal
+// database would have held; rounding the exact binary value instead loses a
+// cent on amounts above a few million (12345678.905 is stored as
+// 12345678.90499999932...). A double holds about 15 significant digits: beyond
+// them the digits are binary noise, such as a sum of amounts in the millions
+// leaves a cent below its value (2021397.889999999).
+void toNoiseFree(double value, Scaled& s)
 {
     if (!std::isfinite(value))
         throw std::invalid_argument("valor numérico inválido (infinito ou NaN)");
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-
-    Scaled s;
-    std::size_t i = 0;
-    if (text[i] == '-') {
+    const char* p = buf;
+    const char* end = res.ptr;
+    s.negative = false;
+    if (*p == '-') {
         s.negative = true;
-        ++i;
+        ++p;
     }
-    std::string mantissa;
-    for (; i < text.size() && text[i] != 'e'; ++i)
-        if (text[i] != '.')
-            mantissa += text[i];
+    s.length = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.')
+            s.digits[s.length++] = *p;
     int exponent = 0;
-    const char* expBegin = text.data() + i + 1;
-    if (*expBegin == '+')
+    const char* expBegin = p + 1;
+    if (expBegin < end && *expBegin == '+')
         ++expBegin;
-    std::from_chars(expBegin, text.data() + text.size(), exponent);
+    std::from_chars(expBegin, end, exponent);
 
-    // value = mantissa * 10^(exponent - (digits - 1)). A double holds about 15
-    // significant digits: beyond them (and beyond 9 decimals) the digits are
-    // binary noise, such as a sum of amounts in the millions leaves a cent
-    // below its value (2021397.889999999). Round there, then bring the digits
-    // to units of 10^-9.
+    // value = digits * 10^(exponent - (length - 1)).
     const int kept = std::clamp(kSignificantDigits - 1 - exponent, 0, kNoiseDecimals);
-    const int shift = exponent - (static_cast<int>(mantissa.size()) - 1) + kept;
-    if (shift >= 0)
-        s.digits = stripLeadingZeros(mantissa + std::string(static_cast<std::size_t>(shift), '0'));
-    else
-        s.digits = dropDigits(mantissa, -shift, true);
-    if (!isZero(s.digits))
-        s.digits += std::string(static_cast<std::size_t>(kNoiseDecimals - kept), '0');
-    s.scale = kNoiseDecimals;
-    if (isZero(s.digits))
+    const int shift = exponent - (s.length - 1) + kept;
+    if (shift >= 0) {
+        std::memset(s.digits + s.length, '0', static_cast<std::size_t>(shift));
+        s.length += shift;
+        s.stripLeadingZeros();
+    } else {
+        s.dropDigits(-shift, true);
+    }
+    s.scale = kept;
+    if (s.zero())
         s.negative = false;
-    return s;
 }
 
 // Brings a noise-free value to `decimals`, rounding half away or truncating.
-Scaled toDecimals(Scaled s, int decimals, bool roundHalfAway)
+void toDecimals(Scaled& s, int decimals, bool roundHalfAway)
 {
     if (decimals >= s.scale)
-        s.digits = isZero(s.digits)
-            ? s.digits
-            : s.digits + std::string(static_cast<std::size_t>(decimals - s.scale), '0');
+        s.appendZeros(decimals - s.scale);
     else
-        s.digits = dropDigits(s.digits, s.scale - decimals, roundHalfAway);
+        s.dropDigits(s.scale - decimals, roundHalfAway);
     s.scale = decimals;
-    if (isZero(s.digits))
+    if (s.zero())
         s.negative = false;
-    return s;
 }
 
-QString toText(const Scaled& s, bool stripTrailingZeros)
+std::size_t toText(const Scaled& s, bool stripTrailingZeros, char* out, std::size_t size)
 {
-    std::string digits = s.digits;
-    const auto scale = static_cast<std::size_t>(s.scale);
-    if (digits.size() <= scale)
-        digits.insert(0, scale + 1 - digits.size(), '0');
-    std::string integer = digits.substr(0, digits.size() - scale);
-    std::string fraction = digits.substr(digits.size() - scale);
+    const int scale = s.scale;
+    const int pad = s.length <= scale ? scale + 1 - s.length : 0; // leading zeros of "0,0..."
+    const int total = s.length + pad;
+    const int integerDigits = total - scale;
+    int fractionDigits = scale;
     if (stripTrailingZeros) {
-        const auto last = fraction.find_last_not_of('0');
-        fraction.erase(last == std::string::npos ? 0 : last + 1);
+        while (fractionDigits > 0) {
+            const int index = integerDigits + fractionDigits - 1 - pad;
+            const char c = index >= 0 ? s.digits[index] : '0';
+            if (c != '0')
+                break;
+            --fractionDigits;
+        }
     }
-    std::string out;
-    out.reserve(integer.size() + fraction.size() + 2);
+    const std::size_t needed =
+        static_cast<std::size_t>((s.negative ? 1 : 0) + integerDigits + (fractionDigits > 0 ? 1 + fractionDigits : 0));
+    if (needed > size)
+        throw std::invalid_argument("texto numérico maior que o espaço dado");
+    std::size_t n = 0;
     if (s.negative)
-        out += '-';
-    out += integer;
-    if (!fraction.empty()) {
-        out += ',';
-        out += fraction;
+        out[n++] = '-';
+    auto digitAt = [&](int i) { return i < pad ? '0' : s.digits[i - pad]; };
+    for (int i = 0; i < integerDigits; ++i)
+        out[n++] = digitAt(i);
+    if (fractionDigits > 0) {
+        out[n++] = ',';
+        for (int i = 0; i < fractionDigits; ++i)
+            out[n++] = digitAt(integerDigits + i);
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return n;
+}
+
+QString text(double value, int decimals, NumberText form)
+{
+    char buf[kNumberTextSize];
+    const std::size_t n = writeNumberText(buf, sizeof buf, value, decimals, form);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(n));
 }
 
 } // namespace
 
+std::size_t writeNumberText(char* out, std::size_t size, double value, int decimals, NumberText form)
+{
+    Scaled s;
+    toNoiseFree(value, s);
+    switch (form) {
+    case NumberText::Rounded:
+        checkDecimals(decimals);
+        toDecimals(s, decimals, true);
+        return toText(s, false, out, size);
+    case NumberText::Truncated:
+        checkDecimals(decimals);
+        toDecimals(s, decimals, false);
+        return toText(s, false, out, size);
+    case NumberText::Unformatted:
+        toDecimals(s, kNoiseDecimals, true);
+        return toText(s, true, out, size);
+    }
+    return 0;
+}
+
 QString formatDecimal(double value, int decimals)
 {
-    checkDecimals(decimals);
-    return toText(toDecimals(toNoiseFree(value), decimals, true), false);
+    return text(value, decimals, NumberText::Rounded);
 }
 
 double roundHalfAway(double value, int decimals)
 {
     checkDecimals(decimals);
-    const Scaled s = toDecimals(toNoiseFree(value), decimals, true);
-    if (isZero(s.digits))
+    Scaled s;
+    toNoiseFree(value, s);
+    toDecimals(s, decimals, true);
+    if (s.zero())
         return 0.0;
     // from_chars rounds correctly, so the result is the double nearest to the decimal.
-    const std::string text = (s.negative ? "-" : "") + s.digits + "e-" + std::to_string(s.scale);
+    char text[kNumberTextSize];
+    std::size_t n = 0;
+    if (s.negative)
+        text[n++] = '-';
+    std::memcpy(text + n, s.digits, static_cast<std::size_t>(s.length));
+    n += static_cast<std::size_t>(s.length);
+    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e-%d", s.scale));
     double result = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), result);
+    const auto res = std::from_chars(text, text + n, result);
     if (res.ec == std::errc::result_out_of_range)
         return value; // beyond double range only by rounding the largest doubles up
     return result;
@@ -175,13 +239,12 @@ double roundHalfAway(double value, int decimals)
 
 QString formatUnformatted(double value)
 {
-    return toText(toNoiseFree(value), true);
+    return text(value, 0, NumberText::Unformatted);
 }
 
 QString truncateDecimal(double value, int decimals)
 {
-    checkDecimals(decimals);
-    return toText(toDecimals(toNoiseFree(value), decimals, false), false);
+    return text(value, decimals, NumberText::Truncated);
 }
 
 } // namespace textfile

@@ -3,14 +3,23 @@
 //
 // Every routine first removes binary noise: the value is taken as the shortest decimal that
 // reads back as the same double (what the stored REAL stands for) and rounded half away from
-// zero to 9 decimals. Further rounding is decimal arithmetic on that result, never binary.
+// zero to 9 decimals and 15 significant digits. Further rounding is decimal arithmetic on that result, never binary.
 // Texts use a decimal comma, no thousands separator, "-" in front of a negative value, never
 // exponent notation, and never a negative zero ("-0,00" becomes "0,00").
 //
 // decimals must lie in 0..30, and the value must be finite: otherwise std::invalid_argument.
 #include <QString>
 
+#include <cstddef>
+
 namespace textfile {
+
+// The texts below into a caller's buffer, without allocating (the SQL number
+// routines run it for every field of every line). Returns the length
+// written; `size` of kNumberTextSize always suffices.
+inline constexpr std::size_t kNumberTextSize = 400;
+enum class NumberText { Rounded, Truncated, Unformatted };
+std::size_t writeNumberText(char* out, std::size_t size, double value, int decimals, NumberText form);
 
 // Rounded half away from zero to `decimals`: (2.675, 2) -> "2,68", (1234.5, 0) -> "1235".
 QString formatDecimal(double value, int decimals);

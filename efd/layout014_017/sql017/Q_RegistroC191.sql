@@ -1,55 +1,14 @@
--- C191: the FCP of one C190 group (CST_GRUPO, CFOP_GRUPO, ALIQUOTA_GRUPO of
--- the document), summed over the group's rows, written when above 0 and the
--- document is no interstate sale to a final consumer (those carry their FCP
--- in C101). By the group's CST: own operation (000, 010, 020, 051, 070), ST
--- (030, 070, 090, 201, 202, 203, 900), withheld earlier (060, 500).
-WITH LINHAS AS (
-  SELECT N.TOTAL_FCP
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND IFNULL(LPAD(NULLIF(trim(N.CST_ICMS), ''), 3, '0'), ' ') = :CST_GRUPO
-     AND IFNULL(LPAD(NULLIF(trim(N.CFOP), ''), 4, '0'), ' ') = :CFOP_GRUPO
-     AND IFNULL(N.ALIQUOTA_ICMS, 0) = :ALIQUOTA_GRUPO
-  UNION ALL
-  SELECT S.TOTAL_FCP
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND IFNULL(LPAD(NULLIF(trim(S.CST_ICMS), ''), 3, '0'), ' ') = :CST_GRUPO
-     AND IFNULL(LPAD(NULLIF(trim(S.CFOP), ''), 4, '0'), ' ') = :CFOP_GRUPO
-     AND IFNULL(S.ALIQUOTA_ICMS, 0) = :ALIQUOTA_GRUPO
-),
-GRUPO AS (
-  SELECT TOTAL(L.TOTAL_FCP) FCP FROM LINHAS L
-),
-INTERESTADUAL AS (
-  SELECT 1
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-    JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = S.CODIGO_EMPRESA
-   WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
-     AND IFNULL(S.TIPO_DOCUMENTO, 1) = 1
-     AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-     AND S.TOTAL_ICMS_UF_DESTINO > 0
-     AND S.ALIQUOTA_INTERNA_DESTINO > 0
-     AND IFNULL(trim(S.UF), ' ') <> IFNULL(trim(E.UF), ' ')
-  UNION ALL
-  SELECT 1
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-    JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-   WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
-     AND IFNULL(N.TIPO_DOCUMENTO, 0) = 0
-     AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-     AND N.TOTAL_ICMS_UF_DESTINO > 0
-     AND N.ALIQUOTA_INTERNA_DESTINO > 0
-     AND IFNULL(trim(N.UF), ' ') <> IFNULL(trim(E.UF), ' ')
-)
+-- C191: the FCP of one C190 group, from the C190 row's control columns
+-- (CST_GRUPO, FCP_GRUPO summed over the group's rows, INTERESTADUAL), written
+-- when above 0 and the document is no interstate sale to a final consumer
+-- (those carry their FCP in C101). By the group's CST: own operation (000,
+-- 010, 020, 051, 070), ST (030, 070, 090, 201, 202, 203, 900), withheld
+-- earlier (060, 500).
 SELECT 'C191' REG,
-       KORVA.FORMATA_VALOR_TRUNCADO(CASE WHEN :CST_GRUPO IN ('000', '010', '020', '051', '070') THEN G.FCP ELSE 0 END, 2)
-         VL_FCP_OP,
+       KORVA.FORMATA_VALOR_TRUNCADO(CASE WHEN :CST_GRUPO IN ('000', '010', '020', '051', '070') THEN :FCP_GRUPO ELSE 0 END,
+                                    2) VL_FCP_OP,
        KORVA.FORMATA_VALOR_TRUNCADO(CASE WHEN :CST_GRUPO IN ('030', '070', '090', '201', '202', '203', '900')
-                                         THEN G.FCP ELSE 0 END, 2) VL_FCP_ST,
-       KORVA.FORMATA_VALOR_TRUNCADO(CASE WHEN :CST_GRUPO IN ('060', '500') THEN G.FCP ELSE 0 END, 2) VL_FCP_RET
-  FROM GRUPO G
- WHERE G.FCP > 0
-   AND NOT EXISTS (SELECT 1 FROM INTERESTADUAL)
+                                         THEN :FCP_GRUPO ELSE 0 END, 2) VL_FCP_ST,
+       KORVA.FORMATA_VALOR_TRUNCADO(CASE WHEN :CST_GRUPO IN ('060', '500') THEN :FCP_GRUPO ELSE 0 END, 2) VL_FCP_RET
+ WHERE :FCP_GRUPO > 0
+   AND :INTERESTADUAL = 0

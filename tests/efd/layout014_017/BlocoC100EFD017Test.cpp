@@ -631,6 +631,8 @@ TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
         {QStringLiteral("CST_GRUPO"), QStringLiteral("000")},
         {QStringLiteral("CFOP_GRUPO"), QStringLiteral("5101")},
         {QStringLiteral("ALIQUOTA_GRUPO"), 17.0},
+        {QStringLiteral("FCP_GRUPO"), 2.5},
+        {QStringLiteral("INTERESTADUAL"), 0},
         {QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), 1},
     };
     for (const auto& c : consultas) {
