@@ -1,7 +1,13 @@
 // The ERP's shared text functions and a few Oracle built-ins the queries use.
 #include "Session.h"
 
+#include "../ErpDatabase.h"
+
 #include <QRegularExpression>
+
+#include <cstring>
+
+#include <sqlite3.h>
 
 namespace erp {
 
@@ -50,13 +56,110 @@ QString pad(const QString& text, int width, const QString& fill, bool left)
     return left ? padding + text : text + padding;
 }
 
+// The text of an argument as the routine layer reads it (a REAL as Qt writes
+// a double).
+QString argumentText(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v)).toString();
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    }
+}
+
+bool ascii(const unsigned char* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (p[i] >= 0x80)
+            return false;
+    return true;
+}
+
+void resultText(sqlite3_context* ctx, const QString& text)
+{
+    const QByteArray u = text.toUtf8();
+    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// LPAD and RPAD run on every coded field of every line: text and fill of
+// plain ASCII are padded on the bytes, anything else through QString.
+template <bool Left>
+void padRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int width = sqlite3_value_int(argv[1]);
+    const bool fillGiven = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && width > 0 && width <= 4000) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        const unsigned char* fill = fillGiven ? sqlite3_value_text(argv[2]) : reinterpret_cast<const unsigned char*>(" ");
+        int fillLength = fillGiven ? sqlite3_value_bytes(argv[2]) : 1;
+        if (fillLength == 0) {
+            fill = reinterpret_cast<const unsigned char*>(" ");
+            fillLength = 1;
+        }
+        if (ascii(text, n) && ascii(fill, fillLength)) {
+            char buf[4000];
+            if (n >= width) {
+                sqlite3_result_text(ctx, reinterpret_cast<const char*>(text), width, SQLITE_TRANSIENT);
+                return;
+            }
+            const int padding = width - n;
+            char* p = buf;
+            if (!Left) {
+                std::memcpy(p, text, static_cast<std::size_t>(n));
+                p += n;
+            }
+            for (int i = 0; i < padding; ++i)
+                *p++ = static_cast<char>(fill[i % fillLength]);
+            if (Left) {
+                std::memcpy(p, text, static_cast<std::size_t>(n));
+                p += n;
+            }
+            sqlite3_result_text(ctx, buf, int(p - buf), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    resultText(ctx, pad(argumentText(argv[0]), width, fillGiven ? argumentText(argv[2]) : QString(), Left));
+}
+
+// Plain ASCII has no accent to take off.
+void tiraAcento(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        if (ascii(text, n)) {
+            sqlite3_result_text(ctx, reinterpret_cast<const char*>(text), n, SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    resultText(ctx, withoutAccents(argumentText(argv[0])));
+}
+
+void defineFast(sqlite3* db, const char* name, int nargs, void (*fn)(sqlite3_context*, int, sqlite3_value**))
+{
+    if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
+        throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(name));
+}
+
 } // namespace
 
 void registerTextRoutines(sqlite3* db)
 {
-    auto accent = [](Session&, sqlite3*, const QVariantList& a) { return textOrNull(a.value(0), withoutAccents); };
-    defineRoutine(db, "KORVA.TIRA_ACENTO", 1, accent, true);
-    defineRoutine(db, "KORVA.SEM_ACENTO", 1, accent, true);
+    defineFast(db, "KORVA.TIRA_ACENTO", 1, tiraAcento);
+    defineFast(db, "KORVA.SEM_ACENTO", 1, tiraAcento);
     // Line breaks and tabs become blanks, runs of blanks one blank, both ends trimmed.
     defineRoutine(db, "KORVA.RETIRA_ESPACOS", 1, [](Session&, sqlite3*, const QVariantList& a) {
         return textOrNull(a.value(0), [](const QString& t) { return t.simplified(); });
@@ -78,18 +181,10 @@ void registerTextRoutines(sqlite3* db)
     defineRoutine(db, "NVL", 2, [](Session&, sqlite3*, const QVariantList& a) {
         return a.value(0).isNull() ? a.value(1) : a.value(0);
     }, true);
-    auto padFn = [](bool left) {
-        return [left](Session&, sqlite3*, const QVariantList& a) -> QVariant {
-            if (a.value(0).isNull())
-                return {};
-            return pad(a.value(0).toString(), a.value(1).toInt(), a.size() > 2 ? a.value(2).toString() : QString(),
-                       left);
-        };
-    };
-    defineRoutine(db, "LPAD", 2, padFn(true), true);
-    defineRoutine(db, "LPAD", 3, padFn(true), true);
-    defineRoutine(db, "RPAD", 2, padFn(false), true);
-    defineRoutine(db, "RPAD", 3, padFn(false), true);
+    defineFast(db, "LPAD", 2, padRoutine<true>);
+    defineFast(db, "LPAD", 3, padRoutine<true>);
+    defineFast(db, "RPAD", 2, padRoutine<false>);
+    defineFast(db, "RPAD", 3, padRoutine<false>);
 }
 
 } // namespace erp

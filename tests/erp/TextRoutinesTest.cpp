@@ -53,4 +53,30 @@ TEST(ErpTextRoutines, NvlAndPads)
               QStringLiteral("xy007ab  |abc"));
 }
 
+// The pads take plain ASCII on the bytes and anything else by characters;
+// numbers pad as their text; a fill of several characters repeats.
+TEST(ErpTextRoutines, PadsOfEveryKindOfText)
+{
+    ErpHandle e;
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"LPAD('ção', 5, '*')", "**ção"},
+        {"RPAD('ção', 2)", "çã"},
+        {"LPAD('7', 4, 'ab')", "aba7"},
+        {"RPAD('7', 4, 'ñ')", "7ñññ"},
+        {"LPAD(5, 3, '0')", "005"},
+        {"LPAD(2.5, 5, '0')", "002.5"},
+        {"LPAD('abc', 3, '0')", "abc"},
+        {"LPAD('abc', 0, '0') IS NULL", "0"},
+        {"LPAD(NULL, 3, '0') IS NULL", "1"},
+        {"KORVA.TIRA_ACENTO(12)", "12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(e.text(QStringLiteral("SELECT ") + QString::fromUtf8(c.sql) + QStringLiteral(" FROM DUAL")),
+                  QString::fromUtf8(c.expected))
+            << c.sql;
+}
+
 } // namespace
