@@ -3,7 +3,14 @@
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
 
+#include <sqlite3.h>
+
+#include <charconv>
+#include <string>
+
 #include <db/DbError.h>
+
+#include <QUtf8StringView>
 
 namespace efd {
 
@@ -72,9 +79,64 @@ void EfdWriter::emitLine(const QStringList& fields)
     file_.writeLine(line);
 }
 
+namespace {
+
+bool blankByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7F;
+}
+
+// One field of a row into the line, as clean() leaves its text: built on the
+// row's UTF-8 bytes, the common case of every line of the file. A text whose
+// ends are not plain ASCII goes through clean() for its Unicode blanks.
+void appendField(std::string& line, const kdb::Query& row, int i)
+{
+    switch (row.columnType(i)) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER: {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, row.columnInt(i));
+        line.append(buf, r.ptr);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        char buf[textfile::kNumberTextSize];
+        line.append(buf, textfile::writeNumberText(buf, sizeof buf, row.columnDouble(i), 0,
+                                                   textfile::NumberText::Unformatted));
+        return;
+    }
+    case SQLITE_TEXT: {
+        std::string_view t = row.columnUtf8(i);
+        while (!t.empty() && blankByte(t.front()))
+            t.remove_prefix(1);
+        while (!t.empty() && blankByte(t.back()))
+            t.remove_suffix(1);
+        if (!t.empty() && (static_cast<unsigned char>(t.front()) >= 0x80 || static_cast<unsigned char>(t.back()) >= 0x80)) {
+            line += clean(QString::fromUtf8(t.data(), qsizetype(t.size()))).toUtf8().toStdString();
+            return;
+        }
+        for (char c : t)
+            line += (c == '\r' || c == '\n' || c == '\t' || c == '|') ? ' ' : c;
+        return;
+    }
+    default:
+        line += clean(EfdWriter::fieldText(row.value(i))).toUtf8().toStdString();
+        return;
+    }
+}
+
+bool isEnd(const kdb::Query& row, int i)
+{
+    return row.columnType(i) == SQLITE_TEXT && row.columnUtf8(i) == std::string_view("#FIM#");
+}
+
+} // namespace
+
 void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields)
 {
-    QStringList values;
+    int n = fields;
     if (fields > 0) {
         if (row.fieldCount() < fields)
             throw kdb::DbError(QStringLiteral("Registro %1: a consulta tem %2 colunas, o registro pede %3.")
@@ -82,23 +144,31 @@ void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields)
                                    .arg(row.fieldCount())
                                    .arg(fields),
                                row.sql());
-        for (int i = 0; i < fields; ++i)
-            values << fieldText(row.value(i));
     } else {
-        int end = -1;
+        n = -1;
         for (int i = 0; i < row.fieldCount(); ++i) {
-            if (fieldText(row.value(i)) == kEnd) {
-                end = i;
+            if (isEnd(row, i)) {
+                n = i;
                 break;
             }
         }
-        if (end < 0)
+        if (n < 0)
             throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna final \"#FIM#\".").arg(reg),
                                row.sql());
-        for (int i = 0; i < end; ++i)
-            values << fieldText(row.value(i));
     }
-    writeFields(reg, values);
+    line_.clear();
+    line_ += '|';
+    for (int i = 0; i < n; ++i) {
+        appendField(line_, row, i);
+        line_ += '|';
+    }
+    if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())
+        file_.writeLineUtf8(line_);
+    else // bytes that are no UTF-8 (stored by some other program): as Qt reads them
+        file_.writeLine(QString::fromUtf8(line_.data(), qsizetype(line_.size())));
+    ++counts_[reg];
+    ++blockLines_;
+    ++fileLines_;
 }
 
 void EfdWriter::writeFields(const QString& reg, const QStringList& fields)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class AnsiTextFile;
 
 namespace efd {
@@ -55,6 +57,7 @@ private:
     QHash<QString, qint64> counts_;
     qint64 blockLines_ = 0;
     qint64 fileLines_ = 0;
+    std::string line_; // the line being built, reused
 };
 
 } // namespace efd

@@ -306,6 +306,31 @@ QVariant Query::value(int i) const
     return columnValue(stmt_, i);
 }
 
+int Query::columnType(int i) const
+{
+    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
+        return SQLITE_NULL;
+    return sqlite3_column_type(stmt_, i);
+}
+
+std::string_view Query::columnUtf8(int i) const
+{
+    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
+        return {};
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
+}
+
+double Query::columnDouble(int i) const
+{
+    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_double(stmt_, i) : 0.0;
+}
+
+qint64 Query::columnInt(int i) const
+{
+    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_int64(stmt_, i) : 0;
+}
+
 Field Query::field(const QString& name) const
 {
     const int i = fieldIndex(name);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <string_view>
+
 struct sqlite3_stmt;
 
 namespace kdb {
@@ -49,6 +51,13 @@ public:
     QStringList fieldNames() const;
     int fieldIndex(const QString& name) const; // -1 when absent (case-insensitive)
     QVariant value(int i) const;
+    // The current row's column as SQLite holds it, without a QVariant: its
+    // SQLite type (SQLITE_INTEGER ... SQLITE_NULL), and its text in UTF-8
+    // (valid until the next step), its double or its integer.
+    int columnType(int i) const;
+    std::string_view columnUtf8(int i) const;
+    double columnDouble(int i) const;
+    qint64 columnInt(int i) const;
     // The current row's column by name; throws DbError when there is no such column.
     Field field(const QString& name) const;
     Field operator[](const QString& name) const { return field(name); }

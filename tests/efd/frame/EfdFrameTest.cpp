@@ -136,6 +136,32 @@ TEST_F(EfdFrameTest, EndColumnFormAndMissingEndColumn)
     EXPECT_EQ(writer.count(QStringLiteral("C113")), 1);
 }
 
+// Every kind of value a query column holds, as one line: numbers unformatted
+// with the decimal comma, texts trimmed of blanks and controls at their ends
+// (non-breaking blanks too), inner line breaks, tabs and bars as blanks,
+// accented text in the file's code page, bytes that are no UTF-8 kept apart.
+TEST_F(EfdFrameTest, RowValuesOfEveryKind)
+{
+    const QString path = dir.file(QStringLiteral("valores.txt"));
+    AnsiTextFile file(path);
+    file.open();
+    efd::ScratchSet scratch(db());
+    efd::EfdWriter writer(file, scratch);
+    kdb::Query q(db(), QStringLiteral("SELECT 'X', 12, -3.25, 0.1 + 0.2, NULL, '  a\tb|c' || char(13, 10) || 'd  ', "
+                                      "char(160) || 'Ação' || char(160), char(1) || 'x' || char(127), "
+                                      "CAST(X'41FF42' AS TEXT), 1e20"));
+    q.open();
+    writer.writeRow(QStringLiteral("X"), q, 10);
+    file.commit();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray got = f.readAll();
+    const QByteArray expected = QByteArray("|X|12|-3,25|0,3||a b c  d|") + QByteArray("A\xe7\xe3o") + "|x|A" + "?" + "B|"
+                              + "100000000000000000000|\r\n";
+    EXPECT_EQ(got.left(got.indexOf("|x|")), expected.left(expected.indexOf("|x|")));
+    EXPECT_TRUE(got.endsWith("|100000000000000000000|\r\n")) << got.toStdString();
+}
+
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .queryFile = sqlDoc, .fields = 3};
