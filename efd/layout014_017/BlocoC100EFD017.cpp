@@ -6,6 +6,7 @@
 
 #include <db/Query.h>
 
+#include <memory>
 #include <utility>
 
 namespace efd {
@@ -125,17 +126,37 @@ void coletaReferenciadosC113(RunContext& ctx)
     const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c110 = QStringLiteral("Q_RegistroC110");
     const QString c113 = QStringLiteral("Q_RegistroC113");
+    // C113 stands under a document's first C110 line: a document without one
+    // names none. Few documents reference others, so C110 is asked only of
+    // those that do.
+    struct Nota {
+        QVariant id;
+        int temC110 = -1; // not asked yet
+    };
+    auto nota = std::make_shared<Nota>();
     RegisterDef notas = consulta(c100, sql017(c100));
-    // C113 stands under a document's first C110 line: a document without one names none.
-    RegisterDef informacao = consulta(c110, sql017(c110));
-    informacao.parent = c100;
-    informacao.bindings = {ligaNota()};
-    informacao.occurrence = RegisterDef::Occurrence::AtMostOne;
-    RegisterDef referencias =
-        consulta(c113, sql017(c113), {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
-    referencias.parent = c110;
+    notas.onRow = [nota](kdb::Query& row, RunContext&) {
+        *nota = Nota{row.field(QStringLiteral("ID_NOTA_FISCAL")).value};
+        return false;
+    };
+    RegisterDef referencias = consulta(c113, sql017(c113));
+    referencias.parent = c100;
     referencias.bindings = {ligaNota()};
-    coletar({notas, informacao, referencias}, ctx);
+    referencias.onRow = [nota, c110](kdb::Query& row, RunContext& c) {
+        if (nota->temC110 < 0) {
+            kdb::Query& q = c.query(c110, sql017(c110));
+            q.setParams(c.params());
+            q.setParam(QStringLiteral("ID_NOTA_FISCAL"), nota->id);
+            q.open();
+            nota->temC110 = q.eof() ? 0 : 1;
+            q.close();
+        }
+        const QVariant participante = row.field(QStringLiteral("CODIGO_PARTICIPANTE")).value;
+        if (nota->temC110 == 1 && !participante.isNull() && participante.toDouble() > 0)
+            c.scratch().insert(ChaveParticipantes, QVariant(), participante);
+        return false;
+    };
+    coletar({notas, referencias}, ctx);
 }
 
 } // namespace efd
