@@ -1,4 +1,4 @@
-// efd-export-bench --lines N --out FILE [--db FILE] [--history M] [--profile] [--plans] [--direct-format]
+// efd-export-bench --lines N --out FILE [--db FILE] [--history M] [--profile] [--plans]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
 // that exists already is reused as an earlier run left it, without
@@ -14,11 +14,8 @@
 //   --history M  also M earlier months of N lines each (queries must select by period)
 //   --profile    per-statement wall time, runs and scan steps of the export
 //   --plans      the query plan of every query of the layout, on the generated data
-//   --direct-format  the amount formatters without the routine layer (DirectFormat), to
-//                    weigh that layer; the file is the same
 //
 // A benchmark, never a test: scripts/bench builds it in Release and runs the sizes.
-#include "DirectFormat.h"
 #include "QueryProfile.h"
 #include "SyntheticPeriod.h"
 
@@ -53,7 +50,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--db ARQUIVO] [--history M] "
-                           "[--profile] [--plans] [--direct-format]\n";
+                           "[--profile] [--plans]\n";
     return 2;
 }
 
@@ -239,7 +236,6 @@ int main(int argc, char** argv)
     QString dbPath;
     bool profile = false;
     bool plans = false;
-    bool directFormat = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -256,8 +252,6 @@ int main(int argc, char** argv)
             profile = true;
         else if (a == QStringLiteral("--plans"))
             plans = true;
-        else if (a == QStringLiteral("--direct-format"))
-            directFormat = true;
         else
             return usage();
         if (!ok)
@@ -314,8 +308,6 @@ int main(int argc, char** argv)
 
         // Scan and export on a fresh connection, as the module gets it.
         handle = erp::openDatabase(dbPath, false);
-        if (directFormat)
-            registerDirectFormat(handle);
         kdb::Connection db;
         db.adopt(handle);
         const qint64 generated = period.entryLines() + period.exitLines();

@@ -47,6 +47,20 @@ const QString& mensagemSemCaminho()
     return m;
 }
 
+// The dispatchers' own refusals: no company, no path.
+bool dispatcherAceita(QWidget* janela, int codigoEmpresa, const QString& caminhoArquivo)
+{
+    if (codigoEmpresa <= 0) {
+        dialogs::warning(QStringLiteral("É necessário informar a empresa!"), janela);
+        return false;
+    }
+    if (caminhoArquivo.trimmed().isEmpty()) {
+        dialogs::information(mensagemSemArquivo(), janela);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- shared steps ----------------------------------------------------------------
@@ -197,15 +211,7 @@ ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApur
                                                                       const QString& versaoEFD,
                                                                       const QString& caminhoArquivo)
 {
-    if (codigoEmpresa <= 0) {
-        dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
-        return {};
-    }
-    if (caminhoArquivo.trimmed().isEmpty()) {
-        dialogs::information(mensagemSemArquivo(), this);
-        return {};
-    }
-    if (!RegistroExportadores::layoutEFD(versaoEFD))
+    if (!dispatcherAceita(this, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutEFD(versaoEFD))
         return {};
     ArgumentosExportacao a = argumentosDaLinha(versaoEFD, caminhoArquivo);
     a.idApuracaoIcms = idApuracaoIcms;
@@ -222,15 +228,7 @@ ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoPGVAT(int idAp
                                                                         const QString& versaoEFD,
                                                                         const QString& caminhoArquivo)
 {
-    if (codigoEmpresa <= 0) {
-        dialogs::warning(QStringLiteral("É necessário informar a empresa!"), this);
-        return {};
-    }
-    if (caminhoArquivo.trimmed().isEmpty()) {
-        dialogs::information(mensagemSemArquivo(), this);
-        return {};
-    }
-    if (!RegistroExportadores::layoutPGVAT(versaoEFD))
+    if (!dispatcherAceita(this, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutPGVAT(versaoEFD))
         return {};
     ArgumentosExportacao a = argumentosDaLinha(versaoEFD, caminhoArquivo);
     a.idApuracaoIcms = idApuracaoIcms;

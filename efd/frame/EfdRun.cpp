@@ -46,6 +46,8 @@ void EfdRun::resolveCompanies()
 void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
 {
     EfdWriter& w = ctx.writer();
+    if (block.beforeFamilies)
+        block.beforeFamilies(ctx);
     w.beginBlock();
     bool content = false;
     if (block.hasContent) {

@@ -27,6 +27,9 @@ struct BlockDef {
     // Writes the closer as a counted register line of its own (K990 from its
     // query); empty: the frame's closer line, "|X990|n|".
     std::function<void(RunContext&)> writeCloser;
+    // Work the block's queries share, done once before its opener (e.g. a
+    // temporary table they read).
+    std::function<void(RunContext&)> beforeFamilies;
 };
 
 struct LayoutDef {

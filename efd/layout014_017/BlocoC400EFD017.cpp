@@ -2,6 +2,10 @@
 
 #include "Layout017.h"
 
+#include <db/Query.h>
+
+#include <efd/frame/RunContext.h>
+
 namespace efd {
 
 namespace {
@@ -79,6 +83,17 @@ QList<RegisterDef> familiaC860()
         registro(QStringLiteral("C895"), 0, QStringLiteral("C860"),
                  {dia, {QStringLiteral("COD_MOD"), QStringLiteral("COD_MOD_CUPOM")}, cancelados}),
     };
+}
+
+void notasDasReducoesZ(RunContext& ctx)
+{
+    kdb::Connection& db = ctx.db();
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_REDUCAO_NOTA "
+                              "(ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL))"));
+    db.execute(QStringLiteral("DELETE FROM EFD_REDUCAO_NOTA"));
+    kdb::Query preenche(db, loadSql(sql017(QStringLiteral("Q_ReducaoZNotas"))));
+    preenche.setParams(ctx.params());
+    preenche.execSql();
 }
 
 } // namespace efd

@@ -13,4 +13,9 @@ QList<RegisterDef> familiaC500(); // utility bills, C500 to C590
 QList<RegisterDef> familiaC800(); // CF-e SAT of profile A, C800 to C855
 QList<RegisterDef> familiaC860(); // CF-e SAT of profiles B and C, C860 to C895
 
+class RunContext;
+// Before block C: the documents of each Z reduction of the period into the
+// connection's temporary table EFD_REDUCAO_NOTA (C410, C460, C490 read it).
+void notasDasReducoesZ(RunContext& ctx);
+
 } // namespace efd

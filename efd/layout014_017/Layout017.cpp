@@ -61,6 +61,7 @@ LayoutDef layout017()
     // (C100/C400/C500/C800/C860, D100/D500, G110, the inventory total, K200)
     // have rows; without families the blocks stay empty.
     BlockDef c = block(QStringLiteral("C"));
+    c.beforeFamilies = notasDasReducoesZ;
     c.families = {familiaC100(), familiaC400(), familiaC500(), familiaC800(), familiaC860()};
     BlockDef d = block(QStringLiteral("D"));
     d.families = {familiaD100(), familiaD500()};
