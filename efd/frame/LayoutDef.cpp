@@ -52,24 +52,24 @@ bool LayoutDef::remove(const QString& reg)
     return false;
 }
 
-void LayoutDef::insertAfter(const QString& after, const RegisterDef& spec)
+void LayoutDef::insertAfter(const QString& after, const RegisterDef& def)
 {
     for (BlockDef& b : blocks) {
         for (auto& family : b.families) {
             for (int i = 0; i < family.size(); ++i) {
-                const bool anchor = after.isEmpty() ? family[i].code == spec.parent : family[i].code == after;
+                const bool anchor = after.isEmpty() ? family[i].code == def.parent : family[i].code == after;
                 if (!anchor)
                     continue;
                 if (after.isEmpty())
-                    family.append(spec);
+                    family.append(def);
                 else
-                    family.insert(i + 1, spec);
+                    family.insert(i + 1, def);
                 return;
             }
         }
     }
     throw kdb::DbError(QStringLiteral("Leiaute %1: registro %2 não encontrado para incluir %3.")
-                           .arg(codVer, after.isEmpty() ? spec.parent : after, spec.code));
+                           .arg(codVer, after.isEmpty() ? def.parent : after, def.code));
 }
 
 QStringList LayoutDef::registerCodes() const

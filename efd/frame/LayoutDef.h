@@ -51,7 +51,7 @@ struct LayoutDef {
     bool remove(const QString& reg);
     // Inserts a register after another one of the same family (or as the
     // family's last member when after is empty).
-    void insertAfter(const QString& after, const RegisterDef& spec);
+    void insertAfter(const QString& after, const RegisterDef& def);
     // The codes of every register, in file order.
     QStringList registerCodes() const;
 };

@@ -4,26 +4,26 @@
 
 namespace efd {
 
-RegisterRunner::RegisterRunner(QList<RegisterDef> specs)
-    : specs_(std::move(specs))
+RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
+    : defs_(std::move(defs))
 {
-    if (specs_.isEmpty())
+    if (defs_.isEmpty())
         throw kdb::DbError(QStringLiteral("Família de registros vazia."));
-    for (int i = 1; i < specs_.size(); ++i) {
+    for (int i = 1; i < defs_.size(); ++i) {
         bool found = false;
         for (int j = 0; j < i; ++j)
-            found = found || specs_[j].code == specs_[i].parent;
+            found = found || defs_[j].code == defs_[i].parent;
         if (!found)
             throw kdb::DbError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
-                                   .arg(specs_[i].code, specs_[i].parent));
+                                   .arg(defs_[i].code, defs_[i].parent));
     }
 }
 
 QList<int> RegisterRunner::childrenOf(const QString& code) const
 {
     QList<int> out;
-    for (int i = 1; i < specs_.size(); ++i)
-        if (specs_[i].parent == code)
+    for (int i = 1; i < defs_.size(); ++i)
+        if (defs_[i].parent == code)
             out << i;
     return out;
 }
@@ -32,9 +32,9 @@ qint64 RegisterRunner::run(RunContext& ctx)
 {
     written_.clear();
     topRows_ = 0;
-    const qint64 before = ctx.writer().count(specs_.front().code);
+    const qint64 before = ctx.writer().count(defs_.front().code);
     runRegister(0, nullptr, ctx);
-    for (const RegisterDef& s : specs_) {
+    for (const RegisterDef& s : defs_) {
         switch (s.count) {
         case RegisterDef::Count::AfterFamily:
             ctx.writer().storeCount(s.code);
@@ -51,7 +51,7 @@ qint64 RegisterRunner::run(RunContext& ctx)
             break;
         }
     }
-    return ctx.writer().count(specs_.front().code) - before;
+    return ctx.writer().count(defs_.front().code) - before;
 }
 
 bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
@@ -68,33 +68,33 @@ bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
 
 void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx)
 {
-    const RegisterDef& spec = specs_[index];
-    if (spec.when && !spec.when(parentRow, ctx))
+    const RegisterDef& def = defs_[index];
+    if (def.when && !def.when(parentRow, ctx))
         return;
-    if (spec.queryFile.isEmpty())
+    if (def.queryFile.isEmpty())
         return;
-    kdb::Query& q = ctx.query(spec);
+    kdb::Query& q = ctx.query(def);
     // A top-level query the block opener already opened (to learn IND_MOV)
     // is walked as it stands.
     const bool alreadyOpen = !parentRow && q.isOpen();
     if (!alreadyOpen)
         q.setParams(ctx.params());
     if (parentRow) {
-        for (const ParentBinding& b : spec.bindings) {
+        for (const ParentBinding& b : def.bindings) {
             const int col = parentRow->fieldIndex(b.column);
             if (col < 0)
-                throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(spec.code, b.column),
+                throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, b.column),
                                    parentRow->sql());
             q.setParam(b.param, parentRow->value(col));
         }
     }
-    const QList<int> children = childrenOf(spec.code);
+    const QList<int> children = childrenOf(def.code);
     if (!alreadyOpen)
         q.open();
     for (; !q.eof(); q.next()) {
         if (!parentRow)
             ++topRows_;
-        for (const ScratchFeed& f : spec.feeds) {
+        for (const ScratchFeed& f : def.feeds) {
             QVariant text;
             QVariant number;
             if (!f.textColumn.isEmpty())
@@ -109,14 +109,14 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
                 continue;
             ctx.scratch().insert(f.key, text, number);
         }
-        const bool write = !spec.onRow || spec.onRow(q, ctx);
+        const bool write = !def.onRow || def.onRow(q, ctx);
         if (write) {
-            ctx.writer().writeRow(spec.code, q, spec.fields);
-            ++written_[spec.code];
+            ctx.writer().writeRow(def.code, q, def.fields);
+            ++written_[def.code];
         }
         for (int child : children)
             runRegister(child, &q, ctx);
-        if (spec.occurrence == RegisterDef::Occurrence::AtMostOne)
+        if (def.occurrence == RegisterDef::Occurrence::AtMostOne)
             break;
     }
     q.close();

@@ -11,9 +11,9 @@ namespace efd {
 
 class RegisterRunner {
 public:
-    // specs: a top-level register followed by its descendants, in the order
+    // defs: a top-level register followed by its descendants, in the order
     // their lines stand under a parent row.
-    explicit RegisterRunner(QList<RegisterDef> specs);
+    explicit RegisterRunner(QList<RegisterDef> defs);
 
     // Writes the family; returns the number of lines of its top-level register.
     qint64 run(RunContext& ctx);
@@ -22,13 +22,13 @@ public:
     // whether it has a row; run() then walks it without opening it again.
     static bool hasRows(const RegisterDef& top, RunContext& ctx);
 
-    const QList<RegisterDef>& specs() const { return specs_; }
+    const QList<RegisterDef>& defs() const { return defs_; }
 
 private:
     void runRegister(int index, const kdb::Query* parentRow, RunContext& ctx);
     QList<int> childrenOf(const QString& code) const;
 
-    QList<RegisterDef> specs_;
+    QList<RegisterDef> defs_;
     QHash<QString, qint64> written_;
     qint64 topRows_ = 0;
 };

@@ -26,9 +26,9 @@ void RunContext::setParam(const QString& name, const QVariant& value)
     params_.insert(name.toUpper(), value);
 }
 
-kdb::Query& RunContext::query(const RegisterDef& spec)
+kdb::Query& RunContext::query(const RegisterDef& def)
 {
-    return query(spec.code, spec.queryFile);
+    return query(def.code, def.queryFile);
 }
 
 kdb::Query& RunContext::query(const QString& name, const QString& resource)

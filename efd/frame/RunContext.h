@@ -30,7 +30,7 @@ public:
     const kdb::Params& params() const { return params_; }
 
     // The register's query, prepared once per run and re-bound on each open.
-    kdb::Query& query(const RegisterDef& spec);
+    kdb::Query& query(const RegisterDef& def);
     kdb::Query& query(const QString& name, const QString& resource);
 
 private:
