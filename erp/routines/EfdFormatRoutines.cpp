@@ -41,9 +41,16 @@ void formata(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
     }
     }
+    const int decimals = sqlite3_value_int(argv[1]);
+    // Zero, the most frequent amount of a line, without the formatter.
+    static const char kZeros[] = "0,000000";
+    if (x == 0 && decimals >= 1 && decimals <= 6) {
+        sqlite3_result_text(ctx, kZeros, 2 + decimals, SQLITE_STATIC);
+        return;
+    }
     char buf[textfile::kNumberTextSize];
     try {
-        const std::size_t n = textfile::writeNumberText(buf, sizeof buf, x, sqlite3_value_int(argv[1]), Form);
+        const std::size_t n = textfile::writeNumberText(buf, sizeof buf, x, decimals, Form);
         sqlite3_result_text(ctx, buf, int(n), SQLITE_TRANSIENT);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
