@@ -19,12 +19,7 @@ QString q(const char* component)
 RegisterDef registro(const char* code, int fields,
                       RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterDef s;
-    s.code = QString::fromLatin1(code);
-    s.queryFile = sql017(QStringLiteral("Q_Registro") + s.code);
-    s.fields = fields;
-    s.occurrence = occurrence;
-    return s;
+    return registro017(QString::fromLatin1(code), fields, {}, {}, occurrence);
 }
 
 RegisterDef filho(const char* code, int fields, const char* parent, const char* param, const char* column,

@@ -16,16 +16,8 @@ namespace {
 RegisterDef registro(const QString& code, int fields, const QString& parent = {}, QList<ParentBinding> bindings = {},
                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterDef r;
-    r.code = code;
-    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
-    r.fields = fields;
-    r.parent = parent;
-    r.bindings = std::move(bindings);
-    r.occurrence = occurrence;
     // The family's counts reach key 2 only when C100 had a document.
-    r.count = RegisterDef::Count::IfFamily;
-    return r;
+    return registro017(code, fields, parent, std::move(bindings), occurrence, RegisterDef::Count::IfFamily);
 }
 
 ParentBinding liga(const QString& param, const QString& column)

@@ -15,14 +15,7 @@ namespace {
 RegisterDef registro(const QString& code, int fields, const QString& parent = {},
                      QList<ParentBinding> bindings = {})
 {
-    RegisterDef r;
-    r.code = code;
-    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
-    r.fields = fields;
-    r.parent = parent;
-    r.bindings = std::move(bindings);
-    r.count = RegisterDef::Count::AfterFamily;
-    return r;
+    return registro017(code, fields, parent, std::move(bindings));
 }
 
 ParentBinding coluna(const QString& name)

@@ -14,14 +14,8 @@ namespace {
 RegisterDef filho(const QString& code, const QString& parent, int fields,
     RegisterDef::Count count = RegisterDef::Count::IfFamily)
 {
-    RegisterDef r;
-    r.code = code;
-    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
-    r.fields = fields;
-    r.parent = parent;
-    r.bindings = { { QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL") } };
-    r.count = count;
-    return r;
+    return registro017(code, fields, parent, { { QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL") } },
+        RegisterDef::Occurrence::EveryRow, count);
 }
 
 // The register runs only under a document of one of these models.
@@ -51,11 +45,8 @@ bool coletaSemCidade(const kdb::Query*, RunContext& ctx)
 
 QList<RegisterDef> familiaD100()
 {
-    RegisterDef d100;
-    d100.code = QStringLiteral("D100");
-    d100.queryFile = sql017(QStringLiteral("Q_RegistroD100"));
-    d100.fields = 25;
-    d100.count = RegisterDef::Count::IfFamily;
+    RegisterDef d100 = registro017(QStringLiteral("D100"), 25, {}, {}, RegisterDef::Occurrence::EveryRow,
+        RegisterDef::Count::IfFamily);
     d100.when = coletaSemCidade;
 
     const QString pai = d100.code;
@@ -84,10 +75,7 @@ QList<RegisterDef> familiaD100()
 
 QList<RegisterDef> familiaD500()
 {
-    RegisterDef d500;
-    d500.code = QStringLiteral("D500");
-    d500.queryFile = sql017(QStringLiteral("Q_RegistroD500"));
-    d500.fields = 24;
+    const RegisterDef d500 = registro017(QStringLiteral("D500"), 24);
     const auto sempre = RegisterDef::Count::AfterFamily;
     return { d500, filho(QStringLiteral("D510"), d500.code, 20, sempre),
         filho(QStringLiteral("D590"), d500.code, 11, sempre) };

@@ -18,15 +18,8 @@ constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
 RegisterDef registro(const char* code, int fields, const char* parent = nullptr, QList<ParentBinding> bindings = {},
                       RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterDef s;
-    s.code = QString::fromLatin1(code);
-    s.queryFile = sql017(QStringLiteral("Q_Registro") + s.code);
-    s.fields = fields;
-    if (parent)
-        s.parent = QString::fromLatin1(parent);
-    s.bindings = std::move(bindings);
-    s.occurrence = occurrence;
-    return s;
+    return registro017(QString::fromLatin1(code), fields, parent ? QString::fromLatin1(parent) : QString(),
+                       std::move(bindings), occurrence);
 }
 
 ParentBinding liga(const char* column)

@@ -14,6 +14,20 @@ QString sql017(const QString& component)
     return QStringLiteral(":/efd/layout014_017/sql017/") + component + QStringLiteral(".sql");
 }
 
+RegisterDef registro017(const QString& code, int fields, const QString& parent, QList<ParentBinding> bindings,
+                        RegisterDef::Occurrence occurrence, RegisterDef::Count count)
+{
+    RegisterDef r;
+    r.code = code;
+    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
+    r.fields = fields;
+    r.parent = parent;
+    r.bindings = std::move(bindings);
+    r.occurrence = occurrence;
+    r.count = count;
+    return r;
+}
+
 namespace {
 
 BlockDef block(const QString& code)

@@ -32,6 +32,12 @@ enum Chave017 : int {
 // ":/efd/layout014_017/sql017/<component>.sql".
 QString sql017(const QString& component);
 
+// A register of layout "017" read from its own query Q_Registro<code>.
+RegisterDef registro017(const QString& code, int fields, const QString& parent = {},
+                        QList<ParentBinding> bindings = {},
+                        RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow,
+                        RegisterDef::Count count = RegisterDef::Count::AfterFamily);
+
 // The layout "017" (newest; no patch).
 LayoutDef layout017();
 
