@@ -17,6 +17,10 @@ RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
             throw kdb::DbError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
                                    .arg(defs_[i].code, defs_[i].parent));
     }
+    children_.resize(defs_.size());
+    bindingColumns_.resize(defs_.size());
+    for (int i = 0; i < defs_.size(); ++i)
+        children_[i] = childrenOf(defs_[i].code);
 }
 
 QList<int> RegisterRunner::childrenOf(const QString& code) const
@@ -30,17 +34,18 @@ QList<int> RegisterRunner::childrenOf(const QString& code) const
 
 qint64 RegisterRunner::run(RunContext& ctx)
 {
-    written_.clear();
+    written_.assign(defs_.size(), 0);
     topRows_ = 0;
     const qint64 before = ctx.writer().count(defs_.front().code);
     runRegister(0, nullptr, ctx);
-    for (const RegisterDef& s : defs_) {
+    for (int i = 0; i < defs_.size(); ++i) {
+        const RegisterDef& s = defs_[i];
         switch (s.count) {
         case RegisterDef::Count::AfterFamily:
             ctx.writer().storeCount(s.code);
             break;
         case RegisterDef::Count::IfWritten:
-            if (written_.value(s.code) > 0)
+            if (written_[i] > 0)
                 ctx.writer().storeCount(s.code);
             break;
         case RegisterDef::Count::IfFamily:
@@ -60,7 +65,7 @@ bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
         return false;
     kdb::Query& q = ctx.query(top);
     if (!q.isOpen()) {
-        q.setParams(ctx.params());
+        ctx.bindParams(q);
         q.open();
     }
     return !q.eof();
@@ -78,17 +83,26 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     // is walked as it stands.
     const bool alreadyOpen = !parentRow && q.isOpen();
     if (!alreadyOpen)
-        q.setParams(ctx.params());
+        ctx.bindParams(q);
     if (parentRow) {
-        for (const ParentBinding& b : def.bindings) {
-            const int col = parentRow->fieldIndex(b.column);
-            if (col < 0)
-                throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, b.column),
-                                   parentRow->sql());
-            q.setParam(b.param, parentRow->value(col));
+        // The parent's columns are looked up once per parent query.
+        BindingColumns& cols = bindingColumns_[index];
+        if (cols.parent != parentRow || cols.sql.constData() != parentRow->sql().constData()) {
+            cols.parent = parentRow;
+            cols.sql = parentRow->sql();
+            cols.columns.clear();
+            for (const ParentBinding& b : def.bindings) {
+                const int col = parentRow->fieldIndex(b.column);
+                if (col < 0)
+                    throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, b.column),
+                                       parentRow->sql());
+                cols.columns.push_back(col);
+            }
         }
+        for (int i = 0; i < def.bindings.size(); ++i)
+            q.setParam(def.bindings[i].param, parentRow->value(cols.columns[i]));
     }
-    const QList<int> children = childrenOf(def.code);
+    const QList<int>& children = children_[index];
     if (!alreadyOpen)
         q.open();
     for (; !q.eof(); q.next()) {
@@ -112,7 +126,7 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
         const bool write = !def.onRow || def.onRow(q, ctx);
         if (write) {
             ctx.writer().writeRow(def.code, q, def.fields);
-            ++written_[def.code];
+            ++written_[index];
         }
         for (int child : children)
             runRegister(child, &q, ctx);

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace efd {
 
 class RegisterRunner {
@@ -29,7 +31,14 @@ private:
     QList<int> childrenOf(const QString& code) const;
 
     QList<RegisterDef> defs_;
-    QHash<QString, qint64> written_;
+    std::vector<QList<int>> children_; // by index
+    struct BindingColumns {
+        const kdb::Query* parent = nullptr;
+        QString sql;
+        std::vector<int> columns; // parent columns of the bindings, in order
+    };
+    std::vector<BindingColumns> bindingColumns_; // by index
+    std::vector<qint64> written_; // lines by index
     qint64 topRows_ = 0;
 };
 

@@ -24,6 +24,16 @@ RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scrat
 void RunContext::setParam(const QString& name, const QVariant& value)
 {
     params_.insert(name.toUpper(), value);
+    ++paramsVersion_;
+}
+
+void RunContext::bindParams(kdb::Query& q)
+{
+    quint64& bound = boundVersion_[&q];
+    if (bound == paramsVersion_)
+        return;
+    q.setParams(params_);
+    bound = paramsVersion_;
 }
 
 kdb::Query& RunContext::query(const RegisterDef& def)

@@ -28,6 +28,8 @@ public:
     // DATA_INICIAL, ...); a query takes those it names.
     void setParam(const QString& name, const QVariant& value);
     const kdb::Params& params() const { return params_; }
+    // Sets the run's parameters on q, unless q already has them as they stand.
+    void bindParams(kdb::Query& q);
 
     // The register's query, prepared once per run and re-bound on each open.
     kdb::Query& query(const RegisterDef& def);
@@ -38,7 +40,9 @@ private:
     EfdWriter& writer_;
     ScratchSet& scratch_;
     kdb::Params params_;
+    quint64 paramsVersion_ = 1; // changes with every setParam
     QHash<QString, std::shared_ptr<kdb::Query>> queries_;
+    QHash<const kdb::Query*, quint64> boundVersion_;
 };
 
 // Reads a query file from the resources; throws when it is missing.

@@ -81,6 +81,9 @@ QList<RegisterDef> familiaC100()
     RegisterDef c170 = registro(QStringLiteral("C170"), 38, c100, {ligaNota()});
     RegisterDef c172 = registro(QStringLiteral("C172"), 4, c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
+    c172.when = [](const kdb::Query* item, RunContext&) {
+        return item && item->field(QStringLiteral("ISSQN")).asInt() == 1;
+    };
     RegisterDef c190 = registro(QStringLiteral("C190"), 12, c100, {ligaNota()});
     // Each C190 group gets the FCP of its own rows.
     // (the C190 row carries the group's FCP: the line reads no table).
@@ -137,7 +140,7 @@ void coletaReferenciadosC113(RunContext& ctx)
     referencias.onRow = [nota, c110](kdb::Query& row, RunContext& c) {
         if (nota->temC110 < 0) {
             kdb::Query& q = c.query(c110, sql017(c110));
-            q.setParams(c.params());
+            c.bindParams(q);
             q.setParam(QStringLiteral("ID_NOTA_FISCAL"), nota->id);
             q.open();
             nota->temC110 = q.eof() ? 0 : 1;

@@ -51,17 +51,33 @@ void Query::setSql(const QString& sql)
     sql_ = sql;
 }
 
-void Query::setParam(const QString& name, const QVariant& value)
+namespace {
+
+// The parameter key of a name: upper case, without the ':'. A name already in
+// that form (the usual case) is shared, not copied.
+QString paramKey(const QString& name)
 {
+    bool plain = !name.startsWith(u':');
+    for (QChar c : name)
+        plain = plain && !c.isLower();
+    if (plain)
+        return name;
     QString key = name.toUpper();
     if (key.startsWith(u':'))
         key.remove(0, 1);
-    params_.insert(key, value);
+    return key;
+}
+
+} // namespace
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(paramKey(name), value);
 }
 
 QVariant Query::param(const QString& name) const
 {
-    return params_.value(name.toUpper());
+    return params_.value(paramKey(name));
 }
 
 void Query::setParams(const Params& p)
@@ -99,7 +115,7 @@ void Query::prepare()
 {
     Connection& c = connection();
     sqlite3* h = c.handle();
-    if (stmt_ && preparedSql_ == sql_ && stmtDb_ == h) {
+    if (stmt_ && stmtDb_ == h && (preparedSql_.constData() == sql_.constData() || preparedSql_ == sql_)) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
         return;
@@ -131,6 +147,12 @@ void Query::prepare()
     const int n = sqlite3_column_count(stmt_);
     for (int i = 0; i < n; ++i)
         columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    paramNames_.clear();
+    const int p = sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; i <= p; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(stmt_, i);
+        paramNames_ << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
+    }
 }
 
 void Query::bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
@@ -185,12 +207,10 @@ void Query::bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 
 void Query::bindAll()
 {
-    const int n = sqlite3_bind_parameter_count(stmt_);
-    for (int i = 1; i <= n; ++i) {
-        const char* raw = sqlite3_bind_parameter_name(stmt_, i);
-        if (!raw)
+    for (int i = 1; i <= paramNames_.size(); ++i) {
+        const QString& name = paramNames_[i - 1];
+        if (name.isEmpty())
             throw DbError(QStringLiteral("Parâmetro sem nome no comando SQL."), sql_);
-        const QString name = QString::fromUtf8(raw + 1).toUpper();
         auto it = params_.constFind(name);
         if (it == params_.constEnd())
             throw DbError(QStringLiteral("Parâmetro sem valor: ") + name, sql_);

@@ -83,6 +83,7 @@ private:
     sqlite3* stmtDb_ = nullptr;
     QString preparedSql_;
     QStringList columnNames_;
+    QStringList paramNames_; // upper case, without the ':', by position
     bool open_ = false;
     bool eof_ = true;
 };
