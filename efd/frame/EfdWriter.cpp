@@ -134,7 +134,7 @@ bool isEnd(const kdb::Query& row, int i)
 
 } // namespace
 
-void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields)
+void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields, int numberedField, qint64 number)
 {
     int n = fields;
     if (fields > 0) {
@@ -159,7 +159,13 @@ void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields)
     line_.clear();
     line_ += '|';
     for (int i = 0; i < n; ++i) {
-        appendField(line_, row, i);
+        if (i == numberedField) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, number);
+            line_.append(buf, r.ptr);
+        } else {
+            appendField(line_, row, i);
+        }
         line_ += '|';
     }
     if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())

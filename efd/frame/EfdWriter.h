@@ -25,8 +25,10 @@ public:
     EfdWriter(AnsiTextFile& file, ScratchSet& scratch);
 
     // One register line from the first `fields` columns of the query's current
-    // row; fields 0: the columns up to the first whose value is "#FIM#".
-    void writeRow(const QString& reg, const kdb::Query& row, int fields);
+    // row; fields 0: the columns up to the first whose value is "#FIM#". The
+    // column numberedField (0-based; -1: none) is written as `number` instead
+    // of its value.
+    void writeRow(const QString& reg, const kdb::Query& row, int fields, int numberedField = -1, qint64 number = 0);
     // One register line from values already formatted.
     void writeFields(const QString& reg, const QStringList& fields);
 

@@ -45,6 +45,9 @@ struct RegisterDef {
     QList<ParentBinding> bindings;
     Occurrence occurrence = Occurrence::EveryRow;
     Count count = Count::AfterFamily;
+    // A field (0-based; -1: none) written as the row's position among the
+    // query's rows for the parent row (1, 2, ...), whatever the column holds.
+    int numberedField = -1;
     // Whether the register runs at all for the parent's current row (or the run).
     std::function<bool(const kdb::Query* parentRow, RunContext&)> when;
     // Called for every row before its line is written; returns false to skip the line.

@@ -105,7 +105,9 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     const QList<int>& children = children_[index];
     if (!alreadyOpen)
         q.open();
+    qint64 position = 0;
     for (; !q.eof(); q.next()) {
+        ++position;
         if (!parentRow)
             ++topRows_;
         for (const ScratchFeed& f : def.feeds) {
@@ -125,7 +127,7 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
         }
         const bool write = !def.onRow || def.onRow(q, ctx);
         if (write) {
-            ctx.writer().writeRow(def.code, q, def.fields);
+            ctx.writer().writeRow(def.code, q, def.fields, def.numberedField, position);
             ++written_[index];
         }
         for (int child : children)

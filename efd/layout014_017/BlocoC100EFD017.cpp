@@ -79,6 +79,7 @@ QList<RegisterDef> familiaC100()
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
     RegisterDef c160 = registro(QStringLiteral("C160"), 7, c100, {ligaNota()}, once);
     RegisterDef c170 = registro(QStringLiteral("C170"), 38, c100, {ligaNota()});
+    c170.numberedField = 1; // NUM_ITEM
     RegisterDef c172 = registro(QStringLiteral("C172"), 4, c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {

@@ -42,9 +42,11 @@ QList<RegisterDef> familiaC400()
 QList<RegisterDef> familiaC500()
 {
     const QList<ParentBinding> nota{coluna(QStringLiteral("ID_NOTA_FISCAL"))};
+    RegisterDef c510 = registro(QStringLiteral("C510"), 21, QStringLiteral("C500"), nota);
+    c510.numberedField = 1; // NUM_ITEM
     return {
         registro(QStringLiteral("C500"), 40),
-        registro(QStringLiteral("C510"), 21, QStringLiteral("C500"), nota),
+        c510,
         registro(QStringLiteral("C590"), 11, QStringLiteral("C500"), nota),
     };
 }

@@ -51,6 +51,7 @@ QList<RegisterDef> familiaD100()
 
     const QString pai = d100.code;
     RegisterDef d110 = filho(QStringLiteral("D110"), pai, 5);
+    d110.numberedField = 1; // NUM_ITEM
     RegisterDef d120 = filho(QStringLiteral("D120"), pai, 5);
     d110.when = d120.when = modelos({ QStringLiteral("07"), QStringLiteral("57") });
     RegisterDef d130 = filho(QStringLiteral("D130"), pai, 14);
@@ -77,7 +78,9 @@ QList<RegisterDef> familiaD500()
 {
     const RegisterDef d500 = registro017(QStringLiteral("D500"), 24);
     const auto sempre = RegisterDef::Count::AfterFamily;
-    return { d500, filho(QStringLiteral("D510"), d500.code, 20, sempre),
+    RegisterDef d510 = filho(QStringLiteral("D510"), d500.code, 20, sempre);
+    d510.numberedField = 1; // NUM_ITEM
+    return { d500, d510,
         filho(QStringLiteral("D590"), d500.code, 11, sempre) };
 }
 

@@ -313,6 +313,10 @@ QStringList Query::fieldNames() const
 
 int Query::fieldIndex(const QString& name) const
 {
+    // Names are nearly always asked as the query spells them.
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (columnNames_[i] == name)
+            return i;
     for (int i = 0; i < columnNames_.size(); ++i)
         if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -33,7 +33,7 @@ WITH ITENS AS (
      AND S.QUANTIDADE > 0
 )
 SELECT 'C170' REG,
-       ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) NUM_ITEM,
+       NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
             ELSE 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT) END COD_ITEM,
        IFNULL(trim(KORVA.TIRA_ACENTO(replace(replace(replace(COALESCE(NULLIF(trim(P.DESCRICAO), ''), M.NOME),

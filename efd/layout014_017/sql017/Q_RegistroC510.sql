@@ -21,7 +21,7 @@ WITH ITENS AS (
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
 )
 SELECT 'C510' REG,
-       ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) NUM_ITEM,
+       NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
             WHEN I.CODIGO_MATERIAL IS NOT NULL THEN 'M' || CAST(I.CODIGO_MATERIAL AS INTEGER)
             ELSE ' ' END COD_ITEM,

@@ -2,7 +2,7 @@
 -- (:ID_NOTA_FISCAL), SITUACAO_NFE not 'C' or 'G', numbered in item order.
 -- COD_ITEM as block 0 takes it (0200): the product, else "M" and the material.
 SELECT 'D110' REG,
-       ROW_NUMBER() OVER (ORDER BY S.ID_ITEM_NOTA) NUM_ITEM,
+       NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(S.CODIGO_PRODUTO, '')) <> '' THEN trim(S.CODIGO_PRODUTO)
             WHEN S.CODIGO_MATERIAL IS NOT NULL THEN 'M' || CAST(S.CODIGO_MATERIAL AS INTEGER)
             ELSE ' ' END COD_ITEM,

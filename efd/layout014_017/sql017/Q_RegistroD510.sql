@@ -4,7 +4,7 @@
 -- classification of the product's material, else of the row's material.
 -- COD_PART only for a registered entity (the one 0150 lists).
 SELECT 'D510' REG,
-       ROW_NUMBER() OVER (ORDER BY S.ID_ITEM_NOTA) NUM_ITEM,
+       NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(S.CODIGO_PRODUTO, '')) <> '' THEN trim(S.CODIGO_PRODUTO)
             WHEN S.CODIGO_MATERIAL IS NOT NULL THEN 'M' || CAST(S.CODIGO_MATERIAL AS INTEGER)
             ELSE ' ' END COD_ITEM,
