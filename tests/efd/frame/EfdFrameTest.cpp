@@ -23,7 +23,7 @@ protected:
             CREATE TABLE ITEM (ID_DOC INTEGER, SEQ INTEGER, VALOR REAL);
             INSERT INTO DOC VALUES (1, '101', 'linha
 quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
-            INSERT INTO ITEM VALUES (1, 1, 10.5), (1, 2, 0.1 + 0.2), (3, 1, 3);
+            INSERT INTO ITEM VALUES (1, 5, 10.5), (1, 9, 0.1 + 0.2), (3, 4, 3);
         )"));
         sqlDoc = writeSql(QStringLiteral("doc.sql"),
                           QStringLiteral("SELECT 'D100', NUM, OBS, ID, PART FROM DOC ORDER BY ID"));
@@ -72,7 +72,8 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     doc.feeds << efd::ScratchFeed{.key = 13, .numberColumn = QStringLiteral("PART"), .skipZeroNumber = true};
     efd::RegisterDef item{.code = QStringLiteral("D170"), .queryFile = sqlItem, .fields = 3,
                            .parent = QStringLiteral("D100"),
-                           .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
+                           .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
+                           .numberedField = 1}; // SEQ 5, 9 and 4 are written 1, 2 and 1
     efd::RegisterDef unused{.code = QStringLiteral("D190"), .queryFile = sqlItem, .fields = 3,
                              .parent = QStringLiteral("D100"),
                              .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
