@@ -341,6 +341,12 @@ std::string_view Query::columnUtf8(int i) const
 {
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
         return {};
+    // A text value's bytes as they stand: sqlite3_column_text would copy a
+    // value read from a page just to end it with a NUL.
+    if (sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+        const auto* t = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
+    }
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
     return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
 }
