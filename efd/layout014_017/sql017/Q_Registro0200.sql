@@ -1,7 +1,9 @@
 -- 0200: one line per item code, ordered by code. Items: the regular entry
 -- and exit item lines of the period, the entries of CIAP goods moved in the
--- period, the materials of key 6 ("M" + code) and the products of key 10. An
--- item takes the first source's line (entries, exits, CIAP, key 6, key 10;
+-- period, the materials of key 6 ("M" + code), the products of key 10 and
+-- the items of transport entries with DIFAL (D197 names them, by block D's
+-- period of entries). An item takes the first source's line (entries, exits,
+-- CIAP, key 6, key 10, transport entries, whose rate does not count;
 -- within a source the first line with an NCM, by NCM, description and unit)
 -- and the largest ICMS rate of all. Control columns after the 13 fields:
 -- CODIGO_MATERIAL (0220), NCM_AUSENTE (1: COD_NCM is a stand-in) and DESCRICAO_ITEM.
@@ -39,6 +41,16 @@ WITH FONTES AS (
   SELECT 5, trim(C.CARACTER), NULL, NULL, NULL, NULL, NULL
     FROM KORVA.CLAUSULA_IN C
    WHERE C.CHAVE = 10 AND trim(IFNULL(C.CARACTER, '')) <> ''
+  UNION ALL
+  SELECT 6, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO, N.UNIDADE_MEDIDA, N.NCM, NULL
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.REGISTRO_EFD = 'D100'
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) >= :DATA_INICIAL
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA))
+         < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0
 ),
 DISTINTAS AS (
   SELECT DISTINCT ORDEM, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCR_LINHA, UNID_LINHA, NCM_LINHA, ALIQ_LINHA FROM FONTES

@@ -680,7 +680,7 @@ TEST_F(BlocoDEFD017Test, CodesReachBlock0)
         QList<QPair<const char*, int>> usos;
     } casos[] = {
         { "0150", 2, { { "D100", 4 }, { "D500", 4 }, { "D510", 17 } } },
-        { "0200", 2, { { "D110", 3 }, { "D510", 3 } } },
+        { "0200", 2, { { "D110", 3 }, { "D197", 4 }, { "D510", 3 } } },
         { "0450", 2, { { "D100", 22 }, { "D500", 20 } } },
         { "0460", 2, { { "D195", 2 } } },
     };
@@ -694,6 +694,35 @@ TEST_F(BlocoDEFD017Test, CodesReachBlock0)
                     << r << " field " << n << ": " << v.toStdString() << " not in " << c.deBloco0;
         }
     }
+}
+
+// An item named only by the D197 of a CT-e taken in still has its 0200 and
+// its unit's 0190: block 0 reads the transport entries with DIFAL.
+TEST_F(BlocoDEFD017Test, ItemOfAnAdjustmentOfATransportEntryIsInBlock0)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('TN', 'Tonelada');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA)
+  VALUES (3900, 'Calcário agrícola', 'M', 'TN');
+)SQL"));
+    nota(false,
+        { { "CODIGO_EMPRESA", 1 }, { "ID_NOTA_FISCAL", 9101009 }, { "SEQUENCIAL_NOTA", 709 }, { "MODELO", "57" },
+            { "SERIE", "1" }, { "NUMERO", "3309" }, { "COD_SIT", "00" }, { "SITUACAO_NFE", "A" },
+            { "DATA_EMISSAO", "2022-12-30" }, { "DATA_SAIDA_ENTRADA", "2023-01-02" }, { "UF", "SP" },
+            { "ID_ENTIDADE", 20 }, { "EMITENTE", 1 }, { "VALOR_TOTAL", 100 }, { "CST_ICMS", "000" },
+            { "CFOP", "2353" }, { "ALIQUOTA_ICMS", 12 }, { "DIFERENCIAL_ALIQUOTA_ICMS", 5 } },
+        { { { "ID_ITEM_NOTA", 1 }, { "CODIGO_MATERIAL", 3900 }, { "BASE_CALCULO_ICMS", 100 }, { "VALOR_ICMS", 12 },
+            { "VALOR_CONTABIL", 100 }, { "BASE_CALCULO_DIFERENCIAL", 100 }, { "VALOR_ICMS_DIFERENCIAL", 5 },
+            { "COD_AJUSTE_DIFAL", "MS70000001" } } });
+    observacao(3000200009, 9101009, QStringLiteral("Frete do calcário"));
+    const QStringList got = gerar();
+    EXPECT_TRUE(documento(bloco(got, u'D'), QStringLiteral("3309"))
+                    .contains(QStringLiteral("|D197|MS70000001||M3900|100,00|5,00|5,00|0,00|")));
+    EXPECT_TRUE(valores(got, QStringLiteral("0200"), 2).contains(QStringLiteral("M3900")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0190|TN|Tonelada|")));
+    for (const QString& l : got)
+        if (reg(l) == QStringLiteral("0200") && campo(l, 2) == QStringLiteral("M3900"))
+            EXPECT_EQ(campo(l, 6), QStringLiteral("TN")) << l.toStdString();
 }
 
 } // namespace
