@@ -1,6 +1,8 @@
 -- 0460: the book observations of the regular documents of C100, D100 and
--- C800 that carry book observations. COD_OBS: the observation id's last six
--- digits; the largest text when a code repeats; trailing control 0.
+-- C800, every one that C195, D195, C855 or C895 can name (those lines do not
+-- look at OBSERVACOES_LIVROS, so neither does this list). COD_OBS: the
+-- observation id's last six digits; the largest text when a code repeats;
+-- trailing control 0.
 WITH NOTAS AS (
   SELECT N.ID_NOTA_FISCAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
@@ -9,7 +11,6 @@ WITH NOTAS AS (
          BETWEEN :DATA_INICIAL AND :DATA_FINAL
      AND N.REGISTRO_EFD IN ('C100', 'D100', 'C800')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND trim(IFNULL(N.OBSERVACOES_LIVROS, '')) <> ''
   UNION
   SELECT S.ID_NOTA_FISCAL
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -18,7 +19,6 @@ WITH NOTAS AS (
      AND S.REGISTRO_EFD IN ('C100', 'D100', 'C800')
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND IFNULL(S.MODELO, '') <> '65'
-     AND trim(IFNULL(S.OBSERVACOES_LIVROS, '')) <> ''
 ),
 TEXTOS AS (
   SELECT LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,

@@ -725,4 +725,22 @@ INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_U
             EXPECT_EQ(campo(l, 6), QStringLiteral("TN")) << l.toStdString();
 }
 
+// A D195 of a document without OBSERVACOES_LIVROS still finds its code in 0460.
+TEST_F(BlocoDEFD017Test, ObservationOfADocumentWithoutTheBooksFlagIsIn0460)
+{
+    nota(false,
+        { { "CODIGO_EMPRESA", 1 }, { "ID_NOTA_FISCAL", 9101010 }, { "SEQUENCIAL_NOTA", 710 }, { "MODELO", "57" },
+            { "SERIE", "1" }, { "NUMERO", "3310" }, { "COD_SIT", "00" }, { "SITUACAO_NFE", "A" },
+            { "DATA_EMISSAO", "2023-01-05" }, { "DATA_SAIDA_ENTRADA", "2023-01-06" }, { "UF", "MS" },
+            { "ID_ENTIDADE", 20 }, { "EMITENTE", 1 }, { "VALOR_TOTAL", 80 }, { "CST_ICMS", "000" },
+            { "CFOP", "1353" }, { "ALIQUOTA_ICMS", 12 } },
+        { { { "ID_ITEM_NOTA", 1 }, { "CODIGO_MATERIAL", 2000 }, { "BASE_CALCULO_ICMS", 80 }, { "VALOR_ICMS", 9.6 },
+            { "VALOR_CONTABIL", 80 } } });
+    observacao(3000200010, 9101010, QStringLiteral("Frete sem marca de livros"));
+    const QStringList got = gerar();
+    EXPECT_TRUE(documento(bloco(got, u'D'), QStringLiteral("3310"))
+                    .contains(QStringLiteral("|D195|200010|Frete sem marca de livros|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0460|200010|Frete sem marca de livros|")));
+}
+
 } // namespace
