@@ -1,8 +1,9 @@
 -- 0200: one line per item code, ordered by code. Items: the regular entry
--- and exit item lines of the period, the entries of CIAP goods moved in the
--- period, the materials of key 6 ("M" + code), the products of key 10 and
--- the items of transport entries with DIFAL (D197 names them, by block D's
--- period of entries). An item takes the first source's line (entries, exits,
+-- and exit item lines of the period (bills of C500 and D500 entered by the
+-- later of their entry and emission dates, as those blocks take them), the
+-- items of transport entries with DIFAL (D197 names them), the entries of
+-- CIAP goods moved in the period, the materials of key 6 ("M" + code) and the
+-- products of key 10. An item takes the first source's line (entries, exits,
 -- CIAP, key 6, key 10, transport entries, whose rate does not count;
 -- within a source the first line with an NCM, by NCM, description and unit)
 -- and the largest ICMS rate of all. Control columns after the 13 fields:
@@ -13,9 +14,21 @@ WITH FONTES AS (
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
    WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-     AND N.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D500')
+     AND N.REGISTRO_EFD IN ('C100', 'C400')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.GERAREGISTROITEM = 1
+  UNION ALL
+  SELECT CASE WHEN N.REGISTRO_EFD = 'D100' THEN 6 ELSE 1 END, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO,
+         N.UNIDADE_MEDIDA, N.NCM, CASE WHEN N.REGISTRO_EFD = 'D100' THEN NULL ELSE N.ALIQUOTA_ICMS END
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.REGISTRO_EFD IN ('C500', 'D500', 'D100')
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) >= :DATA_INICIAL
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA))
+         < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND ((N.REGISTRO_EFD <> 'D100' AND N.GERAREGISTROITEM = 1)
+          OR (N.REGISTRO_EFD = 'D100' AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0))
   UNION ALL
   SELECT 2, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.DESCRICAO, S.UNIDADE_MEDIDA, S.NCM, S.ALIQUOTA_ICMS
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -41,16 +54,6 @@ WITH FONTES AS (
   SELECT 5, trim(C.CARACTER), NULL, NULL, NULL, NULL, NULL
     FROM KORVA.CLAUSULA_IN C
    WHERE C.CHAVE = 10 AND trim(IFNULL(C.CARACTER, '')) <> ''
-  UNION ALL
-  SELECT 6, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO, N.UNIDADE_MEDIDA, N.NCM, NULL
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND N.REGISTRO_EFD = 'D100'
-     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) >= :DATA_INICIAL
-     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA))
-         < date(:DATA_FINAL, '+1 day')
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0
 ),
 DISTINTAS AS (
   SELECT DISTINCT ORDEM, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCR_LINHA, UNID_LINHA, NCM_LINHA, ALIQ_LINHA FROM FONTES

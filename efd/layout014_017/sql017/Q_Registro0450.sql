@@ -1,16 +1,28 @@
 -- 0450: the complementary information of the regular documents of blocks C
 -- and D: entries with observations or referenced documents, exits (model
--- other than "65") with observations. COD_INF: the document id's last six
--- digits; one line per code.
-WITH TEXTOS AS (
-  SELECT N.ID_NOTA_FISCAL,
-         CASE WHEN trim(IFNULL(N.OBSERVACOES, '')) <> '' THEN substr(trim(N.OBSERVACOES), 1, 247)
-              ELSE 'NOTA SUPRIMENTOS REFERENCIADA' END TXT
+-- other than "65") with observations; entries of C500, D100 and D500 by the
+-- later of their entry and emission dates, as those blocks take them.
+-- COD_INF: the document id's last six digits; one line per code.
+WITH ENTRADAS AS (
+  SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA, N.OBSERVACOES, N.COD_SIT
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
    WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-     AND N.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND N.REGISTRO_EFD = 'C100'
+  UNION ALL
+  SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA, N.OBSERVACOES, N.COD_SIT
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.REGISTRO_EFD IN ('C500', 'D100', 'D500')
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) >= :DATA_INICIAL
+     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) < date(:DATA_FINAL, '+1 day')
+),
+TEXTOS AS (
+  SELECT N.ID_NOTA_FISCAL,
+         CASE WHEN trim(IFNULL(N.OBSERVACOES, '')) <> '' THEN substr(trim(N.OBSERVACOES), 1, 247)
+              ELSE 'NOTA SUPRIMENTOS REFERENCIADA' END TXT
+    FROM ENTRADAS N
+   WHERE IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.ID_NOTA_FISCAL IS NOT NULL
      AND (trim(IFNULL(N.OBSERVACOES, '')) <> ''
           OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D

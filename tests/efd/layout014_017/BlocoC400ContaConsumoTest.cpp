@@ -138,6 +138,27 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
     EXPECT_TRUE(emBloco0(QStringLiteral("0450"), QStringLiteral("500002")));
 }
 
+// A bill taken in without an entry date counts by its emission date, as C500
+// takes it: its item, unit and complementary text stand in block 0 too.
+TEST_F(BlocoC400ContaConsumoTest, BillWithoutEntryDateReachesBlock0)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('M3', 'Metro cúbico');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES (6200, 'Água', 'M3');
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+  SERIE, NUMERO, COD_SIT, DATA_EMISSAO, DATA_SAIDA_ENTRADA, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, EMITENTE,
+  CODIGO_MATERIAL, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, CST_ICMS, CFOP, VALOR_TOTAL, COD_OBS,
+  OBSERVACOES) VALUES
+  (1, 9500009, 5009, 1, '29', '1', '9', '00', '2023-01-12', NULL, 'C500', 1, 20, 1, 6200, 'M3', 12, 80, 80, '090',
+   '1253', 80, '500009', 'Conta de água');
+)SQL"));
+    const QStringList c = blocoC();
+    EXPECT_EQ(c.filter(QStringLiteral("|C510|1|M6200|")).size(), 1) << c.join(u'\n').toStdString();
+    EXPECT_TRUE(emBloco0(QStringLiteral("0200"), QStringLiteral("M6200")));
+    EXPECT_TRUE(emBloco0(QStringLiteral("0190"), QStringLiteral("M3")));
+    EXPECT_TRUE(emBloco0(QStringLiteral("0450"), QStringLiteral("500009")));
+}
+
 // Bills routed to C500 of models 06, 28 and 29 sold by the company: only a
 // profile-A issuer writes them; other models whatever the profile.
 TEST_F(BlocoC400ContaConsumoTest, ExitsOfModels06To29FollowTheProfile)
