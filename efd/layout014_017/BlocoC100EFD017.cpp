@@ -68,16 +68,18 @@ QList<RegisterDef> familiaC100()
     }
 
     RegisterDef c120 = registro(QStringLiteral("C120"), 6, c100, {ligaNota()});
-    c120.when = [](const kdb::Query* nota, RunContext&) {
-        return nota->field(QStringLiteral("COD_MOD")).asString() == QStringLiteral("01");
-    };
+    c120.when = modelos({QStringLiteral("01")});
     RegisterDef c130 = registro(QStringLiteral("C130"), 8, c100, {ligaNota()}, once);
     RegisterDef c140 = registro(QStringLiteral("C140"), 7, c100,
                                 {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, once);
+    // Titles and carriage belong to notes of those models only: the other
+    // documents do not ask.
+    c140.when = modelos({QStringLiteral("01")});
     RegisterDef c141 = registro(QStringLiteral("C141"), 4, c140.code,
                                 {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
     RegisterDef c160 = registro(QStringLiteral("C160"), 7, c100, {ligaNota()}, once);
+    c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
     RegisterDef c170 = registro(QStringLiteral("C170"), 38, c100, {ligaNota()});
     c170.numberedField = 1; // NUM_ITEM
     RegisterDef c172 = registro(QStringLiteral("C172"), 4, c170.code,

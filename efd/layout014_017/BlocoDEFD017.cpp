@@ -18,15 +18,6 @@ RegisterDef filho(const QString& code, const QString& parent, int fields,
         RegisterDef::Occurrence::EveryRow, count);
 }
 
-// The register runs only under a document of one of these models.
-std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos)
-{
-    return [codigos](const kdb::Query* documento, RunContext&) {
-        return documento
-            && codigos.contains(documento->field(QStringLiteral("COD_MOD")).asString().trimmed());
-    };
-}
-
 // Whenever the D100 query is about to be opened (for D001's IND_MOV and for
 // the family's walk), the documents it leaves out for want of their
 // company's city are listed in key 19; the scratch set keeps a value it

@@ -28,6 +28,13 @@ RegisterDef registro017(const QString& code, int fields, const QString& parent, 
     return r;
 }
 
+std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos)
+{
+    return [codigos](const kdb::Query* documento, RunContext&) {
+        return documento && codigos.contains(documento->field(QStringLiteral("COD_MOD")).asString().trimmed());
+    };
+}
+
 namespace {
 
 BlockDef block(const QString& code)

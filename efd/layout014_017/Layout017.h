@@ -38,6 +38,9 @@ RegisterDef registro017(const QString& code, int fields, const QString& parent =
                         RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow,
                         RegisterDef::Count count = RegisterDef::Count::AfterFamily);
 
+// A child register's condition: the parent document's COD_MOD is one of these.
+std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos);
+
 // The layout "017" (newest; no patch).
 LayoutDef layout017();
 
