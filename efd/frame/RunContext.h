@@ -28,7 +28,8 @@ public:
     // DATA_INICIAL, ...); a query takes those it names.
     void setParam(const QString& name, const QVariant& value);
     const kdb::Params& params() const { return params_; }
-    // Sets the run's parameters on q, unless q already has them as they stand.
+    // Sets the run's parameters on q (one of this context's queries), unless
+    // q already has them as they stand.
     void bindParams(kdb::Query& q);
 
     // The register's query, prepared once per run and re-bound on each open.

@@ -163,6 +163,38 @@ TEST_F(EfdFrameTest, RowValuesOfEveryKind)
     EXPECT_TRUE(got.endsWith("|100000000000000000000|\r\n")) << got.toStdString();
 }
 
+// A run parameter set between two walks reaches the queries already bound
+// with the earlier value, parents and children alike.
+TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
+{
+    const QString path = dir.file(QStringLiteral("param.txt"));
+    AnsiTextFile file(path);
+    file.open();
+    efd::ScratchSet scratch(db());
+    efd::EfdWriter writer(file, scratch);
+    efd::RunContext ctx(db(), writer, scratch);
+    const QString doc = writeSql(QStringLiteral("doc-min.sql"),
+                                 QStringLiteral("SELECT 'D100', NUM, ID FROM DOC WHERE ID >= :MIN_ID ORDER BY ID"));
+    const QString item = writeSql(QStringLiteral("item-min.sql"),
+                                  QStringLiteral("SELECT 'D170', SEQ FROM ITEM WHERE ID_DOC = :ID_DOC AND SEQ >= :MIN_SEQ"
+                                                 " ORDER BY SEQ"));
+    efd::RegisterRunner family({{.code = QStringLiteral("D100"), .queryFile = doc, .fields = 2},
+                                {.code = QStringLiteral("D170"), .queryFile = item, .fields = 2,
+                                 .parent = QStringLiteral("D100"),
+                                 .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}}});
+    ctx.setParam(QStringLiteral("MIN_ID"), 1);
+    ctx.setParam(QStringLiteral("MIN_SEQ"), 0);
+    family.run(ctx);
+    ctx.setParam(QStringLiteral("MIN_ID"), 3);
+    ctx.setParam(QStringLiteral("MIN_SEQ"), 6);
+    family.run(ctx);
+    file.commit();
+    EXPECT_EQ(readFile(path).split(QStringLiteral("\r\n")),
+              QStringLiteral("|D100|101|\r\n|D170|5|\r\n|D170|9|\r\n|D100|102|\r\n|D100|103|\r\n|D170|4|\r\n"
+                             "|D100|103|\r\n")
+                  .split(QStringLiteral("\r\n")));
+}
+
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .queryFile = sqlDoc, .fields = 3};
