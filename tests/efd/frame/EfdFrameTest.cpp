@@ -46,6 +46,23 @@ quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
         return QString::fromLatin1(f.readAll());
     }
 
+    // A file of the test folder open for writing, with its scratch set,
+    // writer and run context.
+    struct Saida {
+        Saida(kdb::Connection& db, const QString& path)
+            : file(path)
+            , scratch(db)
+            , writer(file, scratch)
+            , ctx(db, writer, scratch)
+        {
+            file.open();
+        }
+        AnsiTextFile file;
+        efd::ScratchSet scratch;
+        efd::EfdWriter writer;
+        efd::RunContext ctx;
+    };
+
     TempDir dir;
     QString sqlDoc;
     QString sqlItem;
@@ -54,12 +71,9 @@ quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
 TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
-    AnsiTextFile file(path);
-    file.open();
-    efd::ScratchSet scratch(db());
+    Saida out(db(), path);
+    auto& [file, scratch, writer, ctx] = out;
     scratch.clear({2, 13});
-    efd::EfdWriter writer(file, scratch);
-    efd::RunContext ctx(db(), writer, scratch);
 
     writer.writeFields(QStringLiteral("0000"), {QStringLiteral("0000"), QStringLiteral("017")});
     writer.storeCount(QStringLiteral("0000"));
@@ -119,10 +133,8 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
 TEST_F(EfdFrameTest, EndColumnFormAndMissingEndColumn)
 {
     const QString path = dir.file(QStringLiteral("fim.txt"));
-    AnsiTextFile file(path);
-    file.open();
-    efd::ScratchSet scratch(db());
-    efd::EfdWriter writer(file, scratch);
+    Saida out(db(), path);
+    auto& [file, scratch, writer, ctx] = out;
     kdb::Query withEnd(db(), QStringLiteral("SELECT 'C113', 'a', NULL, '#FIM#', 'hidden'"));
     withEnd.open();
     writer.writeRow(QStringLiteral("C113"), withEnd, 0);
@@ -144,10 +156,8 @@ TEST_F(EfdFrameTest, EndColumnFormAndMissingEndColumn)
 TEST_F(EfdFrameTest, RowValuesOfEveryKind)
 {
     const QString path = dir.file(QStringLiteral("valores.txt"));
-    AnsiTextFile file(path);
-    file.open();
-    efd::ScratchSet scratch(db());
-    efd::EfdWriter writer(file, scratch);
+    Saida out(db(), path);
+    auto& [file, scratch, writer, ctx] = out;
     kdb::Query q(db(), QStringLiteral("SELECT 'X', 12, -3.25, 0.1 + 0.2, NULL, '  a\tb|c' || char(13, 10) || 'd  ', "
                                       "char(160) || 'Ação' || char(160), char(1) || 'x' || char(127), "
                                       "CAST(X'41FF42' AS TEXT), 1e20"));
@@ -168,11 +178,8 @@ TEST_F(EfdFrameTest, RowValuesOfEveryKind)
 TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
 {
     const QString path = dir.file(QStringLiteral("param.txt"));
-    AnsiTextFile file(path);
-    file.open();
-    efd::ScratchSet scratch(db());
-    efd::EfdWriter writer(file, scratch);
-    efd::RunContext ctx(db(), writer, scratch);
+    Saida out(db(), path);
+    auto& [file, scratch, writer, ctx] = out;
     const QString doc = writeSql(QStringLiteral("doc-min.sql"),
                                  QStringLiteral("SELECT 'D100', NUM, ID FROM DOC WHERE ID >= :MIN_ID ORDER BY ID"));
     const QString item = writeSql(QStringLiteral("item-min.sql"),

@@ -242,13 +242,6 @@ protected:
         return out;
     }
 
-    QStringList gerar()
-    {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
-        run.run();
-        return lines(run.params().caminhoArquivo);
-    }
 
     // The C100 line of the document numbered numDoc and the family lines under it.
     static QStringList documento(const QStringList& arquivo, const QString& numDoc)
@@ -288,7 +281,7 @@ class DocumentoC100 : public BlocoC100Test, public ::testing::WithParamInterface
 
 TEST_P(DocumentoC100, WritesItsLinesUnderItsC100)
 {
-    EXPECT_EQ(documento(gerar(), QString::fromLatin1(GetParam().numDoc)), GetParam().linhas);
+    EXPECT_EQ(documento(exporta(), QString::fromLatin1(GetParam().numDoc)), GetParam().linhas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BlocoC100Test, DocumentsInFileOrderEveryLineWithItsFields)
 {
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     QStringList ordem;
     for (const QString& l : got) {
         if (kCampos.contains(reg(l))) {
@@ -474,7 +467,7 @@ TEST_F(BlocoC100Test, Block9AndKey2CountTheFamily)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         script(QString::fromLatin1(c.sql));
-        const QStringList got = gerar();
+        const QStringList got = exporta();
         QHash<QString, int> escritas;
         for (const QString& l : got)
             ++escritas[reg(l)];
@@ -520,7 +513,7 @@ TEST_P(ParticipantesC100, ReachBlock0OnlyWhenTheirLinesAreWritten)
 {
     const Participantes& c = GetParam();
     script(QString::fromLatin1(c.sql));
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     const QStringList chave13 = scratch(efd::ChaveParticipantes);
     EXPECT_EQ(chave13.contains(QStringLiteral("|30")), c.transportador) << chave13.join(u' ').toStdString();
     EXPECT_EQ(chave13.contains(QStringLiteral("|31")), c.referenciado) << chave13.join(u' ').toStdString();
@@ -562,7 +555,7 @@ TEST_F(BlocoC100Test, PresumedCreditAdjustmentsOnlyWithTheAssessmentsSwitch)
         script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_REGISTRO_C197 = %1 WHERE ID_APURACAO_ICMS = 100)")
                    .arg(chave));
         QStringList c197;
-        for (const QString& l : gerar())
+        for (const QString& l : exporta())
             if (reg(l) == QStringLiteral("C197"))
                 c197 << l.section(u'|', 2, 3);
         QStringList esperadas = {QStringLiteral("MS70000001|"), QStringLiteral("MS70000002|")};
@@ -592,7 +585,7 @@ TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
 // sets it builds). The period query of C100 reads the period by index too.
 TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
 {
-    gerar(); // leaves the run's companies in EFD_EMPRESA_RUN
+    exporta(); // leaves the run's companies in EFD_EMPRESA_RUN
     script(QStringLiteral(R"(
         WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000)
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,

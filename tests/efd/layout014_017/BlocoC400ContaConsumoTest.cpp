@@ -3,7 +3,6 @@
 // participants, items and units, and what bad input still writes.
 #include "Fixture017.h"
 
-#include <dialogs/ScriptedDialogs.h>
 #include <support/QtPrinters.h>
 
 #include <QHash>
@@ -40,26 +39,14 @@ protected:
         script(QString::fromUtf8(kCadastros));
     }
 
+    // Runs the export; returns the lines of block C and keeps the file.
     QStringList blocoC()
     {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
-        run.run();
-        arquivo = lines(run.params().caminhoArquivo);
-        QStringList c;
-        for (const QString& l : arquivo)
-            if (l.startsWith(QStringLiteral("|C")))
-                c << l;
-        return c;
+        arquivo = exporta();
+        return doBloco(arquivo, u'C');
     }
 
-    int declarado(const QString& r) const
-    {
-        for (const QString& l : arquivo)
-            if (l.startsWith(QStringLiteral("|9900|") + r + u'|'))
-                return l.section(u'|', 3, 3).toInt();
-        return 0;
-    }
+    int declarado(const QString& r) const { return Fixture017::declarado(arquivo, r); }
 
     // Whether block 0 has a line of `r` whose first field is `codigo`.
     bool emBloco0(const QString& r, const QString& codigo) const

@@ -3,7 +3,6 @@
 // and summaries, block 9, and what bad input still writes.
 #include "Fixture017.h"
 
-#include <dialogs/ScriptedDialogs.h>
 #include <support/QtPrinters.h>
 
 #include <QHash>
@@ -47,25 +46,11 @@ protected:
     // Runs the export; returns the lines of block C and keeps the file.
     QStringList blocoC()
     {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
-        run.run();
-        arquivo = lines(run.params().caminhoArquivo);
-        QStringList c;
-        for (const QString& l : arquivo)
-            if (l.startsWith(QStringLiteral("|C")))
-                c << l;
-        return c;
+        arquivo = exporta();
+        return doBloco(arquivo, u'C');
     }
 
-    // The count block 9 declares for a register, 0 without a 9900 line.
-    int declarado(const QString& r) const
-    {
-        for (const QString& l : arquivo)
-            if (l.startsWith(QStringLiteral("|9900|") + r + u'|'))
-                return l.section(u'|', 3, 3).toInt();
-        return 0;
-    }
+    int declarado(const QString& r) const { return Fixture017::declarado(arquivo, r); }
 
     QStringList arquivo;
 };

@@ -6,7 +6,6 @@
 #include "Fixture017.h"
 
 #include <db/Query.h>
-#include <dialogs/ScriptedDialogs.h>
 #include <support/QtPrinters.h>
 
 #include <QHash>
@@ -283,13 +282,6 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_TOTAL = 1234.567, TOTAL_PRODUTOS 
             { { "ID_OBSERVACAO_LIVRO", id }, { "ID_NOTA_FISCAL", nota }, { "DESCRICAO", texto } });
     }
 
-    QStringList gerar()
-    {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
-        run.run();
-        return lines(run.params().caminhoArquivo);
-    }
     // The lines from the opener of a block to its closer.
     static QStringList bloco(const QStringList& arquivo, QChar b)
     {
@@ -337,7 +329,7 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_TOTAL = 1234.567, TOTAL_PRODUTOS 
 
 TEST_F(BlocoDEFD017Test, BlockBIsItsTwoLinesAfterBlock0)
 {
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     const qsizetype i = got.indexOf(QStringLiteral("|B001|1|"));
     ASSERT_GT(i, 0);
     EXPECT_EQ(reg(got[i - 1]), QStringLiteral("0990"));
@@ -412,7 +404,7 @@ TEST_F(BlocoDEFD017Test, WholeBlockD)
         QStringLiteral("|D590|090|1303|0,00|150,00|0,00|0,00|0,00|0,00|0,00||"),
         QStringLiteral("|D990|40|"),
     };
-    const QStringList got = bloco(gerar(), u'D');
+    const QStringList got = bloco(exporta(), u'D');
     EXPECT_EQ(got, esperado);
     for (const QString& l : got)
         EXPECT_EQ(campos(l), kCampos.value(reg(l))) << l.toStdString();
@@ -435,7 +427,7 @@ TEST_F(BlocoDEFD017Test, EachModelGetsItsRegisters)
         { "124", "63", { "D100", "D195" } },
         { "126", "57 cancelled", { "D100" } },
     };
-    const QStringList d = bloco(gerar(), u'D');
+    const QStringList d = bloco(exporta(), u'D');
     for (const auto& c : casos)
         EXPECT_EQ(registros(documento(d, QString::fromLatin1(c.numDoc))), c.registros) << c.modelo;
 }
@@ -449,7 +441,7 @@ TEST_F(BlocoDEFD017Test, CancelledDocumentKeepsItsIdentification)
         const char* modelo;
         QString chave;
     } casos[] = { { "126", "57", kChaveCancelada57 }, { "127", "55", QString() } };
-    const QStringList d = bloco(gerar(), u'D');
+    const QStringList d = bloco(exporta(), u'D');
     for (const auto& c : casos) {
         const QStringList linhas = documento(d, QString::fromLatin1(c.numDoc));
         ASSERT_EQ(linhas.size(), 1) << c.numDoc;
@@ -464,7 +456,7 @@ TEST_F(BlocoDEFD017Test, CancelledDocumentKeepsItsIdentification)
 // its rows qualify; the totals of an entry change places.
 TEST_F(BlocoDEFD017Test, OneD101PerDocument)
 {
-    const QStringList d = bloco(gerar(), u'D');
+    const QStringList d = bloco(exporta(), u'D');
     EXPECT_EQ(documento(d, QStringLiteral("3301")).filter(QStringLiteral("|D101|")),
         QStringList { QStringLiteral("|D101|8,00|0,00|40,00|") });
     EXPECT_EQ(documento(d, QStringLiteral("125")).filter(QStringLiteral("|D101|")),
@@ -473,7 +465,7 @@ TEST_F(BlocoDEFD017Test, OneD101PerDocument)
     script(QStringLiteral(
         R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET UF = 'MS' WHERE ID_NOTA_FISCAL = 9102006)"));
     EXPECT_TRUE(
-        documento(bloco(gerar(), u'D'), QStringLiteral("125")).filter(QStringLiteral("|D101|")).isEmpty());
+        documento(bloco(exporta(), u'D'), QStringLiteral("125")).filter(QStringLiteral("|D101|")).isEmpty());
 }
 
 // The adjustments of a document are declared once: after its first
@@ -481,7 +473,7 @@ TEST_F(BlocoDEFD017Test, OneD101PerDocument)
 TEST_F(BlocoDEFD017Test, AdjustmentsFollowTheFirstObservationOnly)
 {
     observacao(3000200000, 9101001, QStringLiteral("Primeira"));
-    const QStringList linhas = documento(bloco(gerar(), u'D'), QStringLiteral("3301"));
+    const QStringList linhas = documento(bloco(exporta(), u'D'), QStringLiteral("3301"));
     EXPECT_EQ(
         registros(linhas), (QStringList { "D100", "D101", "D190", "D195", "D197", "D197", "D195", "D195" }));
     EXPECT_EQ(campo(linhas[3], 2), QStringLiteral("200000"));
@@ -511,7 +503,7 @@ TEST_F(BlocoDEFD017Test, LargeRatesAndReductionsInD190)
                 { "VALOR_REDUCAO_BASE_CALCULO", c.reducao }, { "VALOR_CONTABIL", 100 } },
             { { { "ID_ITEM_NOTA", 1 } } });
     }
-    const QStringList d = bloco(gerar(), u'D');
+    const QStringList d = bloco(exporta(), u'D');
     n = 0;
     for (const auto& c : casos) {
         ++n;
@@ -532,7 +524,7 @@ TEST_F(BlocoDEFD017Test, BadInputGivesSoundLines)
             { "ID_ENTIDADE", 999 } },
         { { { "ID_ITEM_NOTA", 1 } }, { { "ID_ITEM_NOTA", 2 } } });
     frete({ { "SEQUENCIAL_FRETE_CTRC", 9 }, { "SEQUENCIAL_NOTA_SAIDA_FRETE", 1101 } });
-    const QStringList linhas = documento(bloco(gerar(), u'D'), QStringLiteral("130"));
+    const QStringList linhas = documento(bloco(exporta(), u'D'), QStringLiteral("130"));
     EXPECT_EQ(linhas,
         (QStringList {
             QStringLiteral("|D100|1|0||08|00|||130||26012023||||0,00|0,00||0,00|0,00|0,00|0,00|||5002704||"),
@@ -572,7 +564,7 @@ TEST_F(BlocoDEFD017Test, EntriesByTheLaterOfTheirDates)
                     { "REGISTRO_EFD", registro }, { "ID_ENTIDADE", 20 } },
                 { { { "ID_ITEM_NOTA", 1 } } });
     }
-    const QStringList d = bloco(gerar(), u'D');
+    const QStringList d = bloco(exporta(), u'D');
     n = 0;
     for (const auto& c : casos) {
         ++n;
@@ -609,12 +601,12 @@ TEST_F(BlocoDEFD017Test, DocumentWithoutCityGoesToItsKey)
             { "MODELO", "57" }, { "NUMERO", "141" }, { "COD_SIT", "00" }, { "DATA_EMISSAO", "2023-01-27" },
             { "DATA_SAIDA_ENTRADA", "2023-01-28" }, { "ID_ENTIDADE", 20 } },
         { { { "ID_ITEM_NOTA", 1 } } });
-    ASSERT_FALSE(documento(bloco(gerar(), u'D'), QStringLiteral("140")).isEmpty())
+    ASSERT_FALSE(documento(bloco(exporta(), u'D'), QStringLiteral("140")).isEmpty())
         << "with its city it is written";
     EXPECT_TRUE(scratch(efd::ChaveDocumentoSemCidade).isEmpty());
     for (const auto& c : casos) {
         script(QString::fromUtf8(c.sql));
-        const QStringList d = bloco(gerar(), u'D');
+        const QStringList d = bloco(exporta(), u'D');
         EXPECT_TRUE(documento(d, QStringLiteral("140")).isEmpty()) << c.nome;
         EXPECT_TRUE(documento(d, QStringLiteral("141")).isEmpty()) << c.nome;
         EXPECT_EQ(documento(d, QStringLiteral("120")).size(), 5) << c.nome;
@@ -646,7 +638,7 @@ TEST_F(BlocoDEFD017Test, CountsOfBlockD)
         = { "D100", "D101", "D110", "D120", "D130", "D160", "D162", "D190", "D195", "D197" };
     for (const auto& c : casos) {
         script(QString::fromUtf8(c.sql));
-        const QStringList got = gerar();
+        const QStringList got = exporta();
         const QStringList d = bloco(got, u'D');
         EXPECT_EQ(d.first(), QString::fromLatin1(c.d001)) << c.nome;
         EXPECT_EQ(d.last(), QStringLiteral("|D990|%1|").arg(d.size())) << c.nome;
@@ -672,7 +664,7 @@ TEST_F(BlocoDEFD017Test, CountsOfBlockD)
 // Participants, items, observations and texts of block D are those block 0 lists.
 TEST_F(BlocoDEFD017Test, CodesReachBlock0)
 {
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     const QStringList d = bloco(got, u'D');
     const struct {
         const char* deBloco0;
@@ -715,7 +707,7 @@ INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_U
             { "VALOR_CONTABIL", 100 }, { "BASE_CALCULO_DIFERENCIAL", 100 }, { "VALOR_ICMS_DIFERENCIAL", 5 },
             { "COD_AJUSTE_DIFAL", "MS70000001" } } });
     observacao(3000200009, 9101009, QStringLiteral("Frete do calcário"));
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     EXPECT_TRUE(documento(bloco(got, u'D'), QStringLiteral("3309"))
                     .contains(QStringLiteral("|D197|MS70000001||M3900|100,00|5,00|5,00|0,00|")));
     EXPECT_TRUE(valores(got, QStringLiteral("0200"), 2).contains(QStringLiteral("M3900")));
@@ -737,7 +729,7 @@ TEST_F(BlocoDEFD017Test, ObservationOfADocumentWithoutTheBooksFlagIsIn0460)
         { { { "ID_ITEM_NOTA", 1 }, { "CODIGO_MATERIAL", 2000 }, { "BASE_CALCULO_ICMS", 80 }, { "VALOR_ICMS", 9.6 },
             { "VALOR_CONTABIL", 80 } } });
     observacao(3000200010, 9101010, QStringLiteral("Frete sem marca de livros"));
-    const QStringList got = gerar();
+    const QStringList got = exporta();
     EXPECT_TRUE(documento(bloco(got, u'D'), QStringLiteral("3310"))
                     .contains(QStringLiteral("|D195|200010|Frete sem marca de livros|")));
     EXPECT_TRUE(got.contains(QStringLiteral("|0460|200010|Frete sem marca de livros|")));

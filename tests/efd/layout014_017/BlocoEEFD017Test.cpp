@@ -10,7 +10,6 @@
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/computation/ResumoApuracao.h>
 
-#include <dialogs/ScriptedDialogs.h>
 #include <support/QtPrinters.h>
 
 #include <QHash>
@@ -78,14 +77,6 @@ INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_U
 )SQL"));
     }
 
-    QStringList gera(const efd::ExportacaoEFD017Params& p)
-    {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), p);
-        run.run();
-        return lines(p.caminhoArquivo);
-    }
-    QStringList gera() { return gera(params(QStringLiteral("efd.txt"))); }
 
     // The lines from E001 to E990.
     static QStringList blocoE(const QStringList& arquivo)
@@ -236,7 +227,7 @@ const QStringList kBlocoEDoMes = {
 
 TEST_F(MesApuradoTest, BlockEOfTheClosedMonth)
 {
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     EXPECT_EQ(e, kBlocoEDoMes);
     confereCampos(e);
     // Every adjustment sum of E110 is explained by the lines written.
@@ -248,7 +239,7 @@ TEST_F(MesApuradoTest, BlockEOfTheClosedMonth)
 // fields: debits less credits, then the deductions.
 TEST_F(MesApuradoTest, E110AndE520AgreeWithTheSummary)
 {
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     const QStringList e110 = doRegistro(e, "E110");
     const QStringList e520 = doRegistro(e, "E520");
     ASSERT_EQ(e110.size(), 1);
@@ -294,7 +285,7 @@ TEST_F(MesApuradoTest, E110AndE520AgreeWithTheSummary)
 // key 2 holds no E register that wrote nothing (E115 here).
 TEST_F(MesApuradoTest, Block9CountsTheLinesOfBlockE)
 {
-    const QStringList arquivo = gera();
+    const QStringList arquivo = exporta();
     QHash<QString, int> escritas;
     for (const QString& l : blocoE(arquivo))
         ++escritas[reg(l)];
@@ -311,7 +302,7 @@ TEST_F(MesApuradoTest, Block9CountsTheLinesOfBlockE)
 // an NFC-e (model 65) is not written in E113 and is not collected.
 TEST_F(MesApuradoTest, E113DocumentsFeedBlock0)
 {
-    const QStringList arquivo = gera();
+    const QStringList arquivo = exporta();
     EXPECT_TRUE(scratch(efd::ChaveParticipantes).contains(QStringLiteral("|32")));
     EXPECT_FALSE(scratch(efd::ChaveParticipantes).contains(QStringLiteral("|33")));
     EXPECT_TRUE(scratch(efd::ChaveMateriais).contains(QStringLiteral("6000|6000")));
@@ -331,7 +322,7 @@ TEST_F(MesApuradoTest, E113DocumentsFeedBlock0)
 // the state of its 0015 registration, each with the zero E310.
 TEST_F(BlocoEEFD017Test, AssessmentWithoutValues)
 {
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     const QStringList esperado = {
         QStringLiteral("|E001|0|"),
         QStringLiteral("|E100|01012023|31012023|"),
@@ -360,7 +351,7 @@ UPDATE "KORVA_FIS.APURACAO_ICMS" SET VALOR_SAIDA = 500, VALOR_ENTRADA = NULL, SA
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
   CODIGO_AJUSTE, ORIGEM, AUTOMATICO) VALUES (5101, 100, 1, 5, NULL, NULL, NULL);
 )SQL"));
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     EXPECT_EQ(doRegistro(e, "E110"),
               QStringList{QStringLiteral("|E110|500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|505,00|0,00|505,00|0,00|0,00|")});
     EXPECT_EQ(doRegistro(e, "E111"), QStringList{QStringLiteral("|E111||Outros débitos|5|")});
@@ -372,7 +363,7 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
 TEST_F(BlocoEEFD017Test, NonIndustrialCompanyHasNoIpiRegisters)
 {
     script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET ATIVIDADE_PREPONDERANTE = 1 WHERE ID_APURACAO_ICMS = 100)"));
-    const QStringList arquivo = gera();
+    const QStringList arquivo = exporta();
     const QStringList e = blocoE(arquivo);
     ASSERT_GE(e.size(), 2);
     EXPECT_EQ(e[e.size() - 2], kE310Zero);
@@ -398,7 +389,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
   (1, 9103004, 714, 1, '55', '1', '4704', '00', 'A', '2023-01-08', 'MS', 'C100', 1, 21, '101', 1000, '5101', '50',
    990, 900, 0, 90);
 )SQL"));
-    EXPECT_EQ(doRegistro(blocoE(gera()), "E510"), QStringList{QStringLiteral("|E510|5101|50|1101|1001|100,1|")});
+    EXPECT_EQ(doRegistro(blocoE(exporta()), "E510"), QStringList{QStringLiteral("|E510|5101|50|1101|1001|100,1|")});
 }
 
 // The IPI credit adjustments of the partial assessments are listed in
@@ -415,7 +406,7 @@ INSERT INTO "KORVA_FIS.APURACAO_IPI_ITEM" (ID_APURACAO_IPI_ITEM, ID_APURACAO_IPI
   CODIGO_AJUSTE) VALUES
   (1, 100, 1, 12.345, 'Principal', '010'), (2, 101, 1, 7, '   ', NULL), (3, 101, 2, 4, 'Débito', '020');
 )SQL"));
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     EXPECT_EQ(doRegistro(e, "E520"), QStringList{QStringLiteral("|E520|0,00|300,00|0,00|4,00|19,34|0,00|0,00|")});
     EXPECT_EQ(doRegistro(e, "E530"), (QStringList{QStringLiteral("|E530|1|12,34|010|9||Principal|"),
                                                   QStringLiteral("|E530|1|7,00||9|||")}));
@@ -458,7 +449,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
 )SQL"));
     script(QStringLiteral(R"(UPDATE "KORVA_FIS.EMPRESA" SET %1 WHERE CODIGO_EMPRESA = 1)")
                .arg(QString::fromLatin1(GetParam().empresa)));
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     const QString e110 = doRegistro(e, "E110").value(0);
     EXPECT_EQ(campo(e110, 7), QString::fromLatin1(GetParam().vlAjCreditos));
     EXPECT_EQ(campo(e110, 15), QString::fromLatin1(GetParam().debEsp));
@@ -518,7 +509,7 @@ TEST_P(FeefPorEstado, ListsAndPaysTheFund)
     script(QString::fromUtf8(GetParam().sql));
     if (GetParam().mesDeMT)
         CalculoApuracao(db()).Apura(100);
-    const QStringList e = blocoE(gera());
+    const QStringList e = blocoE(exporta());
     const auto umaOuNenhuma = [](const char* l) { return l ? QStringList{QString::fromUtf8(l)} : QStringList(); };
     EXPECT_EQ(doRegistro(e, "E111"), umaOuNenhuma(GetParam().e111));
     EXPECT_EQ(doRegistro(e, "E115"), umaOuNenhuma(GetParam().e115));

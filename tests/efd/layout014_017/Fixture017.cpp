@@ -1,5 +1,7 @@
 #include "Fixture017.h"
 
+#include <dialogs/ScriptedDialogs.h>
+
 #include <db/Query.h>
 
 #include <QFile>
@@ -142,6 +144,31 @@ efd::ExportacaoEFD017Params Fixture017::params(const QString& file) const
     p.dataFinal = QDate(2023, 1, 31);
     p.caminhoArquivo = dir.file(file);
     return p;
+}
+
+QStringList Fixture017::exporta(const efd::ExportacaoEFD017Params& p)
+{
+    dialogs::ScopedScriptedDialogs d;
+    efd::ExportacaoEFD017 run(db(), p);
+    run.run();
+    return lines(p.caminhoArquivo);
+}
+
+QStringList Fixture017::doBloco(const QStringList& arquivo, QChar bloco)
+{
+    QStringList out;
+    for (const QString& l : arquivo)
+        if (l.size() > 1 && l[0] == u'|' && l[1] == bloco)
+            out << l;
+    return out;
+}
+
+int Fixture017::declarado(const QStringList& arquivo, const QString& reg)
+{
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|9900|") + reg + u'|'))
+            return l.section(u'|', 3, 3).toInt();
+    return 0;
 }
 
 QStringList Fixture017::lines(const QString& path)

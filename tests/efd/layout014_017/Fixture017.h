@@ -16,6 +16,13 @@ protected:
     void SetUp() override;
 
     efd::ExportacaoEFD017Params params(const QString& file) const;
+    // Runs the export with the dialogs scripted; returns the written file's lines.
+    QStringList exporta(const efd::ExportacaoEFD017Params& p);
+    QStringList exporta() { return exporta(params(QStringLiteral("efd.txt"))); }
+    // The lines of a file whose register starts with the block's letter.
+    static QStringList doBloco(const QStringList& arquivo, QChar bloco);
+    // The count block 9 declares for a register, 0 without a 9900 line.
+    static int declarado(const QStringList& arquivo, const QString& reg);
     // The lines of a written file (CR LF split, no empty last line).
     static QStringList lines(const QString& path);
     // Rows (CARACTER|NUMERO) of one scratch key, sorted.
