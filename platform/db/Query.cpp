@@ -147,6 +147,12 @@ void Query::prepare()
     const int n = sqlite3_column_count(stmt_);
     for (int i = 0; i < n; ++i)
         columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    // Text stored as UTF-8 can be read as it stands (see columnUtf8).
+    utf8Text_ = false;
+    sqlite3_stmt* enc = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA encoding", -1, &enc, nullptr) == SQLITE_OK && sqlite3_step(enc) == SQLITE_ROW)
+        utf8Text_ = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(enc, 0)), "UTF-8") == 0;
+    sqlite3_finalize(enc);
     paramNames_.clear();
     const int p = sqlite3_bind_parameter_count(stmt_);
     for (int i = 1; i <= p; ++i) {
@@ -341,9 +347,10 @@ std::string_view Query::columnUtf8(int i) const
 {
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
         return {};
-    // A text value's bytes as they stand: sqlite3_column_text would copy a
-    // value read from a page just to end it with a NUL.
-    if (sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+    // A text value's bytes as they stand in a UTF-8 database:
+    // sqlite3_column_text would copy a value read from a page just to end it
+    // with a NUL.
+    if (utf8Text_ && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
         const auto* t = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
         return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
     }

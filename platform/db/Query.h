@@ -84,6 +84,7 @@ private:
     QString preparedSql_;
     QStringList columnNames_;
     QStringList paramNames_; // upper case, without the ':', by position
+    bool utf8Text_ = false;  // the database stores text as UTF-8
     bool open_ = false;
     bool eof_ = true;
 };

@@ -231,4 +231,29 @@ TEST_F(QueryTest, QueryThatOutlivesItsConnectionFailsCleanly)
     EXPECT_EQ(statements(), 0);
 }
 
+// A column's UTF-8 text, from a UTF-8 database as it stands and from a
+// UTF-16 one converted; other kinds of value as SQLite writes them.
+TEST(QueryUtf8Test, TextOfAnyDatabaseEncoding)
+{
+    for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &h), SQLITE_OK);
+        const std::string setup = std::string("PRAGMA encoding = '") + encoding
+                                + "'; CREATE TABLE X (A TEXT); INSERT INTO X VALUES ('Ação  '), (NULL);";
+        ASSERT_EQ(sqlite3_exec(h, setup.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            kdb::Connection c;
+            c.adopt(h);
+            kdb::Query q(c, QStringLiteral("SELECT A, 12, 2.5 FROM X ORDER BY A IS NULL"));
+            q.open();
+            EXPECT_EQ(q.columnUtf8(0), std::string_view("A\xc3\xa7\xc3\xa3o  ")) << encoding;
+            EXPECT_EQ(q.columnUtf8(1), std::string_view("12")) << encoding;
+            EXPECT_EQ(q.columnUtf8(2), std::string_view("2.5")) << encoding;
+            q.next();
+            EXPECT_TRUE(q.columnUtf8(0).empty()) << encoding;
+        }
+        sqlite3_close_v2(h);
+    }
+}
+
 } // namespace
