@@ -1,6 +1,8 @@
 // The detail window's "&Apurar" and "Fechar"/"Reabrir" on the demo month:
 // the buttons reach the computation and the closing, the results box and the
 // tax tabs show what they stored, a refusal reaches the error handler.
+#include "../DemoMesFixture.h"
+
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <erp/demo/Demo.h>
@@ -18,24 +20,11 @@
 
 namespace {
 
-class DetalheApuracaoJanelaTest : public FrameworkFixture {
+class DetalheApuracaoJanelaTest : public DemoMesFixture {
 protected:
     void SetUp() override
     {
-        FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
-        erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
-        dialogs::setErrorHandler([this](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const FrameworkError& f) {
-                erros << f.message();
-            } catch (const kdb::DbError& d) {
-                erros << d.databaseText();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
+        DemoMesFixture::SetUp();
         lista = std::make_unique<TF_ApuracaoIcmsIPI>();
         lista->show();
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 3));
@@ -48,20 +37,12 @@ protected:
     {
         detalhe->hide();
         lista.reset();
-        dialogs::setErrorHandler({});
-        FrameworkFixture::TearDown();
+        DemoMesFixture::TearDown();
     }
     QVariant banco(const QString& sql) { return db().selectValue(sql); }
     bool abaVisivel(QWidget* aba) { return detalhe->cxPageControl1->isTabVisible(detalhe->cxPageControl1->indexOf(aba)); }
-    static void pagamento(kdb::Dataset& ds, int obrigacao, const char* receita)
-    {
-        ds.setField(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"), obrigacao);
-        ds.setField(QStringLiteral("CODIGO_RECEITA_EFD"), QString::fromLatin1(receita));
-        ds.setField(QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("2023-04-10"));
-    }
 
     dialogs::ScopedScriptedDialogs dialogos;
-    QStringList erros;
     std::unique_ptr<TF_ApuracaoIcmsIPI> lista;
     TF_ApuracaoIcmsIPIDetalhe* detalhe = nullptr;
 };

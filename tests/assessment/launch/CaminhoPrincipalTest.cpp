@@ -6,6 +6,8 @@
 //
 // With KORVA_DETALHE_PNG set to a file name, the test also saves a picture of
 // the detail window on its "Fechamento" page after the run.
+#include "../DemoMesFixture.h"
+
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
@@ -36,36 +38,8 @@
 
 namespace {
 
-class CaminhoPrincipalTest : public FrameworkFixture {
+class CaminhoPrincipalTest : public DemoMesFixture {
 protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
-        erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
-        dialogs::setErrorHandler([this](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const FrameworkError& f) {
-                erros << f.message();
-            } catch (const kdb::DbError& d) {
-                erros << d.databaseText();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
-    }
-    void TearDown() override
-    {
-        dialogs::setErrorHandler({});
-        FrameworkFixture::TearDown();
-    }
-    static void pagamento(kdb::Dataset& ds, int obrigacao, const char* receita)
-    {
-        ds.setField(QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"), obrigacao);
-        ds.setField(QStringLiteral("CODIGO_RECEITA_EFD"), QString::fromLatin1(receita));
-        ds.setField(QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("2023-04-10"));
-    }
     // Runs `passo` on the modal window of type W once it is the one the user
     // looks at: a window's show handler lets events through before its modal
     // loop starts. When it never comes the window on top is closed, so that the
@@ -86,7 +60,6 @@ protected:
         });
     }
 
-    QStringList erros;
 };
 
 TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)

@@ -3,6 +3,7 @@
 // several layouts, a pending-invoice helper, production orders, and exporters
 // that record what they were handed and write (or not) the file.
 #include "../AssessmentFixture.h"
+#include "../ColetaErros.h"
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
@@ -36,17 +37,7 @@ protected:
         insereMes(12, 1, 2022, 5, fechada);
         insereMes(13, 1, 2013, 5, fechada);
         script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET ID_HISTORICO_ICMS = 10;"));
-        dialogs::setErrorHandler([this](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const FrameworkError& f) {
-                erros << f.message();
-            } catch (const kdb::DbError& d) {
-                erros << d.databaseText();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
+        coletaErros(erros);
         lista = std::make_unique<TF_ApuracaoIcmsIPI>();
         detalhe = lista->F_ApuracaoIcmsIPIDetalhe;
         detalhe->exportadores = &registro;
