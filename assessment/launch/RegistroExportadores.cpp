@@ -1,19 +1,23 @@
 #include "RegistroExportadores.h"
 
+#include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 
 #include <algorithm>
 
 namespace {
 
-// Layout "017": the export window with the assessment, the switch, the period,
-// the path and the account; the user generates the file there.
-ResultadoExportacao exportaEFD017(QWidget* dono, const ArgumentosExportacao& a)
+// An EFD layout's exporter: the export window made from the layout (its
+// name and title are the layout's), with the assessment, the switch, the
+// period, the path and the account; the user generates the file there.
+ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout)
 {
-    TF_ExportacaoEFD312 janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
-                               a.dataFinal, a.caminhoArquivo, a.contaContabil);
-    janela.ShowModal();
-    return ResultadoExportacao{janela.concluido(), std::nullopt};
+    return [layout](QWidget* dono, const ArgumentosExportacao& a) {
+        TF_ExportacaoEFD312 janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                                   a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
+        janela.ShowModal();
+        return ResultadoExportacao{janela.concluido(), std::nullopt};
+    };
 }
 
 } // namespace
@@ -41,7 +45,7 @@ RegistroExportadores& RegistroExportadores::padrao()
 {
     static RegistroExportadores registro = [] {
         RegistroExportadores r;
-        r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportaEFD017);
+        r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportadorEFD(efd::layout017));
         return r;
     }();
     return registro;

@@ -46,26 +46,31 @@ void EfdRun::resolveCompanies()
 void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
 {
     EfdWriter& w = ctx.writer();
-    if (block.beforeFamilies)
-        block.beforeFamilies(ctx);
     w.beginBlock();
-    bool content = false;
-    if (block.hasContent) {
-        content = block.hasContent(ctx);
-    } else {
-        // Without a rule of its own a block has content when a top-level
-        // query of its families has a row; each is opened once for both.
-        for (const auto& family : block.families)
-            content = RegisterRunner::hasRows(family.front(), ctx) || content;
+    if (!block.opener.isEmpty()) {
+        bool content = false;
+        if (block.hasContent) {
+            content = block.hasContent(ctx);
+        } else {
+            // Without a rule of its own a block has content when a top-level
+            // query of its families has a row; each is opened once for both.
+            for (const BlockStep& step : block.steps)
+                if (step.isFamily())
+                    content = RegisterRunner::hasRows(step.family.front(), ctx) || content;
+        }
+        w.writeFields(block.opener, {block.opener, content ? QStringLiteral("0") : QStringLiteral("1")});
+        w.storeCount(block.opener);
     }
-    w.writeFields(block.opener, {block.opener, content ? QStringLiteral("0") : QStringLiteral("1")});
-    w.storeCount(block.opener);
-    for (const auto& family : block.families) {
-        RegisterRunner runner(family);
-        runner.run(ctx);
+    for (const BlockStep& step : block.steps) {
+        if (step.when && !step.when(ctx))
+            continue;
+        if (step.pass)
+            step.pass(ctx);
+        if (step.isFamily()) {
+            RegisterRunner runner(step.family);
+            runner.run(ctx);
+        }
     }
-    if (block.afterFamilies)
-        block.afterFamilies(ctx);
     if (block.writeCloser)
         block.writeCloser(ctx);
     else
@@ -78,31 +83,31 @@ void EfdRun::run()
     file.open();
     ScratchSet scratch(db_);
     EfdWriter writer(file, scratch);
-    RunContext ctx(db_, writer, scratch);
+    RunContext ctx(db_, writer, scratch, layout_);
     ctx_ = &ctx;
     struct Reset {
         RunContext*& p;
         ~Reset() { p = nullptr; }
     } reset{ctx_};
+    problems_.clear();
 
     ctx.setParam(QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa);
     ctx.setParam(QStringLiteral("ID_APURACAO_ICMS"), params_.idApuracaoIcms);
     ctx.setParam(QStringLiteral("DATA_INICIAL"), params_.dataInicial);
     ctx.setParam(QStringLiteral("DATA_FINAL"), params_.dataFinal);
     ctx.setParam(QStringLiteral("CODIGO_FINALIDADE"), params_.codigoFinalidade);
+    ctx.setParam(QStringLiteral("COD_VER"), layout_.codVer);
 
     resolveCompanies();
     for (int key : layout_.keysCleared)
         scratch.clear(key);
+    scratch.clear(kChaveProblemaCampo);
     checks(ctx);
-    block0Opening(ctx);
-    prePasses(ctx);
-    block0Rest(ctx);
-    writer.closeBlock(QStringLiteral("0990"));
     for (const BlockDef& b : layout_.blocks)
         writeBlock(b, ctx);
     writer.writeBlock9();
     file.commit();
+    problems_ = writer.problems();
     finished(ctx);
 }
 

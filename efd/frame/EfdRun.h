@@ -1,14 +1,17 @@
 #pragma once
-// One run of an EFD export, without a window: the file is written to a
-// temporary file beside the target and replaces it only when the run ends
-// without error. The frame's order: clear the scratch keys, the layout's
-// checks, block 0 up to 0100, the pre-passes, the rest of block 0 and its
-// closer, blocks B to 1 register family by family, block 9.
+// One run of an EFD export, built from a layout, without a window: the file
+// is written to a temporary file beside the target and replaces it only when
+// the run ends without error. The frame's order: clear the scratch keys, the
+// run's checks, the layout's blocks 0 to 1 step by step (block 0's passes
+// are steps of its block), block 9.
 //
 // The companies a run reads are resolved once into the connection's
 // temporary table EFD_EMPRESA_RUN (CODIGO_EMPRESA): the assessment's company,
 // or every company with its CNPJ, by the layout's scope. Queries read
 // "codigo_empresa IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)".
+//
+// Run parameters every query may bind: CODIGO_EMPRESA, ID_APURACAO_ICMS,
+// DATA_INICIAL, DATA_FINAL, CODIGO_FINALIDADE and COD_VER (the layout's).
 #include "EfdWriter.h"
 #include "LayoutDef.h"
 #include "RunContext.h"
@@ -17,6 +20,7 @@
 #include <db/Connection.h>
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -42,19 +46,16 @@ public:
     void run();
 
     const LayoutDef& layout() const { return layout_; }
+    LayoutDef& layout() { return layout_; }
     const EfdRunParams& params() const { return params_; }
     // Valid during run() only.
     RunContext& context();
+    // The field problems of the last run.
+    const QList<FieldProblem>& problems() const { return problems_; }
 
 protected:
-    // Checks before block 0 (document checks, configuration check).
+    // Parameters and checks before block 0 (document checks, configuration check).
     virtual void checks(RunContext&) {}
-    // 0000 up to 0100 (counts included).
-    virtual void block0Opening(RunContext& ctx) = 0;
-    // Collections that later block-0 registers read from the scratch set.
-    virtual void prePasses(RunContext&) {}
-    // 0150 to 0600; the frame closes block 0 afterwards.
-    virtual void block0Rest(RunContext& ctx) = 0;
     // After the file is complete (inconsistency collection).
     virtual void finished(RunContext&) {}
 
@@ -67,6 +68,7 @@ protected:
 private:
     void resolveCompanies();
     RunContext* ctx_ = nullptr;
+    QList<FieldProblem> problems_;
 };
 
 } // namespace efd

@@ -1,37 +1,76 @@
 #include "EfdWriter.h"
 
+#include <db/DbError.h>
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
 
 #include <sqlite3.h>
 
-#include <charconv>
-#include <string>
-
-#include <db/DbError.h>
-
 #include <QUtf8StringView>
+
+#include <charconv>
+#include <cmath>
 
 namespace efd {
 
 namespace {
 
-const QString kEnd = QStringLiteral("#FIM#");
-
-QString clean(QString s)
+bool blankByte(char c)
 {
-    for (QChar& c : s) {
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u'|')
-            c = u' ';
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7F;
+}
+
+// The characters of Windows-1252 beyond ASCII and Latin-1 (its 0x80 to 0x9F row).
+bool inCp1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    switch (c) {
+    case 0x20AC: case 0x201A: case 0x0192: case 0x201E: case 0x2026: case 0x2020: case 0x2021:
+    case 0x02C6: case 0x2030: case 0x0160: case 0x2039: case 0x0152: case 0x017D: case 0x2018:
+    case 0x2019: case 0x201C: case 0x201D: case 0x2022: case 0x2013: case 0x2014: case 0x02DC:
+    case 0x2122: case 0x0161: case 0x203A: case 0x0153: case 0x017E: case 0x0178:
+        return true;
+    default:
+        return false;
     }
-    // Blanks and control characters at both ends go, as the record writer trims.
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && (s[b].isSpace() || s[b].category() == QChar::Other_Control))
-        ++b;
-    while (e > b && (s[e - 1].isSpace() || s[e - 1].category() == QChar::Other_Control))
-        --e;
-    return s.mid(b, e - b);
+}
+
+bool controlChar(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == u'|';
+}
+
+void appendInt(std::string& out, qint64 v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void appendNumber(std::string& out, double v, int decimals)
+{
+    char buf[textfile::kNumberTextSize];
+    out.append(buf, textfile::writeNumberText(buf, sizeof buf, v, decimals, textfile::NumberText::Rounded));
+}
+
+std::string_view trimmed(std::string_view t)
+{
+    while (!t.empty() && blankByte(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && blankByte(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+QString show(const QString& v)
+{
+    QString s = v;
+    for (QChar& c : s)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return s.left(120);
 }
 
 } // namespace
@@ -47,6 +86,7 @@ void EfdWriter::reset()
     counts_.clear();
     blockLines_ = 0;
     fileLines_ = 0;
+    problems_.clear();
 }
 
 QString EfdWriter::fieldText(const QVariant& v)
@@ -73,106 +113,231 @@ void EfdWriter::emitLine(const QStringList& fields)
     line.reserve(16 + fields.size() * 8);
     line += u'|';
     for (const QString& f : fields) {
-        line += clean(f);
+        line += f.trimmed();
         line += u'|';
     }
     file_.writeLine(line);
 }
 
-namespace {
-
-bool blankByte(char c)
+const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache,
+                                           const QString& numbered)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7F;
-}
-
-// One field of a row into the line, as clean() leaves its text: built on the
-// row's UTF-8 bytes, the common case of every line of the file. A text whose
-// ends are not plain ASCII goes through clean() for its Unicode blanks.
-void appendField(std::string& line, const kdb::Query& row, int i)
-{
-    switch (row.columnType(i)) {
-    case SQLITE_NULL:
-        return;
-    case SQLITE_INTEGER: {
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, row.columnInt(i));
-        line.append(buf, r.ptr);
-        return;
-    }
-    case SQLITE_FLOAT: {
-        char buf[textfile::kNumberTextSize];
-        line.append(buf, textfile::writeNumberText(buf, sizeof buf, row.columnDouble(i), 0,
-                                                   textfile::NumberText::Unformatted));
-        return;
-    }
-    case SQLITE_TEXT: {
-        std::string_view t = row.columnUtf8(i);
-        while (!t.empty() && blankByte(t.front()))
-            t.remove_prefix(1);
-        while (!t.empty() && blankByte(t.back()))
-            t.remove_suffix(1);
-        if (!t.empty() && (static_cast<unsigned char>(t.front()) >= 0x80 || static_cast<unsigned char>(t.back()) >= 0x80)) {
-            line += clean(QString::fromUtf8(t.data(), qsizetype(t.size()))).toUtf8().toStdString();
-            return;
+    if (cache.query == &row && cache.sql == row.sql().constData() && int(cache.columns.size()) == reg.size())
+        return cache.columns;
+    cache.query = &row;
+    cache.sql = row.sql().constData();
+    cache.columns.clear();
+    for (const FieldDef& f : reg.fields) {
+        if (f.name == QLatin1String("REG")) {
+            cache.columns.push_back(RowColumns::kFromCode);
+        } else if (!numbered.isEmpty() && f.name == numbered) {
+            cache.columns.push_back(RowColumns::kNumbered);
+        } else {
+            const int c = row.fieldIndex(f.name);
+            if (c < 0)
+                throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
+                                       .arg(reg.code, f.name),
+                                   row.sql());
+            cache.columns.push_back(c);
         }
+    }
+    return cache.columns;
+}
+
+void EfdWriter::problem(const FieldDef& f, const QString& what, const QString& value)
+{
+    record({reg_ ? reg_->code : QString(), f.name, what, document_ ? *document_ : QString(), show(value)});
+}
+
+void EfdWriter::recordProblem(const QString& reg, const QString& field, const QString& problem,
+                              const QString& document, const QString& value)
+{
+    record({reg, field, problem, document, show(value)});
+}
+
+void EfdWriter::record(FieldProblem p)
+{
+    scratch_.insertText(kChaveProblemaCampo, QStringList{p.reg, p.field, p.problem, p.document, p.value}.join(u'\t'));
+    problems_ << std::move(p);
+}
+
+// Text and codes: the common case is plain ASCII, built on the row's bytes.
+void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
+{
+    std::string_view t = trimmed(utf8);
+    bool ascii = true;
+    for (char c : t)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    qsizetype length = 0;
+    field_.clear();
+    if (ascii) {
         for (char c : t)
-            line += (c == '\r' || c == '\n' || c == '\t' || c == '|') ? ' ' : c;
-        return;
-    }
-    default:
-        line += clean(EfdWriter::fieldText(row.value(i))).toUtf8().toStdString();
-        return;
-    }
-}
-
-bool isEnd(const kdb::Query& row, int i)
-{
-    return row.columnType(i) == SQLITE_TEXT && row.columnUtf8(i) == std::string_view("#FIM#");
-}
-
-} // namespace
-
-void EfdWriter::writeRow(const QString& reg, const kdb::Query& row, int fields, int numberedField, qint64 number)
-{
-    int n = fields;
-    if (fields > 0) {
-        if (row.fieldCount() < fields)
-            throw kdb::DbError(QStringLiteral("Registro %1: a consulta tem %2 colunas, o registro pede %3.")
-                                   .arg(reg)
-                                   .arg(row.fieldCount())
-                                   .arg(fields),
-                               row.sql());
+            field_ += (blankByte(c) || c == '|') ? ' ' : c;
+        length = qsizetype(field_.size());
     } else {
-        n = -1;
-        for (int i = 0; i < row.fieldCount(); ++i) {
-            if (isEnd(row, i)) {
-                n = i;
-                break;
+        QString s = QString::fromUtf8(t.data(), qsizetype(t.size())).normalized(QString::NormalizationForm_C);
+        QString out;
+        out.reserve(s.size());
+        bool unmappable = false;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+                out += u'?';
+                ++i;
+                unmappable = true;
+            } else if (controlChar(c)) {
+                out += u' ';
+            } else if (!inCp1252(c.unicode())) {
+                out += u'?';
+                unmappable = true;
+            } else {
+                out += c;
             }
         }
-        if (n < 0)
-            throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna final \"#FIM#\".").arg(reg),
-                               row.sql());
+        qsizetype b = 0;
+        qsizetype e = out.size();
+        while (b < e && out[b].isSpace())
+            ++b;
+        while (e > b && out[e - 1].isSpace())
+            --e;
+        out = out.mid(b, e - b);
+        if (unmappable)
+            problem(f, QStringLiteral("caractere que o Windows-1252 não representa"), s);
+        if (f.kind == FieldDef::Kind::Text && f.width > 0 && out.size() > f.width) {
+            problem(f, QStringLiteral("texto maior que o campo (%1)").arg(f.width), out);
+            out.truncate(f.width);
+            while (!out.isEmpty() && out.back().isSpace())
+                out.chop(1);
+        }
+        length = out.size();
+        field_ = out.toStdString();
     }
+    if (ascii && f.kind == FieldDef::Kind::Text && f.width > 0 && length > f.width) {
+        problem(f, QStringLiteral("texto maior que o campo (%1)").arg(f.width), QString::fromStdString(field_));
+        field_.resize(std::size_t(f.width));
+        while (!field_.empty() && field_.back() == ' ')
+            field_.pop_back();
+        length = qsizetype(field_.size());
+    }
+    if (f.kind == FieldDef::Kind::Code && length != 0 && length != f.width)
+        problem(f, QStringLiteral("código de tamanho diferente de %1").arg(f.width), QString::fromStdString(field_));
+    line_ += field_;
+}
+
+void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
+{
+    const std::size_t start = line_.size();
+    const qsizetype problemsBefore = problems_.size();
+    const int type = row.columnType(i);
+    switch (f.kind) {
+    case FieldDef::Kind::Text:
+    case FieldDef::Kind::Code:
+        if (type == SQLITE_INTEGER) {
+            std::string digits;
+            appendInt(digits, row.columnInt(i));
+            appendText(f, digits);
+        } else if (type == SQLITE_FLOAT) {
+            const std::string t = textfile::formatUnformatted(row.columnDouble(i)).toStdString();
+            appendText(f, t);
+        } else if (type != SQLITE_NULL) {
+            appendText(f, row.columnUtf8(i));
+        }
+        break;
+    case FieldDef::Kind::Number:
+    case FieldDef::Kind::Integer: {
+        const int decimals = f.kind == FieldDef::Kind::Number ? f.decimals : 0;
+        if (type == SQLITE_INTEGER) {
+            if (decimals == 0)
+                appendInt(line_, row.columnInt(i));
+            else
+                appendNumber(line_, double(row.columnInt(i)), decimals);
+        } else if (type == SQLITE_FLOAT) {
+            const double v = row.columnDouble(i);
+            if (!std::isfinite(v)) {
+                problem(f, QStringLiteral("número inválido"), QString::number(v));
+                break;
+            }
+            appendNumber(line_, v, decimals);
+        } else if (type == SQLITE_TEXT) {
+            const std::string_view t = trimmed(row.columnUtf8(i));
+            if (t.empty())
+                break;
+            // A whole number given as digits keeps them as they stand (leading zeros included).
+            bool digits = decimals == 0;
+            for (char c : t)
+                digits = digits && c >= '0' && c <= '9';
+            if (digits) {
+                line_.append(t);
+                break;
+            }
+            bool ok = false;
+            const double v = QString::fromUtf8(t.data(), qsizetype(t.size())).replace(u',', u'.').toDouble(&ok);
+            if (!ok || !std::isfinite(v)) {
+                problem(f, QStringLiteral("número inválido"), QString::fromUtf8(t.data(), qsizetype(t.size())));
+                break;
+            }
+            appendNumber(line_, v, decimals);
+        }
+        if (f.width > 0) {
+            std::size_t len = line_.size() - start;
+            if (len > 0 && line_[start] == '-')
+                --len;
+            if (len > std::size_t(f.width))
+                problem(f, QStringLiteral("número maior que o campo (%1)").arg(f.width),
+                        QString::fromStdString(line_.substr(start)));
+        }
+        break;
+    }
+    case FieldDef::Kind::Date: {
+        if (type == SQLITE_NULL)
+            break;
+        const std::string_view t = trimmed(type == SQLITE_TEXT ? row.columnUtf8(i) : std::string_view());
+        if (t.empty() && type == SQLITE_TEXT)
+            break;
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (t.size() >= 10 && t[4] == '-' && t[7] == '-' && digit(t[0]) && digit(t[1]) && digit(t[2]) && digit(t[3])
+            && digit(t[5]) && digit(t[6]) && digit(t[8]) && digit(t[9]) && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) {
+            line_.append(t.substr(8, 2));
+            line_.append(t.substr(5, 2));
+            line_.append(t.substr(0, 4));
+        } else if (t.size() == 8 && std::all_of(t.begin(), t.end(), digit)) {
+            line_.append(t); // already ddmmyyyy
+        } else {
+            problem(f, QStringLiteral("data inválida"), fieldText(row.value(i)));
+        }
+        break;
+    }
+    }
+    if (f.required && checkRequired_ && line_.size() == start && problems_.size() == problemsBefore)
+        problem(f, QStringLiteral("campo obrigatório vazio"), {});
+}
+
+void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache, const QString& numbered,
+                         qint64 number, const QString& document, bool checkRequired)
+{
+    checkRequired_ = checkRequired;
+    const std::vector<int>& cols = columns(reg, row, cache, numbered);
+    reg_ = &reg;
+    document_ = &document;
     line_.clear();
     line_ += '|';
-    for (int i = 0; i < n; ++i) {
-        if (i == numberedField) {
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, number);
-            line_.append(buf, r.ptr);
-        } else {
-            appendField(line_, row, i);
-        }
+    for (int i = 0; i < reg.size(); ++i) {
+        const int c = cols[std::size_t(i)];
+        if (c == RowColumns::kFromCode)
+            line_ += reg.code.toStdString();
+        else if (c == RowColumns::kNumbered)
+            appendInt(line_, number);
+        else
+            appendField(reg.fields[i], row, c);
         line_ += '|';
     }
+    reg_ = nullptr;
+    document_ = nullptr;
     if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())
         file_.writeLineUtf8(line_);
     else // bytes that are no UTF-8 (stored by some other program): as Qt reads them
         file_.writeLine(QString::fromUtf8(line_.data(), qsizetype(line_.size())));
-    ++counts_[reg];
+    ++counts_[reg.code];
     ++blockLines_;
     ++fileLines_;
 }

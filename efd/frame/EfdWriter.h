@@ -3,33 +3,76 @@
 // lines per register, lines of the current block and of the whole file, the
 // key-2 rows of block 9, the block closers and block 9 itself.
 //
-// Line shape: "|" + field 1 + "|" + ... + field n + "|" CR LF, each field
-// trimmed; line breaks and tabs inside a field become blanks and a "|" inside a
-// field becomes a blank, so a value never changes the field count.
+// A register line is "|" + field 1 + "|" + ... + field n + "|" CR LF, its
+// fields those of the register's field table, each read by name from the
+// query's row and formatted from its kind:
+//   text and code  trimmed; CR, LF, TAB, "|" and every other control
+//                  character become a blank; NFC; a character that
+//                  Windows-1252 cannot hold becomes "?"
+//   number         the field's decimals, half away from zero, decimal comma
+//   whole number   no decimals
+//   date           an ISO date (YYYY-MM-DD...) as ddmmyyyy
+// and checked against the table: a required field left empty, a text longer
+// than its field (cut to it), a number wider than its field, a code of
+// another length, an unmappable character, a value of the wrong kind. Each
+// problem is recorded (problems(), and key 21 of the scratch set with
+// register, field, problem, document and value, tab-separated); the line is
+// still written, and never with another field count.
+#include "FieldTable.h"
 #include "ScratchSet.h"
 
 #include <db/Query.h>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class AnsiTextFile;
 
 namespace efd {
 
+// Scratch key of the field problems a run recorded.
+inline constexpr int kChaveProblemaCampo = 21;
+
+struct FieldProblem {
+    QString reg;
+    QString field;
+    QString problem;
+    QString document;
+    QString value;
+};
+
+// Where each field of a register is read in a query's rows, worked out once
+// per query (see EfdWriter::columns()).
+struct RowColumns {
+    const kdb::Query* query = nullptr;
+    const QChar* sql = nullptr;
+    std::vector<int> columns; // per field: the column, or kFromCode / kNumbered
+    static constexpr int kFromCode = -1; // the field REG
+    static constexpr int kNumbered = -2; // the line's position under its parent
+};
+
 class EfdWriter {
 public:
     EfdWriter(AnsiTextFile& file, ScratchSet& scratch);
 
-    // One register line from the first `fields` columns of the query's current
-    // row; fields 0: the columns up to the first whose value is "#FIM#". The
-    // column numberedField (0-based; -1: none) is written as `number` instead
-    // of its value.
-    void writeRow(const QString& reg, const kdb::Query& row, int fields, int numberedField = -1, qint64 number = 0);
-    // One register line from values already formatted.
+    // The columns of `row` that feed the register's fields; `numbered` names a
+    // field written as the line's position (empty: none). Recomputed only when
+    // the query (or its SQL) differs from the cached one. Throws kdb::DbError
+    // naming register and field when the query has no column for a field.
+    static const std::vector<int>& columns(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache,
+                                           const QString& numbered = {});
+
+    // One register line from the query's current row. `number` feeds the
+    // numbered field; `document` names the line's document in problems.
+    // checkRequired false: an empty required field is not a problem on this line.
+    void writeRow(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache, const QString& numbered = {},
+                  qint64 number = 0, const QString& document = {}, bool checkRequired = true);
+    // One register line from values already formatted (the frame's own lines).
     void writeFields(const QString& reg, const QStringList& fields);
 
     // A block opener resets the block's line count before it is written.
@@ -45,21 +88,34 @@ public:
     qint64 count(const QString& reg) const { return counts_.value(reg); }
     qint64 blockLines() const { return blockLines_; }
     qint64 fileLines() const { return fileLines_; }
-    void addBlockLine() { ++blockLines_; }
     void reset();
 
-    // The text of one field value as it is written.
+    const QList<FieldProblem>& problems() const { return problems_; }
+    // A problem found outside a field's own check (a register beyond its occurrence).
+    void recordProblem(const QString& reg, const QString& field, const QString& problem, const QString& document,
+                       const QString& value);
+
+    // The text of a value as a field without a table shows it.
     static QString fieldText(const QVariant& v);
 
 private:
     void emitLine(const QStringList& fields);
+    void appendField(const FieldDef& f, const kdb::Query& row, int column);
+    void appendText(const FieldDef& f, std::string_view utf8);
+    void problem(const FieldDef& f, const QString& what, const QString& value);
+    void record(FieldProblem p);
 
     AnsiTextFile& file_;
     ScratchSet& scratch_;
     QHash<QString, qint64> counts_;
     qint64 blockLines_ = 0;
     qint64 fileLines_ = 0;
-    std::string line_; // the line being built, reused
+    std::string line_;  // the line being built, reused
+    std::string field_; // the field being built, reused
+    QList<FieldProblem> problems_;
+    const RegisterFields* reg_ = nullptr; // the register being written
+    const QString* document_ = nullptr;
+    bool checkRequired_ = true;
 };
 
 } // namespace efd

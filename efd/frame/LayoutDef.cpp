@@ -2,7 +2,45 @@
 
 #include <db/DbError.h>
 
+#include <QFile>
+
 namespace efd {
+
+void BlockDef::addFamily(QList<RegisterDef> family)
+{
+    BlockStep s;
+    s.name = family.isEmpty() ? QString() : family.front().code;
+    s.family = std::move(family);
+    steps << std::move(s);
+}
+
+void BlockDef::addPass(const QString& name, std::function<void(RunContext&)> pass,
+                       std::function<bool(RunContext&)> when)
+{
+    BlockStep s;
+    s.name = name;
+    s.pass = std::move(pass);
+    s.when = std::move(when);
+    steps << std::move(s);
+}
+
+BlockStep* BlockDef::step(const QString& name)
+{
+    for (BlockStep& s : steps)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+LayoutDef LayoutDef::patched(const QString& cod, const QString& sqlFolder) const
+{
+    LayoutDef l = *this;
+    l.newer = codVer;
+    l.codVer = cod;
+    if (!sqlFolder.isEmpty())
+        l.sqlFolders.prepend(sqlFolder);
+    return l;
+}
 
 BlockDef* LayoutDef::block(const QString& code)
 {
@@ -15,8 +53,8 @@ BlockDef* LayoutDef::block(const QString& code)
 RegisterDef* LayoutDef::find(const QString& reg)
 {
     for (BlockDef& b : blocks)
-        for (auto& family : b.families)
-            for (RegisterDef& s : family)
+        for (BlockStep& step : b.steps)
+            for (RegisterDef& s : step.family)
                 if (s.code == reg)
                     return &s;
     return nullptr;
@@ -25,26 +63,30 @@ RegisterDef* LayoutDef::find(const QString& reg)
 bool LayoutDef::remove(const QString& reg)
 {
     for (BlockDef& b : blocks) {
-        for (int f = 0; f < b.families.size(); ++f) {
-            auto& family = b.families[f];
+        for (int f = 0; f < b.steps.size(); ++f) {
+            auto& family = b.steps[f].family;
             for (int i = 0; i < family.size(); ++i) {
                 if (family[i].code != reg)
                     continue;
-                if (i == 0) {
-                    b.families.removeAt(f);
-                    return true;
-                }
-                // drop the register and every register below it
                 QStringList gone{reg};
-                family.removeAt(i);
-                for (int j = i; j < family.size();) {
-                    if (gone.contains(family[j].parent)) {
-                        gone << family[j].code;
-                        family.removeAt(j);
-                    } else {
-                        ++j;
+                if (i == 0) {
+                    for (const RegisterDef& d : family)
+                        gone << d.code;
+                    b.steps.removeAt(f);
+                } else {
+                    // the register and every register below it
+                    family.removeAt(i);
+                    for (int j = i; j < family.size();) {
+                        if (gone.contains(family[j].parent)) {
+                            gone << family[j].code;
+                            family.removeAt(j);
+                        } else {
+                            ++j;
+                        }
                     }
                 }
+                for (const QString& code : gone)
+                    fields.remove(code);
                 return true;
             }
         }
@@ -55,7 +97,8 @@ bool LayoutDef::remove(const QString& reg)
 void LayoutDef::insertAfter(const QString& after, const RegisterDef& def)
 {
     for (BlockDef& b : blocks) {
-        for (auto& family : b.families) {
+        for (BlockStep& step : b.steps) {
+            auto& family = step.family;
             for (int i = 0; i < family.size(); ++i) {
                 const bool anchor = after.isEmpty() ? family[i].code == def.parent : family[i].code == after;
                 if (!anchor)
@@ -76,10 +119,23 @@ QStringList LayoutDef::registerCodes() const
 {
     QStringList out;
     for (const BlockDef& b : blocks)
-        for (const auto& family : b.families)
-            for (const RegisterDef& s : family)
+        for (const BlockStep& step : b.steps)
+            for (const RegisterDef& s : step.family)
                 out << s.code;
     return out;
+}
+
+QString LayoutDef::queryPath(const QString& query) const
+{
+    if (query.startsWith(u':') || query.startsWith(u'/'))
+        return query;
+    for (const QString& folder : sqlFolders) {
+        const QString path = folder + u'/' + query + QStringLiteral(".sql");
+        if (QFile::exists(path))
+            return path;
+    }
+    throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
+                           .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
 }
 
 } // namespace efd

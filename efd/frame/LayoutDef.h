@@ -1,11 +1,19 @@
 #pragma once
 // An EFD layout as data: its COD_VER, the layout it patches, whose companies
-// it reads, the scratch keys a run clears, and its blocks B to 1 as families
-// of registers. Block 0 and block 9 are written by the run itself.
+// it reads, the scratch keys a run clears, its field table, the folders its
+// queries are looked up in, its blocks 0 to 1 as steps (register families
+// and passes) and the captions of its export window. Block 9 is written by
+// the run itself.
+//
+// An older layout is its newer neighbour patched: registers removed or
+// inserted, a register's fields replaced (fields.patch()), and its own query
+// folder put first, so a query file of the same name replaces the newer one.
+#include "FieldTable.h"
 #include "RegisterDef.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,23 +21,34 @@ namespace efd {
 
 class RunContext;
 
+// One step of a block: a register family (a top-level register followed by
+// its descendants) or a pass that writes no line of the family kind.
+struct BlockStep {
+    QString name; // the family's top register, or the pass's name
+    QList<RegisterDef> family;
+    std::function<void(RunContext&)> pass;
+    // Whether the step runs at all in this run; empty: always.
+    std::function<bool(RunContext&)> when;
+    bool isFamily() const { return !family.isEmpty(); }
+};
+
 struct BlockDef {
     QString code;   // "C"
-    QString opener; // "C001"
+    QString opener; // "C001"; empty: the steps write the block's first lines
     QString closer; // "C990"
     // IND_MOV of the opener: "0" when the block has content, else "1".
     // Empty: content when a top-level query of the families has a row.
     std::function<bool(RunContext&)> hasContent;
-    // Families in file order; each is a top-level register followed by its descendants.
-    QList<QList<RegisterDef>> families;
-    // Lines the run builds itself, called after the families (e.g. a total line).
-    std::function<void(RunContext&)> afterFamilies;
+    QList<BlockStep> steps;
     // Writes the closer as a counted register line of its own (K990 from its
     // query); empty: the frame's closer line, "|X990|n|".
     std::function<void(RunContext&)> writeCloser;
-    // Work the block's queries share, done once before its opener (e.g. a
-    // temporary table they read).
-    std::function<void(RunContext&)> beforeFamilies;
+
+    void addFamily(QList<RegisterDef> family);
+    void addPass(const QString& name, std::function<void(RunContext&)> pass,
+                 std::function<bool(RunContext&)> when = {});
+    // The step of that name, or null.
+    BlockStep* step(const QString& name);
 };
 
 struct LayoutDef {
@@ -42,18 +61,31 @@ struct LayoutDef {
     QString newer; // COD_VER this layout is written as a patch of; empty for the newest
     Scope scope = Scope::Group;
     QList<int> keysCleared;
-    QList<BlockDef> blocks;
+    FieldTable fields;
+    QStringList sqlFolders; // resource folders, own first, then the newer neighbours'
+    QList<BlockDef> blocks; // 0 to 1, in file order
+
+    // The export window of the layout.
+    QString windowClass;   // "TF_ExportacaoEFD312"
+    QString windowCaption; // its title
+
+    // This layout as the newer neighbour of another: COD_VER codVer, newer
+    // this one's, sqlFolder looked up before this one's folders. The caller
+    // then states the differences (remove, insertAfter, fields.patch, ...).
+    LayoutDef patched(const QString& codVer, const QString& sqlFolder) const;
 
     BlockDef* block(const QString& code);
     // The register anywhere in the layout, or null.
     RegisterDef* find(const QString& reg);
-    // Removes a register and its descendants; false when absent.
+    // Removes a register with its descendants and its field table; false when absent.
     bool remove(const QString& reg);
     // Inserts a register after another one of the same family (or as the
     // family's last member when after is empty).
     void insertAfter(const QString& after, const RegisterDef& def);
     // The codes of every register, in file order.
     QStringList registerCodes() const;
+    // The path of a query: a component looked up along sqlFolders; a path as it stands.
+    QString queryPath(const QString& query) const;
 };
 
 } // namespace efd

@@ -1,6 +1,7 @@
 #pragma once
-// One register of an EFD layout, as data: where its rows come from, how many
-// fields it writes, under which parent it stands, and what its rows feed.
+// One register of an EFD layout, as data: where its rows come from, under
+// which parent it stands, how its rows are matched to the parent's, and
+// what its rows feed. Its fields are the layout's field table for its code.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,15 @@ struct ParentBinding {
     QString column;
 };
 
+// A child read once per walk of its parent, its rows ordered as the parent's
+// and matched to them by an ascending whole-number key: the rows whose
+// childColumn equals the parent row's parentColumn stand under that row.
+struct MergeKey {
+    QString parentColumn;
+    QString childColumn;
+    bool isSet() const { return !parentColumn.isEmpty(); }
+};
+
 // A value of each row collected into a scratch key (for block 0).
 struct ScratchFeed {
     int key = 0;
@@ -39,15 +49,25 @@ struct RegisterDef {
     };
 
     QString code;
-    QString queryFile;  // resource path of the SQL; empty when lines come from the hook
-    int fields = 0;     // fields written; 0: up to the "#FIM#" column
-    QString parent;     // empty for a register that stands on its own
+    // The query: a component name ("Q_RegistroC100"), looked up in the
+    // layout's query folders, or a resource or file path (":/...", "/...").
+    // Empty: the register writes no lines of its own.
+    QString query;
+    QString parent; // empty for a register that stands on its own
     QList<ParentBinding> bindings;
+    MergeKey merge; // set: read once per walk of the parent instead of per row
+    // At most one line per parent row also when the field table says so.
     Occurrence occurrence = Occurrence::EveryRow;
     Count count = Count::AfterFamily;
-    // A field (0-based; -1: none) written as the row's position among the
-    // query's rows for the parent row (1, 2, ...), whatever the column holds.
-    int numberedField = -1;
+    // A field written as the line's position among its parent row's lines
+    // (1, 2, ...), whatever the query holds; empty: none.
+    QString numbered;
+    // The column that names a row's document in field problems; the lines
+    // below it name the same document unless they name their own.
+    QString document;
+    // Whether a row's empty required fields are recorded (empty: always); a
+    // row the layout lets leave them empty (a cancelled document) says no.
+    std::function<bool(const kdb::Query& row)> requiredChecked;
     // Whether the register runs at all for the parent's current row (or the run).
     std::function<bool(const kdb::Query* parentRow, RunContext&)> when;
     // Called for every row before its line is written; returns false to skip the line.

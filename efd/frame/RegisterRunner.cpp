@@ -9,35 +9,27 @@ RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
 {
     if (defs_.isEmpty())
         throw kdb::DbError(QStringLiteral("Família de registros vazia."));
+    nodes_.resize(defs_.size());
+    mergedQueries_.assign(defs_.size(), nullptr);
     for (int i = 1; i < defs_.size(); ++i) {
-        bool found = false;
+        int parent = -1;
         for (int j = 0; j < i; ++j)
-            found = found || defs_[j].code == defs_[i].parent;
-        if (!found)
+            if (defs_[j].code == defs_[i].parent)
+                parent = j;
+        if (parent < 0)
             throw kdb::DbError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
                                    .arg(defs_[i].code, defs_[i].parent));
+        nodes_[parent].children << i;
     }
-    children_.resize(defs_.size());
-    bindingColumns_.resize(defs_.size());
-    for (int i = 0; i < defs_.size(); ++i)
-        children_[i] = childrenOf(defs_[i].code);
-}
-
-QList<int> RegisterRunner::childrenOf(const QString& code) const
-{
-    QList<int> out;
-    for (int i = 1; i < defs_.size(); ++i)
-        if (defs_[i].parent == code)
-            out << i;
-    return out;
 }
 
 qint64 RegisterRunner::run(RunContext& ctx)
 {
-    written_.assign(defs_.size(), 0);
+    for (Node& n : nodes_)
+        n.written = 0;
     topRows_ = 0;
     const qint64 before = ctx.writer().count(defs_.front().code);
-    runRegister(0, nullptr, ctx);
+    runRegister(0, nullptr, ctx, QString());
     for (int i = 0; i < defs_.size(); ++i) {
         const RegisterDef& s = defs_[i];
         switch (s.count) {
@@ -45,7 +37,7 @@ qint64 RegisterRunner::run(RunContext& ctx)
             ctx.writer().storeCount(s.code);
             break;
         case RegisterDef::Count::IfWritten:
-            if (written_[i] > 0)
+            if (nodes_[i].written > 0)
                 ctx.writer().storeCount(s.code);
             break;
         case RegisterDef::Count::IfFamily:
@@ -61,7 +53,7 @@ qint64 RegisterRunner::run(RunContext& ctx)
 
 bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
 {
-    if (top.queryFile.isEmpty() || (top.when && !top.when(nullptr, ctx)))
+    if (top.query.isEmpty() || (top.when && !top.when(nullptr, ctx)))
         return false;
     kdb::Query& q = ctx.query(top);
     if (!q.isOpen()) {
@@ -71,13 +63,41 @@ bool RegisterRunner::hasRows(const RegisterDef& top, RunContext& ctx)
     return !q.eof();
 }
 
-void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx)
+const std::vector<int>& RegisterRunner::parentColumns(int index, const kdb::Query& parentRow)
+{
+    Node& n = nodes_[index];
+    if (n.parent == &parentRow && n.parentSql == parentRow.sql().constData())
+        return n.parentColumns;
+    const RegisterDef& def = defs_[index];
+    n.parent = &parentRow;
+    n.parentSql = parentRow.sql().constData();
+    n.parentColumns.clear();
+    QStringList names;
+    for (const ParentBinding& b : def.bindings)
+        names << b.column;
+    if (def.merge.isSet())
+        names << def.merge.parentColumn;
+    for (const QString& name : names) {
+        const int col = parentRow.fieldIndex(name);
+        if (col < 0)
+            throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, name),
+                               parentRow.sql());
+        n.parentColumns.push_back(col);
+    }
+    return n.parentColumns;
+}
+
+void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx, const QString& document)
 {
     const RegisterDef& def = defs_[index];
     if (def.when && !def.when(parentRow, ctx))
         return;
-    if (def.queryFile.isEmpty())
+    if (def.query.isEmpty())
         return;
+    if (parentRow && def.merge.isSet()) {
+        runMerged(index, *parentRow, ctx, document);
+        return;
+    }
     kdb::Query& q = ctx.query(def);
     // A top-level query the block opener already opened (to learn IND_MOV)
     // is walked as it stands.
@@ -85,57 +105,107 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     if (!alreadyOpen)
         ctx.bindParams(q);
     if (parentRow) {
-        // The parent's columns are looked up once per parent query.
-        BindingColumns& cols = bindingColumns_[index];
-        if (cols.parent != parentRow || cols.sql.constData() != parentRow->sql().constData()) {
-            cols.parent = parentRow;
-            cols.sql = parentRow->sql();
-            cols.columns.clear();
-            for (const ParentBinding& b : def.bindings) {
-                const int col = parentRow->fieldIndex(b.column);
-                if (col < 0)
-                    throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, b.column),
-                                       parentRow->sql());
-                cols.columns.push_back(col);
-            }
-        }
+        const std::vector<int>& cols = parentColumns(index, *parentRow);
         for (int i = 0; i < def.bindings.size(); ++i)
-            q.setParam(def.bindings[i].param, parentRow->value(cols.columns[i]));
+            q.setParam(def.bindings[i].param, parentRow->value(cols[std::size_t(i)]));
     }
-    const QList<int>& children = children_[index];
     if (!alreadyOpen)
         q.open();
+    const bool once = def.occurrence == RegisterDef::Occurrence::AtMostOne;
+    const qint64 before = nodes_[index].written;
     qint64 position = 0;
     for (; !q.eof(); q.next()) {
-        ++position;
-        if (!parentRow)
-            ++topRows_;
-        for (const ScratchFeed& f : def.feeds) {
-            QVariant text;
-            QVariant number;
-            if (!f.textColumn.isEmpty())
-                text = q.field(f.textColumn).value;
-            if (!f.numberColumn.isEmpty()) {
-                number = q.field(f.numberColumn).value;
-                if (f.skipZeroNumber && (number.isNull() || number.toDouble() <= 0))
-                    continue;
-            }
-            // A Null headed for the scratch set is skipped, never an error.
-            if ((f.textColumn.isEmpty() || text.isNull()) && (f.numberColumn.isEmpty() || number.isNull()))
-                continue;
-            ctx.scratch().insert(f.key, text, number);
-        }
-        const bool write = !def.onRow || def.onRow(q, ctx);
-        if (write) {
-            ctx.writer().writeRow(def.code, q, def.fields, def.numberedField, position);
-            ++written_[index];
-        }
-        for (int child : children)
-            runRegister(child, &q, ctx);
-        if (def.occurrence == RegisterDef::Occurrence::AtMostOne)
+        if (!row(index, q, ++position, !parentRow, before, ctx, document) || once)
             break;
     }
     q.close();
+    for (int child : nodes_[index].children)
+        closeMerged(child);
+}
+
+void RegisterRunner::runMerged(int index, const kdb::Query& parentRow, RunContext& ctx, const QString& document)
+{
+    const RegisterDef& def = defs_[index];
+    Node& n = nodes_[index];
+    kdb::Query& q = ctx.query(def);
+    if (!n.merging) {
+        ctx.bindParams(q);
+        q.open();
+        n.mergeColumn = q.fieldIndex(def.merge.childColumn);
+        if (n.mergeColumn < 0)
+            throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna %2.")
+                                   .arg(def.code, def.merge.childColumn),
+                               q.sql());
+        n.merging = true;
+        mergedQueries_[std::size_t(index)] = &q;
+    }
+    const qint64 key = parentRow.columnInt(parentColumns(index, parentRow).back());
+    // Rows of parents that were not walked are passed over.
+    while (!q.eof() && q.columnInt(n.mergeColumn) < key)
+        q.next();
+    const bool once = def.occurrence == RegisterDef::Occurrence::AtMostOne;
+    const qint64 before = n.written;
+    qint64 position = 0;
+    bool done = false;
+    for (; !q.eof() && q.columnInt(n.mergeColumn) == key; q.next()) {
+        if (!done)
+            done = !row(index, q, ++position, false, before, ctx, document) || once;
+    }
+}
+
+void RegisterRunner::closeMerged(int index)
+{
+    Node& n = nodes_[index];
+    if (!n.merging)
+        return;
+    if (kdb::Query* q = mergedQueries_[std::size_t(index)])
+        q->close();
+    mergedQueries_[std::size_t(index)] = nullptr;
+    n.merging = false;
+    for (int child : n.children)
+        closeMerged(child);
+}
+
+bool RegisterRunner::row(int index, kdb::Query& q, qint64 position, bool top, qint64 writtenBefore, RunContext& ctx,
+                         const QString& document)
+{
+    const RegisterDef& def = defs_[index];
+    Node& n = nodes_[index];
+    if (top)
+        ++topRows_;
+    for (const ScratchFeed& f : def.feeds) {
+        QVariant text;
+        QVariant number;
+        if (!f.textColumn.isEmpty())
+            text = q.field(f.textColumn).value;
+        if (!f.numberColumn.isEmpty()) {
+            number = q.field(f.numberColumn).value;
+            if (f.skipZeroNumber && (number.isNull() || number.toDouble() <= 0))
+                continue;
+        }
+        // A Null headed for the scratch set is skipped, never an error.
+        if ((f.textColumn.isEmpty() || text.isNull()) && (f.numberColumn.isEmpty() || number.isNull()))
+            continue;
+        ctx.scratch().insert(f.key, text, number);
+    }
+    const QString doc = def.document.isEmpty() ? document : q.field(def.document).asString().trimmed();
+    if (!def.onRow || def.onRow(q, ctx)) {
+        if (!n.fields)
+            n.fields = &ctx.fields(def.code);
+        // A register of one line per parent never gets a second: the row is
+        // recorded and its line, with what stands below it, left out.
+        if (n.fields->once && n.written > writtenBefore) {
+            ctx.writer().recordProblem(def.code, QString(), QStringLiteral("mais de uma linha sob o mesmo registro pai"),
+                                       doc, QString());
+            return false;
+        }
+        ctx.writer().writeRow(*n.fields, q, n.columns, def.numbered, position, doc,
+                              !def.requiredChecked || def.requiredChecked(q));
+        ++n.written;
+    }
+    for (int child : n.children)
+        runRegister(child, &q, ctx, doc);
+    return true;
 }
 
 } // namespace efd

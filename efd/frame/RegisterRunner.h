@@ -1,7 +1,9 @@
 #pragma once
 // Runs a family of registers: the parent's rows in order, each row's line
-// followed by the lines of its children (each child query prepared once and
-// re-bound with the parent row's values), then the family's key-2 counts.
+// followed by the lines of its children, then the family's key-2 counts.
+// A child query is prepared once and re-bound with each parent row's values,
+// or, with a merge key, read once per walk of its parent and matched to the
+// parent's rows by that key.
 #include "RegisterDef.h"
 #include "RunContext.h"
 
@@ -27,18 +29,31 @@ public:
     const QList<RegisterDef>& defs() const { return defs_; }
 
 private:
-    void runRegister(int index, const kdb::Query* parentRow, RunContext& ctx);
-    QList<int> childrenOf(const QString& code) const;
+    struct Node {
+        QList<int> children;
+        const RegisterFields* fields = nullptr; // looked up on the first line
+        RowColumns columns;
+        // the parent's columns of the bindings (or of the merge key), per parent query
+        const kdb::Query* parent = nullptr;
+        const QChar* parentSql = nullptr;
+        std::vector<int> parentColumns;
+        int mergeColumn = -1; // the child's key column, while merged rows are open
+        bool merging = false;
+        qint64 written = 0;
+    };
+
+    void runRegister(int index, const kdb::Query* parentRow, RunContext& ctx, const QString& document);
+    void runMerged(int index, const kdb::Query& parentRow, RunContext& ctx, const QString& document);
+    // The row's feeds, hook, line and children; false for a row beyond the
+    // register's one line per parent (writtenBefore: its lines before this parent row).
+    bool row(int index, kdb::Query& q, qint64 position, bool top, qint64 writtenBefore, RunContext& ctx,
+             const QString& document);
+    void closeMerged(int index);
+    const std::vector<int>& parentColumns(int index, const kdb::Query& parentRow);
 
     QList<RegisterDef> defs_;
-    std::vector<QList<int>> children_; // by index
-    struct BindingColumns {
-        const kdb::Query* parent = nullptr;
-        QString sql;
-        std::vector<int> columns; // parent columns of the bindings, in order
-    };
-    std::vector<BindingColumns> bindingColumns_; // by index
-    std::vector<qint64> written_; // lines by index
+    std::vector<Node> nodes_;
+    std::vector<kdb::Query*> mergedQueries_; // by index, while open
     qint64 topRows_ = 0;
 };
 

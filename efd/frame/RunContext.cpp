@@ -6,18 +6,19 @@
 
 namespace efd {
 
-QString loadSql(const QString& resource)
+QString loadSql(const QString& path)
 {
-    QFile f(resource);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + resource);
+        throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + path);
     return QString::fromUtf8(f.readAll());
 }
 
-RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch)
+RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch, LayoutDef& layout)
     : db_(db)
     , writer_(writer)
     , scratch_(scratch)
+    , layout_(layout)
 {
 }
 
@@ -38,14 +39,14 @@ void RunContext::bindParams(kdb::Query& q)
 
 kdb::Query& RunContext::query(const RegisterDef& def)
 {
-    return query(def.code, def.queryFile);
+    return query(def.code, def.query);
 }
 
-kdb::Query& RunContext::query(const QString& name, const QString& resource)
+kdb::Query& RunContext::query(const QString& name, const QString& query)
 {
     auto it = queries_.find(name);
     if (it == queries_.end())
-        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, loadSql(resource)));
+        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, loadSql(layout_.queryPath(query))));
     return **it;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What one EFD run carries from step to step: the connection, the writer, the
-// scratch set, the run's bound parameters and one prepared query per register.
+// scratch set, the layout being written, the run's bound parameters, one
+// prepared query per register and the state its steps share.
 #include "EfdWriter.h"
+#include "LayoutDef.h"
 #include "RegisterDef.h"
 #include "ScratchSet.h"
 
@@ -13,16 +15,23 @@
 #include <QVariant>
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace efd {
 
 class RunContext {
 public:
-    RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch);
+    // layout: the layout being written (its field table and query folders);
+    // it must outlive the context.
+    RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch, LayoutDef& layout);
 
     kdb::Connection& db() { return db_; }
     EfdWriter& writer() { return writer_; }
     ScratchSet& scratch() { return scratch_; }
+    LayoutDef& layout() { return layout_; }
+    // The register's field table; throws when it has none.
+    const RegisterFields& fields(const QString& reg) const { return layout_.fields.at(reg); }
 
     // Parameters every register query is bound with by name (CODIGO_EMPRESA,
     // DATA_INICIAL, ...); a query takes those it names.
@@ -34,19 +43,32 @@ public:
 
     // The register's query, prepared once per run and re-bound on each open.
     kdb::Query& query(const RegisterDef& def);
-    kdb::Query& query(const QString& name, const QString& resource);
+    // A query by name: `query` is a component of the layout's folders or a path.
+    kdb::Query& query(const QString& name, const QString& query);
+
+    // State the steps of one run share, one object per type, made on first use.
+    template <class T>
+    T& state()
+    {
+        auto& slot = state_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
 private:
     kdb::Connection& db_;
     EfdWriter& writer_;
     ScratchSet& scratch_;
+    LayoutDef& layout_;
     kdb::Params params_;
     quint64 paramsVersion_ = 1; // changes with every setParam
     QHash<QString, std::shared_ptr<kdb::Query>> queries_;
     QHash<const kdb::Query*, quint64> boundVersion_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
 };
 
-// Reads a query file from the resources; throws when it is missing.
-QString loadSql(const QString& resource);
+// Reads a query file from the resources or the disk; throws when it is missing.
+QString loadSql(const QString& path);
 
 } // namespace efd

@@ -1,5 +1,7 @@
 #include "Bloco0EFD017.h"
 
+#include "BlocoC100EFD017.h"
+#include "BlocoEEFD017.h"
 #include "Coleta.h"
 #include "Layout017.h"
 
@@ -10,31 +12,19 @@ namespace efd {
 
 namespace {
 
-QString q(const char* component)
-{
-    return sql017(QString::fromLatin1(component));
-}
-
 // A register of block 0 written from its query Q_Registro<code>.
-RegisterDef registro(const char* code, int fields,
-                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
+RegisterDef registro(const char* code, RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    return registro017(QString::fromLatin1(code), fields, {}, {}, occurrence);
+    return registro017(QString::fromLatin1(code), {}, {}, occurrence);
 }
 
-RegisterDef filho(const char* code, int fields, const char* parent, const char* param, const char* column,
+RegisterDef filho(const char* code, const char* parent, const char* param, const char* column,
                    RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    RegisterDef s = registro(code, fields, occurrence);
+    RegisterDef s = registro(code, occurrence);
     s.parent = QString::fromLatin1(parent);
     s.bindings = {{QString::fromLatin1(param), QString::fromLatin1(column)}};
     return s;
-}
-
-void escreve(QList<RegisterDef> familia, RunContext& ctx)
-{
-    RegisterRunner runner(std::move(familia));
-    runner.run(ctx);
 }
 
 constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
@@ -44,69 +34,50 @@ QString texto(const kdb::Query& row, const char* column)
     return row.field(QString::fromLatin1(column)).asString();
 }
 
-} // namespace
-
-Bloco0EFD017::Bloco0EFD017(RunContext& ctx)
-    : ctx_(ctx)
+kdb::Query& consultaDe(RunContext& ctx, const char* component)
 {
+    const QString c = QString::fromLatin1(component);
+    return ctx.query(c, c);
 }
 
-bool Bloco0EFD017::configuracaoExiste()
+RegisterDef registro0000()
 {
-    kdb::Query& c = ctx_.query(QStringLiteral("0100"), q("Q_Registro0100"));
-    c.setParams(ctx_.params());
-    c.open();
-    const bool existe = !c.eof();
-    c.close();
-    return existe;
-}
-
-void Bloco0EFD017::registro0000()
-{
-    RegisterDef r = registro("0000", 15, kUm);
-    r.onRow = [this](kdb::Query& row, RunContext&) {
-        controle_.geraBloco1400 = row.field(QStringLiteral("GERA_BLOCO_1400")).value;
-        controle_.geraBlocoK = int(row.field(QStringLiteral("GERA_BLOCO_K")).asInt());
-        controle_.tipoDocBlocoK = int(row.field(QStringLiteral("TIPO_DOC_BLOCO_K")).asInt());
-        controle_.blocoKCompleto = int(row.field(QStringLiteral("BLOCO_K_COMPLETO")).asInt());
-        controle_.geraRegistroC197 = int(row.field(QStringLiteral("GERA_REGISTRO_C197")).asInt());
-        controle_.indTpLeiaute = texto(row, "IND_TP_LEIAUTE");
-        controle_.uf = texto(row, "UF");
-        controle_.indAtiv = texto(row, "IND_ATIV");
-        controle_.lido = true;
+    RegisterDef r = registro("0000", kUm);
+    r.onRow = [](kdb::Query& row, RunContext& ctx) {
+        Controle0000& c = ctx.state<Controle0000>();
+        c.geraBloco1400 = row.field(QStringLiteral("GERA_BLOCO_1400")).value;
+        c.geraBlocoK = int(row.field(QStringLiteral("GERA_BLOCO_K")).asInt());
+        c.tipoDocBlocoK = int(row.field(QStringLiteral("TIPO_DOC_BLOCO_K")).asInt());
+        c.blocoKCompleto = int(row.field(QStringLiteral("BLOCO_K_COMPLETO")).asInt());
+        c.geraRegistroC197 = int(row.field(QStringLiteral("GERA_REGISTRO_C197")).asInt());
+        c.indTpLeiaute = texto(row, "IND_TP_LEIAUTE");
+        c.uf = texto(row, "UF");
+        c.indAtiv = texto(row, "IND_ATIV");
+        c.lido = true;
         return true;
     };
-    escreve({r}, ctx_);
-    // Parameters of the queries that follow, by the names they bind.
-    ctx_.setParam(QStringLiteral("GERA_BLOCO_1400"), controle_.geraBloco1400);
-    ctx_.setParam(QStringLiteral("GERA_BLOCO_K"), controle_.geraBlocoK);
-    ctx_.setParam(QStringLiteral("TIPO_AGRUPAMENTO"), controle_.tipoDocBlocoK);
-    ctx_.setParam(QStringLiteral("BLOCO_K_COMPLETO"), controle_.blocoKCompleto);
-    ctx_.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), controle_.geraRegistroC197);
-    ctx_.setParam(QStringLiteral("IND_TP_LEIAUTE"), controle_.indTpLeiaute);
-    ctx_.setParam(QStringLiteral("UF_EMPRESA"), controle_.lido ? QVariant(controle_.uf) : QVariant());
+    return r;
 }
 
-void Bloco0EFD017::abertura()
+// Parameters of the queries that follow 0000, by the names they bind.
+void parametros0000(RunContext& ctx)
 {
-    escreve({registro("0001", 2, kUm)}, ctx_);
-    RegisterDef r0002 = registro("0002", 2, kUm);
-    r0002.count = RegisterDef::Count::IfWritten;
-    escreve({r0002}, ctx_);
-    escreve({registro("0005", 10, kUm)}, ctx_);
-    passe0015();
-    escreve({registro("0015", 3)}, ctx_);
-    escreve({registro("0100", 14, kUm)}, ctx_);
-    ctx_.query(QStringLiteral("Q_DeleteTable0150"), q("Q_DeleteTable0150")).execSql();
+    const Controle0000& c = ctx.state<Controle0000>();
+    ctx.setParam(QStringLiteral("GERA_BLOCO_1400"), c.geraBloco1400);
+    ctx.setParam(QStringLiteral("GERA_BLOCO_K"), c.geraBlocoK);
+    ctx.setParam(QStringLiteral("TIPO_AGRUPAMENTO"), c.tipoDocBlocoK);
+    ctx.setParam(QStringLiteral("BLOCO_K_COMPLETO"), c.blocoKCompleto);
+    ctx.setParam(QStringLiteral("GERA_CREDITO_PRESUMIDO_C197"), c.geraRegistroC197);
+    ctx.setParam(QStringLiteral("IND_TP_LEIAUTE"), c.indTpLeiaute);
+    ctx.setParam(QStringLiteral("UF_EMPRESA"), c.lido ? QVariant(c.uf) : QVariant());
 }
 
-void Bloco0EFD017::passe0015()
+void passe0015(RunContext& ctx)
 {
-    ctx_.query(QStringLiteral("Q_DeleteTable0015"), q("Q_DeleteTable0015")).execSql();
-    kdb::Query& fonte = ctx_.query(QStringLiteral("Q_inscricao_estadual_0015"), q("Q_inscricao_estadual_0015"));
-    kdb::Query& inclui =
-        ctx_.query(QStringLiteral("Q_Incluir_inscricao_estadual_0015"), q("Q_Incluir_inscricao_estadual_0015"));
-    fonte.setParams(ctx_.params());
+    consultaDe(ctx, "Q_DeleteTable0015").execSql();
+    kdb::Query& fonte = consultaDe(ctx, "Q_inscricao_estadual_0015");
+    kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_inscricao_estadual_0015");
+    fonte.setParams(ctx.params());
     // ID_ST is the company's own registration in that state (its branch's or
     // its substitute-taxpayer one), never a participant's: the choice, which
     // would put the note's participant's registration in its place, is not
@@ -119,13 +90,13 @@ void Bloco0EFD017::passe0015()
     fonte.close();
 }
 
-void Bloco0EFD017::passe0150()
+void passe0150(RunContext& ctx)
 {
-    kdb::Query& fonte = ctx_.query(QStringLiteral("Q_Inscricao_0150"), q("Q_Inscricao_0150"));
-    kdb::Query& inclui = ctx_.query(QStringLiteral("Q_Incluir_Inscricao_0150"), q("Q_Incluir_Inscricao_0150"));
+    kdb::Query& fonte = consultaDe(ctx, "Q_Inscricao_0150");
+    kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_Inscricao_0150");
     // Reads validar_inscricao_estadual once for the whole pass.
-    EscolhaInscricaoEstadual escolha(ctx_, q("Q_entidade"));
-    fonte.setParams(ctx_.params());
+    EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
+    fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
         {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},         {"NOME_DEST", "NOME"},
@@ -149,50 +120,96 @@ void Bloco0EFD017::passe0150()
     fonte.close();
 }
 
-void Bloco0EFD017::conversoes0220()
+void conversoes0220(RunContext& ctx)
 {
-    kdb::Connection& db = ctx_.db();
+    kdb::Connection& db = ctx.db();
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_CONVERSAO_0220 (CODIGO_MATERIAL INTEGER, "
                               "UNID_CONV TEXT, FAT_CONV REAL, COD_BARRA TEXT, COM_FATOR INTEGER, "
                               "PRIMARY KEY (CODIGO_MATERIAL, UNID_CONV))"));
     db.execute(QStringLiteral("DELETE FROM EFD_CONVERSAO_0220"));
-    kdb::Query& calcula = ctx_.query(QStringLiteral("Q_Conversao0220"), q("Q_Conversao0220"));
-    calcula.setParams(ctx_.params());
+    kdb::Query& calcula = consultaDe(ctx, "Q_Conversao0220");
+    calcula.setParams(ctx.params());
     calcula.execSql();
-    coletar({consulta(QStringLiteral("Q_ConversaoSemFator"), q("Q_ConversaoSemFator"),
+    const QString semFator = QStringLiteral("Q_ConversaoSemFator");
+    coletar({consulta(semFator, semFator,
                       {alimenta(ChaveConversaoSemFator, QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("UNID_CONV"))})},
-            ctx_);
+            ctx);
 }
 
-bool Bloco0EFD017::movimentoCiap()
+// G110 has a row exactly when the group has CIAP instalments in the period.
+void movimentoCiap(RunContext& ctx)
 {
-    kdb::Query& m = ctx_.query(QStringLiteral("Q_MovimentoCiap"), q("Q_MovimentoCiap"));
-    m.setParams(ctx_.params());
+    kdb::Query& m = consultaDe(ctx, "Q_MovimentoCiap");
+    m.setParams(ctx.params());
     m.open();
-    const bool existe = !m.eof();
+    ctx.state<Controle0000>().ciap = !m.eof();
     m.close();
+}
+
+bool comCiap(const kdb::Query*, RunContext& ctx)
+{
+    return ctx.state<Controle0000>().ciap;
+}
+
+void nada(RunContext&) {}
+
+} // namespace
+
+bool configuracaoExiste(RunContext& ctx)
+{
+    kdb::Query& c = ctx.query(QStringLiteral("0100"), QStringLiteral("Q_Registro0100"));
+    c.setParams(ctx.params());
+    c.open();
+    const bool existe = !c.eof();
+    c.close();
     return existe;
 }
 
-void Bloco0EFD017::restante()
+BlockDef bloco0EFD017()
 {
-    passe0150();
-    escreve({registro("0150", 13)}, ctx_);
+    BlockDef b;
+    b.code = QStringLiteral("0");
+    b.closer = QStringLiteral("0990");
 
+    b.addFamily({registro0000()});
+    b.addPass(QStringLiteral("parametros0000"), parametros0000);
+    b.addPass(QStringLiteral("coleta1400"), nada);
+    b.addFamily({registro("0001", kUm)});
+    RegisterDef r0002 = registro("0002", kUm);
+    r0002.count = RegisterDef::Count::IfWritten;
+    b.addFamily({r0002});
+    b.addFamily({registro("0005", kUm)});
+    b.addPass(QStringLiteral("passe0015"), passe0015);
+    b.addFamily({registro("0015")});
+    b.addFamily({registro("0100", kUm)});
+    b.addPass(QStringLiteral("limpa0150"), [](RunContext& ctx) { consultaDe(ctx, "Q_DeleteTable0150").execSql(); });
+
+    b.addPass(QStringLiteral("coletaBlocoK"), nada,
+              [](RunContext& ctx) { return ctx.state<Controle0000>().geraBlocoK == 1; });
+    b.addPass(QStringLiteral("coleta1601"), nada);
+    b.addPass(QStringLiteral("coleta1110"), nada);
+    b.addPass(QStringLiteral("coletaC160"), coletaParticipantesC160);
+    b.addPass(QStringLiteral("coletaC113"), coletaReferenciadosC113);
+    b.addPass(QStringLiteral("preparaBlocoE"), preparaBlocoE);
+
+    b.addPass(QStringLiteral("passe0150"), passe0150);
+    RegisterDef r0150 = registro("0150");
+    r0150.document = QStringLiteral("COD_PART");
+    b.addFamily({r0150});
     // A unit without a register row cannot be described: listed, not written.
-    RegisterDef r0190 = registro("0190", 3);
+    RegisterDef r0190 = registro("0190");
     r0190.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("CADASTRADA")).asInt() == 1)
             return true;
         ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
         return false;
     };
-    escreve({r0190}, ctx_);
-
-    conversoes0220();
+    b.addFamily({r0190});
+    b.addPass(QStringLiteral("conversoes0220"), conversoes0220);
     // An item written with a stand-in NCM is listed for the report: by its
     // material ("I" and the code) or, without one, by its description.
-    RegisterDef r0200 = registro("0200", 13);
+    RegisterDef r0200 = registro("0200");
+    r0200.document = QStringLiteral("COD_ITEM");
     r0200.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("NCM_AUSENTE")).asInt() != 1)
             return true;
@@ -203,28 +220,24 @@ void Bloco0EFD017::restante()
             ctx.scratch().insertText(ChaveNcmDescricao, d);
         return true;
     };
-    escreve({r0200, filho("0205", 5, "0200", "CODIGO_PRODUTO", "COD_ITEM", kUm),
-             filho("0220", 4, "0200", "CODIGO_MATERIAL", "CODIGO_MATERIAL")},
-            ctx_);
+    b.addFamily({r0200, filho("0205", "0200", "CODIGO_PRODUTO", "COD_ITEM", kUm),
+                 filho("0220", "0200", "CODIGO_MATERIAL", "CODIGO_MATERIAL")});
 
-    // G110 has a row exactly when the group has CIAP instalments in the period.
-    const bool ciap = movimentoCiap();
-    auto comCiap = [ciap](const kdb::Query*, RunContext&) { return ciap; };
-    RegisterDef r0300 = registro("0300", 7);
+    b.addPass(QStringLiteral("ciap"), movimentoCiap);
+    RegisterDef r0300 = registro("0300");
     r0300.when = comCiap;
-    escreve({r0300, filho("0305", 4, "0300", "ID_BEM", "ID_BEM", kUm)}, ctx_);
-
-    escreve({registro("0400", 3)}, ctx_);
-    escreve({registro("0450", 3)}, ctx_);
-    escreve({registro("0460", 3)}, ctx_);
-
-    RegisterDef r0500 = registro("0500", 7);
+    b.addFamily({r0300, filho("0305", "0300", "ID_BEM", "ID_BEM", kUm)});
+    b.addFamily({registro("0400")});
+    b.addFamily({registro("0450")});
+    b.addFamily({registro("0460")});
+    RegisterDef r0500 = registro("0500");
     r0500.when = comCiap;
-    escreve({r0500}, ctx_);
+    b.addFamily({r0500});
     // The cost centres that 0305 lines refer to.
-    RegisterDef r0600 = registro("0600", 4);
+    RegisterDef r0600 = registro("0600");
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
-    escreve({r0600}, ctx_);
+    b.addFamily({r0600});
+    return b;
 }
 
 } // namespace efd

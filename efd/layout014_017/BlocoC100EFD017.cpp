@@ -13,11 +13,11 @@ namespace efd {
 
 namespace {
 
-RegisterDef registro(const QString& code, int fields, const QString& parent = {}, QList<ParentBinding> bindings = {},
+RegisterDef registro(const QString& code, const QString& parent = {}, QList<ParentBinding> bindings = {},
                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
     // The family's counts reach key 2 only when C100 had a document.
-    return registro017(code, fields, parent, std::move(bindings), occurrence, RegisterDef::Count::IfFamily);
+    return registro017(code, parent, std::move(bindings), occurrence, RegisterDef::Count::IfFamily);
 }
 
 ParentBinding liga(const QString& param, const QString& column)
@@ -45,11 +45,18 @@ QList<RegisterDef> familiaC100()
     const auto once = RegisterDef::Occurrence::AtMostOne;
     const QString c100 = QStringLiteral("C100");
 
-    RegisterDef top = registro(c100, 29);
+    RegisterDef top = registro(c100);
+    top.document = QStringLiteral("NUM_DOC");
+    // A cancelled, denied or voided document and an NFC-e leave most fields empty.
+    top.requiredChecked = [](const kdb::Query& row) {
+        const QString sit = row.field(QStringLiteral("COD_SIT")).asString().trimmed();
+        return sit != QLatin1String("02") && sit != QLatin1String("03") && sit != QLatin1String("04")
+            && sit != QLatin1String("05") && row.field(QStringLiteral("COD_MOD")).asString().trimmed() != QLatin1String("65");
+    };
 
     // C101 only for a participant of another state than 0000's (a row
     // without UF counts as 0000's state).
-    RegisterDef c101 = registro(QStringLiteral("C101"), 4, c100, {ligaNota()});
+    RegisterDef c101 = registro(QStringLiteral("C101"), c100, {ligaNota()});
     c101.when = [](const kdb::Query* nota, RunContext& ctx) {
         const QString empresa = ctx.params().value(QStringLiteral("UF_EMPRESA")).toString().trimmed();
         QString uf = nota->field(QStringLiteral("UF")).asString().trimmed();
@@ -58,45 +65,45 @@ QList<RegisterDef> familiaC100()
         return uf != empresa;
     };
 
-    RegisterDef c110 = registro(QStringLiteral("C110"), 3, c100, {ligaNota()});
+    RegisterDef c110 = registro(QStringLiteral("C110"), c100, {ligaNota()});
     QList<RegisterDef> referenciados;
-    for (const auto& [code, fields] : {std::pair{QStringLiteral("C113"), 0}, std::pair{QStringLiteral("C114"), 6},
-                                       std::pair{QStringLiteral("C115"), 10}, std::pair{QStringLiteral("C116"), 6}}) {
-        RegisterDef r = registro(code, fields, c110.code, {ligaNota()}, every);
+    for (const QString& code :
+         {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
+        RegisterDef r = registro(code, c110.code, {ligaNota()}, every);
         r.when = sobPrimeiraC110;
         referenciados << r;
     }
 
-    RegisterDef c120 = registro(QStringLiteral("C120"), 6, c100, {ligaNota()});
+    RegisterDef c120 = registro(QStringLiteral("C120"), c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
-    RegisterDef c130 = registro(QStringLiteral("C130"), 8, c100, {ligaNota()}, once);
-    RegisterDef c140 = registro(QStringLiteral("C140"), 7, c100,
+    RegisterDef c130 = registro(QStringLiteral("C130"), c100, {ligaNota()}, once);
+    RegisterDef c140 = registro(QStringLiteral("C140"), c100,
                                 {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, once);
     // Titles and carriage belong to notes of those models only: the other
     // documents do not ask.
     c140.when = modelos({QStringLiteral("01")});
-    RegisterDef c141 = registro(QStringLiteral("C141"), 4, c140.code,
+    RegisterDef c141 = registro(QStringLiteral("C141"), c140.code,
                                 {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
-    RegisterDef c160 = registro(QStringLiteral("C160"), 7, c100, {ligaNota()}, once);
+    RegisterDef c160 = registro(QStringLiteral("C160"), c100, {ligaNota()}, once);
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
-    RegisterDef c170 = registro(QStringLiteral("C170"), 38, c100, {ligaNota()});
-    c170.numberedField = 1; // NUM_ITEM
-    RegisterDef c172 = registro(QStringLiteral("C172"), 4, c170.code,
+    RegisterDef c170 = registro(QStringLiteral("C170"), c100, {ligaNota()});
+    c170.numbered = QStringLiteral("NUM_ITEM");
+    RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {
         return item && item->field(QStringLiteral("ISSQN")).asInt() == 1;
     };
-    RegisterDef c190 = registro(QStringLiteral("C190"), 12, c100, {ligaNota()});
+    RegisterDef c190 = registro(QStringLiteral("C190"), c100, {ligaNota()});
     // Each C190 group gets the FCP of its own rows.
     // (the C190 row carries the group's FCP: the line reads no table).
-    RegisterDef c191 = registro(QStringLiteral("C191"), 4, c190.code,
+    RegisterDef c191 = registro(QStringLiteral("C191"), c190.code,
                                 {liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
                                  liga(QStringLiteral("FCP_GRUPO"), QStringLiteral("FCP_GRUPO")),
                                  liga(QStringLiteral("INTERESTADUAL"), QStringLiteral("INTERESTADUAL"))});
-    RegisterDef c195 = registro(QStringLiteral("C195"), 0, c100, {ligaNota()});
+    RegisterDef c195 = registro(QStringLiteral("C195"), c100, {ligaNota()});
     // The document's adjustments follow its first observation only.
-    RegisterDef c197 = registro(QStringLiteral("C197"), 8, c195.code, {ligaNota()});
+    RegisterDef c197 = registro(QStringLiteral("C197"), c195.code, {ligaNota()});
     c197.when = [](const kdb::Query* c195Row, RunContext&) {
         return c195Row && c195Row->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
     };
@@ -110,9 +117,9 @@ void coletaParticipantesC160(RunContext& ctx)
 {
     const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c160 = QStringLiteral("Q_RegistroC160");
-    RegisterDef notas = consulta(c100, sql017(c100));
+    RegisterDef notas = consulta(c100, c100);
     RegisterDef transporte =
-        consulta(c160, sql017(c160), {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+        consulta(c160, c160, {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     transporte.parent = c100;
     transporte.bindings = {ligaNota()};
     transporte.occurrence = RegisterDef::Occurrence::AtMostOne;
@@ -132,17 +139,17 @@ void coletaReferenciadosC113(RunContext& ctx)
         int temC110 = -1; // not asked yet
     };
     auto nota = std::make_shared<Nota>();
-    RegisterDef notas = consulta(c100, sql017(c100));
+    RegisterDef notas = consulta(c100, c100);
     notas.onRow = [nota](kdb::Query& row, RunContext&) {
         *nota = Nota{row.field(QStringLiteral("ID_NOTA_FISCAL")).value};
         return false;
     };
-    RegisterDef referencias = consulta(c113, sql017(c113));
+    RegisterDef referencias = consulta(c113, c113);
     referencias.parent = c100;
     referencias.bindings = {ligaNota()};
     referencias.onRow = [nota, c110](kdb::Query& row, RunContext& c) {
         if (nota->temC110 < 0) {
-            kdb::Query& q = c.query(c110, sql017(c110));
+            kdb::Query& q = c.query(c110, c110);
             c.bindParams(q);
             q.setParam(QStringLiteral("ID_NOTA_FISCAL"), nota->id);
             q.open();

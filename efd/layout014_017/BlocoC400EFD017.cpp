@@ -12,10 +12,9 @@ namespace {
 
 // Every register of these families stores its count in key 2 after the
 // family's loop, also when it wrote nothing (block 9 skips the zeros).
-RegisterDef registro(const QString& code, int fields, const QString& parent = {},
-                     QList<ParentBinding> bindings = {})
+RegisterDef registro(const QString& code, const QString& parent = {}, QList<ParentBinding> bindings = {})
 {
-    return registro017(code, fields, parent, std::move(bindings));
+    return registro017(code, parent, std::move(bindings));
 }
 
 ParentBinding coluna(const QString& name)
@@ -28,38 +27,42 @@ ParentBinding coluna(const QString& name)
 QList<RegisterDef> familiaC400()
 {
     const QList<ParentBinding> reducao{coluna(QStringLiteral("ID_REDUCAO_Z"))};
+    RegisterDef c400 = registro(QStringLiteral("C400"));
+    c400.document = QStringLiteral("ECF_FAB");
     return {
-        registro(QStringLiteral("C400"), 5),
-        registro(QStringLiteral("C405"), 7, QStringLiteral("C400"), {coluna(QStringLiteral("SEQUENCIAL_PDV"))}),
-        registro(QStringLiteral("C410"), 3, QStringLiteral("C405"), reducao),
-        registro(QStringLiteral("C420"), 5, QStringLiteral("C405"), reducao),
-        registro(QStringLiteral("C460"), 10, QStringLiteral("C405"), reducao),
-        registro(QStringLiteral("C470"), 11, QStringLiteral("C460"), {coluna(QStringLiteral("ID_NOTA_FISCAL"))}),
-        registro(QStringLiteral("C490"), 8, QStringLiteral("C405"), reducao),
+        c400,
+        registro(QStringLiteral("C405"), QStringLiteral("C400"), {coluna(QStringLiteral("SEQUENCIAL_PDV"))}),
+        registro(QStringLiteral("C410"), QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C420"), QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C460"), QStringLiteral("C405"), reducao),
+        registro(QStringLiteral("C470"), QStringLiteral("C460"), {coluna(QStringLiteral("ID_NOTA_FISCAL"))}),
+        registro(QStringLiteral("C490"), QStringLiteral("C405"), reducao),
     };
 }
 
 QList<RegisterDef> familiaC500()
 {
     const QList<ParentBinding> nota{coluna(QStringLiteral("ID_NOTA_FISCAL"))};
-    RegisterDef c510 = registro(QStringLiteral("C510"), 21, QStringLiteral("C500"), nota);
-    c510.numberedField = 1; // NUM_ITEM
+    RegisterDef c510 = registro(QStringLiteral("C510"), QStringLiteral("C500"), nota);
+    c510.numbered = QStringLiteral("NUM_ITEM");
+    RegisterDef c500 = registro(QStringLiteral("C500"));
+    c500.document = QStringLiteral("NUM_DOC");
     return {
-        registro(QStringLiteral("C500"), 40),
+        c500,
         c510,
-        registro(QStringLiteral("C590"), 11, QStringLiteral("C500"), nota),
+        registro(QStringLiteral("C590"), QStringLiteral("C500"), nota),
     };
 }
 
 QList<RegisterDef> familiaC800()
 {
     const QList<ParentBinding> nota{coluna(QStringLiteral("ID_NOTA_FISCAL"))};
-    // C800 writes 17 fields (its "#FIM#" column is not written); C855 ends
-    // its fields at that column.
+    RegisterDef c800 = registro(QStringLiteral("C800"));
+    c800.document = QStringLiteral("NUM_CFE");
     return {
-        registro(QStringLiteral("C800"), 17),
-        registro(QStringLiteral("C850"), 8, QStringLiteral("C800"), nota),
-        registro(QStringLiteral("C855"), 0, QStringLiteral("C800"), nota),
+        c800,
+        registro(QStringLiteral("C850"), QStringLiteral("C800"), nota),
+        registro(QStringLiteral("C855"), QStringLiteral("C800"), nota),
     };
 }
 
@@ -71,11 +74,11 @@ QList<RegisterDef> familiaC860()
     const ParentBinding dia = coluna(QStringLiteral("DATA_EMISSAO"));
     const ParentBinding cancelados = coluna(QStringLiteral("CANCELADOS"));
     return {
-        registro(QStringLiteral("C860"), 6),
-        registro(QStringLiteral("C890"), 8, QStringLiteral("C860"),
+        registro(QStringLiteral("C860")),
+        registro(QStringLiteral("C890"), QStringLiteral("C860"),
                  {dia, coluna(QStringLiteral("CODIGO_EMPRESA")),
                   {QStringLiteral("SAT_NUMERO_SERIE_EQUIPAMENTO"), QStringLiteral("NR_SAT_EQUIPAMENTO")}, cancelados}),
-        registro(QStringLiteral("C895"), 0, QStringLiteral("C860"),
+        registro(QStringLiteral("C895"), QStringLiteral("C860"),
                  {dia, {QStringLiteral("COD_MOD"), QStringLiteral("COD_MOD_CUPOM")}, cancelados}),
     };
 }
@@ -86,7 +89,7 @@ void notasDasReducoesZ(RunContext& ctx)
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_REDUCAO_NOTA "
                               "(ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL))"));
     db.execute(QStringLiteral("DELETE FROM EFD_REDUCAO_NOTA"));
-    kdb::Query preenche(db, loadSql(sql017(QStringLiteral("Q_ReducaoZNotas"))));
+    kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_ReducaoZNotas"))));
     preenche.setParams(ctx.params());
     preenche.execSql();
 }

@@ -11,10 +11,10 @@ namespace efd {
 
 namespace {
 
-RegisterDef filho(const QString& code, const QString& parent, int fields,
+RegisterDef filho(const QString& code, const QString& parent,
     RegisterDef::Count count = RegisterDef::Count::IfFamily)
 {
-    return registro017(code, fields, parent, { { QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL") } },
+    return registro017(code, parent, { { QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL") } },
         RegisterDef::Occurrence::EveryRow, count);
 }
 
@@ -25,7 +25,7 @@ RegisterDef filho(const QString& code, const QString& parent, int fields,
 bool coletaSemCidade(const kdb::Query*, RunContext& ctx)
 {
     const QString c = QStringLiteral("Q_RegistroD100SemCidade");
-    coletar({ consulta(c, sql017(c),
+    coletar({ consulta(c, c,
                 { alimenta(ChaveDocumentoSemCidade, QStringLiteral("SEQUENCIAL_NOTA"),
                     QStringLiteral("ORIGEM")) }) },
         ctx);
@@ -36,43 +36,45 @@ bool coletaSemCidade(const kdb::Query*, RunContext& ctx)
 
 QList<RegisterDef> familiaD100()
 {
-    RegisterDef d100 = registro017(QStringLiteral("D100"), 25, {}, {}, RegisterDef::Occurrence::EveryRow,
+    RegisterDef d100 = registro017(QStringLiteral("D100"), {}, {}, RegisterDef::Occurrence::EveryRow,
         RegisterDef::Count::IfFamily);
     d100.when = coletaSemCidade;
+    d100.document = QStringLiteral("NUM_DOC");
 
     const QString pai = d100.code;
-    RegisterDef d110 = filho(QStringLiteral("D110"), pai, 5);
-    d110.numberedField = 1; // NUM_ITEM
-    RegisterDef d120 = filho(QStringLiteral("D120"), pai, 5);
+    RegisterDef d110 = filho(QStringLiteral("D110"), pai);
+    d110.numbered = QStringLiteral("NUM_ITEM");
+    RegisterDef d120 = filho(QStringLiteral("D120"), pai);
     d110.when = d120.when = modelos({ QStringLiteral("07"), QStringLiteral("57") });
-    RegisterDef d130 = filho(QStringLiteral("D130"), pai, 14);
+    RegisterDef d130 = filho(QStringLiteral("D130"), pai);
     d130.when = modelos({ QStringLiteral("08"), QStringLiteral("8B") });
     const QStringList modelosD160 = { QStringLiteral("08"), QStringLiteral("8B"), QStringLiteral("09"),
         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("26"), QStringLiteral("27") };
-    RegisterDef d160 = filho(QStringLiteral("D160"), pai, 8);
-    RegisterDef d162 = filho(QStringLiteral("D162"), pai, 10);
+    RegisterDef d160 = filho(QStringLiteral("D160"), pai);
+    RegisterDef d162 = filho(QStringLiteral("D162"), pai);
     d160.when = d162.when = modelos(modelosD160);
-    RegisterDef d190 = filho(QStringLiteral("D190"), pai, 9);
+    RegisterDef d190 = filho(QStringLiteral("D190"), pai);
     d190.when = modelos(
         modelosD160 + QStringList { QStringLiteral("07"), QStringLiteral("57"), QStringLiteral("67") });
-    RegisterDef d195 = filho(QStringLiteral("D195"), pai, 3);
+    RegisterDef d195 = filho(QStringLiteral("D195"), pai);
     // A document's adjustments follow its first observation only, so that
     // none is declared twice.
-    RegisterDef d197 = filho(QStringLiteral("D197"), d195.code, 8);
+    RegisterDef d197 = filho(QStringLiteral("D197"), d195.code);
     d197.when = [](const kdb::Query* observacao, RunContext&) {
         return observacao && observacao->field(QStringLiteral("ORDEM")).asInt() == 1;
     };
-    return { d100, filho(QStringLiteral("D101"), pai, 4), d110, d120, d130, d160, d162, d190, d195, d197 };
+    return { d100, filho(QStringLiteral("D101"), pai), d110, d120, d130, d160, d162, d190, d195, d197 };
 }
 
 QList<RegisterDef> familiaD500()
 {
-    const RegisterDef d500 = registro017(QStringLiteral("D500"), 24);
+    RegisterDef d500 = registro017(QStringLiteral("D500"));
+    d500.document = QStringLiteral("NUM_DOC");
     const auto sempre = RegisterDef::Count::AfterFamily;
-    RegisterDef d510 = filho(QStringLiteral("D510"), d500.code, 20, sempre);
-    d510.numberedField = 1; // NUM_ITEM
+    RegisterDef d510 = filho(QStringLiteral("D510"), d500.code, sempre);
+    d510.numbered = QStringLiteral("NUM_ITEM");
     return { d500, d510,
-        filho(QStringLiteral("D590"), d500.code, 11, sempre) };
+        filho(QStringLiteral("D590"), d500.code, sempre) };
 }
 
 } // namespace efd

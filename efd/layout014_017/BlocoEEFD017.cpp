@@ -15,10 +15,10 @@ namespace {
 
 constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
 
-RegisterDef registro(const char* code, int fields, const char* parent = nullptr, QList<ParentBinding> bindings = {},
+RegisterDef registro(const char* code, const char* parent = nullptr, QList<ParentBinding> bindings = {},
                       RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
-    return registro017(QString::fromLatin1(code), fields, parent ? QString::fromLatin1(parent) : QString(),
+    return registro017(QString::fromLatin1(code), parent ? QString::fromLatin1(parent) : QString(),
                        std::move(bindings), occurrence);
 }
 
@@ -115,8 +115,8 @@ struct Conferencia {
     }
 };
 
-// The lines of C197 and D197 as they are written (COD_AJ is field 2 and
-// VL_ICMS field 7 of both), after the register's own hook.
+// The lines of C197 and D197 as they are written (their COD_AJ and
+// VL_ICMS), after the register's own hook.
 struct SomaDocumento {
     std::function<bool(kdb::Query&, RunContext&)> anterior;
     std::shared_ptr<Conferencia> conferencia;
@@ -124,8 +124,8 @@ struct SomaDocumento {
     bool operator()(kdb::Query& row, RunContext& ctx) const
     {
         const bool escreve = !anterior || anterior(row, ctx);
-        if (escreve && row.fieldCount() > 6)
-            conferencia->soma(campoDocumento(EfdWriter::fieldText(row.value(1)).trimmed()), numero(row.value(6)));
+        if (escreve)
+            conferencia->soma(campoDocumento(texto(row, "COD_AJ")), numero(row.field(QStringLiteral("VL_ICMS")).value));
         return escreve;
     }
 };
@@ -156,8 +156,8 @@ void envolve(Funcao& f, const std::shared_ptr<Conferencia>& c)
 
 void coletaE113(RunContext& ctx)
 {
-    RegisterDef linhas = consulta(QStringLiteral("Q_RegistroE111"), sql017(QStringLiteral("Q_RegistroE111")));
-    RegisterDef documentos = consulta(QStringLiteral("Q_RegistroE113"), sql017(QStringLiteral("Q_RegistroE113")),
+    RegisterDef linhas = consulta(QStringLiteral("Q_RegistroE111"), QStringLiteral("Q_RegistroE111"));
+    RegisterDef documentos = consulta(QStringLiteral("Q_RegistroE113"), QStringLiteral("Q_RegistroE113"),
                                       {alimenta(ChaveParticipantes, QStringLiteral("PARTICIPANTE")),
                                        alimenta(ChaveMateriais, QStringLiteral("CODIGO_MATERIAL"),
                                                 QStringLiteral("MATERIAL_TEXTO"))});
@@ -171,31 +171,31 @@ void coletaE113(RunContext& ctx)
 QList<QList<RegisterDef>> familiasE()
 {
     const QList<RegisterDef> e100{
-        registro("E100", 3, nullptr, {}, kUm),
-        registro("E110", 15, "E100", {}, kUm),
-        registro("E111", 4, "E110"),
-        registro("E112", 6, "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
-        registro("E113", 10, "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
-        registro("E115", 4, "E110"),
-        registro("E116", 10, "E110"),
+        registro("E100", nullptr, {}, kUm),
+        registro("E110", "E100", {}, kUm),
+        registro("E111", "E110"),
+        registro("E112", "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro("E113", "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro("E115", "E110"),
+        registro("E116", "E110"),
     };
     const QList<RegisterDef> e200{
-        registro("E200", 4),
-        registro("E210", 15, "E200", {liga("ID_APURACAO_ICMS_ST")}),
-        registro("E220", 4, "E210", {liga("ID_APURACAO_ICMS_ST")}),
-        registro("E250", 10, "E200", {liga("ID_APURACAO_ICMS_ST")}),
+        registro("E200"),
+        registro("E210", "E200", {liga("ID_APURACAO_ICMS_ST")}),
+        registro("E220", "E210", {liga("ID_APURACAO_ICMS_ST")}),
+        registro("E250", "E200", {liga("ID_APURACAO_ICMS_ST")}),
     };
     const QList<RegisterDef> e300{
-        registro("E300", 4),
-        registro("E310", 22, "E300", {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro("E311", 4, "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro("E316", 10, "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro("E300"),
+        registro("E310", "E300", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro("E311", "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro("E316", "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
     };
     QList<RegisterDef> e500{
-        registro("E500", 4, nullptr, {}, kUm),
-        registro("E510", 6, "E500"),
-        registro("E520", 8, "E500", {}, kUm),
-        registro("E530", 7, "E520"),
+        registro("E500", nullptr, {}, kUm),
+        registro("E510", "E500"),
+        registro("E520", "E500", {}, kUm),
+        registro("E530", "E520"),
     };
     e500.front().when = [](const kdb::Query*, RunContext& ctx) {
         return ctx.params().value(QStringLiteral("IND_ATIV")).toString() == QLatin1String("0");
@@ -205,9 +205,10 @@ QList<QList<RegisterDef>> familiasE()
     return {e100, e200, e300, e500};
 }
 
-void preparaBlocoE(RunContext& ctx, LayoutDef& layout, const Bloco0EFD017::Controle& controle)
+void preparaBlocoE(RunContext& ctx)
 {
-    ctx.setParam(QStringLiteral("IND_ATIV"), controle.indAtiv);
+    LayoutDef& layout = ctx.layout();
+    ctx.setParam(QStringLiteral("IND_ATIV"), ctx.state<Controle0000>().indAtiv);
     coletaE113(ctx);
 
     auto c = std::make_shared<Conferencia>();
@@ -236,7 +237,8 @@ void preparaBlocoE(RunContext& ctx, LayoutDef& layout, const Bloco0EFD017::Contr
         if (RegisterDef* r = layout.find(documento))
             envolve<SomaDocumento>(r->onRow, c);
     if (BlockDef* e = layout.block(QStringLiteral("E")))
-        envolve<ConfereE110>(e->afterFamilies, c);
+        if (BlockStep* conferencia = e->step(QStringLiteral("conferenciaE110")))
+            envolve<ConfereE110>(conferencia->pass, c);
 }
 
 } // namespace efd

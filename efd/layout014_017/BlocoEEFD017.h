@@ -28,7 +28,7 @@ QList<QList<RegisterDef>> familiasE();
 //   key 6, so that 0150 and 0200 list them;
 // - the E110 self-check is attached to the layout: the lines of E111 and
 //   E116 and of the layout's C197 and D197 (when it has them) are summed as
-//   they are written, and after block E's families every difference goes to
+//   they are written, and at block E's step conferenciaE110 every difference goes to
 //   key 20 as (text, difference). The lines written never change. By the
 //   third and fourth characters (c3, c4) of the codes:
 //     "E110 VL_AJ_DEBITOS"      E110's field less C197/D197 VL_ICMS, c3 3, 4 or 5, c4 0 or 3 to 8
@@ -39,6 +39,6 @@ QList<QList<RegisterDef>> familiasE();
 //                               and E111 VL_AJ_APUR, c3 0 and c4 5
 //     "E116 DEB_ESP"            E110's VL_ICMS_RECOLHER plus DEB_ESP less every E116 VL_OR
 //   Each sum of lines is truncated to cents, as E110 truncates its own.
-void preparaBlocoE(RunContext& ctx, LayoutDef& layout, const Bloco0EFD017::Controle& controle);
+void preparaBlocoE(RunContext& ctx);
 
 } // namespace efd

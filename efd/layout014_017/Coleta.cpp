@@ -19,11 +19,11 @@ void coletar(QList<RegisterDef> familia, RunContext& ctx)
     runner.run(ctx);
 }
 
-RegisterDef consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds)
+RegisterDef consulta(const QString& component, const QString& query, QList<ScratchFeed> feeds)
 {
     RegisterDef s;
     s.code = component;
-    s.queryFile = resource;
+    s.query = query;
     s.feeds = std::move(feeds);
     return s;
 }

@@ -11,8 +11,9 @@ namespace efd {
 
 void coletar(QList<RegisterDef> familia, RunContext& ctx);
 
-// One query of a collection, named after its component, with what it feeds.
-RegisterDef consulta(const QString& component, const QString& resource, QList<ScratchFeed> feeds = {});
+// One query of a collection, named after its component, with what it feeds;
+// query: a component of the layout's folders, or a path.
+RegisterDef consulta(const QString& component, const QString& query, QList<ScratchFeed> feeds = {});
 // A value of each row into a key: a number column, a text column, or both.
 ScratchFeed alimenta(int key, const QString& numberColumn, const QString& textColumn = {}, bool skipZero = false);
 

@@ -1,5 +1,6 @@
 #include "Layout017.h"
 
+#include "Bloco0EFD017.h"
 #include "BlocoCEFD017.h"
 #include "BlocoDEFD017.h"
 #include "BlocoEEFD017.h"
@@ -9,18 +10,22 @@
 
 namespace efd {
 
-QString sql017(const QString& component)
+QString pastaSql017()
 {
-    return QStringLiteral(":/efd/layout014_017/sql017/") + component + QStringLiteral(".sql");
+    return QStringLiteral(":/efd/layout014_017/sql017");
 }
 
-RegisterDef registro017(const QString& code, int fields, const QString& parent, QList<ParentBinding> bindings,
+QString sql017(const QString& component)
+{
+    return pastaSql017() + u'/' + component + QStringLiteral(".sql");
+}
+
+RegisterDef registro017(const QString& code, const QString& parent, QList<ParentBinding> bindings,
                         RegisterDef::Occurrence occurrence, RegisterDef::Count count)
 {
     RegisterDef r;
     r.code = code;
-    r.queryFile = sql017(QStringLiteral("Q_Registro") + code);
-    r.fields = fields;
+    r.query = QStringLiteral("Q_Registro") + code;
     r.parent = parent;
     r.bindings = std::move(bindings);
     r.occurrence = occurrence;
@@ -56,10 +61,11 @@ bool always(RunContext&)
 void closeBlockK(RunContext& ctx)
 {
     EfdWriter& w = ctx.writer();
-    kdb::Query& q = ctx.query(QStringLiteral("K990"), sql017(QStringLiteral("Q_RegistroK990")));
+    kdb::Query& q = ctx.query(QStringLiteral("K990"), QStringLiteral("Q_RegistroK990"));
     q.setParam(QStringLiteral("QTD_LIN_K"), w.blockLines() + 1);
     q.open();
-    w.writeRow(QStringLiteral("K990"), q, 2);
+    RowColumns columns;
+    w.writeRow(ctx.fields(QStringLiteral("K990")), q, columns);
     q.close();
     w.storeCount(QStringLiteral("K990"));
 }
@@ -71,10 +77,14 @@ LayoutDef layout017()
     LayoutDef l;
     l.codVer = QStringLiteral("017");
     l.scope = LayoutDef::Scope::Group;
+    l.fields = FieldTable::load(QStringLiteral(":/efd/layout014_017/campos017.txt"));
+    l.sqlFolders = {pastaSql017()};
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD312");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2");
     l.keysCleared = {ChaveContagem,     ChaveMateriais,          ChaveInscricaoInvalida, ChaveNcmMaterial,
                      ChaveNcmDescricao, ChaveProdutos,           ChaveUnidades,          ChaveSerieEcf,
                      ChaveParticipantes, ChaveDifal,             ChaveUnidadeSemCadastro, ChaveConversaoSemFator,
-                     ChaveDocumentoSemCidade, ChaveDiferencaE110, ChaveCoprodutos};
+                     ChaveDocumentoSemCidade, ChaveDiferencaE110, ChaveProblemaCampo, ChaveCoprodutos};
 
     // B001 always declares a block without data (IND_DAD 1).
     BlockDef b = block(QStringLiteral("B"));
@@ -82,21 +92,26 @@ LayoutDef layout017()
     // (C100/C400/C500/C800/C860, D100/D500, G110, the inventory total, K200)
     // have rows; without families the blocks stay empty.
     BlockDef c = block(QStringLiteral("C"));
-    c.beforeFamilies = notasDasReducoesZ;
-    c.families = {familiaC100(), familiaC400(), familiaC500(), familiaC800(), familiaC860()};
+    c.addPass(QStringLiteral("notasDasReducoesZ"), notasDasReducoesZ);
+    for (auto family : {familiaC100(), familiaC400(), familiaC500(), familiaC800(), familiaC860()})
+        c.addFamily(family);
     BlockDef d = block(QStringLiteral("D"));
-    d.families = {familiaD100(), familiaD500()};
+    d.addFamily(familiaD100());
+    d.addFamily(familiaD500());
     // E001 and 1001 always declare data: E110 and 1010 are written in every run.
     BlockDef e = block(QStringLiteral("E"));
     e.hasContent = always;
-    e.families = familiasE();
+    for (auto family : familiasE())
+        e.addFamily(family);
+    // After the families: E110 checked against the lines written (see preparaBlocoE).
+    e.addPass(QStringLiteral("conferenciaE110"), [](RunContext&) {});
     BlockDef g = block(QStringLiteral("G"));
     BlockDef h = block(QStringLiteral("H"));
     BlockDef k = block(QStringLiteral("K"));
     k.writeCloser = closeBlockK;
     BlockDef um = block(QStringLiteral("1"));
     um.hasContent = always;
-    l.blocks = {b, c, d, e, g, h, k, um};
+    l.blocks = {bloco0EFD017(), b, c, d, e, g, h, k, um};
     return l;
 }
 

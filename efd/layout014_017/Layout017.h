@@ -1,8 +1,9 @@
 #pragma once
 // The EFD ICMS/IPI layout "017" as data: its COD_VER, its scope (the whole
-// company group), the scratch keys a run clears and blocks B to 1 with their
-// openers and closers. Register families of blocks B to 1 are added to these
-// blocks as their queries are written.
+// company group), the scratch keys a run clears, its field table
+// (campos017.txt), its query folder (sql017/) and blocks 0 to 1 with their
+// openers, steps and closers.
+#include <efd/frame/EfdWriter.h>
 #include <efd/frame/LayoutDef.h>
 
 #include <QString>
@@ -25,15 +26,17 @@ enum Chave017 : int {
     ChaveConversaoSemFator = 18,  // unit and material of a conversion without a registered factor
     ChaveDocumentoSemCidade = 19, // "S"/"E" and the SEQUENCIAL_NOTA of a D100 document whose company has no city
     ChaveDiferencaE110 = 20,      // an E110 field (text) and its difference from the lines written (number)
+    ChaveProblemaCampo = kChaveProblemaCampo, // a field a line could not write as its table says
     ChaveCoprodutos = 92,         // co-product codes of K291
 };
 
-// The resource of one query component of layout "017":
-// ":/efd/layout014_017/sql017/<component>.sql".
+// The resource folder of the query components of layout "017", and the path
+// of one component in it.
+QString pastaSql017();
 QString sql017(const QString& component);
 
 // A register of layout "017" read from its own query Q_Registro<code>.
-RegisterDef registro017(const QString& code, int fields, const QString& parent = {},
+RegisterDef registro017(const QString& code, const QString& parent = {},
                         QList<ParentBinding> bindings = {},
                         RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow,
                         RegisterDef::Count count = RegisterDef::Count::AfterFamily);

@@ -1,6 +1,7 @@
 #include "TF_ExportacaoEFD312.h"
 
 #include "ExportacaoEFD017.h"
+#include "Layout017.h"
 
 #include <db/Query.h>
 #include <framework/database/TDataModule_Library.h>
@@ -57,11 +58,14 @@ void corDeEdicao(QWidget* w, bool ativo)
 
 TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
                                          const QDate& dataInicial, const QDate& dataFinal,
-                                         const QString& caminhoArquivo, const QVariant& contaContabil)
+                                         const QString& caminhoArquivo, const QVariant& contaContabil,
+                                         efd::LayoutDef layout)
     : TF_Print_Form5(AOwner)
+    , layout_(layout.codVer.isEmpty() ? efd::layout017() : std::move(layout))
 {
-    setObjectName(QStringLiteral("F_ExportacaoEFD312"));
-    setWindowTitle(QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
+    // The window's name is its class's without the "T".
+    setObjectName(layout_.windowClass.mid(1));
+    setWindowTitle(layout_.windowCaption);
     montaControles();
 
     vconta_contabil = QVariant();
@@ -251,7 +255,7 @@ void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
 
     // The run shows "Erro ao tentar gerar o arquivo!" or "Processamento
     // Concluído!" itself; its errors pass on to the button's guard.
-    efd::ExportacaoEFD017 run(Data_Base(), parametros());
+    efd::ExportacaoEFD017 run(Data_Base(), layout_, parametros());
     run.gerar();
     concluido_ = true;
 

@@ -1,10 +1,13 @@
 #pragma once
-// The export window of the EFD ICMS/IPI file of layout "017": the file's
-// purpose, the block-H options and the account for the inventory's COD_CTA.
+// The export window of the EFD ICMS/IPI file of a layout ("017" unless
+// another is given): the file's purpose, the block-H options and the account
+// for the inventory's COD_CTA. Its name and title are the layout's.
 // "&Gerar Arquivo" runs ExportacaoEFD017 with the options the controls hold;
 // the run shows its own closing message or "Erro ao tentar gerar o arquivo!".
 // The inventory editor's controls are here but do nothing yet.
 #include "ExportacaoEFD017Params.h"
+
+#include <efd/frame/LayoutDef.h>
 
 #include <framework/print/TF_Print_Form5.h>
 
@@ -26,7 +29,7 @@ public:
     // contaContabil: the account's CODIGO_CONTA_CONTABIL, or Null.
     TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
                         const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo,
-                        const QVariant& contaContabil);
+                        const QVariant& contaContabil, efd::LayoutDef layout = {});
     ~TF_ExportacaoEFD312() override;
 
     // Generates the file; errors pass on to the caller (the button's guard).
@@ -78,4 +81,5 @@ private:
     QDate dataBase() const;
 
     bool concluido_ = false;
+    efd::LayoutDef layout_;
 };

@@ -90,6 +90,11 @@ int main(int argc, char** argv)
         {
             efd::ExportacaoEFD017 run(db, p);
             run.gerar();
+            // What the layout's field tables found (the file holds the lines as written).
+            for (const efd::FieldProblem& f : run.problems())
+                QTextStream(stderr) << "campo: " << f.reg << ' ' << f.field << ": " << f.problem
+                                    << (f.document.isEmpty() ? QString() : QStringLiteral(" (documento ") + f.document + u')')
+                                    << (f.value.isEmpty() ? QString() : QStringLiteral(": ") + f.value) << "\n";
         }
         db.dropHandle();
         sqlite3_close_v2(handle);

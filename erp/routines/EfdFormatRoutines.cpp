@@ -3,6 +3,8 @@
 // binary-noise step), so that no query formats an amount by itself:
 //   KORVA.FORMATA_VALOR(x, dec)           rounded to dec decimals
 //   KORVA.FORMATA_VALOR_TRUNCADO(x, dec)  truncated to dec decimals
+//   TRUNC(x [, dec])                      the number truncated toward zero to
+//                                         dec decimals (0 by default), as Oracle's
 // Null gives Null; a text that reads as a number is taken as one.
 #include "Session.h"
 
@@ -11,6 +13,8 @@
 #include <textfile/NumberFormat.h>
 
 #include <sqlite3.h>
+
+#include <cstdlib>
 
 namespace erp {
 
@@ -57,6 +61,37 @@ void formata(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
 }
 
+// The truncated number as a REAL: the decimal text of the one formatter read back.
+void trunca(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_numeric_type(argv[0]);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+        sqlite3_result_error(ctx, "TRUNC: valor não numérico", -1);
+        return;
+    }
+    const int decimals = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+    if (type == SQLITE_INTEGER && decimals >= 0) {
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return;
+    }
+    char buf[textfile::kNumberTextSize];
+    try {
+        const std::size_t n =
+            textfile::writeNumberText(buf, sizeof buf, sqlite3_value_double(argv[0]), decimals, textfile::NumberText::Truncated);
+        for (std::size_t i = 0; i < n; ++i)
+            if (buf[i] == ',')
+                buf[i] = '.';
+        buf[n] = 0;
+        sqlite3_result_double(ctx, std::strtod(buf, nullptr));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
 void registerEfdFormatRoutines(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -70,6 +105,9 @@ void registerEfdFormatRoutines(sqlite3* db)
     for (const auto& r : routines)
         if (sqlite3_create_function_v2(db, r.name, 2, flags, nullptr, r.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(r.name));
+    for (int argc : {1, 2})
+        if (sqlite3_create_function_v2(db, "TRUNC", argc, flags, nullptr, &trunca, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw ErpError(QStringLiteral("Não foi possível registrar a rotina TRUNC"));
 }
 
 const RoutineRegistration reg(&registerEfdFormatRoutines);

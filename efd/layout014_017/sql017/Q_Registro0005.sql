@@ -1,7 +1,7 @@
 SELECT '0005' REG,
        substr(KORVA.RETIRA_ESPACOS(E.FANTASIA), 1, 60) FANTASIA,
        LPAD(replace(trim(E.CEP), '-', ''), 8, '0') CEP,
-       substr(KORVA.RETIRA_ESPACOS(E.ENDERECO), 1, 60) END_,
+       substr(KORVA.RETIRA_ESPACOS(E.ENDERECO), 1, 60) "END",
        E.NUMERO NUM,
        ' ' COMPL,
        E.BAIRRO BAIRRO,

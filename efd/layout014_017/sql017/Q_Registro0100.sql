@@ -8,7 +8,7 @@ SELECT '0100' REG,
             THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '')
             ELSE ' ' END CNPJ,
        substr(replace(replace(KORVA.RETIRA_ESPACOS(ES.CEP), '.', ''), '-', ''), 1, 8) CEP,
-       substr(KORVA.RETIRA_ESPACOS(ES.ENDERECO), 1, 60) END_,
+       substr(KORVA.RETIRA_ESPACOS(ES.ENDERECO), 1, 60) "END",
        substr(KORVA.RETIRA_ESPACOS(ES.NUMERO), 1, 10) NUM,
        substr(KORVA.RETIRA_ESPACOS(ES.COMPLEMENTO), 1, 60) COMPL,
        substr(KORVA.RETIRA_ESPACOS(ES.BAIRRO), 1, 60) BAIRRO,

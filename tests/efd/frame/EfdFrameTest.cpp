@@ -1,5 +1,6 @@
-// The EFD frame: line shape, counts per register and block, parent/child
-// loops, key-2 counts and block 9, checked against the whole file text.
+// The EFD frame: line shape, fields written from their table, counts per
+// register and block, parent/child loops (bound per row and merged), key-2
+// counts and block 9, checked against the whole file text.
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
@@ -25,10 +26,25 @@ protected:
 quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
             INSERT INTO ITEM VALUES (1, 5, 10.5), (1, 9, 0.1 + 0.2), (3, 4, 3);
         )"));
-        sqlDoc = writeSql(QStringLiteral("doc.sql"),
-                          QStringLiteral("SELECT 'D100', NUM, OBS, ID, PART FROM DOC ORDER BY ID"));
+        sqlDoc = writeSql(QStringLiteral("doc.sql"), QStringLiteral("SELECT NUM, OBS, ID, PART FROM DOC ORDER BY ID"));
         sqlItem = writeSql(QStringLiteral("item.sql"),
-                           QStringLiteral("SELECT 'D170', SEQ, VALOR FROM ITEM WHERE ID_DOC = :ID_DOC ORDER BY SEQ"));
+                           QStringLiteral("SELECT NULL NUM_ITEM, SEQ, VALOR FROM ITEM WHERE ID_DOC = :ID_DOC ORDER BY SEQ"));
+        layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
+            REG D100 2 N
+              REG C 4 - O
+              NUM C 3 - O
+              OBS C 30 - OC
+            REG D170 3 N
+              REG C 4 - O
+              NUM_ITEM N 3 - O
+              VALOR N - 2 O
+            REG D190 3 N
+              REG C 4 - O
+              SEQ N 3 - O
+            REG D195 3 1
+              REG C 4 - O
+              SEQ N 3 - O
+        )"));
     }
 
     QString writeSql(const QString& name, const QString& sql)
@@ -49,11 +65,11 @@ quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
     // A file of the test folder open for writing, with its scratch set,
     // writer and run context.
     struct Saida {
-        Saida(kdb::Connection& db, const QString& path)
+        Saida(kdb::Connection& db, const QString& path, efd::LayoutDef& layout)
             : file(path)
             , scratch(db)
             , writer(file, scratch)
-            , ctx(db, writer, scratch)
+            , ctx(db, writer, scratch, layout)
         {
             file.open();
         }
@@ -66,12 +82,13 @@ quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
     TempDir dir;
     QString sqlDoc;
     QString sqlItem;
+    efd::LayoutDef layout;
 };
 
 TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
-    Saida out(db(), path);
+    Saida out(db(), path, layout);
     auto& [file, scratch, writer, ctx] = out;
     scratch.clear({2, 13});
 
@@ -82,14 +99,12 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     writer.beginBlock();
     writer.writeFields(QStringLiteral("D001"), {QStringLiteral("D001"), QStringLiteral("0")});
     writer.storeCount(QStringLiteral("D001"));
-    efd::RegisterDef doc{.code = QStringLiteral("D100"), .queryFile = sqlDoc, .fields = 3};
+    efd::RegisterDef doc{.code = QStringLiteral("D100"), .query = sqlDoc};
     doc.feeds << efd::ScratchFeed{.key = 13, .numberColumn = QStringLiteral("PART"), .skipZeroNumber = true};
-    efd::RegisterDef item{.code = QStringLiteral("D170"), .queryFile = sqlItem, .fields = 3,
-                           .parent = QStringLiteral("D100"),
+    efd::RegisterDef item{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
                            .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
-                           .numberedField = 1}; // SEQ 5, 9 and 4 are written 1, 2 and 1
-    efd::RegisterDef unused{.code = QStringLiteral("D190"), .queryFile = sqlItem, .fields = 3,
-                             .parent = QStringLiteral("D100"),
+                           .numbered = QStringLiteral("NUM_ITEM")}; // SEQ 5, 9 and 4 are written 1, 2 and 1
+    efd::RegisterDef unused{.code = QStringLiteral("D190"), .query = sqlItem, .parent = QStringLiteral("D100"),
                              .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
     unused.when = [](const kdb::Query*, efd::RunContext&) { return false; };
     efd::RegisterRunner family({doc, item, unused});
@@ -103,11 +118,11 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
         "|0990|2|\r\n"
         "|D001|0|\r\n"
         "|D100|101|linha quebrada   com barra|\r\n"
-        "|D170|1|10,5|\r\n"
-        "|D170|2|0,3|\r\n"
+        "|D170|1|10,50|\r\n"
+        "|D170|2|0,30|\r\n"
         "|D100|102||\r\n"
         "|D100|103||\r\n"
-        "|D170|1|3|\r\n"
+        "|D170|1|3,00|\r\n"
         "|D990|8|\r\n"
         "|9001|0|\r\n"
         "|9900|0000|1|\r\n"
@@ -128,66 +143,161 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     // D190 never ran, yet its count 0 is stored and gets no 9900 line.
     EXPECT_EQ(db().selectValue(QStringLiteral(
                   "SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND CARACTER = 'D190'")).toInt(), 0);
+    EXPECT_TRUE(writer.problems().isEmpty());
 }
 
-TEST_F(EfdFrameTest, EndColumnFormAndMissingEndColumn)
+// A child read once for the whole walk and matched by key gives the lines a
+// query per parent row gives; rows of parents not walked are passed over, and
+// a register of one line per parent writes its first and records the others.
+TEST_F(EfdFrameTest, MergedChildWritesWhatAChildPerRowWrites)
 {
-    const QString path = dir.file(QStringLiteral("fim.txt"));
-    Saida out(db(), path);
-    auto& [file, scratch, writer, ctx] = out;
-    kdb::Query withEnd(db(), QStringLiteral("SELECT 'C113', 'a', NULL, '#FIM#', 'hidden'"));
-    withEnd.open();
-    writer.writeRow(QStringLiteral("C113"), withEnd, 0);
-    kdb::Query withoutEnd(db(), QStringLiteral("SELECT 'C113', 'a'"));
-    withoutEnd.open();
-    EXPECT_THROW(writer.writeRow(QStringLiteral("C113"), withoutEnd, 0), kdb::DbError);
-    kdb::Query tooFew(db(), QStringLiteral("SELECT 'C100'"));
-    tooFew.open();
-    EXPECT_THROW(writer.writeRow(QStringLiteral("C100"), tooFew, 3), kdb::DbError);
-    file.commit();
-    EXPECT_EQ(readFile(path), QStringLiteral("|C113|a||\r\n"));
-    EXPECT_EQ(writer.count(QStringLiteral("C113")), 1);
+    script(QStringLiteral("INSERT INTO ITEM VALUES (2, 1, 7), (9, 1, 1), (0, 3, 3);"));
+    const QString doc = writeSql(QStringLiteral("doc-merge.sql"),
+                                 QStringLiteral("SELECT NUM, OBS, ID FROM DOC WHERE ID <> 2 ORDER BY ID"));
+    const QString porLinha = writeSql(QStringLiteral("item-row.sql"),
+                                      QStringLiteral("SELECT SEQ FROM ITEM WHERE ID_DOC = :ID_DOC ORDER BY SEQ"));
+    const QString juntos = writeSql(QStringLiteral("item-all.sql"),
+                                    QStringLiteral("SELECT ID_DOC, SEQ FROM ITEM ORDER BY ID_DOC, SEQ"));
+    auto walk = [&](const QString& name, bool merged) {
+        const QString path = dir.file(name);
+        Saida out(db(), path, layout);
+        efd::RegisterDef d190{.code = QStringLiteral("D190"), .query = merged ? juntos : porLinha,
+                              .parent = QStringLiteral("D100")};
+        efd::RegisterDef d195{.code = QStringLiteral("D195"), .query = merged ? juntos : porLinha,
+                              .parent = QStringLiteral("D100")};
+        for (efd::RegisterDef* r : {&d190, &d195}) {
+            if (merged)
+                r->merge = {QStringLiteral("ID"), QStringLiteral("ID_DOC")};
+            else
+                r->bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}};
+        }
+        d195.code = QStringLiteral("D195");
+        efd::RegisterRunner({{.code = QStringLiteral("D100"), .query = doc, .document = QStringLiteral("NUM")}, d190,
+                             d195})
+            .run(out.ctx);
+        out.file.commit();
+        QStringList problems;
+        for (const efd::FieldProblem& p : out.writer.problems())
+            problems << p.reg + u' ' + p.document + u' ' + p.problem;
+        return std::pair{readFile(path), problems};
+    };
+    const auto [perRow, perRowProblems] = walk(QStringLiteral("row.txt"), false);
+    const auto [merged, mergedProblems] = walk(QStringLiteral("merged.txt"), true);
+    EXPECT_EQ(perRow, QStringLiteral("|D100|101|linha quebrada   com barra|\r\n|D190|5|\r\n|D190|9|\r\n|D195|5|\r\n"
+                                     "|D100|103||\r\n|D190|4|\r\n|D195|4|\r\n"));
+    EXPECT_EQ(merged, perRow);
+    EXPECT_EQ(mergedProblems, perRowProblems);
+    EXPECT_EQ(perRowProblems, QStringList{QStringLiteral("D195 101 mais de uma linha sob o mesmo registro pai")});
 }
 
-// Every kind of value a query column holds, as one line: numbers unformatted
-// with the decimal comma, texts trimmed of blanks and controls at their ends
-// (non-breaking blanks too), inner line breaks, tabs and bars as blanks,
-// accented text in the file's code page, bytes that are no UTF-8 kept apart.
-TEST_F(EfdFrameTest, RowValuesOfEveryKind)
+TEST_F(EfdFrameTest, QueryWithoutAFieldsColumnIsRefusedNamingIt)
 {
-    const QString path = dir.file(QStringLiteral("valores.txt"));
-    Saida out(db(), path);
-    auto& [file, scratch, writer, ctx] = out;
-    kdb::Query q(db(), QStringLiteral("SELECT 'X', 12, -3.25, 0.1 + 0.2, NULL, '  a\tb|c' || char(13, 10) || 'd  ', "
-                                      "char(160) || 'Ação' || char(160), char(1) || 'x' || char(127), "
-                                      "CAST(X'41FF42' AS TEXT), 1e20"));
+    Saida out(db(), dir.file(QStringLiteral("falta.txt")), layout);
+    kdb::Query q(db(), QStringLiteral("SELECT 'a' NUM"));
     q.open();
-    writer.writeRow(QStringLiteral("X"), q, 10);
-    file.commit();
+    efd::RowColumns columns;
+    try {
+        out.writer.writeRow(layout.fields.at(QStringLiteral("D100")), q, columns);
+        FAIL() << "no error";
+    } catch (const kdb::DbError& e) {
+        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("D100"))) << e.databaseText().toStdString();
+        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("OBS"))) << e.databaseText().toStdString();
+    }
+    EXPECT_EQ(out.writer.count(QStringLiteral("D100")), 0);
+}
+
+// One field of each kind and the value a query gives it: what the line holds
+// and the problem recorded (empty: none).
+struct FieldCase {
+    const char* name;
+    const char* field; // a field table line
+    const char* value; // an SQL expression
+    QByteArray written;
+    const char* problem;
+};
+
+class EfdFieldKinds : public EfdFrameTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(EfdFieldKinds, FormatsAndChecksTheValue)
+{
+    const FieldCase& c = GetParam();
+    layout.fields = efd::FieldTable::parse(QStringLiteral("REG X001 1 N\n REG C 4 - O\n") + QString::fromUtf8(c.field));
+    const QString path = dir.file(QStringLiteral("campo.txt"));
+    Saida out(db(), path, layout);
+    const QString name = QString::fromUtf8(c.field).trimmed().section(u' ', 0, 0);
+    kdb::Query q(db(), QStringLiteral("SELECT %1 %2, 'doc 7' DOC").arg(QString::fromUtf8(c.value), name));
+    q.open();
+    efd::RowColumns columns;
+    out.writer.writeRow(layout.fields.at(QStringLiteral("X001")), q, columns, {}, 0, QStringLiteral("doc 7"));
+    out.file.commit();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray got = f.readAll();
-    const QByteArray expected = QByteArray("|X|12|-3,25|0,3||a b c  d|") + QByteArray("A\xe7\xe3o") + "|x|A" + "?" + "B|"
-                              + "100000000000000000000|\r\n";
-    EXPECT_EQ(got.left(got.indexOf("|x|")), expected.left(expected.indexOf("|x|")));
-    EXPECT_TRUE(got.endsWith("|100000000000000000000|\r\n")) << got.toStdString();
+    EXPECT_EQ(f.readAll(), QByteArray("|X001|") + c.written + "|\r\n");
+    const QString expected = QString::fromUtf8(c.problem);
+    if (expected.isEmpty()) {
+        EXPECT_TRUE(out.writer.problems().isEmpty()) << out.writer.problems().front().problem.toStdString();
+    } else {
+        ASSERT_EQ(out.writer.problems().size(), 1);
+        const efd::FieldProblem& p = out.writer.problems().front();
+        EXPECT_TRUE(p.problem.startsWith(expected)) << p.problem.toStdString();
+        EXPECT_EQ(p.reg, QStringLiteral("X001"));
+        EXPECT_EQ(p.field, name);
+        EXPECT_EQ(p.document, QStringLiteral("doc 7"));
+        // the run's inconsistency key holds the same problem
+        EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21 "
+                                                  "AND CARACTER LIKE 'X001' || char(9) || '%'")).toInt(), 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, EfdFieldKinds,
+    ::testing::Values(
+        FieldCase{"TextoLimpo", "NOME C 20 - O", "'  a' || char(9) || 'b|c' || char(13, 10) || char(1) || 'd  '",
+                  "a b c   d", ""},
+        FieldCase{"TextoAcentuado", "NOME C 20 - O", "char(160) || 'Ação' || char(160)", "A\xe7\xe3o", ""},
+        FieldCase{"TextoNfc", "NOME C 4 - O", "'Ac' || char(807) || 'ao'", "A\xe7" "ao", ""},
+        FieldCase{"TextoCortado", "NUM C 10 - OC", "'1234567890123'", "1234567890", "texto maior"},
+        FieldCase{"TextoSemWindows1252", "NOME C 20 - O", "'a' || char(8364) || char(937) || 'b'", "a\x80?b",
+                  "caractere"},
+        FieldCase{"TextoSemLimite", "EMAIL C - - OC", "'x@y.com.br'", "x@y.com.br", ""},
+        FieldCase{"ObrigatorioVazio", "NOME C 20 - O", "'   '", "", "campo obrigat"},
+        FieldCase{"OpcionalVazio", "COMPL C 20 - OC", "NULL", "", ""},
+        FieldCase{"NumeroMeioCentavo", "VL N - 2 O", "2.675", "2,68", ""},
+        FieldCase{"NumeroUmCentavo", "VL N - 2 O", "1.005", "1,01", ""},
+        FieldCase{"NumeroNegativo", "VL N - 2 O", "-0.005", "-0,01", ""},
+        FieldCase{"NumeroRuidoBinario", "VL N - 2 O", "0.1 + 0.2", "0,30", ""},
+        FieldCase{"NumeroGrande", "VL N - 2 O", "1e6 + 0.005", "1000000,01", ""},
+        FieldCase{"NumeroInteiroComDecimais", "VL N - 2 O", "100", "100,00", ""},
+        FieldCase{"NumeroDeTexto", "VL N - 2 O", "'16769,5'", "16769,50", ""},
+        FieldCase{"NumeroQuatroDecimais", "ALIQ N 8 4 OC", "1.65", "1,6500", ""},
+        FieldCase{"NumeroLargo", "ALIQ N 6 2 OC", "12345.678", "12345,68", "n\xc3\xbamero maior"},
+        FieldCase{"NumeroInvalido", "VL N - 2 O", "'abc'", "", "n\xc3\xbamero inv"},
+        FieldCase{"Inteiro", "QTD N 3 - O", "7.0", "7", ""},
+        FieldCase{"InteiroComZeros", "COD_PAIS N 5 - O", "'01058'", "01058", ""},
+        FieldCase{"Codigo", "CFOP N 4* - O", "'5102'", "5102", ""},
+        FieldCase{"CodigoCurto", "CST C 3* - O", "'00'", "00", "c\xc3\xb3" "digo de tamanho"},
+        FieldCase{"CodigoNumerico", "COD_MUN N 7* - O", "5002704", "5002704", ""},
+        FieldCase{"DataIso", "DT_DOC D 8* - O", "'2023-03-05'", "05032023", ""},
+        FieldCase{"DataHora", "DT_DOC D 8* - O", "'2023-03-05 10:30:00'", "05032023", ""},
+        FieldCase{"DataInvalida", "DT_DOC D 8* - O", "'5/3/2023'", "", "data inv"}),
+    [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
 
 // A run parameter set between two walks reaches the queries already bound
 // with the earlier value, parents and children alike.
 TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
 {
     const QString path = dir.file(QStringLiteral("param.txt"));
-    Saida out(db(), path);
+    layout.fields.patch(efd::FieldTable::parse(QStringLiteral(
+        "REG D100 2 N\n REG C 4 - O\n NUM C 3 - O\nREG D170 3 N\n REG C 4 - O\n SEQ N 3 - O\n")));
+    Saida out(db(), path, layout);
     auto& [file, scratch, writer, ctx] = out;
     const QString doc = writeSql(QStringLiteral("doc-min.sql"),
-                                 QStringLiteral("SELECT 'D100', NUM, ID FROM DOC WHERE ID >= :MIN_ID ORDER BY ID"));
+                                 QStringLiteral("SELECT NUM, ID FROM DOC WHERE ID >= :MIN_ID ORDER BY ID"));
     const QString item = writeSql(QStringLiteral("item-min.sql"),
-                                  QStringLiteral("SELECT 'D170', SEQ FROM ITEM WHERE ID_DOC = :ID_DOC AND SEQ >= :MIN_SEQ"
+                                  QStringLiteral("SELECT SEQ FROM ITEM WHERE ID_DOC = :ID_DOC AND SEQ >= :MIN_SEQ"
                                                  " ORDER BY SEQ"));
-    efd::RegisterRunner family({{.code = QStringLiteral("D100"), .queryFile = doc, .fields = 2},
-                                {.code = QStringLiteral("D170"), .queryFile = item, .fields = 2,
-                                 .parent = QStringLiteral("D100"),
+    efd::RegisterRunner family({{.code = QStringLiteral("D100"), .query = doc},
+                                {.code = QStringLiteral("D170"), .query = item, .parent = QStringLiteral("D100"),
                                  .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}}});
     ctx.setParam(QStringLiteral("MIN_ID"), 1);
     ctx.setParam(QStringLiteral("MIN_SEQ"), 0);
@@ -204,10 +314,26 @@ TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
 
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
-    efd::RegisterDef a{.code = QStringLiteral("C100"), .queryFile = sqlDoc, .fields = 3};
-    efd::RegisterDef orphan{.code = QStringLiteral("C170"), .queryFile = sqlItem, .fields = 3,
-                             .parent = QStringLiteral("C190")};
+    efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};
+    efd::RegisterDef orphan{.code = QStringLiteral("C170"), .query = sqlItem, .parent = QStringLiteral("C190")};
     EXPECT_THROW(efd::RegisterRunner({a, orphan}), kdb::DbError);
+}
+
+// Malformed field tables are refused with the line that is wrong.
+TEST(FieldTable, MalformedLinesAreRefused)
+{
+    for (const char* text : {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
+                             "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n",
+                             "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n"})
+        EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), kdb::DbError) << text;
+    const efd::FieldTable t = efd::FieldTable::parse(QStringLiteral("# c\nREG X 2 1\n REG C 4 - O\n V N - 2 OC\n"));
+    const efd::RegisterFields& x = t.at(QStringLiteral("X"));
+    EXPECT_TRUE(x.once);
+    EXPECT_EQ(x.level, 2);
+    ASSERT_EQ(x.size(), 2);
+    EXPECT_EQ(x.fields[1].kind, efd::FieldDef::Kind::Number);
+    EXPECT_EQ(x.fields[1].decimals, 2);
+    EXPECT_FALSE(x.fields[1].required);
 }
 
 } // namespace

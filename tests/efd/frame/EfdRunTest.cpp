@@ -9,24 +9,7 @@
 
 namespace {
 
-class MiniRun : public efd::EfdRun {
-public:
-    using EfdRun::EfdRun;
-    bool failInBlock0 = false;
-
-protected:
-    void block0Opening(efd::RunContext& ctx) override
-    {
-        ctx.writer().writeFields(QStringLiteral("0000"), {QStringLiteral("0000"), QStringLiteral("017")});
-        ctx.writer().storeCount(QStringLiteral("0000"));
-    }
-    void block0Rest(efd::RunContext& ctx) override
-    {
-        if (failInBlock0)
-            throw kdb::DbError(QStringLiteral("falha simulada"));
-        (void)ctx;
-    }
-};
+using MiniRun = efd::EfdRun;
 
 class EfdRunTest : public FrameworkFixture {
 protected:
@@ -42,7 +25,7 @@ protected:
         )"));
         QFile f(dir.file(QStringLiteral("c100.sql")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("SELECT 'C100', NUM FROM NOTA WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN) "
+        f.write("SELECT NUM FROM NOTA WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN) "
                 "ORDER BY NUM");
         c100 = f.fileName();
     }
@@ -53,13 +36,25 @@ protected:
         l.codVer = QStringLiteral("017");
         l.scope = scope;
         l.keysCleared = {2};
+        l.fields = efd::FieldTable::parse(QStringLiteral(
+            "REG C100 2 N\n REG C 4 - O\n NUM C 9 - O\nREG C170 3 N\n REG C 4 - O\n NUM C 9 - O\n"
+            "REG C190 3 N\n REG C 4 - O\n NUM C 9 - O\n"));
+        // Block 0: 0000 with the layout's COD_VER, from a pass.
+        efd::BlockDef zero{.code = QStringLiteral("0"), .closer = QStringLiteral("0990")};
+        zero.addPass(QStringLiteral("0000"), [this](efd::RunContext& ctx) {
+            if (failInBlock0)
+                throw kdb::DbError(QStringLiteral("falha simulada"));
+            ctx.writer().writeFields(QStringLiteral("0000"),
+                                     {QStringLiteral("0000"), ctx.params().value(QStringLiteral("COD_VER")).toString()});
+            ctx.writer().storeCount(QStringLiteral("0000"));
+        });
         efd::BlockDef c{.code = QStringLiteral("C"), .opener = QStringLiteral("C001"),
                          .closer = QStringLiteral("C990")};
         c.hasContent = [](efd::RunContext&) { return true; };
-        c.families << QList<efd::RegisterDef>{{.code = QStringLiteral("C100"), .queryFile = c100, .fields = 2}};
+        c.addFamily({{.code = QStringLiteral("C100"), .query = c100}});
         efd::BlockDef d{.code = QStringLiteral("D"), .opener = QStringLiteral("D001"),
                          .closer = QStringLiteral("D990")};
-        l.blocks << c << d;
+        l.blocks << zero << c << d;
         return l;
     }
 
@@ -72,6 +67,7 @@ protected:
 
     TempDir dir;
     QString c100;
+    bool failInBlock0 = false;
 };
 
 TEST_F(EfdRunTest, GroupScopeReadsEveryCompanyOfTheCnpjAndEmptyBlocksCloseWithTwo)
@@ -122,10 +118,10 @@ TEST_F(EfdRunTest, FailedRunLeavesTheEarlierFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("earlier\r\n");
     }
+    failInBlock0 = true;
     MiniRun run(db(), layout(efd::LayoutDef::Scope::Group),
                 {.codigoEmpresa = 1, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
                  .caminhoArquivo = path});
-    run.failInBlock0 = true;
     EXPECT_THROW(run.run(), kdb::DbError);
     EXPECT_EQ(lines(path), QStringList{QStringLiteral("earlier")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // efd.txt and c100.sql, no temp left
@@ -156,12 +152,12 @@ TEST_F(EfdRunTest, BlockCanWriteItsCloserAsACountedRegisterLine)
 TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
 {
     efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
-    l.insertAfter({}, {.code = QStringLiteral("C170"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});
-    l.insertAfter(QStringLiteral("C170"),
-                  {.code = QStringLiteral("C190"), .queryFile = c100, .fields = 2, .parent = QStringLiteral("C100")});
+    l.insertAfter({}, {.code = QStringLiteral("C170"), .query = c100, .parent = QStringLiteral("C100")});
+    l.insertAfter(QStringLiteral("C170"), {.code = QStringLiteral("C190"), .query = c100, .parent = QStringLiteral("C100")});
     EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C170"), QStringLiteral("C190")}));
     EXPECT_TRUE(l.remove(QStringLiteral("C170")));
     EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C190")}));
+    EXPECT_EQ(l.fields.find(QStringLiteral("C170")), nullptr);
     EXPECT_TRUE(l.remove(QStringLiteral("C100")));
     EXPECT_TRUE(l.registerCodes().isEmpty());
     EXPECT_FALSE(l.remove(QStringLiteral("C100")));
@@ -186,8 +182,9 @@ TEST_F(EfdRunTest, OpenerFromTheFamiliesAndCountsOnlyForAFamilyWithRows)
         efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
         efd::BlockDef* blocoC = l.block(QStringLiteral("C"));
         blocoC->hasContent = nullptr;
-        blocoC->families.front().front().count = efd::RegisterDef::Count::IfFamily;
-        blocoC->families.front() << efd::RegisterDef{.code = QStringLiteral("C170"), .queryFile = c100, .fields = 2,
+        QList<efd::RegisterDef>& familia = blocoC->steps.front().family;
+        familia.front().count = efd::RegisterDef::Count::IfFamily;
+        familia << efd::RegisterDef{.code = QStringLiteral("C170"), .query = c100,
                                                      .parent = QStringLiteral("C100"),
                                                      .count = efd::RegisterDef::Count::IfFamily,
                                                      .when = [](const kdb::Query*, efd::RunContext&) { return false; }};

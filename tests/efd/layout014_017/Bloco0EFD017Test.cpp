@@ -30,11 +30,11 @@ const QStringList kArquivo = {
     QStringLiteral("|0190|UN|Unidade|"),
     QStringLiteral("|0200|101|Leite UHT Integral 1L|7891234567895||UN|04|04011010||04||17,00|1701600|"),
     QStringLiteral("|0205|Leite Integral 1L|01052022|12012023||"),
-    QStringLiteral("|0220|CX|12|17891234567892|"),
+    QStringLiteral("|0220|CX|12,000000|17891234567892|"),
     QStringLiteral("|0200|M2000|Embalagem cartonada|||UN|00|48191000||48||12,00||"),
-    QStringLiteral("|0220|KG|1||"),
+    QStringLiteral("|0220|KG|1,000000||"),
     QStringLiteral("|0200|M3000|Detergente neutro|||UN|07|||||17,00||"),
-    QStringLiteral("|0220|XX|1||"),
+    QStringLiteral("|0220|XX|1,000000||"),
     QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||"),
     QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
     QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
@@ -159,22 +159,23 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
 
 // The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
 // reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.
-class Coletas017 : public efd::ExportacaoEFD017 {
-public:
-    using ExportacaoEFD017::ExportacaoEFD017;
-
-protected:
-    void coletaParticipantesC113(efd::RunContext& ctx) override
+// The layout "017" with its C113 collection replaced by one that lists an
+// entity, a bank agency, a material and a unit, and its block-K collection
+// replaced by a flag.
+struct Coletas017 {
+    efd::LayoutDef layout = efd::layout017();
+    std::shared_ptr<bool> blocoK = std::make_shared<bool>(false);
+    Coletas017()
     {
-        ctx.scratch().insertNumber(efd::ChaveParticipantes, 11);              // an entity
-        ctx.scratch().insertNumber(efd::ChaveParticipantes, 44555666000172.0); // a bank agency's CNPJ
-        ctx.scratch().insertNumber(efd::ChaveMateriais, 5000);
-        ctx.scratch().insertText(efd::ChaveUnidades, QStringLiteral("KG"));
+        efd::BlockDef* zero = layout.block(QStringLiteral("0"));
+        zero->step(QStringLiteral("coletaC113"))->pass = [](efd::RunContext& ctx) {
+            ctx.scratch().insertNumber(efd::ChaveParticipantes, 11);              // an entity
+            ctx.scratch().insertNumber(efd::ChaveParticipantes, 44555666000172.0); // a bank agency's CNPJ
+            ctx.scratch().insertNumber(efd::ChaveMateriais, 5000);
+            ctx.scratch().insertText(efd::ChaveUnidades, QStringLiteral("KG"));
+        };
+        zero->step(QStringLiteral("coletaBlocoK"))->pass = [k = blocoK](efd::RunContext&) { *k = true; };
     }
-    void coletaBlocoK(efd::RunContext&) override { blocoK = true; }
-
-public:
-    bool blocoK = false;
 };
 
 TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
@@ -185,7 +186,8 @@ TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
         DELETE FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS";
         DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS";
     )"));
-    Coletas017 run(db(), params(QStringLiteral("efd.txt")));
+    Coletas017 coletas;
+    efd::ExportacaoEFD017 run(db(), coletas.layout, params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     QStringList bloco0;
     for (const QString& l : got)
@@ -201,7 +203,7 @@ TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
                           QStringLiteral("|0190|UN|Unidade|"),
                           QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||||"),
                       }));
-    EXPECT_FALSE(run.blocoK); // gera_bloco_k is 0
+    EXPECT_FALSE(*coletas.blocoK); // gera_bloco_k is 0
 }
 
 TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
@@ -256,6 +258,12 @@ TEST_F(Bloco0EFD017Test, RoutinesTheQueriesCall)
         {"SELECT KORVA.FORMATA_VALOR(NULL, 2)", QVariant()},
         {"SELECT KORVA.FORMATA_VALOR_TRUNCADO(17.999, 2)", QStringLiteral("17,99")},
         {"SELECT KORVA.FORMATA_VALOR_TRUNCADO(1.1 * 3, 2)", QStringLiteral("3,30")},
+        {"SELECT TRUNC(17.999, 2)", 17.99},
+        {"SELECT TRUNC(1.1 * 3, 2) = 3.3", 1},
+        {"SELECT TRUNC(-2.559, 1)", -2.5},
+        {"SELECT TRUNC(7.9)", 7.0},
+        {"SELECT TRUNC(12, 2)", 12},
+        {"SELECT TRUNC(NULL, 2)", QVariant()},
         {"SELECT korva_fis.pkg_conta_contabil.possui_filhos(49)", 1},
         {"SELECT korva_fis.pkg_conta_contabil.possui_filhos(50)", 0},
         {"SELECT korva_fis.pkg_conta_contabil.nivel('1.2.3.01')", 4},

@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("|C100|1|0|21|55|00|1|5906|KX6|20012023|20012023|10,00|0|0,00|0,00|10,00|9|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200006|Cupom referenciado|"),
-                   QStringLiteral("|C116|59|900001234|KCFE|456789|06012023|"),
+                   QStringLiteral("|C116|59|900001234||456789|06012023|"),
                    kLeite + QStringLiteral("1,00000|UN|10,00|0,00|1|041|5102|5102|0,00|0,00|0,00|0,00|0,00|0,00|") +
                        kSemTributos,
                    QStringLiteral("|C190|041|5102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||")}},
@@ -400,14 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200007|Entrega programada|"),
                    QStringLiteral("|C114|2D|BE0123456789|001|123|22012023|"),
-                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000101||280405384|2611606|"),
-                   QStringLiteral("|C130|300|300|15|0|0|0|0|"),
+                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000101|280405384||2611606|"),
+                   QStringLiteral("|C130|300,00|300,00|15,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C140|0|00|Duplicata|7007/1|1|150,00|"),
                    QStringLiteral("|C141|1|23022023|150,00|"),
                    QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|"),
                    kLeite + QStringLiteral("3,00000|UN|300,00|0,00|1|000|5101|5101|300,00|17,00|51,00|0,00|0,00|0,00|") +
                        kSemTributos,
-                   QStringLiteral("|C172|0|0|0|"),
+                   QStringLiteral("|C172|0,00|0,00|0,00|"),
                    QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||")}},
         // A return: the entry and the exit it gives back, the NFC-e it refers
         // to (the NFC-e point of sale gives no C114).

@@ -123,12 +123,12 @@ final'),
     const QStringList esperado = {
         QStringLiteral("|C001|0|"),
         QStringLiteral("|C800|59|00|000123|20012023|45,50|0,74|3,45||900004019|"
-                       "35230111222333000181590009000040190001234|1,00|46,00|0,50|5,31|0|0|"),
+                       "35230111222333000181590009000040190001234|1,00|46,00|0,50|5,31|0,00|0,00|"),
         QStringLiteral("|C850|000|5102|18,00|29,50|29,50|5,31||"),
         QStringLiteral("|C850|060|5405|0,00|16,00|0,00|0,00||"),
         QStringLiteral("|C855|000042|Venda  ao consumidor final|"),
         QStringLiteral("|C800|59|02|124||||||900004020|35230111222333000181590009000040200001247|||||||"),
-        QStringLiteral("|C800|59|08|125|22012023|||||900004019||||||0|0|"),
+        QStringLiteral("|C800|59|08|125|22012023|||||900004019||||||0,00|0,00|"),
         QStringLiteral("|C850|000|5102|18,00|10,00|10,00|1,80||"),
         QStringLiteral("|C990|9|"),
     };
@@ -238,7 +238,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
             }
         }
         if (p == QStringLiteral("A")) {
-            EXPECT_TRUE(got.contains(QStringLiteral("|C800||00||20012023|0,00|0,00|0,00||||0,00|0,00|0,00|0,00|0|0|")))
+            EXPECT_TRUE(got.contains(QStringLiteral("|C800||00||20012023|0,00|0,00|0,00||||0,00|0,00|0,00|0,00|0,00|0,00|")))
                 << got.join(u'\n').toStdString();
         }
     }

@@ -109,19 +109,19 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
         QStringLiteral("|C420|01T1700|80,12|1|1 - ICMS 17%|"),
         QStringLiteral("|C420|F1|25,50|||"),
         QStringLiteral("|C460|2D|00|9|10012023|30,50|0,49|2,30|||"),
-        QStringLiteral("|C470|101|2,000|000|UN|20,01|000|5102|17,00|0,33|1,56|"),
-        QStringLiteral("|C470|M2000|1,234|000|UN|10,50|060|5405|0,00|0,16|0,74|"),
+        QStringLiteral("|C470|101|2,000|0,000|UN|20,01|000|5102|17,00|0,33|1,56|"),
+        QStringLiteral("|C470|M2000|1,234|0,000|UN|10,50|060|5405|0,00|0,16|0,74|"),
         QStringLiteral("|C460|2D|00|99|10012023|5,00|0,08|0,38|||"),
-        QStringLiteral("|C470|101|1,000|000|UN|5,00|000|5102|17,00|0,08|0,38|"),
+        QStringLiteral("|C470|101|1,000|0,000|UN|5,00|000|5102|17,00|0,08|0,38|"),
         QStringLiteral("|C490|000|5102|17,00|25,01|25,00|4,25||"),
         QStringLiteral("|C490|060|5405|0,00|10,50|0,00|0,00||"),
         QStringLiteral("|C405|10012023|1|42|300|150400,00|400,00|"),
         QStringLiteral("|C410|0,32|1,51|"),
         QStringLiteral("|C420|Can-T|3,00|||"),
         QStringLiteral("|C460|2D|00|150|10012023|12,00|0,19|0,91|||"),
-        QStringLiteral("|C470|101|3,000|000|UN|12,00|000|5102|17,00|0,19|0,91|"),
+        QStringLiteral("|C470|101|3,000|0,000|UN|12,00|000|5102|17,00|0,19|0,91|"),
         QStringLiteral("|C460|2D|00|1000|10012023|8,00|0,13|0,60|||"),
-        QStringLiteral("|C470|101|2,000|000|UN|8,00|000|5102|17,00|0,13|0,60|"),
+        QStringLiteral("|C470|101|2,000|0,000|UN|8,00|000|5102|17,00|0,13|0,60|"),
         QStringLiteral("|C490|000|5102|17,00|20,00|20,00|3,40||"),
         // A reduction without documents still gets its C410, empty.
         QStringLiteral("|C405|11012023|1|43|301|150500,00|0,00|"),
@@ -132,7 +132,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
         // The cancelled coupon keeps model, situation and number; the denied one is left out.
         QStringLiteral("|C460|2D|02|9|||||||"),
         QStringLiteral("|C460|2D|00|11|12012023|4,00|0,00|0,00|||"),
-        QStringLiteral("|C470|101|1,000|000|UN|4,00|060|5405|0,00|0,00|0,00|"),
+        QStringLiteral("|C470|101|1,000|0,000|UN|4,00|060|5405|0,00|0,00|0,00|"),
         QStringLiteral("|C490|060|5405|0,00|4,00|0,00|0,00||"),
         QStringLiteral("|C990|31|"),
     };
@@ -259,7 +259,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
     // The first document's total falls back to 0, the second's to its items.
     EXPECT_TRUE(got.contains(QStringLiteral("|C460||00|1|10012023|0,00|0,00|0,00|||")));
     EXPECT_TRUE(got.contains(QStringLiteral("|C460|2D|00|2|10012023|3,00|0,00|0,00|||")));
-    EXPECT_TRUE(got.contains(QStringLiteral("|C470|M7000|1,000|000||0,00|||0,00|0,00|0,00|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|C470|M7000|1,000|0,000||0,00|||0,00|0,00|0,00|")));
     // The second document has no item line: its only row gets none.
     EXPECT_EQ(got.filter(QStringLiteral("|C470|")).size(), 1);
     EXPECT_TRUE(arquivo.filter(QStringLiteral("|0200|M7000|")).size() == 1);
@@ -284,8 +284,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
 )SQL"));
     const QStringList got = blocoC();
     const QStringList itens = got.filter(QStringLiteral("|C470|"));
-    ASSERT_EQ(itens, (QStringList{QStringLiteral("|C470|M7100|2,000|000|LT|2,00|060|5405|0,00|0,00|0,00|"),
-                                  QStringLiteral("|C470|102|1,000|000|GL|12,00|060|5405|0,00|0,00|0,00|")}));
+    ASSERT_EQ(itens, (QStringList{QStringLiteral("|C470|M7100|2,000|0,000|LT|2,00|060|5405|0,00|0,00|0,00|"),
+                                  QStringLiteral("|C470|102|1,000|0,000|GL|12,00|060|5405|0,00|0,00|0,00|")}));
     for (const QString& l : itens) {
         EXPECT_EQ(arquivo.filter(QStringLiteral("|0200|") + l.section(u'|', 2, 2) + u'|').size(), 1) << l.toStdString();
         EXPECT_EQ(arquivo.filter(QStringLiteral("|0190|") + l.section(u'|', 5, 5) + u'|').size(), 1) << l.toStdString();

@@ -101,25 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(), {QStringLiteral("E110 VL_AJ_DEBITOS|15")}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
-// The C197 side, on a layout of its own: a block C whose C197 lines come
-// from a query file of the test, then block E.
-class ExportacaoComC197 : public efd::EfdRun {
-public:
-    ExportacaoComC197(kdb::Connection& db, efd::LayoutDef layout, efd::EfdRunParams p)
-        : EfdRun(db, std::move(layout), std::move(p))
-    {
-    }
-
-protected:
-    void block0Opening(efd::RunContext&) override {}
-    void prePasses(efd::RunContext& ctx) override
-    {
-        efd::Bloco0EFD017::Controle c;
-        c.indAtiv = QStringLiteral("1");
-        efd::preparaBlocoE(ctx, layout_, c);
-    }
-    void block0Rest(efd::RunContext&) override {}
-};
+// The C197 side, on a layout of its own: block 0 with only what block E
+// needs of it, a block C whose C197 lines come from a query file of the
+// test, then block E.
+efd::BlockDef bloco0SoParaE()
+{
+    efd::BlockDef zero{.code = QStringLiteral("0"), .closer = QStringLiteral("0990")};
+    zero.addPass(QStringLiteral("preparaBlocoE"), [](efd::RunContext& ctx) {
+        ctx.state<efd::Controle0000>().indAtiv = QStringLiteral("1");
+        efd::preparaBlocoE(ctx);
+    });
+    return zero;
+}
 
 struct CasoC197 {
     const char* nome;
@@ -149,19 +142,20 @@ TEST_P(ConferenciaDoC197, ComparesWithTheC197LinesWritten)
     }
     efd::RegisterDef c197;
     c197.code = QStringLiteral("C197");
-    c197.queryFile = consulta;
-    c197.fields = 8;
+    c197.query = consulta;
     if (!c.c197Escrito)
         c197.onRow = [](kdb::Query&, efd::RunContext&) { return false; };
-    efd::BlockDef blocoC{QStringLiteral("C"), QStringLiteral("C001"), QStringLiteral("C990"), {}, {{c197}}, {}, {}};
-    efd::BlockDef blocoE{QStringLiteral("E"), QStringLiteral("E001"), QStringLiteral("E990"),
-                         [](efd::RunContext&) { return true; }, efd::familiasE(), {}, {}};
+    efd::BlockDef blocoC{.code = QStringLiteral("C"), .opener = QStringLiteral("C001"), .closer = QStringLiteral("C990")};
+    blocoC.addFamily({c197});
+    efd::LayoutDef l017 = efd::layout017();
     efd::LayoutDef layout;
     layout.codVer = QStringLiteral("017");
     layout.keysCleared = {efd::ChaveContagem, efd::ChaveMateriais, efd::ChaveParticipantes, efd::ChaveDiferencaE110};
-    layout.blocks = {blocoC, blocoE};
+    layout.fields = l017.fields;
+    layout.sqlFolders = l017.sqlFolders;
+    layout.blocks = {bloco0SoParaE(), blocoC, *l017.block(QStringLiteral("E"))};
 
-    ExportacaoComC197 run(db(), layout, params(QStringLiteral("c197.txt")));
+    efd::EfdRun run(db(), layout, params(QStringLiteral("c197.txt")));
     for (int vez = 0; vez < 2; ++vez) {
         run.run();
         EXPECT_EQ(scratch(efd::ChaveDiferencaE110), c.diferencas) << "run " << vez + 1;
@@ -169,19 +163,19 @@ TEST_P(ConferenciaDoC197, ComparesWithTheC197LinesWritten)
 }
 
 constexpr const char* kC197Credito =
-    "SELECT 'C197', 'MS10000001', ' ', ' ', '0,00', '0,00', '30,00', '0,00'";
+    "SELECT 'MS10000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 30.00 VL_ICMS, 0 VL_OUTROS";
 
 INSTANTIATE_TEST_SUITE_P(
     Linhas, ConferenciaDoC197,
     ::testing::Values(
         CasoC197{"CreditoDeDocumentoExplicado", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)",
                  true, {}},
-        CasoC197{"CreditoDeDocumentoMenor", "SELECT 'C197', 'MS10000001', ' ', ' ', '0,00', '0,00', '20,00', '0,00'",
+        CasoC197{"CreditoDeDocumentoMenor", "SELECT 'MS10000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 20.00 VL_ICMS, 0 VL_OUTROS",
                  "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", true,
                  {QStringLiteral("E110 VL_AJ_CREDITOS|10")}},
         CasoC197{"DebitoEspecialSemLinha",
-                 "SELECT 'C197', 'MS70000001', ' ', ' ', '0,00', '0,00', '50,00', '0,00'"
-                 " UNION ALL SELECT 'C197', 'MS79000001', ' ', ' ', '0,00', '0,00', '9,00', '0,00'",
+                 "SELECT 'MS70000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 50.00 VL_ICMS, 0 VL_OUTROS"
+                 " UNION ALL SELECT 'MS79000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 9.00 VL_ICMS, 0 VL_OUTROS",
                  "", true, {QStringLiteral("E110 DEB_ESP|-50")}},
         CasoC197{"C197NaoEscrito", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", false,
                  {QStringLiteral("E110 VL_AJ_CREDITOS|30")}}),

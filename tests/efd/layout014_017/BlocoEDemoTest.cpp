@@ -93,16 +93,16 @@ TEST_F(BlocoEDemoTest, MarchOfTheDemo)
                   "|E110|6480,00|0,00|100,00|0,00|2940,00|0,00|750,00|0,00|2110,75|779,25|50,00|729,25|0,00|950,00|")});
     EXPECT_EQ(doRegistro(e, "E116"),
               (QStringList{QStringLiteral("|E116|000|729,25|10042023|1015|||||032023|"),
-                           QStringLiteral("|E116|090|750|10042023|910||||Recolhimento da contribuição destinada ao "
+                           QStringLiteral("|E116|090|750,00|10042023|910||||Recolhimento da contribuição destinada ao "
                                           "FUNDERSUL|032023|")}));
     // ST PR: 1 320,00 retained less 132,00 returned.
     EXPECT_EQ(doRegistro(e, "E210"),
-              QStringList{QStringLiteral("|E210|1|0,00|132,00|0,00|0,00|0|1320,00|0,00|0|1188,00|0,00|1188,00|0,00|0,00|")});
-    EXPECT_EQ(doRegistro(e, "E250"), QStringList{QStringLiteral("|E250|999|1188|09042023|100099|||||032023|")});
+              QStringList{QStringLiteral("|E210|1|0,00|132,00|0,00|0,00|0,00|1320,00|0,00|0,00|1188,00|0,00|1188,00|0,00|0,00|")});
+    EXPECT_EQ(doRegistro(e, "E250"), QStringList{QStringLiteral("|E250|999|1188,00|09042023|100099|||||032023|")});
     // DIFAL RJ 320,00 and FCP RJ 80,00.
     EXPECT_TRUE(doRegistro(e, "E310").contains(
-        QStringLiteral("|E310|1|0,00|320,00|0,00|0,00|0,00|320,00|0,00|320,00|0,00|0|0,00|80,00|0,00|0,00|0,00|80,00|"
-                       "0,00|80,00|0,00|0|")));
+        QStringLiteral("|E310|1|0,00|320,00|0,00|0,00|0,00|320,00|0,00|320,00|0,00|0,00|0,00|80,00|0,00|0,00|0,00|80,00|"
+                       "0,00|80,00|0,00|0,00|")));
     EXPECT_EQ(doRegistro(e, "E316"), (QStringList{QStringLiteral("|E316|003|320,00|15042023|100102|||||032023|"),
                                                   QStringLiteral("|E316|003|80,00|15042023|100129|||||032023|")}));
     // IPI: 750,00 debit against 600,00 credit and February's 410,00: 260,00 carried.

@@ -43,8 +43,8 @@ double numero(const QString& campoTexto)
     return QString(campoTexto).replace(u',', u'.').toDouble();
 }
 
-const QString kE310Zero = QStringLiteral("|E310|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0|0,00|0,00|0,00|0,00|0,00|"
-                                         "0,00|0,00|0,00|0,00|0|");
+const QString kE310Zero = QStringLiteral("|E310|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                                         "0,00|0,00|0,00|0,00|0,00|");
 
 class BlocoEEFD017Test : public Fixture017 {
 protected:
@@ -195,31 +195,31 @@ const QStringList kBlocoEDoMes = {
     QStringLiteral("|E001|0|"),
     QStringLiteral("|E100|01012023|31012023|"),
     QStringLiteral("|E110|1440,00|0,00|100,00|10,00|480,00|0,00|40,00|0,00|0,00|1030,00|25,00|1005,00|0,00|0,00|"),
-    QStringLiteral("|E111|MS000001|Outros débitos|100|"),
+    QStringLiteral("|E111|MS000001|Outros débitos|100,00|"),
     QStringLiteral("|E112|DAEMS-123|0001/2023|0|Auto de infração|Complemento do processo|"),
-    QStringLiteral("|E113|32|55|1||3301|05012023|M6000|60|35230123456789000195550010000033011000033015|"),
-    QStringLiteral("|E113|32|55|1||3301|05012023|M4000|40|35230123456789000195550010000033011000033015|"),
-    QStringLiteral("|E113||65|2||77|12012023||0||"),
-    QStringLiteral("|E111|MS020001|Outros créditos|40|"),
-    QStringLiteral("|E113|20|01|U|5|12|03012023|M2000|40||"),
-    QStringLiteral("|E111|MS010001|Estorno de créditos|10|"),
-    QStringLiteral("|E111|MS040001|Dedução de incentivo|25|"),
-    QStringLiteral("|E116|000|1005|09022023|1015|||||012023|"),
+    QStringLiteral("|E113|32|55|1||3301|05012023|M6000|60,00|35230123456789000195550010000033011000033015|"),
+    QStringLiteral("|E113|32|55|1||3301|05012023|M4000|40,00|35230123456789000195550010000033011000033015|"),
+    QStringLiteral("|E113||65|2||77|12012023||0,00||"),
+    QStringLiteral("|E111|MS020001|Outros créditos|40,00|"),
+    QStringLiteral("|E113|20|01|U|5|12|03012023|M2000|40,00||"),
+    QStringLiteral("|E111|MS010001|Estorno de créditos|10,00|"),
+    QStringLiteral("|E111|MS040001|Dedução de incentivo|25,00|"),
+    QStringLiteral("|E116|000|1005,00|09022023|1015|||||012023|"),
     QStringLiteral("|E200|PR|01012023|31012023|"),
-    QStringLiteral("|E210|1|0,00|33,00|0,00|0,00|0|330,00|12,00|0|309,00|0,00|309,00|0,00|0,00|"),
-    QStringLiteral("|E220|MS100001|Outros débitos|12|"),
-    QStringLiteral("|E250|002|309|09022023|100099|||||012023|"),
+    QStringLiteral("|E210|1|0,00|33,00|0,00|0,00|0,00|330,00|12,00|0,00|309,00|0,00|309,00|0,00|0,00|"),
+    QStringLiteral("|E220|MS100001|Outros débitos|12,00|"),
+    QStringLiteral("|E250|002|309,00|09022023|100099|||||012023|"),
     QStringLiteral("|E300|PE|01012023|31012023|"),
     kE310Zero,
     QStringLiteral("|E300|RJ|01012023|31012023|"),
-    QStringLiteral("|E310|1|0,00|320,00|0,00|0,00|20,00|300,00|0,00|300,00|0,00|0|0,00|80,00|0,00|0,00|0,00|80,00|"
-                   "0,00|80,00|0,00|0|"),
+    QStringLiteral("|E310|1|0,00|320,00|0,00|0,00|20,00|300,00|0,00|300,00|0,00|0,00|0,00|80,00|0,00|0,00|0,00|80,00|"
+                   "0,00|80,00|0,00|0,00|"),
     QStringLiteral("|E311|RJ020001|Outros créditos|20,00|"),
     QStringLiteral("|E316|003|300,00|09022023|100102|||||012023|"),
     QStringLiteral("|E316|003|80,00|09022023|100129|||||012023|"),
     QStringLiteral("|E500|0|01012023|31012023|"),
-    QStringLiteral("|E510|2101|00|660|600|60|"),
-    QStringLiteral("|E510|5101|50|2200|2000|200|"),
+    QStringLiteral("|E510|2101|00|660,00|600,00|60,00|"),
+    QStringLiteral("|E510|5101|50|2200,00|2000,00|200,00|"),
     QStringLiteral("|E520|0,00|200,00|60,00|0,00|15,00|0,00|125,00|"),
     QStringLiteral("|E530|1|15,00|010|9||Credito de IPI sobre devolucao|"),
     QStringLiteral("|E990|30|"),
@@ -354,7 +354,7 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
     const QStringList e = blocoE(exporta());
     EXPECT_EQ(doRegistro(e, "E110"),
               QStringList{QStringLiteral("|E110|500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|505,00|0,00|505,00|0,00|0,00|")});
-    EXPECT_EQ(doRegistro(e, "E111"), QStringList{QStringLiteral("|E111||Outros débitos|5|")});
+    EXPECT_EQ(doRegistro(e, "E111"), QStringList{QStringLiteral("|E111||Outros débitos|5,00|")});
     confereCampos(e);
 }
 
@@ -389,7 +389,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
   (1, 9103004, 714, 1, '55', '1', '4704', '00', 'A', '2023-01-08', 'MS', 'C100', 1, 21, '101', 1000, '5101', '50',
    990, 900, 0, 90);
 )SQL"));
-    EXPECT_EQ(doRegistro(blocoE(exporta()), "E510"), QStringList{QStringLiteral("|E510|5101|50|1101|1001|100,1|")});
+    EXPECT_EQ(doRegistro(blocoE(exporta()), "E510"), QStringList{QStringLiteral("|E510|5101|50|1101,00|1001,00|100,10|")});
 }
 
 // The IPI credit adjustments of the partial assessments are listed in
@@ -523,24 +523,24 @@ INSTANTIATE_TEST_SUITE_P(
     Estado, FeefPorEstado,
     ::testing::Values(
         Feef{"MatoGrossoPadrao", true, "", nullptr,
-             "|E115|MT050001|200|FEEF - Fundo Estadual de Equilíbrio Fiscal|",
-             "|E116|090|200|05022023|9800||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
+             "|E115|MT050001|200,00|FEEF - Fundo Estadual de Equilíbrio Fiscal|",
+             "|E116|090|200,00|05022023|9800||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
              {QStringLiteral("E110 DEB_ESP|200")}},
         Feef{"MatoGrossoParametros", true,
              R"SQL(
 INSERT INTO "KORVA_FIS.PARAMETRO_LIVROS" (CODIGO_EMPRESA, ID_TABELA_OBRIGACAO_FEEF, CODIGO_RECEITA_FEEF)
   VALUES (1, 1, '8877');
 )SQL",
-             nullptr, "|E115|MT050001|200|FEEF - Fundo Estadual de Equilíbrio Fiscal|",
-             "|E116|000|200|05022023|8877||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
+             nullptr, "|E115|MT050001|200,00|FEEF - Fundo Estadual de Equilíbrio Fiscal|",
+             "|E116|000|200,00|05022023|8877||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
              {QStringLiteral("E110 DEB_ESP|200")}},
         Feef{"MatoGrossoSul", false,
              R"SQL(
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
   OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO) VALUES (5201, 100, 6, 200, ' FEEF digitado ', 'MS050002', 'F', 0);
 )SQL",
-             "|E111|MS050002|FEEF digitado|200|", nullptr,
-             "|E116|090|200|05022023|9800||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
+             "|E111|MS050002|FEEF digitado|200,00|", nullptr,
+             "|E116|090|200,00|05022023|9800||||Fundo Estadual de Equilíbrio Fiscal de Mato Grosso - FEEF/MT|012023|",
              {}}),
     [](const ::testing::TestParamInfo<Feef>& i) { return std::string(i.param.nome); });
 

@@ -67,7 +67,8 @@ TEST_P(EscolhaInscricaoEstadualTest, Escolhe)
     efd::ScratchSet scratchSet(db());
     scratchSet.clear(efd::ChaveInscricaoInvalida);
     efd::EfdWriter writer(file, scratchSet);
-    efd::RunContext ctx(db(), writer, scratchSet);
+    efd::LayoutDef layout = efd::layout017();
+    efd::RunContext ctx(db(), writer, scratchSet, layout);
     efd::EscolhaInscricaoEstadual escolha(ctx, efd::sql017(QStringLiteral("Q_entidade")));
 
     EXPECT_EQ(escolher(escolha, c), QString::fromUtf8(c.escolhida));
@@ -84,7 +85,8 @@ TEST_F(Fixture017, ChaveDeValidacaoLidaUmaVezPorExecucao)
     AnsiTextFile file(dir.file(QStringLiteral("nada.txt")));
     efd::ScratchSet scratchSet(db());
     efd::EfdWriter writer(file, scratchSet);
-    efd::RunContext ctx(db(), writer, scratchSet);
+    efd::LayoutDef layout = efd::layout017();
+    efd::RunContext ctx(db(), writer, scratchSet, layout);
     efd::EscolhaInscricaoEstadual escolha(ctx, efd::sql017(QStringLiteral("Q_entidade")));
     script(QStringLiteral("UPDATE \"KORVA.CONFIG_KORVA\" SET VALIDAR_INSCRICAO_ESTADUAL = 0"));
     EXPECT_TRUE(escolha.validando());

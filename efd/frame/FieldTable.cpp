@@ -1,0 +1,129 @@
+#include "FieldTable.h"
+
+#include <db/DbError.h>
+
+#include <QFile>
+#include <QSet>
+
+namespace efd {
+
+int RegisterFields::indexOf(const QString& name) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name)
+            return i;
+    return -1;
+}
+
+namespace {
+
+[[noreturn]] void malformed(const QString& origin, int line, const QString& why)
+{
+    throw kdb::DbError(QStringLiteral("Tabela de campos %1, linha %2: %3").arg(origin).arg(line).arg(why));
+}
+
+int number(const QString& s, bool* ok)
+{
+    return s.toInt(ok);
+}
+
+} // namespace
+
+FieldTable FieldTable::parse(const QString& text, const QString& origin)
+{
+    FieldTable t;
+    RegisterFields* current = nullptr;
+    QSet<QString> names;
+    const QStringList lines = text.split(u'\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList w = line.split(u' ', Qt::SkipEmptyParts);
+        // A heading has 4 words; the field named REG has 5.
+        if (w.front() == QLatin1String("REG") && w.size() == 4) {
+            bool ok = false;
+            RegisterFields r;
+            r.code = w[1];
+            r.level = number(w[2], &ok);
+            if (!ok)
+                malformed(origin, n + 1, QStringLiteral("nível inválido \"%1\"").arg(w[2]));
+            if (w[3] != QLatin1String("1") && w[3] != QLatin1String("N"))
+                malformed(origin, n + 1, QStringLiteral("ocorrência inválida \"%1\"").arg(w[3]));
+            r.once = w[3] == QLatin1String("1");
+            if (t.registers_.contains(r.code))
+                malformed(origin, n + 1, QStringLiteral("registro %1 repetido").arg(r.code));
+            t.order_ << r.code;
+            current = &*t.registers_.insert(r.code, r);
+            names.clear();
+            continue;
+        }
+        if (!current)
+            malformed(origin, n + 1, QStringLiteral("campo fora de um registro"));
+        if (w.size() != 5)
+            malformed(origin, n + 1, QStringLiteral("um campo tem nome, tipo, tamanho, decimais e obrigatoriedade"));
+        FieldDef f;
+        f.name = w[0];
+        if (names.contains(f.name))
+            malformed(origin, n + 1, QStringLiteral("campo %1 repetido em %2").arg(f.name, current->code));
+        names.insert(f.name);
+        QString width = w[2];
+        const bool fixed = width.endsWith(u'*');
+        if (fixed)
+            width.chop(1);
+        bool ok = true;
+        f.width = width == QLatin1String("-") ? 0 : number(width, &ok);
+        if (!ok || f.width < 0 || (fixed && f.width == 0))
+            malformed(origin, n + 1, QStringLiteral("tamanho inválido \"%1\"").arg(w[2]));
+        f.decimals = w[3] == QLatin1String("-") ? 0 : number(w[3], &ok);
+        if (!ok || f.decimals < 0 || f.decimals > 12)
+            malformed(origin, n + 1, QStringLiteral("decimais inválidos \"%1\"").arg(w[3]));
+        if (w[4] == QLatin1String("O"))
+            f.required = true;
+        else if (w[4] != QLatin1String("OC"))
+            malformed(origin, n + 1, QStringLiteral("obrigatoriedade inválida \"%1\"").arg(w[4]));
+        if (w[1] == QLatin1String("D"))
+            f.kind = FieldDef::Kind::Date;
+        else if (w[1] == QLatin1String("C"))
+            f.kind = fixed ? FieldDef::Kind::Code : FieldDef::Kind::Text;
+        else if (w[1] == QLatin1String("N"))
+            f.kind = fixed ? FieldDef::Kind::Code : f.decimals > 0 ? FieldDef::Kind::Number : FieldDef::Kind::Integer;
+        else
+            malformed(origin, n + 1, QStringLiteral("tipo inválido \"%1\"").arg(w[1]));
+        current->fields << f;
+    }
+    return t;
+}
+
+FieldTable FieldTable::load(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw kdb::DbError(QStringLiteral("Tabela de campos não encontrada: ") + path);
+    return parse(QString::fromUtf8(f.readAll()), path);
+}
+
+void FieldTable::patch(const FieldTable& changes)
+{
+    for (const QString& code : changes.order_) {
+        if (!registers_.contains(code))
+            order_ << code;
+        registers_.insert(code, changes.registers_.value(code));
+    }
+}
+
+const RegisterFields* FieldTable::find(const QString& code) const
+{
+    auto it = registers_.constFind(code);
+    return it == registers_.cend() ? nullptr : &*it;
+}
+
+const RegisterFields& FieldTable::at(const QString& code) const
+{
+    const RegisterFields* r = find(code);
+    if (!r)
+        throw kdb::DbError(QStringLiteral("Registro %1 sem tabela de campos.").arg(code));
+    return *r;
+}
+
+} // namespace efd
