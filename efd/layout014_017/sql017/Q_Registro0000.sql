@@ -1,7 +1,7 @@
 -- 0000: the assessment's company; after the 15 written fields, the
 -- assessment's switches that later steps read.
 SELECT '0000' REG,
-       '017' COD_VER,
+       :COD_VER COD_VER,
        :CODIGO_FINALIDADE COD_FIN,
        strftime('%d%m%Y', A.DATA_INICIAL) DT_INI,
        strftime('%d%m%Y', A.DATA_FINAL) DT_FIN,
