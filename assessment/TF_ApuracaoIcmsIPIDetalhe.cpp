@@ -518,6 +518,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         const int uf = ds.fieldIndex(QStringLiteral("UF"));
         for (int i = 0; i < ds.rowCount(); ++i)
             bar->addTab(uf >= 0 ? ds.value(i, uf).toString() : QString::number(i + 1));
+        bar->updateGeometry(); // a hidden bar would keep the height it had with no tabs
     };
     barra(tbUfST, Q_ResumoIcmsST);
     barra(tbUfDIFAL, Q_ResumoDIFAL);

@@ -762,6 +762,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaImpostos()
                          QStringLiteral("DBDateEdit1"), binderFundersul_);
     RxDBComboBox1->setEnabled(false);
     DBEdit1->setReadOnly(true);
+    binderFundersul_->bind(RxDBComboBox1, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
     binderFundersul_->bind(DBEdit1, QStringLiteral("CODIGO_RECEITA_EFD"));
     tabFundeinfra = fundo(pnlFundeinfra, QStringLiteral("pnlFundeinfra"), Q_ResumoFundeinfra,
                           cmbCodigoObrigacaoFundeinfra, QStringLiteral("cmbCodigoObrigacaoFundeinfra"),

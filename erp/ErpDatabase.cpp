@@ -2,6 +2,8 @@
 
 #include "routines/Session.h"
 
+#include <QCryptographicHash>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,10 +44,10 @@ void execScript(sqlite3* db, const QString& sql)
 {
     char* err = nullptr;
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_exec(db, u.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, u.constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
         sqlite3_free(err);
-        throw ErpError(text);
+        throw ErpError(text, rc & 0xff);
     }
 }
 
@@ -70,9 +72,26 @@ void createSchema(sqlite3* db)
         try {
             execScript(db, QString::fromUtf8(f.readAll()));
         } catch (const ErpError& e) {
-            throw ErpError(name + QStringLiteral(": ") + e.text());
+            throw ErpError(name + QStringLiteral(": ") + e.text(), e.code());
         }
     }
+}
+
+int schemaVersion()
+{
+    static const int version = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const QString& name : schemaFiles()) {
+            QFile f(QStringLiteral(":/erp/schema/") + name);
+            if (f.open(QIODevice::ReadOnly)) {
+                h.addData(name.toUtf8());
+                h.addData(f.readAll());
+            }
+        }
+        const quint32 v = qFromBigEndian<quint32>(h.result().constData()) & 0x7fffffffu;
+        return v == 0 ? 1 : int(v);
+    }();
+    return version;
 }
 
 void createPrivateWorkTables(sqlite3* db)
@@ -115,11 +134,25 @@ sqlite3* openDatabase(const QString& path, bool create)
         // A file that is not a database fails on its first read.
         execScript(db, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;"));
         registerRoutines(db);
-        createSchema(db);
+        const QString versao = QStringLiteral("PRAGMA user_version");
+        if (selectValue(db, versao, {}).toInt() != schemaVersion()) {
+            execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                // Another connection may have brought it up to date meanwhile.
+                if (selectValue(db, versao, {}).toInt() != schemaVersion()) {
+                    createSchema(db);
+                    execScript(db, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion()));
+                }
+                execScript(db, QStringLiteral("COMMIT"));
+            } catch (...) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
         createPrivateWorkTables(db);
     } catch (const ErpError& e) {
         sqlite3_close_v2(db);
-        throw ErpError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, e.text()));
+        throw ErpError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, e.text()), e.code());
     }
     return db;
 }

@@ -14,24 +14,35 @@ namespace erp {
 
 class ErpError : public std::exception {
 public:
-    explicit ErpError(QString text)
+    explicit ErpError(QString text, int code = 0)
         : text_(std::move(text))
         , utf8_(text_.toUtf8())
+        , code_(code)
     {
     }
     const char* what() const noexcept override { return utf8_.constData(); }
     const QString& text() const { return text_; }
+    // SQLite's primary result code when the database refused; 0 otherwise.
+    int code() const { return code_; }
 
 private:
     QString text_;
     QByteArray utf8_;
+    int code_ = 0;
 };
 
 // Opens (creating when asked) a database file with WAL and foreign keys on,
 // the schema created when missing, and every routine registered. The caller
 // owns the handle (close with sqlite3_close_v2). Throws ErpError with a clear
 // message for a missing folder or a file that is not a database.
+//
+// The schema scripts run only when the file's user_version differs from
+// schemaVersion(), so opening a current database writes nothing; they run
+// in one write transaction that waits up to 5 s for a busy database.
 sqlite3* openDatabase(const QString& path, bool create = true);
+// The schema's version: a positive number taken from the text of the schema
+// scripts, so that any change to them makes existing files run them again.
+int schemaVersion();
 // An in-memory database with the whole schema (tests).
 sqlite3* openMemoryDatabase();
 

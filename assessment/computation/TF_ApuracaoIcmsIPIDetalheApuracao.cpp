@@ -48,6 +48,9 @@ void preencheBarra(QTabBar* bar, const kdb::Dataset& ds)
     const int uf = ds.fieldIndex(QStringLiteral("UF"));
     for (int i = 0; i < ds.rowCount(); ++i)
         bar->addTab(uf >= 0 ? ds.value(i, uf).toString() : QString::number(i + 1));
+    // A hidden tab bar does not ask its layout for room when tabs come in:
+    // without this it keeps the height it had with none.
+    bar->updateGeometry();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 -- Demo company group: companies 1 and 2 share one CNPJ (one group, shown as 1);
 -- company 3 is a company of its own.
 INSERT INTO "KORVA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, FANTASIA, CGC, INSCRICAO_ESTADUAL, UF) VALUES
-  (1, 'Alimentos Serra Azul Ltda', 'Serra Azul Matriz', '11222333000181', '283411390', 'MS'),
-  (2, 'Alimentos Serra Azul Ltda', 'Serra Azul Filial', '11222333000181', '283411390', 'MS'),
-  (3, 'Comercial Vale Verde S.A.', 'Vale Verde', '44555666000172', '0012345670093', 'MG');
+  (1, 'Alimentos Serra Azul Ltda', 'Serra Azul Matriz', '11222333000181', '283411392', 'MS'),
+  (2, 'Alimentos Serra Azul Ltda', 'Serra Azul Filial', '11222333000181', '283411392', 'MS'),
+  (3, 'Comercial Vale Verde S.A.', 'Vale Verde', '44555666000181', '0012345670053', 'MG');
 
 INSERT INTO "KORVA.CONFIG_KORVA" (VALIDAR_INSCRICAO_ESTADUAL, ATIVA_LOG_AUDITORIA, PERMITE_ALT_PERIODO_APURACAO,
   NUMERO_PAGINA_LIVRO_ENTRADA, NUMERO_PAGINA_LIVRO_SAIDA)

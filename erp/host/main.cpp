@@ -88,20 +88,37 @@ void armScreenshot(const HostOptions& o)
     });
 }
 
+// --help and --check-ie print and exit: they run without a display.
+bool needsNoWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "--check-ie" ||
+            a.startsWith("--check-ie="))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     HostOptions o;
+    if (needsNoWindow(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        if (auto rc = HostOptions::parse(core.arguments(), o))
+            return *rc;
+        if (o.checkIe) {
+            QTextStream(stdout) << statereg::ValidaInscricaoEstadual(o.checkIe->at(1).toStdString(),
+                                                                     o.checkIe->at(0).toStdString())
+                                << "\n";
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
     if (auto rc = HostOptions::parse(app.arguments(), o))
         return *rc;
-    if (o.checkIe) {
-        QTextStream(stdout) << statereg::ValidaInscricaoEstadual(o.checkIe->at(1).toStdString(),
-                                                                 o.checkIe->at(0).toStdString())
-                            << "\n";
-        return 0;
-    }
     if (o.user.isEmpty())
         o.user = loginName();
 

@@ -50,7 +50,7 @@ sqlite3* TDataModule_Library::logIn(const kdb::Connection& connection)
         if (!user.isEmpty())
             erp::setUser(h, user);
     } catch (const erp::ErpError& e) {
-        throw kdb::DbError(e.text());
+        throw kdb::DbError(e.code(), e.text());
     }
     return h;
 }

@@ -160,9 +160,15 @@ TF_Erro::ErrorText TF_Erro::textOf(const std::exception& error)
         t.technical = fw->technicalText().isEmpty() ? fw->message() : fw->technicalText();
         return t;
     }
-    if (const auto* db = dynamic_cast<const kdb::DbError*>(&error))
+    if (const auto* db = dynamic_cast<const kdb::DbError*>(&error)) {
+        // SQLite's "database is locked" tells a user nothing about what to do.
+        if (db->busy()) {
+            t.message = tr("O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente.");
+            t.technical = db->databaseText();
+            return t;
+        }
         t.message = db->databaseText();
-    else if (const auto* erp = dynamic_cast<const erp::ErpError*>(&error))
+    } else if (const auto* erp = dynamic_cast<const erp::ErpError*>(&error))
         t.message = erp->text();
     else
         t.message = QString::fromUtf8(error.what());

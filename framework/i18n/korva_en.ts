@@ -131,6 +131,13 @@
         </message>
     </context>
     <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente.</source>
+            <translation>The database is in use by another user. Wait a few moments and try again.</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_FiltroGlobal2</name>
         <message>
             <source>Filtro</source>

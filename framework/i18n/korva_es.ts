@@ -131,6 +131,13 @@
         </message>
     </context>
     <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente.</source>
+            <translation>La base de datos está en uso por otro usuario. Espere unos instantes e inténtelo de nuevo.</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_FiltroGlobal2</name>
         <message>
             <source>Filtro</source>

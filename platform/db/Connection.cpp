@@ -175,8 +175,9 @@ QVariant Connection::selectValue(const QString& sql, const Params& params)
 
 void Connection::raise(const QString& sql)
 {
-    const QString text = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem conexão");
-    throw DbError(text, sql);
+    if (!db_)
+        throw DbError(QStringLiteral("sem conexão"), sql);
+    throw DbError(sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)), sql);
 }
 
 } // namespace kdb

@@ -1,5 +1,7 @@
 #include "DbError.h"
 
+#include <sqlite3.h>
+
 namespace kdb {
 
 DbError::DbError(const QString& databaseText, const QString& sql, std::source_location where)
@@ -8,6 +10,17 @@ DbError::DbError(const QString& databaseText, const QString& sql, std::source_lo
     , sql_(sql)
     , where_(where)
 {
+}
+
+DbError::DbError(int code, const QString& databaseText, const QString& sql, std::source_location where)
+    : DbError(databaseText, sql, where)
+{
+    code_ = code & 0xff;
+}
+
+bool DbError::busy() const
+{
+    return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
 }
 
 } // namespace kdb

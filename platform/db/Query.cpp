@@ -251,9 +251,10 @@ void Query::step()
     eof_ = true;
     if (rc != SQLITE_DONE) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(stmtDb_));
+        const int code = sqlite3_errcode(stmtDb_);
         sqlite3_reset(stmt_);
         open_ = false;
-        throw DbError(text, sql_);
+        throw DbError(code, text, sql_);
     }
 }
 
@@ -294,8 +295,9 @@ int Query::execSql()
     eof_ = true;
     if (rc != SQLITE_DONE) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(stmtDb_));
+        const int code = sqlite3_errcode(stmtDb_);
         sqlite3_reset(stmt_);
-        throw DbError(text, sql_);
+        throw DbError(code, text, sql_);
     }
     const int changes = sqlite3_changes(stmtDb_);
     sqlite3_reset(stmt_);

@@ -1,6 +1,8 @@
 #include "TranslationDispatcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 TranslationDispatcher::TranslationDispatcher() = default;
@@ -38,12 +40,24 @@ QString TranslationDispatcher::resourceOf(int language)
     }
 }
 
+QString TranslationDispatcher::qtTranslationOf(int language)
+{
+    const char* name = language == Spanish ? "qtbase_es.qm" : language == English ? nullptr : "qtbase_pt_BR.qm";
+    if (!name)
+        return {};
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QString::fromLatin1(name));
+}
+
 void TranslationDispatcher::uninstall()
 {
     if (installed_ && QCoreApplication::instance())
         QCoreApplication::removeTranslator(translator_.get());
+    if (qtInstalled_ && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(qtTranslator_.get());
     installed_ = false;
+    qtInstalled_ = false;
     translator_.reset();
+    qtTranslator_.reset();
 }
 
 bool TranslationDispatcher::setActiveLanguage(int language)
@@ -52,6 +66,16 @@ bool TranslationDispatcher::setActiveLanguage(int language)
         language = Portuguese;
     uninstall();
     active_ = language;
+    // Qt's texts are a bonus: without the file they stay in English.
+    const QString qt = qtTranslationOf(language);
+    if (!qt.isEmpty()) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(qt)) {
+            qtTranslator_ = std::move(t);
+            if (QCoreApplication::instance())
+                qtInstalled_ = QCoreApplication::installTranslator(qtTranslator_.get());
+        }
+    }
     const QString resource = resourceOf(language);
     if (resource.isEmpty())
         return true;

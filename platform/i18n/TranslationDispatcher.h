@@ -3,7 +3,10 @@
 // language the texts are written in. Choosing Spanish or English installs the
 // matching translator (":/i18n/korva_es.qm", ":/i18n/korva_en.qm") in the
 // application; windows created afterwards, and windows that retranslate on
-// QEvent::LanguageChange, show its texts.
+// QEvent::LanguageChange, show its texts. Qt's own texts (standard buttons,
+// file and print dialogs, calendar) come from Qt's translations of the same
+// language (qtbase_pt_BR.qm, qtbase_es.qm in Qt's translations folder), when
+// the system has them; English needs none.
 #include <QString>
 
 #include <memory>
@@ -31,6 +34,8 @@ public:
     static QString languageName(int language);
     // The resource holding a language's translations; empty for Portuguese.
     static QString resourceOf(int language);
+    // The file of Qt's own translations for a language; empty for English.
+    static QString qtTranslationOf(int language);
 
 private:
     void uninstall();
@@ -38,4 +43,6 @@ private:
     int active_ = Portuguese;
     std::unique_ptr<QTranslator> translator_;
     bool installed_ = false;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    bool qtInstalled_ = false;
 };

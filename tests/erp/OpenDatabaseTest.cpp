@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <db/DbError.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,46 @@ TEST(ErpOpenDatabase, NewFileGetsTheSchemaAndKeepsItsData)
     ErpHandle again(file);
     EXPECT_EQ(again.text(QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA")), QStringLiteral("Matriz"));
     EXPECT_EQ(again.value(QStringLiteral("SELECT COUNT(*) FROM DUAL")).toInt(), 1);
+}
+
+// A second user holds a write transaction (BEGIN IMMEDIATE): opening a
+// current file still works, since it writes nothing; the first write then
+// reports a busy database. A file whose schema is older runs the scripts once.
+TEST(ErpOpenDatabase, CurrentFileOpensWithoutWritingWhileAnotherUserWrites)
+{
+    TempDir dir;
+    const QString file = dir.file(QStringLiteral("korva.db"));
+    sqlite3_close_v2(erp::openDatabase(file));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto versao = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "PRAGMA user_version", -1, &st, nullptr);
+        sqlite3_step(st);
+        const int v = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    };
+    EXPECT_EQ(versao(), erp::schemaVersion());
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        ErpHandle e(file);
+        EXPECT_EQ(e.value(QStringLiteral("SELECT COUNT(*) FROM DUAL")).toInt(), 1);
+        sqlite3_busy_timeout(e.handle(), 50); // the wait itself is not what is tested
+        try {
+            e.exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Matriz')"));
+            ADD_FAILURE() << "the write went through";
+        } catch (const kdb::DbError& err) {
+            EXPECT_TRUE(err.busy()) << err.databaseText().toStdString();
+        }
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT; PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        ErpHandle e(file);
+        EXPECT_EQ(e.value(QStringLiteral("PRAGMA user_version")).toInt(), erp::schemaVersion());
+        EXPECT_EQ(e.value(QStringLiteral("SELECT COUNT(*) FROM DUAL")).toInt(), 1);
+    }
+    sqlite3_close_v2(other);
 }
 
 TEST(ErpOpenDatabase, MissingFolder)

@@ -14,11 +14,17 @@ struct HostRun {
     QString err;
 };
 
-HostRun host(const QStringList& args)
+// `headless`: no display and no platform chosen, as on a bare terminal.
+HostRun host(const QStringList& args, bool headless = false)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (headless) {
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(v));
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(KORVA_HOST_PATH), args);
     HostRun r;
@@ -94,11 +100,20 @@ struct IeCase {
     friend void PrintTo(const IeCase& c, std::ostream* os) { *os << c.name; }
 };
 
+TEST(Host, HelpNeedsNoDisplay)
+{
+    const HostRun r = host({QStringLiteral("--help")}, true);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("--check-ie"))) << r.out.toStdString();
+}
+
+// The check needs no display either.
 class HostCheckIe : public ::testing::TestWithParam<IeCase> {};
 
 TEST_P(HostCheckIe, PrintsTheCheck)
 {
-    const HostRun r = host({QStringLiteral("--check-ie"), QString::fromUtf8(GetParam().uf), QString::fromUtf8(GetParam().number)});
+    const HostRun r =
+        host({QStringLiteral("--check-ie"), QString::fromUtf8(GetParam().uf), QString::fromUtf8(GetParam().number)}, true);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QString::fromUtf8(GetParam().printed));
 }

@@ -15,7 +15,10 @@
 
 #include <support/QtPrinters.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -41,6 +44,27 @@ protected:
     }
     QVariant banco(const QString& sql) { return db().selectValue(sql); }
     bool abaVisivel(QWidget* aba) { return detalhe->cxPageControl1->isTabVisible(detalhe->cxPageControl1->indexOf(aba)); }
+    // The state headings of the ST, DIFAL and FCP panels as the user sees them
+    // (each tab shown in turn), and the FUNDERSUL obligation box.
+    QString cabecalhos()
+    {
+        QStringList r;
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+        const std::pair<QWidget*, QTabBar*> paineis[] = {
+            {detalhe->tabIcmsST, detalhe->tbUfST},
+            {detalhe->tabDIFAL, detalhe->tbUfDIFAL},
+            {detalhe->tabFCP, detalhe->tbUfFCP}};
+        for (const auto& [aba, barra] : paineis) {
+            detalhe->cxPageControl1->setCurrentWidget(aba);
+            QCoreApplication::sendPostedEvents();
+            QStringList ufs;
+            for (int i = 0; i < barra->count(); ++i)
+                ufs << barra->tabText(i);
+            r << (barra->isVisible() && barra->height() > 0 ? ufs.join(u',') : QStringLiteral("-"));
+        }
+        r << detalhe->RxDBComboBox1->currentText();
+        return r.join(u' ');
+    }
 
     dialogs::ScopedScriptedDialogs dialogos;
     std::unique_ptr<TF_ApuracaoIcmsIPI> lista;
@@ -65,6 +89,7 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     EXPECT_TRUE(abaVisivel(detalhe->tabFundersul));
     EXPECT_FALSE(abaVisivel(detalhe->tabFundeinfra));
     EXPECT_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("UF")).asString(), QStringLiteral("PR"));
+    EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
 
     // Without payment data the closing refuses, through the error handler.
     detalhe->btnReabrir->click();
@@ -80,6 +105,7 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Reabrir"));
     EXPECT_FALSE(detalhe->btnApurar->isEnabled());
+    EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
     EXPECT_EQ(banco(QStringLiteral("SELECT IMPOSTO_RECOLHER || ' ' || DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS"
                                    " WHERE ID_APURACAO_ICMS = 3"))
                   .toString(),
@@ -99,6 +125,7 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     detalhe->btnReabrir->click();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
     EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
 }
 

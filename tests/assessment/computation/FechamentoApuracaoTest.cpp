@@ -5,6 +5,7 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/computation/PagamentoApuracao.h>
+#include <assessment/computation/ResumoEstados.h>
 #include <framework/core/FrameworkError.h>
 
 #include <db/DbError.h>
@@ -283,6 +284,40 @@ TEST_F(FechamentoTest, FechamentoEReaberturaSaoAtomicos)
     EXPECT_EQ(valor(QStringLiteral("SELECT SALDO_CREDOR_TRANSPORTAR FROM KORVA_FIS.APURACAO_ICMS_ST")).toDouble(), 5.0);
     EXPECT_THROW(fechamento.Reabre(10), kdb::DbError);
     EXPECT_TRUE(fechada(10));
+}
+
+// A state's credit (returns of RJ: DIFAL 180.00, FCP 40.00) is carried by
+// every closing, however often the month is reopened and closed without being
+// computed again, and opens the next month.
+TEST_F(FechamentoTest, SaldoCredorDeEstadoResisteAFechamentosRepetidos)
+{
+    mes(10, 1, 2023, 3);
+    mes(11, 1, 2023, 4);
+    nota({.saida = false, .uf = "RJ", .cfop = "2202", .difal = 180.00, .fcp = 40.00});
+    CalculoApuracao(db()).Apura(10);
+    const QString saldos = QStringLiteral("SELECT group_concat(ORIGEM || ':' || IMPOSTO_RECOLHER || ':' ||"
+                                          " SALDO_CREDOR_TRANSPORTAR, ' ') FROM (SELECT * FROM KORVA_FIS.APURACAO_DIFAL"
+                                          " WHERE ID_APURACAO_ICMS = 10 AND UF = 'RJ' ORDER BY ORIGEM)");
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        fechamento.Fecha(10);
+        EXPECT_EQ(valor(saldos).toString(), QStringLiteral("D:0.0:180.0 F:0.0:40.0"));
+        for (auto tipo : {ResumoEstados::Tipo::Difal, ResumoEstados::Tipo::Fcp}) {
+            const auto l = ResumoEstados::abre(db(), tipo, 10).linhas();
+            ASSERT_EQ(l.size(), 1u);
+            EXPECT_EQ(l[0].valor(QStringLiteral("SALDOCR_TRANS_SEGUINTE_DIFAL")),
+                      tipo == ResumoEstados::Tipo::Difal ? 180.00 : 40.00);
+        }
+        if (vez < 3)
+            fechamento.Reabre(10);
+    }
+
+    CalculoApuracao(db()).Apura(11);
+    EXPECT_EQ(valor(QStringLiteral("SELECT group_concat(ORIGEM || ':' || SALDO_CREDOR_PERIODO_ANTERIOR, ' ') FROM"
+                                   " (SELECT * FROM KORVA_FIS.APURACAO_DIFAL WHERE ID_APURACAO_ICMS = 11 AND UF = 'RJ'"
+                                   " ORDER BY ORIGEM)"))
+                  .toString(),
+              QStringLiteral("D:180.0 F:40.0"));
 }
 
 // Payment data of a state goes in with its own commit; the due date is bound

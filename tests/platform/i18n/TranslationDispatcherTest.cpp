@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,29 @@ TEST(TranslationDispatcher, ChangingOrLeavingRemovesTheTranslator)
         d.setActiveLanguage(3);
     }
     EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+}
+
+// Qt's own texts follow the language when the system has Qt's translations.
+TEST(TranslationDispatcher, StandardButtonsSpeakTheLanguage)
+{
+    const auto botoes = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+        QString texto = box.button(QMessageBox::Yes)->text() + u'/' + box.button(QMessageBox::No)->text();
+        return texto.remove(u'&');
+    };
+    {
+        TranslationDispatcher d;
+        d.setActiveLanguage(3);
+        EXPECT_EQ(botoes(), QStringLiteral("Yes/No"));
+    }
+    if (!QFile::exists(TranslationDispatcher::qtTranslationOf(1)))
+        GTEST_SKIP() << "no " << TranslationDispatcher::qtTranslationOf(1).toStdString();
+    {
+        TranslationDispatcher d;
+        d.setActiveLanguage(1);
+        EXPECT_EQ(botoes(), QStringLiteral("Sim/Não"));
+    }
+    EXPECT_EQ(botoes(), QStringLiteral("Yes/No")) << "the translator left with the dispatcher";
 }
 
 TEST(TranslationDispatcher, TranslationsAreCompiledIn)
