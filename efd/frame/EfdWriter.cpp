@@ -126,6 +126,7 @@ const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb:
         return cache.columns;
     cache.query = &row;
     cache.sql = row.sql().constData();
+    cache.code = reg.code.toStdString();
     cache.columns.clear();
     for (const FieldDef& f : reg.fields) {
         if (f.name == QLatin1String("REG")) {
@@ -324,7 +325,7 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
     for (int i = 0; i < reg.size(); ++i) {
         const int c = cols[std::size_t(i)];
         if (c == RowColumns::kFromCode)
-            line_ += reg.code.toStdString();
+            line_ += cache.code;
         else if (c == RowColumns::kNumbered)
             appendInt(line_, number);
         else

@@ -52,6 +52,7 @@ struct RowColumns {
     const kdb::Query* query = nullptr;
     const QChar* sql = nullptr;
     std::vector<int> columns; // per field: the column, or kFromCode / kNumbered
+    std::string code;         // the register's code, as the line writes it
     static constexpr int kFromCode = -1; // the field REG
     static constexpr int kNumbered = -2; // the line's position under its parent
 };

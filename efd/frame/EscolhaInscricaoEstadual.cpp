@@ -1,6 +1,6 @@
 #include "EscolhaInscricaoEstadual.h"
 
-#include <framework/routines/StateRegistration.h>
+#include <statereg/ValidaInscricaoEstadual.h>
 
 namespace efd {
 
@@ -10,7 +10,14 @@ EscolhaInscricaoEstadual::EscolhaInscricaoEstadual(RunContext& ctx, const QStrin
     , validador_(std::move(validador))
 {
     if (!validador_) {
-        validador_ = [](const QString& ie, const QString& uf) { return ValidaInscricaoEstadual(ie, uf); };
+        // 8-bit text as the check takes it: a character outside Latin-1 becomes
+        // '?', which no registration holds.
+        validador_ = [](const QString& ie, const QString& uf) {
+            const QByteArray n = ie.toLatin1();
+            const QByteArray s = uf.toLatin1();
+            return statereg::ValidaInscricaoEstadual(std::string_view(n.constData(), std::size_t(n.size())),
+                                                     std::string_view(s.constData(), std::size_t(s.size())));
+        };
     }
     // One read per run: the switch does not change while a file is written.
     const QVariant v = ctx.db().selectValue(

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,26 @@ TEST_F(AnsiTextFileTest, WithoutCommitTheEarlierFileStaysAndNoTempIsLeft)
     discarded.discard();
     EXPECT_EQ(readAll(target), "OLD\r\n");
     EXPECT_EQ(entries(dir.path()), QStringList { "EFD.txt" });
+}
+
+// The final rename fails (a folder took the target's name meanwhile): the
+// error says so with the path and the reason, and no temporary file stays.
+TEST_F(AnsiTextFileTest, FailedRenameRemovesTheTemporaryFileAndSaysWhy)
+{
+    AnsiTextFile file(target);
+    file.open();
+    file.writeLine("|0000|017|");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("EFD.txt/sub")));
+    try {
+        file.commit();
+        FAIL() << "no error";
+    } catch (const TextFileError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Não foi possível substituir o arquivo"), std::string::npos) << what;
+        EXPECT_NE(what.find("EFD.txt"), std::string::npos) << what;
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList { "EFD.txt" });
+    EXPECT_TRUE(QFileInfo(target).isDir());
 }
 
 TEST_F(AnsiTextFileTest, NewFileAppearsOnlyOnCommit)
