@@ -26,11 +26,30 @@ TDataModule_Library::~TDataModule_Library()
         DataModule_Library = nullptr;
 }
 
+namespace {
+QString& localizerFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void TDataModule_Library::setLocalizerFolder(const QString& folder)
+{
+    localizerFolderOverride() = folder;
+}
+
+QString TDataModule_Library::localizerFolder()
+{
+    const QString& f = localizerFolderOverride();
+    return f.isEmpty() ? QCoreApplication::applicationDirPath() : f;
+}
+
 void TDataModule_Library::DataModuleCreate()
 {
     if (!QCoreApplication::instance())
         return;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(localizerFileName());
+    const QString path = QDir(localizerFolder()).filePath(localizerFileName());
     // Without the file (or when it cannot be read) the components keep their own texts.
     if (!QFileInfo(path).isFile() || !cxLocalizer.load(path))
         return;

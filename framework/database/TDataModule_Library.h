@@ -46,6 +46,10 @@ public:
     static QString rolePassword();
     // Name of the localizer file looked up beside the host's executable.
     static QString localizerFileName() { return QStringLiteral("traducaodevexpress.ini"); }
+    // The folder the localizer file is looked up in: the executable's unless
+    // set (tests give each their own folder); empty restores it.
+    static void setLocalizerFolder(const QString& folder);
+    static QString localizerFolder();
 
 private:
     sqlite3* logIn(const kdb::Connection& connection);

@@ -114,14 +114,18 @@ TEST(DataModuleLogin, NamesTheDatabaseThatIsNotThere)
     }
 }
 
-// The localizer file is looked up beside the executable.
+// The localizer file is looked up beside the executable; each test gives
+// its own folder, so that tests running at once never share the file.
 class LocalizerFile : public ::testing::Test {
 protected:
-    void TearDown() override { QFile::remove(path()); }
-    static QString path()
+    void SetUp() override
     {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(TDataModule_Library::localizerFileName());
+        EXPECT_EQ(TDataModule_Library::localizerFolder(), QCoreApplication::applicationDirPath());
+        TDataModule_Library::setLocalizerFolder(dir.path());
     }
+    void TearDown() override { TDataModule_Library::setLocalizerFolder({}); }
+    QString path() const { return QDir(dir.path()).filePath(TDataModule_Library::localizerFileName()); }
+    TempDir dir;
 };
 
 TEST_F(LocalizerFile, LanguageOneOfTheFileBecomesActive)
