@@ -2,7 +2,8 @@
 -- routed to C400: a document whose exit note names the equipment, or one of
 -- the equipment's note series (exit note naming no equipment) issued on a
 -- day the equipment has a Z reduction of the group within the period.
--- Control column: SEQUENCIAL_PDV (binds C405).
+-- Fields of C400 (the equipment's model, serial and code cut to their first
+-- 20, 21 and 3 characters); control column: SEQUENCIAL_PDV (binds C405).
 WITH DOCUMENTOS AS (
   SELECT DISTINCT S.SERIE, substr(S.DATA_EMISSAO, 1, 10) DATA_DOC, NS.SEQUENCIAL_PDV
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -23,11 +24,10 @@ EQUIPAMENTOS AS (
                     AND substr(R.DATA_REDUCAO, 1, 10) = D.DATA_DOC
                     AND R.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN))
 )
-SELECT 'C400' REG,
-       COALESCE(NULLIF(trim(M.CODIGO), ''), '2D') COD_MOD,
-       IFNULL(substr(trim(P.MODELO), 1, 20), ' ') ECF_MOD,
-       IFNULL(substr(trim(P.NUMERO_SERIE), 1, 21), ' ') ECF_FAB,
-       IFNULL(substr(trim(P.CODIGO_PDV), 1, 3), ' ') ECF_CX,
+SELECT COALESCE(NULLIF(trim(M.CODIGO), ''), '2D') COD_MOD,
+       substr(trim(P.MODELO), 1, 20) ECF_MOD,
+       substr(trim(P.NUMERO_SERIE), 1, 21) ECF_FAB,
+       substr(trim(P.CODIGO_PDV), 1, 3) ECF_CX,
        P.SEQUENCIAL_PDV SEQUENCIAL_PDV
   FROM EQUIPAMENTOS E
   JOIN KORVA_FIN.PDV P ON P.SEQUENCIAL_PDV = E.SEQUENCIAL_PDV

@@ -1,6 +1,7 @@
 -- C590: the rows of a regular bill (:ID_NOTA_FISCAL) of either view summed by
--- CST, CFOP and ICMS rate (truncated). VL_OPR: each row's item total rounded,
--- then summed. A cancelled bill has no summary lines.
+-- CST, CFOP and ICMS rate truncated to cents: the fields of C590. VL_OPR:
+-- each row's item total rounded to cents, then summed; the other sums but
+-- VL_RED_BC truncated to cents. A cancelled bill has no summary lines.
 WITH LINHAS AS (
   SELECT N.ID_ITEM_NOTA, N.CST_ICMS, N.CFOP, N.ALIQUOTA_ICMS, N.TOTAL_ITEM, N.BASE_CALCULO_ICMS, N.VALOR_ICMS,
          N.BASE_CALCULO_ICMS_ST, N.VALOR_ICMS_ST, N.VALOR_REDUCAO_BASE_CALCULO
@@ -15,9 +16,9 @@ WITH LINHAS AS (
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
 ),
 GRUPOS AS (
-  SELECT IFNULL(LPAD(CAST(CAST(NULLIF(trim(L.CST_ICMS), '') AS INTEGER) AS TEXT), 3, '0'), ' ') CST_ICMS,
-         IFNULL(LPAD(CAST(CAST(NULLIF(trim(L.CFOP), '') AS INTEGER) AS TEXT), 4, '0'), ' ') CFOP,
-         CAST(replace(KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(L.ALIQUOTA_ICMS, 0), 2), ',', '.') AS REAL) ALIQ,
+  SELECT LPAD(CAST(CAST(NULLIF(trim(L.CST_ICMS), '') AS INTEGER) AS TEXT), 3, '0') CST_ICMS,
+         LPAD(CAST(CAST(NULLIF(trim(L.CFOP), '') AS INTEGER) AS TEXT), 4, '0') CFOP,
+         TRUNC(IFNULL(L.ALIQUOTA_ICMS, 0), 2) ALIQ,
          SUM(CAST(replace(KORVA.FORMATA_VALOR(IFNULL(L.TOTAL_ITEM, 0), 2), ',', '.') AS REAL)) VL_OPR,
          SUM(IFNULL(L.BASE_CALCULO_ICMS, 0)) VL_BC_ICMS,
          SUM(IFNULL(L.VALOR_ICMS, 0)) VL_ICMS,
@@ -27,16 +28,15 @@ GRUPOS AS (
     FROM LINHAS L
    GROUP BY 1, 2, 3
 )
-SELECT 'C590' REG,
-       G.CST_ICMS CST_ICMS,
+SELECT G.CST_ICMS CST_ICMS,
        G.CFOP CFOP,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.ALIQ, 2) ALIQ_ICMS,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.VL_OPR, 2) VL_OPR,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.VL_BC_ICMS, 2) VL_BC_ICMS,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.VL_ICMS, 2) VL_ICMS,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.VL_BC_ICMS_ST, 2) VL_BC_ICMS_ST,
-       KORVA.FORMATA_VALOR_TRUNCADO(G.VL_ICMS_ST, 2) VL_ICMS_ST,
-       KORVA.FORMATA_VALOR(G.VL_RED_BC, 2) VL_RED_BC,
-       ' ' COD_OBS
+       G.ALIQ ALIQ_ICMS,
+       TRUNC(G.VL_OPR, 2) VL_OPR,
+       TRUNC(G.VL_BC_ICMS, 2) VL_BC_ICMS,
+       TRUNC(G.VL_ICMS, 2) VL_ICMS,
+       TRUNC(G.VL_BC_ICMS_ST, 2) VL_BC_ICMS_ST,
+       TRUNC(G.VL_ICMS_ST, 2) VL_ICMS_ST,
+       G.VL_RED_BC VL_RED_BC,
+       NULL COD_OBS
   FROM GRUPOS G
  ORDER BY G.CST_ICMS, G.CFOP, G.ALIQ

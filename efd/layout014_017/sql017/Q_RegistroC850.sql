@@ -1,16 +1,16 @@
 -- C850: the rows of a coupon (:ID_NOTA_FISCAL) that is not cancelled, summed
--- by CST, CFOP and ICMS rate. VL_OPR: each row's accounting value rounded,
--- then summed.
-SELECT 'C850' REG,
-       CST_ICMS, CFOP,
-       KORVA.FORMATA_VALOR_TRUNCADO(ALIQ, 2) ALIQ_ICMS,
-       KORVA.FORMATA_VALOR_TRUNCADO(VL_OPR, 2) VL_OPR,
-       KORVA.FORMATA_VALOR_TRUNCADO(VL_BC, 2) VL_BC_ICMS,
-       KORVA.FORMATA_VALOR_TRUNCADO(VL_ICMS, 2) VL_ICMS,
-       ' ' COD_OBS
-  FROM (SELECT IFNULL(LPAD(CAST(CAST(NULLIF(trim(S.CST_ICMS), '') AS INTEGER) AS TEXT), 3, '0'), ' ') CST_ICMS,
-               IFNULL(LPAD(CAST(CAST(NULLIF(trim(S.CFOP), '') AS INTEGER) AS TEXT), 4, '0'), ' ') CFOP,
-               CAST(replace(KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(S.ALIQUOTA_ICMS, 0), 2), ',', '.') AS REAL) ALIQ,
+-- by CST, CFOP and ICMS rate truncated to cents: the fields of C850. VL_OPR:
+-- each row's accounting value rounded to cents, then summed; the other sums
+-- truncated.
+SELECT CST_ICMS, CFOP,
+       ALIQ ALIQ_ICMS,
+       TRUNC(VL_OPR, 2) VL_OPR,
+       TRUNC(VL_BC, 2) VL_BC_ICMS,
+       TRUNC(VL_ICMS, 2) VL_ICMS,
+       NULL COD_OBS
+  FROM (SELECT LPAD(CAST(CAST(NULLIF(trim(S.CST_ICMS), '') AS INTEGER) AS TEXT), 3, '0') CST_ICMS,
+               LPAD(CAST(CAST(NULLIF(trim(S.CFOP), '') AS INTEGER) AS TEXT), 4, '0') CFOP,
+               TRUNC(IFNULL(S.ALIQUOTA_ICMS, 0), 2) ALIQ,
                SUM(CAST(replace(KORVA.FORMATA_VALOR(IFNULL(S.VALOR_CONTABIL, 0), 2), ',', '.') AS REAL)) VL_OPR,
                SUM(IFNULL(S.BASE_CALCULO_ICMS, 0)) VL_BC,
                SUM(IFNULL(S.VALOR_ICMS, 0)) VL_ICMS

@@ -2,9 +2,10 @@
 -- companies of the group whose EFD profile is B or C, one line per model, SAT
 -- serial, day and company; the day's cancelled, denied and voided coupons
 -- ('02' to '05') form a group of their own without DT_DOC. DOC_INI and
--- DOC_FIM: the lowest and highest coupon number, compared as numbers.
--- Control columns: DATA_EMISSAO, CODIGO_EMPRESA, NR_SAT_EQUIPAMENTO,
--- COD_MOD_CUPOM and CANCELADOS (bind C890 and C895).
+-- DOC_FIM: the lowest and highest coupon number (its first 9 characters),
+-- compared as numbers. The fields of C860, then the control columns
+-- DATA_EMISSAO, CODIGO_EMPRESA, NR_SAT_EQUIPAMENTO, COD_MOD_CUPOM and
+-- CANCELADOS (bind C890 and C895).
 WITH CUPONS AS (
   SELECT S.ID_NOTA_FISCAL, S.CODIGO_EMPRESA,
          MAX(trim(S.MODELO)) MODELO, MAX(S.COD_SIT) COD_SIT, MAX(S.NUMERO) NUMERO,
@@ -33,12 +34,11 @@ GRUPOS AS (
     FROM CLASSIFICADOS C
    GROUP BY C.MODELO, C.NR_SAT, C.CANCELADO, C.DATA_EMISSAO, C.CODIGO_EMPRESA
 )
-SELECT 'C860' REG,
-       IFNULL(G.MODELO, ' ') COD_MOD,
-       IFNULL(trim(G.NR_SAT), ' ') NR_SAT,
-       CASE WHEN G.CANCELADO = 1 THEN ' ' ELSE strftime('%d%m%Y', G.DATA_EMISSAO) END DT_DOC,
-       CAST(G.DOC_INI AS TEXT) DOC_INI,
-       CAST(G.DOC_FIM AS TEXT) DOC_FIM,
+SELECT G.MODELO COD_MOD,
+       G.NR_SAT NR_SAT,
+       CASE WHEN G.CANCELADO = 0 THEN date(G.DATA_EMISSAO) END DT_DOC,
+       G.DOC_INI DOC_INI,
+       G.DOC_FIM DOC_FIM,
        G.DATA_EMISSAO DATA_EMISSAO,
        G.CODIGO_EMPRESA CODIGO_EMPRESA,
        G.NR_SAT NR_SAT_EQUIPAMENTO,

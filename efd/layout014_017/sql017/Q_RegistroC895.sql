@@ -2,8 +2,10 @@
 -- bound model (:COD_MOD) and day (:DATA_EMISSAO) of the group's companies
 -- whose EFD profile is B or C, one line per distinct text (its largest
 -- observation id), by observation id. COD_OBS: the observation id's last six
--- digits, the code register 0460 gives it. The line of a day's cancelled
--- coupons (:CANCELADOS 1) has none.
+-- digits, the code register 0460 gives it; TXT_COMPL: the first 247
+-- characters of the text, line breaks as blanks, trimmed. The fields of
+-- C895, then the control column ID_NOTA_FISCAL (the text's document). The
+-- line of a day's cancelled coupons (:CANCELADOS 1) has none.
 WITH CUPONS AS (
   SELECT DISTINCT S.ID_NOTA_FISCAL
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -25,10 +27,8 @@ TEXTOS AS (
      AND trim(IFNULL(O.DESCRICAO, '')) <> ''
    GROUP BY 1
 )
-SELECT 'C895' REG,
-       LPAD(substr(CAST(CAST(T.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
+SELECT LPAD(substr(CAST(CAST(T.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
        T.TXT TXT_COMPL,
-       '#FIM#' FIM,
        T.ID_NOTA_FISCAL ID_NOTA_FISCAL
   FROM TEXTOS T
  ORDER BY T.ID_OBSERVACAO_LIVRO

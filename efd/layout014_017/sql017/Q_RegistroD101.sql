@@ -3,8 +3,8 @@
 -- are document totals carried on every row, so they are taken once, from
 -- the rows that qualify (SITUACAO_NFE not 'C' or 'G', destination-state ICMS
 -- above 0, internal destination rate above 0, participant in another state
--- than the company's :UF_EMPRESA). An entry gives the sender's total as
--- VL_ICMS_UF_DEST and the destination's as VL_ICMS_UF_REM.
+-- than the company's :UF_EMPRESA), truncated to cents. An entry gives the
+-- sender's total as VL_ICMS_UF_DEST and the destination's as VL_ICMS_UF_REM.
 WITH LINHAS AS (
   SELECT S.TOTAL_FCP_UF_DESTINO FCP, S.TOTAL_ICMS_UF_DESTINO DEST, S.TOTAL_ICMS_UF_REMETENTE REM
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -24,9 +24,8 @@ WITH LINHAS AS (
      AND N.ALIQUOTA_INTERNA_DESTINO > 0
      AND trim(N.UF) <> trim(:UF_EMPRESA)
 )
-SELECT 'D101' REG,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(MAX(L.FCP), 0), 2) VL_FCP_UF_DEST,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(MAX(L.DEST), 0), 2) VL_ICMS_UF_DEST,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(MAX(L.REM), 0), 2) VL_ICMS_UF_REM
+SELECT TRUNC(IFNULL(MAX(L.FCP), 0), 2) VL_FCP_UF_DEST,
+       TRUNC(IFNULL(MAX(L.DEST), 0), 2) VL_ICMS_UF_DEST,
+       TRUNC(IFNULL(MAX(L.REM), 0), 2) VL_ICMS_UF_REM
   FROM LINHAS L
 HAVING COUNT(*) > 0

@@ -1,13 +1,12 @@
 -- D110: the items of an issued transport note of model '07'
--- (:ID_NOTA_FISCAL), SITUACAO_NFE not 'C' or 'G', numbered in item order.
+-- (:ID_NOTA_FISCAL), SITUACAO_NFE not 'C' or 'G', numbered in item order:
+-- the fields of D110 (the accounting value truncated to cents as VL_SERV).
 -- COD_ITEM as block 0 takes it (0200): the product, else "M" and the material.
-SELECT 'D110' REG,
-       NULL NUM_ITEM, -- the line's position, written by the runner
+SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(S.CODIGO_PRODUTO, '')) <> '' THEN trim(S.CODIGO_PRODUTO)
-            WHEN S.CODIGO_MATERIAL IS NOT NULL THEN 'M' || CAST(S.CODIGO_MATERIAL AS INTEGER)
-            ELSE ' ' END COD_ITEM,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(S.VALOR_CONTABIL, 0), 2) VL_SERV,
-       '0' VL_OUT
+            WHEN S.CODIGO_MATERIAL IS NOT NULL THEN 'M' || CAST(S.CODIGO_MATERIAL AS INTEGER) END COD_ITEM,
+       TRUNC(IFNULL(S.VALOR_CONTABIL, 0), 2) VL_SERV,
+       0 VL_OUT
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
  WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
    AND trim(S.MODELO) = '07'

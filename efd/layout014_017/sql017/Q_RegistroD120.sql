@@ -1,11 +1,11 @@
 -- D120: the carriages (KORVA_PEC.FRETE_CTRC) of an issued transport note of
 -- model '07' (:ID_NOTA_FISCAL), SITUACAO_NFE not 'C' or 'G', one line per
--- distinct route and vehicle.
-SELECT DISTINCT 'D120' REG,
-       IFNULL(LPAD(CAST(CAST(CO.CODIGO_IBGE AS INTEGER) AS TEXT), 7, '0'), ' ') COD_MUN_ORIG,
-       IFNULL(LPAD(CAST(CAST(CD.CODIGO_IBGE AS INTEGER) AS TEXT), 7, '0'), ' ') COD_MUN_DEST,
-       IFNULL(substr(trim(F.PLACA), 1, 7), ' ') VEIC_ID,
-       IFNULL(trim(F.UF_PLACA), ' ') UF_ID
+-- distinct route and vehicle: the fields of D120 (the plate's first 7
+-- characters).
+SELECT DISTINCT LPAD(CAST(CAST(CO.CODIGO_IBGE AS INTEGER) AS TEXT), 7, '0') COD_MUN_ORIG,
+       LPAD(CAST(CAST(CD.CODIGO_IBGE AS INTEGER) AS TEXT), 7, '0') COD_MUN_DEST,
+       substr(trim(F.PLACA), 1, 7) VEIC_ID,
+       F.UF_PLACA UF_ID
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
   JOIN KORVA_PEC.FRETE_CTRC F ON F.SEQUENCIAL_NOTA_SAIDA_FRETE = S.SEQUENCIAL_NOTA
   LEFT JOIN KORVA_FIN.CIDADE CO ON CO.CODIGO_CIDADE = F.CODIGO_CIDADE_COLETA

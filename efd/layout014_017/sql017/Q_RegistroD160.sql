@@ -1,8 +1,9 @@
 -- D160: sender and receiver of each carriage (KORVA_PEC.FRETE_CTRC) of an
 -- issued transport document (:ID_NOTA_FISCAL), SITUACAO_NFE not 'C' or 'G',
--- one line per distinct pair. Documents without dots, hyphens, slashes and
--- blanks; a registration only for a legal entity that is not "ISENTO"; the
--- city of each one's postal code.
+-- one line per distinct pair: the fields of D160. Documents without dots,
+-- hyphens, slashes and blanks, first 14 characters; a registration the same
+-- way, only for a legal entity that is not "ISENTO"; the city of each one's
+-- postal code.
 WITH FRETES AS (
   SELECT DISTINCT F.ID_ENTIDADE_REMETENTE, F.ID_ENTIDADE_DESTINATARIO
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -28,12 +29,11 @@ PARTES AS (
     LEFT JOIN KORVA_FIN.CEP ED ON ED.CEP = D.CEP
     LEFT JOIN KORVA_FIN.CIDADE CD ON CD.CODIGO_CIDADE = ED.CODIGO_CIDADE
 )
-SELECT DISTINCT 'D160' REG,
-       ' ' DESPACHO,
-       IFNULL(substr(P.DOC_REM, 1, 14), ' ') CNPJ_CPF_REM,
-       CASE WHEN upper(IFNULL(P.IE_REM, 'ISENTO')) = 'ISENTO' THEN ' ' ELSE substr(P.IE_REM, 1, 14) END IE_REM,
-       IFNULL(LPAD(CAST(CAST(P.MUN_REM AS INTEGER) AS TEXT), 7, '0'), ' ') COD_MUN_ORI,
-       IFNULL(substr(P.DOC_DEST, 1, 14), ' ') CNPJ_CPF_DEST,
-       CASE WHEN upper(IFNULL(P.IE_DEST, 'ISENTO')) = 'ISENTO' THEN ' ' ELSE substr(P.IE_DEST, 1, 14) END IE_DEST,
-       IFNULL(LPAD(CAST(CAST(P.MUN_DEST AS INTEGER) AS TEXT), 7, '0'), ' ') COD_MUN_DEST
+SELECT DISTINCT NULL DESPACHO,
+       substr(P.DOC_REM, 1, 14) CNPJ_CPF_REM,
+       CASE WHEN upper(IFNULL(P.IE_REM, 'ISENTO')) <> 'ISENTO' THEN substr(P.IE_REM, 1, 14) END IE_REM,
+       LPAD(CAST(CAST(P.MUN_REM AS INTEGER) AS TEXT), 7, '0') COD_MUN_ORI,
+       substr(P.DOC_DEST, 1, 14) CNPJ_CPF_DEST,
+       CASE WHEN upper(IFNULL(P.IE_DEST, 'ISENTO')) <> 'ISENTO' THEN substr(P.IE_DEST, 1, 14) END IE_DEST,
+       LPAD(CAST(CAST(P.MUN_DEST AS INTEGER) AS TEXT), 7, '0') COD_MUN_DEST
   FROM PARTES P

@@ -1,7 +1,7 @@
 -- D190: the analytical lines of a transport document (:ID_NOTA_FISCAL) from
--- its regular rows of both views, one per derived CST, CFOP and rate. The
--- CST keeps its last two digits after a 0 ("040" without one); the base of
--- CST "040" and "090" counts 0. Amounts rounded to 2 decimals.
+-- its regular rows of both views, one per derived CST, CFOP and rate rounded
+-- to cents: the fields of D190. The CST keeps its last two digits after a 0
+-- ("040" without one); the base of CST "040" and "090" counts 0.
 WITH LINHAS AS (
   SELECT S.CST_ICMS, S.CFOP, S.ALIQUOTA_ICMS, S.VALOR_CONTABIL, S.BASE_CALCULO_ICMS, S.VALOR_ICMS,
          S.VALOR_REDUCAO_BASE_CALCULO
@@ -18,22 +18,20 @@ WITH LINHAS AS (
 DERIVADAS AS (
   SELECT CASE WHEN trim(IFNULL(L.CST_ICMS, '')) = '' THEN '040'
               ELSE '0' || substr(LPAD(trim(L.CST_ICMS), 3, '0'), -2) END CST,
-         CASE WHEN IFNULL(KORVA.SO_NUMERO(L.CFOP), '') = '' THEN ' '
-              ELSE CAST(CAST(KORVA.SO_NUMERO(L.CFOP) AS INTEGER) AS TEXT) END CFOP,
-         KORVA.FORMATA_VALOR(IFNULL(L.ALIQUOTA_ICMS, 0), 2) ALIQ, IFNULL(L.ALIQUOTA_ICMS, 0) ALIQ_NUM,
+         CASE WHEN IFNULL(KORVA.SO_NUMERO(L.CFOP), '') <> ''
+              THEN CAST(CAST(KORVA.SO_NUMERO(L.CFOP) AS INTEGER) AS TEXT) END CFOP,
+         CAST(replace(KORVA.FORMATA_VALOR(IFNULL(L.ALIQUOTA_ICMS, 0), 2), ',', '.') AS REAL) ALIQ,
          L.VALOR_CONTABIL, L.BASE_CALCULO_ICMS, L.VALOR_ICMS, L.VALOR_REDUCAO_BASE_CALCULO
     FROM LINHAS L
 )
-SELECT 'D190' REG,
-       D.CST CST_ICMS,
+SELECT D.CST CST_ICMS,
        D.CFOP CFOP,
        D.ALIQ ALIQ_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(SUM(D.VALOR_CONTABIL), 0), 2) VL_OPR,
-       KORVA.FORMATA_VALOR(IFNULL(SUM(CASE WHEN D.CST IN ('040', '090') THEN 0 ELSE D.BASE_CALCULO_ICMS END), 0), 2)
-         VL_BC_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(SUM(D.VALOR_ICMS), 0), 2) VL_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(SUM(D.VALOR_REDUCAO_BASE_CALCULO), 0), 2) VL_RED_BC,
-       ' ' COD_OBS
+       IFNULL(SUM(D.VALOR_CONTABIL), 0) VL_OPR,
+       IFNULL(SUM(CASE WHEN D.CST IN ('040', '090') THEN 0 ELSE D.BASE_CALCULO_ICMS END), 0) VL_BC_ICMS,
+       IFNULL(SUM(D.VALOR_ICMS), 0) VL_ICMS,
+       IFNULL(SUM(D.VALOR_REDUCAO_BASE_CALCULO), 0) VL_RED_BC,
+       NULL COD_OBS
   FROM DERIVADAS D
  GROUP BY D.CST, D.CFOP, D.ALIQ
- ORDER BY D.CST, D.CFOP, MIN(D.ALIQ_NUM)
+ ORDER BY D.CST, D.CFOP, D.ALIQ

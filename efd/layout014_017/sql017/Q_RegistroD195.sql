@@ -1,9 +1,10 @@
 -- D195: the book observations with text of a regular transport document
--- (:ID_NOTA_FISCAL), in observation order; COD_OBS and text as 0460 gives
--- them. Control columns: ID_NOTA_FISCAL (binds D197) and ORDEM, 1 on the
--- document's first observation (the adjustments of D197 follow that one only).
-SELECT 'D195' REG,
-       LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
+-- (:ID_NOTA_FISCAL), in observation order: the fields of D195, COD_OBS and
+-- text as 0460 gives them (the text's first 247 characters, line breaks as
+-- blanks, trimmed), then the control columns ID_NOTA_FISCAL (binds D197) and
+-- ORDEM, 1 on the document's first observation (the adjustments of D197
+-- follow that one only).
+SELECT LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
        substr(trim(replace(replace(O.DESCRICAO, char(13), ' '), char(10), ' ')), 1, 247) TXT_COMPL,
        O.ID_NOTA_FISCAL ID_NOTA_FISCAL,
        ROW_NUMBER() OVER (ORDER BY O.ID_OBSERVACAO_LIVRO) ORDEM

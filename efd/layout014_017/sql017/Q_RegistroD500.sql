@@ -1,12 +1,13 @@
 -- D500: one line per communication or telecommunication bill (REGISTRO_EFD
 -- 'D500') of the company group: entries by the later of entry and emission
 -- date, exits by emission date and only when the row's IND_PERFIL is not
--- 'B'; COD_SIT '04' and '05' left out. The row amounts are truncated one by
--- one before they are summed; COD_CTA is the largest account code of the
--- bill's items, so a bill is one line whatever its accounts. A cancelled
--- bill (COD_SIT '02', '03') has no values from DT_A_P to VL_COFINS.
--- Control columns after the 24 fields: ID_NOTA_FISCAL (binds D510 and
--- D590), ORIGEM ('S' exit, 'E' entry).
+-- 'B'; COD_SIT '04' and '05' left out. The fields of D500 (series without
+-- blanks and number cut to their first 3 and 9 characters, amounts truncated
+-- to cents): the row amounts are truncated one by one before they are
+-- summed; COD_CTA is the largest account code of the bill's items, so a bill
+-- is one line whatever its accounts. A cancelled bill (COD_SIT '02', '03')
+-- has no values from DT_A_P to VL_COFINS. Control columns after the fields:
+-- ID_NOTA_FISCAL (binds D510 and D590), ORIGEM ('S' exit, 'E' entry).
 WITH LINHAS AS (
   SELECT 'S' ORIGEM, S.ID_NOTA_FISCAL, S.SEQUENCIAL_NOTA, S.TIPO_DOCUMENTO, 0 EMITENTE, S.ID_ENTIDADE, S.MODELO,
          S.COD_SIT, S.SITUACAO_NFE, S.SERIE, S.NUMERO, S.DATA_EMISSAO, S.DATA_SAIDA_ENTRADA, S.VALOR_TOTAL,
@@ -48,31 +49,29 @@ DOCS AS (
     FROM LINHAS L
    GROUP BY L.ORIGEM, L.ID_NOTA_FISCAL, L.SEQUENCIAL_NOTA
 )
-SELECT 'D500' REG,
-       COALESCE(CAST(CAST(D.TIPO_DOCUMENTO AS INTEGER) AS TEXT), CASE D.ORIGEM WHEN 'S' THEN '1' ELSE '0' END) IND_OPER,
+SELECT COALESCE(CAST(CAST(D.TIPO_DOCUMENTO AS INTEGER) AS TEXT), CASE D.ORIGEM WHEN 'S' THEN '1' ELSE '0' END) IND_OPER,
        CAST(CAST(D.EMITENTE AS INTEGER) AS TEXT) IND_EMIT,
-       CASE WHEN D.CANCELADO OR EN.ID_ENTIDADE IS NULL THEN ' '
-            ELSE CAST(CAST(EN.ID_ENTIDADE AS INTEGER) AS TEXT) END COD_PART,
-       IFNULL(D.MODELO, ' ') COD_MOD,
+       CASE WHEN NOT D.CANCELADO THEN CAST(CAST(EN.ID_ENTIDADE AS INTEGER) AS TEXT) END COD_PART,
+       D.MODELO COD_MOD,
        IFNULL(D.COD_SIT, '00') COD_SIT,
-       IFNULL(substr(replace(trim(D.SERIE), ' ', ''), 1, 3), ' ') SER,
-       ' ' SUB,
-       IFNULL(substr(trim(D.NUMERO), 1, 9), ' ') NUM_DOC,
-       IFNULL(strftime('%d%m%Y', D.DATA_EMISSAO), ' ') DT_DOC,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE IFNULL(strftime('%d%m%Y', D.DATA_SAIDA_ENTRADA), ' ') END DT_A_P,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VALOR_TOTAL, 2) END VL_DOC,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VL_DESC, 2) END VL_DESC,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VALOR_TOTAL, 2) END VL_SERV,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE '0' END VL_SERV_NT,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE '0' END VL_TERC,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE '0' END VL_DA,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VL_BC_ICMS, 2) END VL_BC_ICMS,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VL_ICMS, 2) END VL_ICMS,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE IFNULL(substr(trim(D.COD_OBS), 1, 6), ' ') END COD_INF,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VL_PIS, 2) END VL_PIS,
-       CASE WHEN D.CANCELADO THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(D.VL_COFINS, 2) END VL_COFINS,
-       IFNULL(substr(D.COD_CTA, 1, 255), ' ') COD_CTA,
-       CASE WHEN IFNULL(D.SITUACAO_NFE, ' ') IN ('C', 'G') THEN ' ' ELSE '1' END TP_ASSINANTE,
+       substr(replace(trim(D.SERIE), ' ', ''), 1, 3) SER,
+       NULL SUB,
+       substr(trim(D.NUMERO), 1, 9) NUM_DOC,
+       date(D.DATA_EMISSAO) DT_DOC,
+       CASE WHEN NOT D.CANCELADO THEN date(D.DATA_SAIDA_ENTRADA) END DT_A_P,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VALOR_TOTAL, 2) END VL_DOC,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VL_DESC, 2) END VL_DESC,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VALOR_TOTAL, 2) END VL_SERV,
+       CASE WHEN NOT D.CANCELADO THEN 0 END VL_SERV_NT,
+       CASE WHEN NOT D.CANCELADO THEN 0 END VL_TERC,
+       CASE WHEN NOT D.CANCELADO THEN 0 END VL_DA,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VL_BC_ICMS, 2) END VL_BC_ICMS,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VL_ICMS, 2) END VL_ICMS,
+       CASE WHEN NOT D.CANCELADO THEN substr(trim(D.COD_OBS), 1, 6) END COD_INF,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VL_PIS, 2) END VL_PIS,
+       CASE WHEN NOT D.CANCELADO THEN TRUNC(D.VL_COFINS, 2) END VL_COFINS,
+       substr(D.COD_CTA, 1, 255) COD_CTA,
+       CASE WHEN IFNULL(D.SITUACAO_NFE, ' ') NOT IN ('C', 'G') THEN 1 END TP_ASSINANTE,
        D.ID_NOTA_FISCAL ID_NOTA_FISCAL,
        D.ORIGEM ORIGEM
   FROM DOCS D

@@ -479,6 +479,29 @@ TEST_F(BlocoDEFD017Test, AdjustmentsFollowTheFirstObservationOnly)
     EXPECT_EQ(campo(linhas[3], 2), QStringLiteral("200000"));
 }
 
+// Two item rows with the same adjustment (same code, item and amounts) are
+// two lines, in either branch: none is lost to another that looks alike.
+TEST_F(BlocoDEFD017Test, EqualAdjustmentRowsAreEachALine)
+{
+    script(QStringLiteral(R"SQL(
+CREATE TEMP TABLE ENTRADA AS SELECT * FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
+ WHERE ID_NOTA_FISCAL = 9101001 AND ID_ITEM_NOTA = 2;
+UPDATE ENTRADA SET ID_ITEM_NOTA = 3;
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SELECT * FROM ENTRADA;
+CREATE TEMP TABLE SAIDA AS SELECT * FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL = 9102006;
+UPDATE SAIDA SET ID_ITEM_NOTA = 2;
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" SELECT * FROM SAIDA;
+)SQL"));
+    const QStringList d = bloco(exporta(), u'D');
+    EXPECT_EQ(documento(d, QStringLiteral("3301")).filter(QStringLiteral("|D197|")),
+        (QStringList { QStringLiteral("|D197|MS70000001||M3000|600,00|5,00|30,00|0,00|"),
+            QStringLiteral("|D197|MS79999999||101|400,00|5,00|20,00|0,00|"),
+            QStringLiteral("|D197|MS79999999||101|400,00|5,00|20,00|0,00|") }));
+    EXPECT_EQ(documento(d, QStringLiteral("125")).filter(QStringLiteral("|D197|")),
+        (QStringList { QStringLiteral("|D197|SP90090104||M4000|0,00|0,00|6,12|0,00|"),
+            QStringLiteral("|D197|SP90090104||M4000|0,00|0,00|6,12|0,00|") }));
+}
+
 // A rate or a base reduction of 100 000 or more is written whole.
 TEST_F(BlocoDEFD017Test, LargeRatesAndReductionsInD190)
 {
