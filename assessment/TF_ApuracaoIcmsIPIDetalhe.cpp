@@ -18,6 +18,7 @@
 #include <db/Value.h>
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -241,11 +241,15 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaControles()
     estados(tbUfDIFAL, Q_ResumoDIFAL);
     estados(tbUfFCP, Q_ResumoFCP);
 
+    // The calendars open at the period's month.
+    for (widgets::DateEditor* e : findChildren<widgets::DateEditor*>())
+        e->setReferenceDate([this] { return dataEditor(dtpDataFinal); });
+
     binder_->setOnExit(dtpDataInicial, [this](QWidget*) { dtpDataInicialExit(); });
     binder_->setOnExit(ddeDataVencimentoIcms, [this](QWidget*) { dtpDataInicialExit(); });
     binder_->setOnExit(edtEscritorioContabilidade, [this](QWidget*) { edtEscritorioContabilidadeExit(); });
     binder_->setOnExit(DBEdt_HistoricoDevolucaoSaida, [this](QWidget*) { DBEdt_HistoricoDevolucaoSaidaExit(); });
-    dtpDataInicial->installEventFilter(new TeclasEditor(this, {}, [this] { dtpDataInicialEnter(); }));
+    dtpDataInicial->lineEdit()->installEventFilter(new TeclasEditor(this, {}, [this] { dtpDataInicialEnter(); }));
     edtEscritorioContabilidade->installEventFilter(
         new TeclasEditor(this, [this](int k) { edtEscritorioContabilidadeKeyDown(k); }));
     DBEdt_HistoricoDevolucaoSaida->installEventFilter(
@@ -295,10 +299,9 @@ QString TF_ApuracaoIcmsIPIDetalhe::ReabrirOuFechar(double idApuracao)
     return ApuracaoIcmsSituacao(Data_Base()).ReabrirOuFechar(idApuracao);
 }
 
-QDate TF_ApuracaoIcmsIPIDetalhe::dataEditor(const QDateEdit* editor) const
+QDate TF_ApuracaoIcmsIPIDetalhe::dataEditor(const widgets::DateEditor* editor) const
 {
-    const QDate d = editor->date();
-    return d == editor->minimumDate() && !editor->specialValueText().isEmpty() ? QDate() : d;
+    return editor->date();
 }
 
 std::optional<bool> TF_ApuracaoIcmsIPIDetalhe::geraBlocoKMarcado() const
