@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -79,7 +80,6 @@ TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int
     cxdDataBase->setEnabled(true);
     corDeEdicao(cxdDataBase, true);
     cxdDataBase->setDate(dataFinal);
-    resize(957, 340);
 
     if (!contaContabil.isNull()) {
         vconta_contabil = contaContabil;
@@ -211,6 +211,14 @@ void TF_ExportacaoEFD312::FormShow()
     DBEdtConta->setEnabled(blocoH);
     b_conta_contabil->setEnabled(blocoH);
     corDeEdicao(DBEdtConta, blocoH);
+    // As large as what is left in view, with no empty strip below it.
+    for (QLayout* l : {ClientArea->layout(), layout()}) {
+        if (l) {
+            l->invalidate();
+            l->activate();
+        }
+    }
+    resize(sizeHint());
 }
 
 QDate TF_ExportacaoEFD312::dataBase() const
