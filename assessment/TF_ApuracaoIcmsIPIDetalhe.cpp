@@ -689,7 +689,7 @@ void TF_ApuracaoIcmsIPIDetalhe::dtpDataInicialExit()
 QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(const QVariant& idEntidade)
 {
     return Data_Base()
-        .selectValue(QStringLiteral("SELECT NOME FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+        .selectValue(assessmentSql(QStringLiteral("ObterNomeEntidade.sql")),
                      {{QStringLiteral("ID_ENTIDADE"), idEntidade}})
         .toString();
 }
@@ -697,10 +697,7 @@ QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(const QVariant& idEntidade)
 void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
 {
     edtEscritorioContabilidade->setFocus();
-    const QVariant id = pesquisa(this,
-        QStringLiteral("SELECT /*PRG#2133*/ E.ID_ENTIDADE AS \"ID Entidade\", E.CODIGO_ENTIDADE AS \"Código Entidade\","
-                       " E.NOME AS \"Razão Social\", E.NOME_FANTASIA AS \"Nome Fantasia\" FROM KORVA_VEN.ENTIDADE E"),
-        1, 3, 3);
+    const QVariant id = pesquisa(this, assessmentSql(QStringLiteral("Pesquisa_Entidade.sql")), 1, 3, 3);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_ENTIDADE_ESCRITORIO"), id);
@@ -784,15 +781,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
 void TF_ApuracaoIcmsIPIDetalhe::SpB_HistoricoDevolucaoSaidaClick()
 {
     DBEdt_HistoricoDevolucaoSaida->setFocus();
-    const QVariant id = pesquisa(this,
-        QStringLiteral("SELECT H.ID_HISTORICO_ICMS AS \"Código Histórico\", H.DESCRICAO AS \"Descrição\","
-                       " H.CODIGO_SUBITEM AS \"Código SubItem\","
-                       " CASE H.TIPO WHEN 'E' THEN 'Dedução' WHEN 'D' THEN 'Débito' ELSE 'Crédito' END AS \"Tipo\","
-                       " CASE WHEN H.ESTORNO = 1 THEN 'Sim' ELSE 'Não' END AS \"Estorno\","
-                       " H.DESCRICAO_FUNDAMENTACAO_LEGAL AS \"Fundamentação Legal\""
-                       " FROM KORVA_FIS.HISTORICO_ICMS H WHERE H.ESTORNO = 0 AND H.TIPO = 'D'"
-                       " ORDER BY H.DESCRICAO"),
-        1, 2, 1);
+    const QVariant id = pesquisa(this, assessmentSql(QStringLiteral("Pesquisa_HistoricoDevolucaoSaida.sql")), 1, 2, 1);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_HISTORICO_ICMS"), id);

@@ -4,6 +4,7 @@
 #include "Layout017.h"
 
 #include <db/Query.h>
+#include <efd/frame/RunContext.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <QButtonGroup>
@@ -181,8 +182,7 @@ void TF_ExportacaoEFD312::montaControles()
 void TF_ExportacaoEFD312::buscaContaContabil(const QVariant& codigo)
 {
     kdb::Query q(Data_Base());
-    q.setSql(QStringLiteral("SELECT CONTA, DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL "
-                            "WHERE CODIGO_CONTA_CONTABIL = :CODIGO"));
+    q.setSql(efd::loadSql(QStringLiteral(":/efd/layout014_017/Q_ContaContabil.sql")));
     q.setParam(QStringLiteral("CODIGO"), codigo);
     q.open();
     if (!q.eof()) {
