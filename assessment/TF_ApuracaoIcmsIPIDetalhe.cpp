@@ -18,6 +18,7 @@
 #include <db/Value.h>
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -241,11 +241,15 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaControles()
     estados(tbUfDIFAL, Q_ResumoDIFAL);
     estados(tbUfFCP, Q_ResumoFCP);
 
+    // The calendars open at the period's month.
+    for (widgets::DateEditor* e : findChildren<widgets::DateEditor*>())
+        e->setReferenceDate([this] { return dataEditor(dtpDataFinal); });
+
     binder_->setOnExit(dtpDataInicial, [this](QWidget*) { dtpDataInicialExit(); });
     binder_->setOnExit(ddeDataVencimentoIcms, [this](QWidget*) { dtpDataInicialExit(); });
     binder_->setOnExit(edtEscritorioContabilidade, [this](QWidget*) { edtEscritorioContabilidadeExit(); });
     binder_->setOnExit(DBEdt_HistoricoDevolucaoSaida, [this](QWidget*) { DBEdt_HistoricoDevolucaoSaidaExit(); });
-    dtpDataInicial->installEventFilter(new TeclasEditor(this, {}, [this] { dtpDataInicialEnter(); }));
+    dtpDataInicial->lineEdit()->installEventFilter(new TeclasEditor(this, {}, [this] { dtpDataInicialEnter(); }));
     edtEscritorioContabilidade->installEventFilter(
         new TeclasEditor(this, [this](int k) { edtEscritorioContabilidadeKeyDown(k); }));
     DBEdt_HistoricoDevolucaoSaida->installEventFilter(
@@ -295,10 +299,9 @@ QString TF_ApuracaoIcmsIPIDetalhe::ReabrirOuFechar(double idApuracao)
     return ApuracaoIcmsSituacao(Data_Base()).ReabrirOuFechar(idApuracao);
 }
 
-QDate TF_ApuracaoIcmsIPIDetalhe::dataEditor(const QDateEdit* editor) const
+QDate TF_ApuracaoIcmsIPIDetalhe::dataEditor(const widgets::DateEditor* editor) const
 {
-    const QDate d = editor->date();
-    return d == editor->minimumDate() && !editor->specialValueText().isEmpty() ? QDate() : d;
+    return editor->date();
 }
 
 std::optional<bool> TF_ApuracaoIcmsIPIDetalhe::geraBlocoKMarcado() const
@@ -686,7 +689,7 @@ void TF_ApuracaoIcmsIPIDetalhe::dtpDataInicialExit()
 QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(const QVariant& idEntidade)
 {
     return Data_Base()
-        .selectValue(QStringLiteral("SELECT NOME FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+        .selectValue(assessmentSql(QStringLiteral("ObterNomeEntidade.sql")),
                      {{QStringLiteral("ID_ENTIDADE"), idEntidade}})
         .toString();
 }
@@ -694,10 +697,7 @@ QString TF_ApuracaoIcmsIPIDetalhe::ObterNomeEntidade(const QVariant& idEntidade)
 void TF_ApuracaoIcmsIPIDetalhe::b_entidadeClick()
 {
     edtEscritorioContabilidade->setFocus();
-    const QVariant id = pesquisa(this,
-        QStringLiteral("SELECT /*PRG#2133*/ E.ID_ENTIDADE AS \"ID Entidade\", E.CODIGO_ENTIDADE AS \"Código Entidade\","
-                       " E.NOME AS \"Razão Social\", E.NOME_FANTASIA AS \"Nome Fantasia\" FROM KORVA_VEN.ENTIDADE E"),
-        1, 3, 3);
+    const QVariant id = pesquisa(this, assessmentSql(QStringLiteral("Pesquisa_Entidade.sql")), 1, 3, 3);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_ENTIDADE_ESCRITORIO"), id);
@@ -781,15 +781,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CK_DevolucaoSaidaDebito_e110Click()
 void TF_ApuracaoIcmsIPIDetalhe::SpB_HistoricoDevolucaoSaidaClick()
 {
     DBEdt_HistoricoDevolucaoSaida->setFocus();
-    const QVariant id = pesquisa(this,
-        QStringLiteral("SELECT H.ID_HISTORICO_ICMS AS \"Código Histórico\", H.DESCRICAO AS \"Descrição\","
-                       " H.CODIGO_SUBITEM AS \"Código SubItem\","
-                       " CASE H.TIPO WHEN 'E' THEN 'Dedução' WHEN 'D' THEN 'Débito' ELSE 'Crédito' END AS \"Tipo\","
-                       " CASE WHEN H.ESTORNO = 1 THEN 'Sim' ELSE 'Não' END AS \"Estorno\","
-                       " H.DESCRICAO_FUNDAMENTACAO_LEGAL AS \"Fundamentação Legal\""
-                       " FROM KORVA_FIS.HISTORICO_ICMS H WHERE H.ESTORNO = 0 AND H.TIPO = 'D'"
-                       " ORDER BY H.DESCRICAO"),
-        1, 2, 1);
+    const QVariant id = pesquisa(this, assessmentSql(QStringLiteral("Pesquisa_HistoricoDevolucaoSaida.sql")), 1, 2, 1);
     if (id.isNull() || !linhaAberta())
         return;
     linha().setField(QStringLiteral("ID_HISTORICO_ICMS"), id);

@@ -25,7 +25,6 @@ class DbLabel;
 class DbRadioGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -40,6 +39,7 @@ struct Declaracao;
 struct ResultadoExportacao;
 
 namespace widgets {
+class DateEditor;
 class DbGrid;
 class FieldBinder;
 }
@@ -56,8 +56,8 @@ public:
 
     // --- above the pages
     QLabel* dbtxtApuracao = nullptr;
-    QDateEdit* dtpDataInicial = nullptr;
-    QDateEdit* dtpDataFinal = nullptr;
+    widgets::DateEditor* dtpDataInicial = nullptr;
+    widgets::DateEditor* dtpDataFinal = nullptr;
     QGroupBox* GpB_ApuracaoConsolidada = nullptr;
     QLabel* lblCnpjConsolidado = nullptr;
     QLabel* lblEmpresasConsolidadas = nullptr;
@@ -167,7 +167,7 @@ public:
     QWidget* Panel12 = nullptr;
     QComboBox* rcbCodigoObrigacaoIcms = nullptr;
     QLineEdit* dbeCodigoReceita = nullptr;
-    QDateEdit* ddeDataVencimentoIcms = nullptr;
+    widgets::DateEditor* ddeDataVencimentoIcms = nullptr;
     // Tax tabs: ST, DIFAL and FCP show one state at a time, chosen on their tab bar.
     QTabWidget* cxPageControl1 = nullptr;
     QWidget* tabIcmsST = nullptr;
@@ -179,25 +179,25 @@ public:
     QTabBar* tbUfST = nullptr;
     QComboBox* rcbCodigoObrigacaoSt = nullptr;
     QLineEdit* dbeCodigoReceitaSt = nullptr;
-    QDateEdit* ddeDataVencimentoST = nullptr;
+    widgets::DateEditor* ddeDataVencimentoST = nullptr;
     QWidget* Panel179 = nullptr;
     QTabBar* tbUfDIFAL = nullptr;
     QComboBox* cmbCodigoObrigadoDIFAL = nullptr;
     QLineEdit* edtCodigoReceitaDIFAL = nullptr;
-    QDateEdit* edtDataVencimentoDIFAL = nullptr;
+    widgets::DateEditor* edtDataVencimentoDIFAL = nullptr;
     QWidget* pnlFCP = nullptr;
     QTabBar* tbUfFCP = nullptr;
     QComboBox* cmbCodigoObrigadoFCP = nullptr;
     QLineEdit* edtCodigoReceitaFCP = nullptr;
-    QDateEdit* edtDataVencimentoFCP = nullptr;
+    widgets::DateEditor* edtDataVencimentoFCP = nullptr;
     QWidget* Panel263 = nullptr;
     QComboBox* RxDBComboBox1 = nullptr;
     QLineEdit* DBEdit1 = nullptr;
-    QDateEdit* DBDateEdit1 = nullptr;
+    widgets::DateEditor* DBDateEdit1 = nullptr;
     QWidget* pnlFundeinfra = nullptr;
     QComboBox* cmbCodigoObrigacaoFundeinfra = nullptr;
     QLineEdit* edtCodigoReceitaFundeinfra = nullptr;
-    QDateEdit* DBDateEdit2 = nullptr;
+    widgets::DateEditor* DBDateEdit2 = nullptr;
 
     // --- queries of the window
     kdb::Dataset Q_EFDClassificacaoEstabelecimento;
@@ -336,7 +336,7 @@ private:
     bool editando() const;
     double idAtual() const;
     bool linhaFechada() const;
-    QDate dataEditor(const QDateEdit* editor) const;
+    QDate dataEditor(const widgets::DateEditor* editor) const;
     void reabre(kdb::Dataset& ds);
     void reabreTotais();
     // The returns rule; `limpa` (a click of a returns box) also clears a code the

@@ -7,12 +7,12 @@
 #include "controls/DbRadioGroup.h"
 
 #include <dialogs/SlotGuard.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -63,10 +63,9 @@ QLineEdit* editor(const QString& name, QWidget* parent, int width = 0)
     return e;
 }
 
-QDateEdit* editorData(const QString& name, QWidget* parent)
+widgets::DateEditor* editorData(const QString& name, QWidget* parent)
 {
-    auto* e = nomeado(new QDateEdit(parent), name);
-    e->setCalendarPopup(true);
+    auto* e = nomeado(new widgets::DateEditor(parent), name);
     e->setFixedWidth(120);
     return e;
 }
@@ -681,7 +680,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaImpostos()
     // rows of the results box and the state's payment editors.
     auto painel = [this](const QString& nome, kdb::Dataset& ds, const QString& sufixo, QWidget*& painelOut,
                          QTabBar*& ufs, QComboBox*& obrigacao, const QString& nomeObrigacao, QLineEdit*& receita,
-                         const QString& nomeReceita, QDateEdit*& vencimento, const QString& nomeVencimento,
+                         const QString& nomeReceita, widgets::DateEditor*& vencimento, const QString& nomeVencimento,
                          widgets::FieldBinder*& binder) {
         auto* aba = new QWidget;
         auto* al = new QVBoxLayout(aba);
@@ -738,7 +737,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaImpostos()
     // The state funds: the fund's value to pay and its payment editors.
     auto fundo = [this](QWidget*& painelOut, const QString& nomePainel, kdb::Dataset& ds, QComboBox*& obrigacao,
                         const QString& nomeObrigacao, QLineEdit*& receita, const QString& nomeReceita,
-                        QDateEdit*& vencimento, const QString& nomeVencimento, widgets::FieldBinder*& binder) {
+                        widgets::DateEditor*& vencimento, const QString& nomeVencimento, widgets::FieldBinder*& binder) {
         auto* aba = new QWidget;
         auto* al = new QVBoxLayout(aba);
         painelOut = nomeado(new QWidget(aba), nomePainel);

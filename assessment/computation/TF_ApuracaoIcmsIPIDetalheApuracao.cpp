@@ -19,9 +19,9 @@
 #include <db/Value.h>
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <widgets/DateEditor.h>
 #include <widgets/FieldBinder.h>
 
-#include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
 

@@ -8,6 +8,7 @@
 #include "OrdensProducaoAbertas.h"
 #include "RegistroExportadores.h"
 
+#include <assessment/SqlResource.h>
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 
 #include <framework/database/TDataModule_Library.h>
@@ -282,10 +283,8 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
                 this);
             dialogs::abortSilently();
         }
-        // An address of blanks counts as none.
-        const QVariant email = Data_Base().selectValue(
-            QStringLiteral("SELECT nullif(trim(E_MAIL), '') FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-            {{QStringLiteral("ID_ENTIDADE"), escritorio.value}});
+        const QVariant email = Data_Base().selectValue(assessmentSql(QStringLiteral("launch/Q_EmailContador.sql")),
+                                                       {{QStringLiteral("ID_ENTIDADE"), escritorio.value}});
         if (email.isNull()) {
             dialogs::information(QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do "
                                                 "contador! Por favor, verifique o cadastro de entidade do contador "

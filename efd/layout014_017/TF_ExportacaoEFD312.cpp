@@ -4,6 +4,7 @@
 #include "Layout017.h"
 
 #include <db/Query.h>
+#include <efd/frame/RunContext.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <QButtonGroup>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -79,7 +81,6 @@ TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int
     cxdDataBase->setEnabled(true);
     corDeEdicao(cxdDataBase, true);
     cxdDataBase->setDate(dataFinal);
-    resize(957, 340);
 
     if (!contaContabil.isNull()) {
         vconta_contabil = contaContabil;
@@ -181,8 +182,7 @@ void TF_ExportacaoEFD312::montaControles()
 void TF_ExportacaoEFD312::buscaContaContabil(const QVariant& codigo)
 {
     kdb::Query q(Data_Base());
-    q.setSql(QStringLiteral("SELECT CONTA, DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL "
-                            "WHERE CODIGO_CONTA_CONTABIL = :CODIGO"));
+    q.setSql(efd::loadSql(QStringLiteral(":/efd/layout014_017/Q_ContaContabil.sql")));
     q.setParam(QStringLiteral("CODIGO"), codigo);
     q.open();
     if (!q.eof()) {
@@ -211,6 +211,14 @@ void TF_ExportacaoEFD312::FormShow()
     DBEdtConta->setEnabled(blocoH);
     b_conta_contabil->setEnabled(blocoH);
     corDeEdicao(DBEdtConta, blocoH);
+    // As large as what is left in view, with no empty strip below it.
+    for (QLayout* l : {ClientArea->layout(), layout()}) {
+        if (l) {
+            l->invalidate();
+            l->activate();
+        }
+    }
+    resize(sizeHint());
 }
 
 QDate TF_ExportacaoEFD312::dataBase() const

@@ -12,11 +12,14 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 TF_PesquisaBase::TF_PesquisaBase(const Variante& variante, QWidget* parent)
     : TF_Global_Form5(parent)
@@ -76,6 +79,7 @@ TF_PesquisaBase::TF_PesquisaBase(const Variante& variante, QWidget* parent)
     DBGrid1->setSortOnTitleClick(false);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataSource1 = DBGrid1->datasetModel();
+    DBGrid1->viewport()->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
 
     PopupMenu1 = new QMenu(this);
@@ -100,7 +104,10 @@ TF_PesquisaBase::TF_PesquisaBase(const Variante& variante, QWidget* parent)
     dialogs::connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](auto&&...) { B_CancelaClick(); });
     dialogs::connectGuarded(
         DBGrid1, &widgets::DbGrid::titleClicked, this, [this](int c) { DBGrid1TitleClick(c); });
-    Query.afterOpen = [this](kdb::Dataset&) { escondeRowId(); };
+    Query.afterOpen = [this](kdb::Dataset&) {
+        escondeRowId();
+        ajustaColunas();
+    };
     resize(620, 440);
 }
 
@@ -116,6 +123,34 @@ void TF_PesquisaBase::escondeRowId()
     for (int c = 0; c < DBGrid1->model()->columnCount(); ++c)
         DBGrid1->setColumnHidden(
             c, DBGrid1->fieldOf(c).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0);
+}
+
+void TF_PesquisaBase::ajustaColunas()
+{
+    if (!Query.isOpen())
+        return;
+    const int largura = DBGrid1->viewport()->width();
+    QHeaderView* titulos = DBGrid1->horizontalHeader();
+    const QAbstractItemView* vista = DBGrid1; // sizeHintForColumn is public there
+    int usada = 0;
+    int ultima = -1;
+    for (int c = 0; c < titulos->count(); ++c) {
+        if (DBGrid1->isColumnHidden(c))
+            continue;
+        const int w = std::min(std::max(vista->sizeHintForColumn(c), titulos->sectionSizeHint(c)), largura);
+        DBGrid1->setColumnWidth(c, w);
+        usada += w;
+        ultima = c;
+    }
+    if (ultima >= 0 && usada < largura)
+        DBGrid1->setColumnWidth(ultima, DBGrid1->columnWidth(ultima) + largura - usada);
+}
+
+bool TF_PesquisaBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::Resize)
+        ajustaColunas();
+    return TF_Global_Form5::eventFilter(watched, event);
 }
 
 void TF_PesquisaBase::configuraPainel(
@@ -142,6 +177,7 @@ void TF_PesquisaBase::configuraPainel(
 
 void TF_PesquisaBase::FormShow()
 {
+    ajustaColunas();
     if (Tag == 1 && Word_Search->isEnabled()) {
         Word_Search->setFocus();
         Word_Search->selectAll();

@@ -81,6 +81,7 @@ protected:
     QVariant valorAtual(int coluna) const;
 
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The lines the search rewrites (the query's current SQL).
     virtual QStringList linhasDaPesquisa() const;
     // Lines added after the search condition (none).
@@ -90,6 +91,9 @@ protected:
 
 private:
     void escondeRowId();
+    // Each shown column as wide as its title and texts, at most the grid's
+    // width; the last column takes the width left free.
+    void ajustaColunas();
 
     Variante variante_;
     QToolButton* botao_ = nullptr;

@@ -5,13 +5,17 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-TranslationDispatcher::TranslationDispatcher() = default;
+TranslationDispatcher::TranslationDispatcher()
+    : hostLocale_(QLocale())
+{
+}
 
 TranslationDispatcher::~TranslationDispatcher()
 {
     // The translator's code goes away with the module: it must not stay
-    // installed in the host's application.
+    // installed in the host's application; the host's locale comes back.
     uninstall();
+    QLocale::setDefault(hostLocale_);
 }
 
 QString TranslationDispatcher::languageName(int language)
@@ -25,6 +29,18 @@ QString TranslationDispatcher::languageName(int language)
         return QStringLiteral("English");
     default:
         return {};
+    }
+}
+
+QLocale TranslationDispatcher::localeOf(int language)
+{
+    switch (language) {
+    case Spanish:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case English:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
     }
 }
 
@@ -66,6 +82,7 @@ bool TranslationDispatcher::setActiveLanguage(int language)
         language = Portuguese;
     uninstall();
     active_ = language;
+    QLocale::setDefault(localeOf(language));
     // Qt's texts are a bonus: without the file they stay in English.
     const QString qt = qtTranslationOf(language);
     if (!qt.isEmpty()) {

@@ -6,7 +6,10 @@
 // QEvent::LanguageChange, show its texts. Qt's own texts (standard buttons,
 // file and print dialogs, calendar) come from Qt's translations of the same
 // language (qtbase_pt_BR.qm, qtbase_es.qm in Qt's translations folder), when
-// the system has them; English needs none.
+// the system has them; English needs none. The language's locale becomes the
+// application's default locale (the calendars' month and day names) until
+// the dispatcher goes.
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -32,6 +35,8 @@ public:
 
     // "Portuguese", "Spanish", "English"; empty outside 1..3.
     static QString languageName(int language);
+    // pt_BR, es_ES, en_US; Portuguese outside 1..3.
+    static QLocale localeOf(int language);
     // The resource holding a language's translations; empty for Portuguese.
     static QString resourceOf(int language);
     // The file of Qt's own translations for a language; empty for English.
@@ -40,6 +45,7 @@ public:
 private:
     void uninstall();
 
+    QLocale hostLocale_;
     int active_ = Portuguese;
     std::unique_ptr<QTranslator> translator_;
     bool installed_ = false;

@@ -1,5 +1,6 @@
 #include "FieldBinder.h"
 
+#include "DateEditor.h"
 #include "DisplayFormat.h"
 
 #include <db/Value.h>
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,7 +19,6 @@ namespace widgets {
 namespace {
 
 const char* const kBinderProperty = "_korva_field_binder";
-const QDate kBlankDate(1899, 12, 30);
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
@@ -70,20 +69,17 @@ void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, const QStrin
     add(edit, b);
 }
 
-void FieldBinder::bind(QDateEdit* edit, const QString& field)
+void FieldBinder::bind(DateEditor* edit, const QString& field)
 {
     Binding b;
     b.control = edit;
     b.field = field;
     b.kind = Kind::Date;
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setMinimumDate(kBlankDate);
-    edit->setSpecialValueText(QStringLiteral(" "));
     add(edit, b);
-    if (QLineEdit* inner = edit->findChild<QLineEdit*>())
-        inner->installEventFilter(this);
+    edit->lineEdit()->installEventFilter(this);
+    // Return and a day picked in the calendar write at once; leaving writes through the event filter.
     connect(
-        edit, &QDateEdit::editingFinished, this, [this, edit] { dialogs::guarded([&] { commit(edit); }); });
+        edit, &DateEditor::editingFinished, this, [this, edit] { dialogs::guarded([&] { commit(edit); }); });
 }
 
 void FieldBinder::bind(QPlainTextEdit* memo, const QString& field)
@@ -179,8 +175,11 @@ QVariant FieldBinder::read(const Binding& b) const
         return v;
     }
     case Kind::Date: {
-        const QDate d = static_cast<QDateEdit*>(b.control.data())->date();
-        return d == kBlankDate || !d.isValid() ? QVariant() : QVariant(kdb::isoDate(d));
+        const QString t = static_cast<DateEditor*>(b.control.data())->text();
+        const std::optional<QDate> d = DateEditor::parse(t);
+        if (!d)
+            throw std::runtime_error(QStringLiteral("'%1' não é uma data válida.").arg(t).toStdString());
+        return d->isValid() ? QVariant(kdb::isoDate(*d)) : QVariant();
     }
     case Kind::Memo: {
         const QString t = static_cast<QPlainTextEdit*>(b.control.data())->toPlainText();
@@ -220,9 +219,8 @@ void FieldBinder::show(const Binding& b)
         break;
     }
     case Kind::Date: {
-        auto* e = static_cast<QDateEdit*>(b.control.data());
-        const QDate d = v.isNull() ? QDate() : kdb::parseDate(v.toString());
-        e->setDate(d.isValid() ? d : kBlankDate);
+        auto* e = static_cast<DateEditor*>(b.control.data());
+        e->setDate(v.isNull() ? QDate() : kdb::parseDate(v.toString()));
         break;
     }
     case Kind::Memo: {
@@ -269,6 +267,8 @@ void FieldBinder::onRowChanged(int row)
             continue;
         if (auto* e = qobject_cast<QLineEdit*>(b.control.data()); e && e->isModified())
             continue;
+        if (auto* d = qobject_cast<DateEditor*>(b.control.data()); d && d->lineEdit()->isModified())
+            continue;
         if (auto* m = qobject_cast<QPlainTextEdit*>(b.control.data()); m && m->document()->isModified())
             continue;
         show(b);
@@ -306,7 +306,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !bindings_.contains(w) && w->parentWidget() && bindings_.contains(w->parentWidget()))
-            w = w->parentWidget(); // the inner line edit of a date edit
+            w = w->parentWidget(); // the inner line edit of a date editor
         if (w && bindings_.contains(w))
             leave(w);
     }

@@ -2,7 +2,7 @@
 // Binds standard Qt editors to fields of a kdb::Dataset, as data-aware edits:
 // each control shows its field of the current row and writes its value back
 // through Dataset::setField when it loses the focus (line edits, memos, date
-// edits) or at once (check boxes, drop-down lists). A value equal to the
+// editors) or at once (check boxes, drop-down lists). A value equal to the
 // field's is not written, so merely passing through a control leaves the row
 // untouched. Each control may carry an exit handler, run after its value is
 // written, as the windows' OnExit handlers are.
@@ -17,12 +17,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 namespace widgets {
+
+class DateEditor;
 
 class FieldBinder : public QObject {
     Q_OBJECT
@@ -36,8 +37,9 @@ public:
     void bind(QLineEdit* edit, const QString& field);
     // A number shown under a display format ("#,##0.00") and typed with a decimal comma.
     void bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat = {});
-    // Null shows as a blank date (the edit's minimum date).
-    void bind(QDateEdit* edit, const QString& field);
+    // Null shows as an empty editor and an empty editor writes Null; text that is
+    // not a date is refused when written, and stays in the editor.
+    void bind(DateEditor* edit, const QString& field);
     void bind(QPlainTextEdit* memo, const QString& field);
     void bind(
         QCheckBox* box, const QString& field, const QVariant& checked = 1, const QVariant& unchecked = 0);
@@ -49,7 +51,7 @@ public:
 
     // The binder a control is bound by, or null.
     static FieldBinder* binderOf(const QWidget* control);
-    // The bound control that a focused widget belongs to (itself, or the date edit
+    // The bound control that a focused widget belongs to (itself, or the date editor
     // whose inner line edit it is), or null.
     static QWidget* boundControl(QWidget* focused);
     QString fieldOf(const QWidget* control) const;

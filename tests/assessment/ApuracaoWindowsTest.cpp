@@ -11,12 +11,12 @@
 #include <dialogs/SlotGuard.h>
 #include <framework/core/FrameworkError.h>
 #include <framework/start/ModalShow.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>

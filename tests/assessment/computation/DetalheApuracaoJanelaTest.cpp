@@ -14,12 +14,17 @@
 #include <dialogs/SlotGuard.h>
 
 #include <support/QtPrinters.h>
+#include <widgets/DateEditor.h>
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -127,6 +132,49 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Fechar"));
     EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
     EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
+}
+
+// The due dates are typed with the keyboard and their calendars open at the
+// period's month, not at the blank date.
+TEST_F(DetalheApuracaoJanelaTest, VencimentosDigitadosECalendarioDoPeriodo)
+{
+    detalhe->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
+    detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+    detalhe->btnApurar->click();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+
+    widgets::DateEditor* icms = detalhe->ddeDataVencimentoIcms;
+    ASSERT_EQ(icms->text(), QString()) << "no due date before it is typed";
+    icms->calendarButton()->click();
+    ASSERT_NE(icms->calendar(), nullptr);
+    EXPECT_EQ(icms->calendar()->yearShown(), 2023);
+    EXPECT_EQ(icms->calendar()->monthShown(), 3);
+    icms->calendar()->parentWidget()->close();
+
+    icms->setFocus();
+    QTest::keyClicks(icms->lineEdit(), QStringLiteral("10042023"));
+    QTest::keyClick(icms->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(lista->MainTable.field(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).asString(), QStringLiteral("2023-04-10"));
+    EXPECT_EQ(icms->text(), QStringLiteral("10/04/2023"));
+
+    // Emptied, the due date is Null again.
+    icms->setFocus();
+    icms->lineEdit()->selectAll();
+    QTest::keyClick(icms->lineEdit(), Qt::Key_Delete);
+    QTest::keyClick(icms->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(lista->MainTable.field(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).isNull());
+
+    // FUNDERSUL shows its stored due date and takes a new one.
+    detalhe->cxPageControl1->setCurrentWidget(detalhe->tabFundersul);
+    widgets::DateEditor* fundersul = detalhe->DBDateEdit1;
+    EXPECT_EQ(fundersul->text(), QStringLiteral("10/04/2023"));
+    fundersul->setFocus();
+    fundersul->lineEdit()->selectAll();
+    QTest::keyClicks(fundersul->lineEdit(), QStringLiteral("15/04/2023"));
+    QTest::keyClick(fundersul->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(detalhe->Q_ResumoFundersul.field(QStringLiteral("DATA_VENCIMENTO")).asString(), QStringLiteral("2023-04-15"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

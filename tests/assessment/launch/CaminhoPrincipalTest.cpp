@@ -22,15 +22,19 @@
 #include <support/QtPrinters.h>
 #include <support/TempDir.h>
 
+#include <widgets/DateEditor.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,6 +64,30 @@ protected:
         });
     }
 
+    // Types into a control that has the focus, as a user does, and leaves it by Tab
+    // (the text of a date editor is its inner line edit). A list takes the
+    // beginning of an item's text.
+    static void digita(QWidget* controle, const QString& texto)
+    {
+        controle->setFocus(Qt::TabFocusReason);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco && (foco == controle || foco->parentWidget() == controle))
+            << controle->objectName().toStdString() << " did not take the focus";
+        if (auto* linha = qobject_cast<QLineEdit*>(foco))
+            linha->selectAll();
+        QTest::keyClicks(foco, texto);
+        QTest::keyClick(foco, Qt::Key_Tab);
+        EXPECT_FALSE(controle->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == controle)
+            << controle->objectName().toStdString() << " kept the focus";
+    }
+    // The payment data of one tax: obligation, revenue code and due date.
+    static void pagamentoDigitado(QComboBox* obrigacao, QLineEdit* receita, widgets::DateEditor* vencimento,
+                                  const char* codigoObrigacao, const char* codigoReceita, const char* data)
+    {
+        digita(obrigacao, QStringLiteral("(") + QString::fromLatin1(codigoObrigacao));
+        digita(receita, QString::fromLatin1(codigoReceita));
+        digita(vencimento, QString::fromLatin1(data));
+    }
 };
 
 TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
@@ -79,12 +107,22 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     QStringList visto;
     QString caminhoNaTela;
     quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+        detalhe->activateWindow();
+        if (!QTest::qWaitForWindowActive(detalhe))
+            ADD_FAILURE() << "the detail window is not active";
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
         detalhe->btnApurar->click();
-        pagamento(lista.MainTable, 1, "1015");
-        pagamento(detalhe->Q_ResumoIcmsST, 3, "100080");
-        pagamento(detalhe->Q_ResumoDIFAL, 4, "100102");
-        pagamento(detalhe->Q_ResumoFCP, 5, "100129");
+        pagamentoDigitado(detalhe->rcbCodigoObrigacaoIcms, detalhe->dbeCodigoReceita, detalhe->ddeDataVencimentoIcms,
+                          "000", "1015", "10/04/2023");
+        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabIcmsST);
+        pagamentoDigitado(detalhe->rcbCodigoObrigacaoSt, detalhe->dbeCodigoReceitaSt, detalhe->ddeDataVencimentoST,
+                          "002", "100080", "10042023");
+        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabDIFAL);
+        pagamentoDigitado(detalhe->cmbCodigoObrigadoDIFAL, detalhe->edtCodigoReceitaDIFAL,
+                          detalhe->edtDataVencimentoDIFAL, "003", "100102", "11/04/2023");
+        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabFCP);
+        pagamentoDigitado(detalhe->cmbCodigoObrigadoFCP, detalhe->edtCodigoReceitaFCP, detalhe->edtDataVencimentoFCP,
+                          "006", "100129", "12042023");
         detalhe->btnReabrir->click(); // "Fechar"
         visto << detalhe->btnReabrir->text();
 
@@ -137,6 +175,18 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
         return db().selectValue(QStringLiteral("SELECT ") + QString::fromLatin1(coluna)
                                 + QStringLiteral(" FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3"));
     };
+    EXPECT_EQ(banco("ID_TABELA_OBRIGACAO_ICMS || ' ' || CODIGO_RECEITA_EFD || ' ' || DATA_VENCIMENTO_RECOLHER").toString(),
+              QStringLiteral("1 1015 2023-04-10"));
+    const auto estado = [&](const char* tabela, const char* origem) {
+        return db().selectValue(QStringLiteral("SELECT UF || ' ' || ID_TABELA_OBRIGACAO_ICMS || ' ' || CODIGO_RECEITA_EFD"
+                                               " || ' ' || DATA_VENCIMENTO_RECOLHER FROM KORVA_FIS.%1"
+                                               " WHERE ID_APURACAO_ICMS = 3%2")
+                                    .arg(QString::fromLatin1(tabela), QString::fromLatin1(origem)))
+            .toString();
+    };
+    EXPECT_EQ(estado("APURACAO_ICMS_ST", ""), QStringLiteral("PR 3 100080 2023-04-10"));
+    EXPECT_EQ(estado("APURACAO_DIFAL", " AND ORIGEM = 'D'"), QStringLiteral("RJ 4 100102 2023-04-11"));
+    EXPECT_EQ(estado("APURACAO_DIFAL", " AND ORIGEM = 'F'"), QStringLiteral("RJ 5 100129 2023-04-12"));
     EXPECT_EQ(banco("USUARIO_GERACAO_EFD || ' ' || DATA_GERACAO_EFD").toString(),
               QStringLiteral("FISCAL 2023-04-04 09:00:00"));
     EXPECT_EQ(banco("ARQUIVO_EFD_FISCAL").toByteArray(), bytes);

@@ -10,10 +10,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -168,6 +170,23 @@ TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
     w->v_caminhoArquivo = dir.file(QStringLiteral("nao-existe/efd.txt"));
     w->B_Imprime->click();
     EXPECT_FALSE(w->concluido());
+}
+
+// The window fits what it shows: the last box ends at the foot of the client area.
+TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
+{
+    auto w = janela(dir.file(QStringLiteral("efd.txt")));
+    QCoreApplication::processEvents();
+    const QRect ultima = w->cxRadioGroup1->geometry();
+    const QWidget* area = w->cxRadioGroup1->parentWidget();
+    const QMargins m = area->layout()->contentsMargins();
+    EXPECT_LE(area->height() - ultima.bottom() - 1, m.bottom() + area->layout()->spacing())
+        << "empty strip of " << area->height() - ultima.bottom() - 1 << " px";
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    for (QWidget* dentro : {static_cast<QWidget*>(w->CheckBox2), static_cast<QWidget*>(w->lblContaContabil),
+                            static_cast<QWidget*>(w->cxRadioGroup1Itens->button(1))})
+        EXPECT_TRUE(w->rect().contains(QRect(dentro->mapTo(w.get(), QPoint(0, 0)), dentro->size())))
+            << dentro->objectName().toStdString();
 }
 
 } // namespace

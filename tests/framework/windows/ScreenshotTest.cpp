@@ -12,10 +12,10 @@
 #include <framework/windows/TF_PesquisaGlobal5Report.h>
 #include <framework/windows/TFilter5.h>
 
+#include <widgets/DateEditor.h>
 #include <widgets/FieldBinder.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ public:
         auto* id = new QLineEdit(ClientArea);
         auto* nome = new QLineEdit(ClientArea);
         auto* valor = new QLineEdit(ClientArea);
-        auto* dataEdit = new QDateEdit(ClientArea);
+        auto* dataEdit = new widgets::DateEditor(ClientArea);
         f->addRow(QStringLiteral("Código"), id);
         f->addRow(QStringLiteral("Nome"), nome);
         f->addRow(QStringLiteral("Valor"), valor);

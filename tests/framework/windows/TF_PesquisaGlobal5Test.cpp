@@ -6,8 +6,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 class TF_PesquisaGlobal5Test : public WindowsFixture {
 protected:
@@ -182,4 +185,54 @@ TEST_F(TF_PesquisaGlobal5Test, BadSqlFailsBeforeTheWindowShows)
         kdb::DbError);
     EXPECT_EQ(modalCount(), 0);
     EXPECT_FALSE(janela->Query.isOpen());
+}
+
+// Names are not cut while the window has room: each column fits its texts
+// and the last one takes what is left, also after the window grows; a text
+// wider than the grid is cut at the grid's width.
+TEST_F(TF_PesquisaGlobal5Test, ColumnsFitTheirTextsAndFillTheGrid)
+{
+    struct Colunas {
+        int usada = 0;
+        int largura = 0;
+        QStringList cortadas;
+        int maior = 0;
+    };
+    const auto colunas = [this] {
+        Colunas r;
+        widgets::DbGrid* g = janela->DBGrid1;
+        r.largura = g->viewport()->width();
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            r.usada += g->columnWidth(c);
+            r.maior = std::max(r.maior, g->columnWidth(c));
+            if (g->columnWidth(c) < std::min(static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c), r.largura))
+                r.cortadas << g->fieldOf(c);
+        }
+        return r;
+    };
+    onModal([&](QDialog&) {
+        Colunas c = colunas();
+        EXPECT_EQ(c.usada, c.largura);
+        EXPECT_TRUE(c.cortadas.isEmpty()) << c.cortadas.join(u',').toStdString();
+        janela->resize(janela->width() + 300, janela->height());
+        QCoreApplication::processEvents();
+        c = colunas();
+        EXPECT_EQ(c.usada, c.largura) << "after the window grew";
+        EXPECT_TRUE(c.cortadas.isEmpty()) << c.cortadas.join(u',').toStdString();
+        janela->B_Cancela->click();
+    });
+    janela->Open(QStringLiteral("SELECT ID, NOME AS \"Razão Social\", NOME || ' Comércio e Indústria de Alimentos Ltda'"
+                                " AS \"Nome Fantasia\" FROM ITEM_TESTE"),
+        1, 2, 3, pgWordSearch, QString());
+
+    onModal([&](QDialog&) {
+        const Colunas c = colunas();
+        EXPECT_EQ(c.maior, c.largura);
+        EXPECT_TRUE(c.cortadas.isEmpty()) << c.cortadas.join(u',').toStdString();
+        janela->B_Cancela->click();
+    });
+    janela->Open(QStringLiteral("SELECT ID, '%1' AS \"Razão Social\" FROM ITEM_TESTE").arg(QString(300, u'W')), 1, 2, 3,
+        pgWordSearch, QString());
 }

@@ -19,6 +19,7 @@ struct LanguageCase {
     int language;
     int active;
     const char* text;
+    const char* april; // the default locale's name of the fourth month
 
     friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -32,14 +33,15 @@ TEST_P(Languages, InstallTheirTranslations)
     EXPECT_TRUE(d.setActiveLanguage(GetParam().language));
     EXPECT_EQ(d.activeLanguage(), GetParam().active);
     EXPECT_EQ(sair(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(QLocale().monthName(4), QString::fromUtf8(GetParam().april));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatcher, Languages,
-                         ::testing::Values(LanguageCase{"Portuguese", 1, 1, "&Sair"},
-                                           LanguageCase{"Spanish", 2, 2, "&Salir"},
-                                           LanguageCase{"English", 3, 3, "E&xit"},
-                                           LanguageCase{"Zero", 0, 1, "&Sair"},
-                                           LanguageCase{"Four", 4, 1, "&Sair"}),
+                         ::testing::Values(LanguageCase{"Portuguese", 1, 1, "&Sair", "abril"},
+                                           LanguageCase{"Spanish", 2, 2, "&Salir", "abril"},
+                                           LanguageCase{"English", 3, 3, "E&xit", "April"},
+                                           LanguageCase{"Zero", 0, 1, "&Sair", "abril"},
+                                           LanguageCase{"Four", 4, 1, "&Sair", "abril"}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(TranslationDispatcher, ChangingOrLeavingRemovesTheTranslator)
@@ -54,6 +56,7 @@ TEST(TranslationDispatcher, ChangingOrLeavingRemovesTheTranslator)
         d.setActiveLanguage(3);
     }
     EXPECT_EQ(sair(), QStringLiteral("&Sair"));
+    EXPECT_EQ(QLocale(), QLocale::system()) << "the host's locale came back";
 }
 
 // Qt's own texts follow the language when the system has Qt's translations.

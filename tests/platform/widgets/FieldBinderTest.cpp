@@ -1,15 +1,20 @@
 #include "MemoryTable.h"
 
+#include <dialogs/SlotGuard.h>
+#include <widgets/DateEditor.h>
 #include <widgets/FieldBinder.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+using widgets::DateEditor;
 using widgets::FieldBinder;
 
 class FieldBinderTest : public MemoryTable {
@@ -18,10 +23,14 @@ protected:
     {
         MemoryTable::SetUp();
         window_ = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(window_.get());
         nome_ = new QLineEdit(window_.get());
         valor_ = new QLineEdit(window_.get());
-        data_ = new QDateEdit(window_.get());
+        data_ = new DateEditor(window_.get());
         memo_ = new QPlainTextEdit(window_.get());
+        for (QWidget* w : { static_cast<QWidget*>(nome_), static_cast<QWidget*>(valor_),
+                 static_cast<QWidget*>(data_), static_cast<QWidget*>(memo_) })
+            l->addWidget(w);
         binder_ = new FieldBinder(ds_.get(), window_.get());
         binder_->bind(nome_, QStringLiteral("NOME"));
         binder_->bindNumber(valor_, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
@@ -42,7 +51,7 @@ protected:
     std::unique_ptr<QWidget> window_;
     QLineEdit* nome_ = nullptr;
     QLineEdit* valor_ = nullptr;
-    QDateEdit* data_ = nullptr;
+    DateEditor* data_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     FieldBinder* binder_ = nullptr;
 };
@@ -55,7 +64,7 @@ TEST_F(FieldBinderTest, ControlsShowTheCurrentRow)
     ds_->moveTo(2);
     EXPECT_EQ(nome_->text(), QStringLiteral("gama"));
     EXPECT_EQ(valor_->text(), QString());
-    EXPECT_EQ(data_->text().trimmed(), QString());
+    EXPECT_EQ(data_->text(), QString());
     EXPECT_EQ(FieldBinder::binderOf(nome_), binder_);
     EXPECT_EQ(binder_->fieldOf(valor_), QStringLiteral("VALOR"));
 }
@@ -115,4 +124,130 @@ TEST_F(FieldBinderTest, CheckBoxAndComboWriteAtOnce)
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     EXPECT_EQ(ds_->field(QStringLiteral("NOME")).asString(), QStringLiteral("beta"));
+}
+
+// The date editor as a user types into it: the window shown and active, keys
+// sent to the editor's text, the focus leaving by Tab or by a click elsewhere.
+class DateTyping : public FieldBinderTest {
+protected:
+    void SetUp() override
+    {
+        FieldBinderTest::SetUp();
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        data_->setFocus();
+        ASSERT_TRUE(data_->lineEdit()->hasFocus());
+        data_->lineEdit()->selectAll();
+    }
+    QVariant stored() const { return ds_->field(QStringLiteral("DATA")).value; }
+};
+
+struct TypedDate {
+    const char* name;
+    const char* typed;
+    const char* stored; // null: the field is Null
+    const char* shown;
+
+    friend void PrintTo(const TypedDate& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypedDates : public DateTyping, public ::testing::WithParamInterface<TypedDate> {};
+
+TEST_P(TypedDates, TabWritesWhatWasTypedAndMovesOn)
+{
+    const TypedDate& c = GetParam();
+    if (*c.typed)
+        QTest::keyClicks(data_->lineEdit(), QString::fromLatin1(c.typed));
+    else
+        QTest::keyClick(data_->lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(data_->text(), QString::fromLatin1(c.typed)) << "typed text as it was typed";
+    QTest::keyClick(data_->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(memo_->hasFocus()) << "Tab leaves the date for the next control";
+    if (c.stored)
+        EXPECT_EQ(stored().toString(), QString::fromLatin1(c.stored));
+    else
+        EXPECT_TRUE(stored().isNull());
+    EXPECT_EQ(data_->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(data_->date().isNull(), c.stored == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(DateEditor, TypedDates,
+    ::testing::Values(TypedDate { "Slashes", "10/04/2023", "2023-04-10", "10/04/2023" },
+        TypedDate { "Digits", "10042023", "2023-04-10", "10/04/2023" },
+        TypedDate { "OneDigitDayAndMonth", "1/4/2023", "2023-04-01", "01/04/2023" },
+        TypedDate { "LeapDay", "29022024", "2024-02-29", "29/02/2024" },
+        TypedDate { "Emptied", "", nullptr, "" }),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(DateTyping, AClickElsewhereKeepsWhatWasTyped)
+{
+    QTest::keyClicks(data_->lineEdit(), QStringLiteral("05032023"));
+    QTest::mouseClick(nome_, Qt::LeftButton);
+    EXPECT_TRUE(nome_->hasFocus());
+    EXPECT_EQ(stored().toString(), QStringLiteral("2023-03-05"));
+    EXPECT_EQ(data_->text(), QStringLiteral("05/03/2023"));
+}
+
+TEST_F(DateTyping, TextThatIsNoDateIsRefusedAndStays)
+{
+    QStringList errors;
+    dialogs::setErrorHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            errors << QString::fromUtf8(x.what());
+        }
+    });
+    for (const char* typed : { "31/02/2023", "1042023", "10/04/23", "10-04-2023" }) {
+        data_->setFocus();
+        data_->lineEdit()->selectAll();
+        QTest::keyClicks(data_->lineEdit(), QString::fromLatin1(typed));
+        QTest::keyClick(data_->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(stored().toString(), QStringLiteral("2024-01-31")) << typed;
+        EXPECT_EQ(data_->text(), QString::fromLatin1(typed));
+    }
+    dialogs::setErrorHandler({});
+    ASSERT_EQ(errors.size(), 4);
+    EXPECT_EQ(errors.front(), QStringLiteral("'31/02/2023' não é uma data válida."));
+    EXPECT_EQ(ds_->state(), kdb::Dataset::State::Browse);
+}
+
+TEST_F(DateTyping, CalendarOpensAtTheReferenceMonthAndWritesThePickedDay)
+{
+    QTest::keyClick(data_->lineEdit(), Qt::Key_Delete);
+    QTest::keyClick(data_->lineEdit(), Qt::Key_Tab);
+    data_->setReferenceDate([] { return QDate(2023, 3, 31); });
+    data_->calendarButton()->click();
+    ASSERT_NE(data_->calendar(), nullptr);
+    EXPECT_EQ(data_->calendar()->yearShown(), 2023);
+    EXPECT_EQ(data_->calendar()->monthShown(), 3);
+    emit data_->calendar()->clicked(QDate(2023, 4, 10));
+    EXPECT_EQ(stored().toString(), QStringLiteral("2023-04-10"));
+    EXPECT_EQ(data_->text(), QStringLiteral("10/04/2023"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(data_->calendar(), nullptr) << "the calendar closed";
+
+    data_->calendarButton()->click();
+    ASSERT_NE(data_->calendar(), nullptr);
+    EXPECT_EQ(data_->calendar()->monthShown(), 4) << "a date in the editor wins over the reference";
+    EXPECT_EQ(data_->calendar()->selectedDate(), QDate(2023, 4, 10));
+}
+
+TEST(DateEditorCalendar, OpensAtTodayWithoutReferenceAndSpeaksTheDefaultLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    {
+        DateEditor editor;
+        editor.show();
+        editor.showCalendar();
+        ASSERT_NE(editor.calendar(), nullptr);
+        EXPECT_EQ(editor.calendar()->monthShown(), QDate::currentDate().month());
+        EXPECT_EQ(editor.calendar()->locale().monthName(4), QStringLiteral("abril"));
+        editor.setReadOnly(true);
+        EXPECT_FALSE(editor.calendarButton()->isEnabled());
+        EXPECT_TRUE(editor.lineEdit()->isReadOnly());
+    }
+    QLocale::setDefault(before);
 }
