@@ -1,18 +1,17 @@
--- 0000: the assessment's company; after the 15 written fields, the
--- assessment's switches that later steps read.
-SELECT '0000' REG,
-       '017' COD_VER,
+-- 0000: the assessment's company; after the 15 fields, the assessment's
+-- switches that later steps read.
+SELECT '017' COD_VER,
        :CODIGO_FINALIDADE COD_FIN,
-       strftime('%d%m%Y', A.DATA_INICIAL) DT_INI,
-       strftime('%d%m%Y', A.DATA_FINAL) DT_FIN,
+       date(A.DATA_INICIAL) DT_INI,
+       date(A.DATA_FINAL) DT_FIN,
        substr(trim(E.RAZAO_SOCIAL), 1, 100) NOME,
-       CASE WHEN E.TIPO_PESSOA = 'J' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') ELSE ' ' END CNPJ,
-       CASE WHEN E.TIPO_PESSOA = 'F' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') ELSE ' ' END CPF,
+       CASE WHEN E.TIPO_PESSOA = 'J' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') END CNPJ,
+       CASE WHEN E.TIPO_PESSOA = 'F' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') END CPF,
        E.UF UF,
-       IFNULL(replace(replace(replace(E.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''), ' ') IE,
+       replace(replace(replace(E.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', '') IE,
        LPAD(CI.CODIGO_IBGE, 7, '0') COD_MUN,
-       IFNULL(E.INSCRICAO_MUNICIPAL, ' ') IM,
-       ' ' SUFRAMA,
+       E.INSCRICAO_MUNICIPAL IM,
+       NULL SUFRAMA,
        IFNULL(NULLIF(trim(E.PERFIL_EFD), ''), 'B') IND_PERFIL,
        CASE WHEN IFNULL(A.ATIVIDADE_PREPONDERANTE, 0) <> 0 THEN '1' ELSE '0' END IND_ATIV,
        A.GERA_BLOCO_1400 GERA_BLOCO_1400,

@@ -1,12 +1,10 @@
 -- 0100: the assessment's accountant and accounting office. No row when the
 -- company has no postal code with a city: the run stops at its configuration check.
-SELECT '0100' REG,
-       substr(KORVA.RETIRA_ESPACOS(A.NOME_CONTADOR), 1, 100) NOME,
+SELECT substr(KORVA.RETIRA_ESPACOS(A.NOME_CONTADOR), 1, 100) NOME,
        LPAD(replace(replace(replace(replace(A.CPF_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 11, '0') CPF,
        substr(replace(replace(replace(replace(A.CRC_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 1, 15) CRC,
        CASE WHEN ES.TIPO_PESSOA = 'J'
-            THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '')
-            ELSE ' ' END CNPJ,
+            THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '') END CNPJ,
        substr(replace(replace(KORVA.RETIRA_ESPACOS(ES.CEP), '.', ''), '-', ''), 1, 8) CEP,
        substr(KORVA.RETIRA_ESPACOS(ES.ENDERECO), 1, 60) "END",
        substr(KORVA.RETIRA_ESPACOS(ES.NUMERO), 1, 10) NUM,

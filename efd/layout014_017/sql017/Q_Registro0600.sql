@@ -1,7 +1,7 @@
 -- 0600: the active cost objects of the CIAP goods with instalments in the
--- period whose category has an acquisition account.
-SELECT '0600' REG,
-       strftime('%d%m%Y', COALESCE(OC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
+-- period whose category has an acquisition account; DT_ALT the creation
+-- date, else the period end.
+SELECT date(COALESCE(OC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
        substr(OC.CODIGO, 1, 60) COD_CCUS,
        substr(OC.DESCRICAO, 1, 60) CCUS
   FROM KORVA_GER.OBJETO_CUSTO OC
