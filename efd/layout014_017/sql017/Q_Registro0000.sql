@@ -1,6 +1,6 @@
 -- 0000: the assessment's company; after the 15 fields, the assessment's
--- switches that later steps read.
-SELECT '017' COD_VER,
+-- switches that later steps read. COD_VER is the run's layout.
+SELECT :COD_VER COD_VER,
        :CODIGO_FINALIDADE COD_FIN,
        date(A.DATA_INICIAL) DT_INI,
        date(A.DATA_FINAL) DT_FIN,

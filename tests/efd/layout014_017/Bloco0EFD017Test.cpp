@@ -157,6 +157,15 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
     EXPECT_EQ(scratch(efd::ChaveNcmDescricao), QStringList{QStringLiteral("Brinde avulso|")});
 }
 
+// COD_VER is the run's layout: a layout patched from "017" writes its own.
+TEST_F(Bloco0EFD017Test, CodVerIsTheLayouts)
+{
+    const efd::LayoutDef l016 = efd::layout017().patched(QStringLiteral("016"), {});
+    efd::ExportacaoEFD017 run(db(), l016, params(QStringLiteral("efd.txt")));
+    const QString esperado = QString(kArquivo[0]).replace(QStringLiteral("|017|"), QStringLiteral("|016|"));
+    EXPECT_EQ(gerar(run).value(0), esperado);
+}
+
 // The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
 // reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.
 // The layout "017" with its C113 collection replaced by one that lists an
