@@ -111,7 +111,7 @@ SELECT C.COD_ITEM COD_ITEM,
             WHEN C.TIPO_ITEM IN ('07', '08', '09', '10', '99') THEN NULL
             ELSE substr(replace(replace('I' || COALESCE(CAST(C.CODIGO_MATERIAL AS TEXT), KORVA.TIRA_ACENTO(C.DESCR), ''),
                                         '.', ''), ' ', ''), 1, 8) END COD_NCM,
-       substr(C.CODIGO_EX_IPI, 1, 3) EX_IPI,
+       C.CODIGO_EX_IPI EX_IPI,
        COALESCE(NULLIF(trim(C.CODIGO_GENERO), ''),
                 CASE WHEN C.NCM IS NOT NULL AND C.NCM <> '99999999' THEN substr(C.NCM, 1, 2) END) COD_GEN,
        substr(C.CODIGO_SERVICO, 1, 4) COD_LST,

@@ -2,8 +2,8 @@
 -- period whose category has an acquisition account; DT_ALT the creation
 -- date, else the period end.
 SELECT date(COALESCE(OC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
-       substr(OC.CODIGO, 1, 60) COD_CCUS,
-       substr(OC.DESCRICAO, 1, 60) CCUS
+       OC.CODIGO COD_CCUS,
+       OC.DESCRICAO CCUS
   FROM KORVA_GER.OBJETO_CUSTO OC
  WHERE OC.ATIVO = 1
    AND OC.ID_OBJETO_CUSTO IN (
