@@ -1,8 +1,7 @@
 -- E112: the additional information (collection document, process) of one
 -- E111 line, when the line's ORIGEM is set and is not 'U' and its history
 -- goes to the EFD. All values as stored.
-SELECT 'E112' REG,
-       A.DOCUMENTO_ARRECADACAO NUM_DA,
+SELECT A.DOCUMENTO_ARRECADACAO NUM_DA,
        A.NUMERO_PROCESSO NUM_PROC,
        A.ORIGEM_PROCESSO IND_PROC,
        A.DESCRICAO PROC,

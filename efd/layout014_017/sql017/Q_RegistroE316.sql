@@ -1,14 +1,14 @@
 -- E316: the obligations of one state's DIFAL/FCP rows with an amount to
--- pay, summed per period end, due date and revenue code; COD_OR "003".
-SELECT 'E316' REG,
-       '003' COD_OR,
-       KORVA.FORMATA_VALOR_TRUNCADO(SUM(D.IMPOSTO_RECOLHER), 2) VL_OR,
-       strftime('%d%m%Y', D.DATA_VENCIMENTO_RECOLHER) DT_VCTO,
+-- pay, summed per period end, due date and revenue code; COD_OR "003", VL_OR
+-- truncated to cents.
+SELECT '003' COD_OR,
+       TRUNC(SUM(D.IMPOSTO_RECOLHER), 2) VL_OR,
+       date(D.DATA_VENCIMENTO_RECOLHER) DT_VCTO,
        D.CODIGO_RECEITA_EFD COD_REC,
-       ' ' NUM_PROC,
-       ' ' IND_PROC,
-       ' ' PROC,
-       ' ' TXT_COMPL,
+       NULL NUM_PROC,
+       NULL IND_PROC,
+       NULL PROC,
+       NULL TXT_COMPL,
        strftime('%m%Y', A.DATA_FINAL) MES_REF
   FROM KORVA_FIS.APURACAO_DIFAL D
   JOIN KORVA_FIS.APURACAO_ICMS A ON A.ID_APURACAO_ICMS = D.ID_APURACAO_ICMS
