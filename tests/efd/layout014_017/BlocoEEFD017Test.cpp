@@ -2,9 +2,9 @@
 // assessment's own computation and closing, its lines checked field by field
 // against values worked out by hand; the registers' field counts and block-9
 // counts; the E112/E113 lines under their own E111, also of a line without
-// ORIGEM; E113's documents feeding 0150 and 0200; E510's accounting value;
-// the IPI registers only for an industrial company; the FEEF by state; an
-// assessment without values.
+// ORIGEM; E113's documents feeding 0150 and 0200; E316's obligation per row;
+// E510's accounting value; the IPI registers only for an industrial company;
+// the FEEF by state; an assessment without values.
 #include "Fixture017.h"
 
 #include <assessment/computation/CalculoApuracao.h>
@@ -217,7 +217,7 @@ const QStringList kBlocoEDoMes = {
                    "0,00|80,00|0,00|0,00|"),
     QStringLiteral("|E311|RJ020001|Outros créditos|20,00|"),
     QStringLiteral("|E316|003|300,00|09022023|100102|||||012023|"),
-    QStringLiteral("|E316|003|80,00|09022023|100129|||||012023|"),
+    QStringLiteral("|E316|006|80,00|09022023|100129|||||012023|"),
     QStringLiteral("|E500|0|01012023|31012023|"),
     QStringLiteral("|E510|2101|00|660,00|600,00|60,00|"),
     QStringLiteral("|E510|5101|50|2200,00|2000,00|200,00|"),
@@ -296,6 +296,17 @@ TEST_F(MesApuradoTest, Block9CountsTheLinesOfBlockE)
             declaradas[campo(l, 2)] = campo(l, 3).toInt();
     EXPECT_EQ(declaradas, escritas);
     EXPECT_FALSE(declaradas.contains(QStringLiteral("E115")));
+}
+
+// E316 writes each row's own obligation, the FCP's "006" beside the DIFAL's
+// "003", in lines of their own when both share due date and revenue code.
+TEST_F(MesApuradoTest, E316WritesTheObligationOfItsRows)
+{
+    script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_DIFAL" SET CODIGO_RECEITA_EFD = '100102'
+                               WHERE ID_APURACAO_ICMS = 100)"));
+    EXPECT_EQ(doRegistro(blocoE(exporta()), "E316"),
+              (QStringList{QStringLiteral("|E316|003|300,00|09022023|100102|||||012023|"),
+                           QStringLiteral("|E316|006|80,00|09022023|100102|||||012023|")}));
 }
 
 // The participants and materials of the E113 documents are listed by 0150
