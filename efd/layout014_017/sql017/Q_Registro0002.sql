@@ -1,6 +1,6 @@
--- 0002: only an assessment of an industrial establishment (activity 0) has it.
-SELECT '0002' REG,
-       LPAD(IFNULL(CAST(NULLIF(trim(A.EFD_CLAS_ESTAB_IND), '') AS INTEGER), 0), 2, '0') CLAS_ESTAB_IND
+-- 0002: only an assessment of an industrial establishment (activity 0) has
+-- it; CLAS_ESTAB_IND as two digits.
+SELECT LPAD(IFNULL(CAST(NULLIF(trim(A.EFD_CLAS_ESTAB_IND), '') AS INTEGER), 0), 2, '0') CLAS_ESTAB_IND
   FROM KORVA_FIS.APURACAO_ICMS A
  WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
    AND IFNULL(A.ATIVIDADE_PREPONDERANTE, 0) = 0

@@ -1,19 +1,17 @@
 -- 0100: the assessment's accountant and accounting office. No row when the
 -- company has no postal code with a city: the run stops at its configuration check.
-SELECT '0100' REG,
-       substr(KORVA.RETIRA_ESPACOS(A.NOME_CONTADOR), 1, 100) NOME,
+SELECT KORVA.RETIRA_ESPACOS(A.NOME_CONTADOR) NOME,
        LPAD(replace(replace(replace(replace(A.CPF_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 11, '0') CPF,
-       substr(replace(replace(replace(replace(A.CRC_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', ''), 1, 15) CRC,
+       replace(replace(replace(replace(A.CRC_CONTADOR, '-', ''), '.', ''), '/', ''), ' ', '') CRC,
        CASE WHEN ES.TIPO_PESSOA = 'J'
-            THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '')
-            ELSE ' ' END CNPJ,
+            THEN replace(replace(replace(replace(ES.CPF_CNPJ, '-', ''), '.', ''), '/', ''), ' ', '') END CNPJ,
        substr(replace(replace(KORVA.RETIRA_ESPACOS(ES.CEP), '.', ''), '-', ''), 1, 8) CEP,
-       substr(KORVA.RETIRA_ESPACOS(ES.ENDERECO), 1, 60) "END",
-       substr(KORVA.RETIRA_ESPACOS(ES.NUMERO), 1, 10) NUM,
-       substr(KORVA.RETIRA_ESPACOS(ES.COMPLEMENTO), 1, 60) COMPL,
-       substr(KORVA.RETIRA_ESPACOS(ES.BAIRRO), 1, 60) BAIRRO,
-       substr(replace(replace(replace(replace(ES.TELEFONE, '-', ''), '(', ''), ')', ''), ' ', ''), 1, 11) FONE,
-       substr(replace(replace(replace(replace(ES.FAX, '-', ''), '(', ''), ')', ''), ' ', ''), 1, 11) FAX,
+       KORVA.RETIRA_ESPACOS(ES.ENDERECO) "END",
+       KORVA.RETIRA_ESPACOS(ES.NUMERO) NUM,
+       KORVA.RETIRA_ESPACOS(ES.COMPLEMENTO) COMPL,
+       KORVA.RETIRA_ESPACOS(ES.BAIRRO) BAIRRO,
+       replace(replace(replace(replace(ES.TELEFONE, '-', ''), '(', ''), ')', ''), ' ', '') FONE,
+       replace(replace(replace(replace(ES.FAX, '-', ''), '(', ''), ')', ''), ' ', '') FAX,
        substr(trim(COALESCE((SELECT C.E_MAIL
                                FROM KORVA_VEN.ENTIDADE C
                               WHERE KORVA.SO_NUMERO(C.CPF_CNPJ) = KORVA.SO_NUMERO(A.CPF_CONTADOR)

@@ -1,8 +1,8 @@
 -- 0190: the units of the item lines of the period as 0200 takes them (the
 -- line's unit, else the product's, else the material's, and the material's
 -- own), of the entries of CIAP goods, of the items of keys 6 and 10 and of
--- key 11. CADASTRADA 0 marks
--- a unit without a row in KORVA_MAT.UNIDADE_MEDIDA, which is not written.
+-- key 11, cut to 6 characters. Control column after the 2 fields:
+-- CADASTRADA (0: the unit has no row in KORVA_MAT.UNIDADE_MEDIDA and is not written).
 WITH LINHAS AS NOT MATERIALIZED (
   SELECT N.UNIDADE_MEDIDA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
@@ -68,7 +68,7 @@ BRUTAS AS (
 CODIGOS AS (
   SELECT DISTINCT substr(KORVA.RETIRA_ESPACOS(UNID), 1, 6) UNID FROM BRUTAS
 )
-SELECT '0190' REG, C.UNID UNID, U.DESCRICAO DESCR,
+SELECT C.UNID UNID, U.DESCRICAO DESCR,
        CASE WHEN U.CODIGO_UNIDADE_MEDIDA IS NULL THEN 0 ELSE 1 END CADASTRADA
   FROM CODIGOS C
   LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNID

@@ -6,8 +6,9 @@
 -- products of key 10. An item takes the first source's line (entries, exits,
 -- CIAP, key 6, key 10, transport entries, whose rate does not count;
 -- within a source the first line with an NCM, by NCM, description and unit)
--- and the largest ICMS rate of all. Control columns after the 13 fields:
--- CODIGO_MATERIAL (0220), NCM_AUSENTE (1: COD_NCM is a stand-in) and DESCRICAO_ITEM.
+-- and the largest ICMS rate of all, truncated to 2 decimals. Control columns
+-- after the 13 fields: CODIGO_MATERIAL (0220), NCM_AUSENTE (1: COD_NCM is a
+-- stand-in) and DESCRICAO_ITEM.
 WITH FONTES AS (
   SELECT 1 ORDEM, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO DESCR_LINHA, N.UNIDADE_MEDIDA UNID_LINHA,
          N.NCM NCM_LINHA, N.ALIQUOTA_ICMS ALIQ_LINHA
@@ -99,25 +100,24 @@ COMPLETOS AS (
     LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CM ON CM.CODIGO_CLASSIFICACAO_FISCAL = M.CODIGO_CLASSIFICACAO_FISCAL
    WHERE I.RN = 1
 )
-SELECT '0200' REG,
-       C.COD_ITEM COD_ITEM,
-       IFNULL(substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(C.DESCR, char(13), ''), char(10), ''), char(9), ''))), 1, 250), ' ') DESCR_ITEM,
-       IFNULL(substr(KORVA.RETIRA_ESPACOS(C.CODIGO_BARRA), 1, 250), ' ') COD_BARRA,
-       ' ' COD_ANT_ITEM,
-       IFNULL(substr(KORVA.RETIRA_ESPACOS(C.UNID), 1, 6), ' ') UNID_INV,
+SELECT C.COD_ITEM COD_ITEM,
+       substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(C.DESCR, char(13), ''), char(10), ''), char(9), ''))), 1, 250) DESCR_ITEM,
+       substr(KORVA.RETIRA_ESPACOS(C.CODIGO_BARRA), 1, 250) COD_BARRA,
+       NULL COD_ANT_ITEM,
+       substr(KORVA.RETIRA_ESPACOS(C.UNID), 1, 6) UNID_INV,
        C.TIPO_ITEM TIPO_ITEM,
-       CASE WHEN C.NCM = '99999999' THEN ' '
+       CASE WHEN C.NCM = '99999999' THEN NULL
             WHEN C.NCM IS NOT NULL THEN C.NCM
-            WHEN C.TIPO_ITEM IN ('07', '08', '09', '10', '99') THEN ' '
+            WHEN C.TIPO_ITEM IN ('07', '08', '09', '10', '99') THEN NULL
             ELSE substr(replace(replace('I' || COALESCE(CAST(C.CODIGO_MATERIAL AS TEXT), KORVA.TIRA_ACENTO(C.DESCR), ''),
                                         '.', ''), ' ', ''), 1, 8) END COD_NCM,
-       IFNULL(substr(C.CODIGO_EX_IPI, 1, 3), ' ') EX_IPI,
+       C.CODIGO_EX_IPI EX_IPI,
        COALESCE(NULLIF(trim(C.CODIGO_GENERO), ''),
-                CASE WHEN C.NCM IS NOT NULL AND C.NCM <> '99999999' THEN substr(C.NCM, 1, 2) END, ' ') COD_GEN,
-       IFNULL(substr(C.CODIGO_SERVICO, 1, 4), ' ') COD_LST,
-       CASE WHEN C.ALIQ_MAX IS NULL THEN ' ' ELSE KORVA.FORMATA_VALOR_TRUNCADO(C.ALIQ_MAX, 2) END ALIQ_ICMS,
+                CASE WHEN C.NCM IS NOT NULL AND C.NCM <> '99999999' THEN substr(C.NCM, 1, 2) END) COD_GEN,
+       substr(C.CODIGO_SERVICO, 1, 4) COD_LST,
+       TRUNC(C.ALIQ_MAX, 2) ALIQ_ICMS,
        CASE WHEN substr(:DATA_INICIAL, 1, 10) >= substr(CFG.INICIO_VIGENCIA_CODIGO_CEST, 1, 10)
-             AND IFNULL(C.CEST, '9999999') <> '9999999' THEN C.CEST ELSE ' ' END CEST,
+             AND IFNULL(C.CEST, '9999999') <> '9999999' THEN C.CEST END CEST,
        C.CODIGO_MATERIAL CODIGO_MATERIAL,
        CASE WHEN C.NCM IS NULL AND C.TIPO_ITEM NOT IN ('07', '08', '09', '10', '99') THEN 1 ELSE 0 END NCM_AUSENTE,
        C.DESCR DESCRICAO_ITEM

@@ -2,9 +2,8 @@
 -- change log of the product (its three descriptions) or, for "M" + code, of
 -- the material's name. DT_INI: the day the previous text was set in the
 -- period, else the item's creation date, else the period start.
-SELECT '0205' REG,
-       IFNULL(NULLIF(trim(L.VALOR_ANTERIOR), ''), 'SEM DESCRICAO ANTERIOR') DESCR_ANT_ITEM,
-       strftime('%d%m%Y', COALESCE(
+SELECT IFNULL(NULLIF(trim(L.VALOR_ANTERIOR), ''), 'SEM DESCRICAO ANTERIOR') DESCR_ANT_ITEM,
+       date(COALESCE(
          (SELECT MAX(A.DATA) FROM KORVA.PARAMETRO_LOG A
            WHERE A.TABELA = L.TABELA AND A.CAMPO = L.CAMPO AND A.CHAVE = L.CHAVE
              AND A.ID_PARAMETRO_LOG <> L.ID_PARAMETRO_LOG AND A.VALOR_NOVO = L.VALOR_ANTERIOR
@@ -13,8 +12,8 @@ SELECT '0205' REG,
               THEN (SELECT P.DATA_CADASTRO FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = L.CHAVE)
               ELSE (SELECT M.DATA_CADASTRO FROM KORVA_MAT.MATERIAL M WHERE CAST(M.CODIGO_MATERIAL AS TEXT) = L.CHAVE) END,
          :DATA_INICIO)) DT_INI,
-       strftime('%d%m%Y', L.DATA) DT_FIM,
-       ' ' COD_ANT_ITEM
+       date(L.DATA) DT_FIM,
+       NULL COD_ANT_ITEM
   FROM KORVA.PARAMETRO_LOG L
  WHERE ((L.TABELA = 'KORVA_VEN.PRODUTO' AND L.CHAVE = :CODIGO_PRODUTO
          AND L.CAMPO IN ('DESCRICAO', 'DESCRICAO_FATURAMENTO', 'DESCRICAO_EXPORTACAO'))

@@ -1,5 +1,5 @@
--- The item's conversion units, computed once per run by Q_Conversao0220.
-SELECT '0220' REG, UNID_CONV, FAT_CONV, COD_BARRA
+-- 0220: the item's conversion units, computed once per run by Q_Conversao0220.
+SELECT UNID_CONV, FAT_CONV, COD_BARRA
   FROM EFD_CONVERSAO_0220
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
  ORDER BY UNID_CONV

@@ -1,5 +1,7 @@
 -- 0300: the CIAP goods of the company group with instalments in the period,
--- not written off before it, and the principal goods of such goods.
+-- not written off before it, and the principal goods of such goods. Codes:
+-- their first 15 characters; DESCR_ITEM the first 60. Control column after
+-- the 7 fields: ID_BEM (binds 0305).
 WITH BENS AS (
   SELECT B.ID_BEM
     FROM KORVA_FIS.BEM B
@@ -14,11 +16,10 @@ TODOS AS (
   UNION
   SELECT A.ID_BEM_PRINCIPAL FROM KORVA_FIS.BEM_AGREGADO A JOIN BENS ON BENS.ID_BEM = A.ID_BEM_AGREGADO
 )
-SELECT '0300' REG,
-       substr(B.CODIGO_BEM, 1, 15) COD_IND_BEM,
+SELECT substr(B.CODIGO_BEM, 1, 15) COD_IND_BEM,
        CASE WHEN AG.ID_BEM_PRINCIPAL IS NULL THEN 1 ELSE 2 END IDENT_MERC,
        substr(B.DESCRICAO, 1, 60) DESCR_ITEM,
-       CASE WHEN AG.ID_BEM_PRINCIPAL IS NULL THEN ' ' ELSE substr(PR.CODIGO_BEM, 1, 15) END COD_PRNC,
+       CASE WHEN AG.ID_BEM_PRINCIPAL IS NOT NULL THEN substr(PR.CODIGO_BEM, 1, 15) END COD_PRNC,
        CC.CLASSIFICACAO COD_CTA,
        48 NR_PARC,
        B.ID_BEM ID_BEM

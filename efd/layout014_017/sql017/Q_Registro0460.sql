@@ -1,8 +1,8 @@
 -- 0460: the book observations of the regular documents of C100, D100 and
 -- C800, every one that C195, D195, C855 or C895 can name (those lines do not
 -- look at OBSERVACOES_LIVROS, so neither does this list). COD_OBS: the
--- observation id's last six digits; the largest text when a code repeats;
--- trailing control 0.
+-- observation id's last six digits; the largest text when a code repeats.
+-- Control column after the 3 fields: ID_NOTA_FISCAL, always 0.
 WITH NOTAS AS (
   SELECT N.ID_NOTA_FISCAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
@@ -26,7 +26,7 @@ TEXTOS AS (
     FROM KORVA_FIS.OBSERVACAO_LIVRO O
    WHERE O.ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM NOTAS)
 )
-SELECT '0460' REG, COD_OBS, MAX(TXT) TXT, 0 ID_NOTA_FISCAL
+SELECT COD_OBS, MAX(TXT) TXT, 0 ID_NOTA_FISCAL
   FROM TEXTOS
  WHERE IFNULL(TXT, '') <> ''
  GROUP BY COD_OBS

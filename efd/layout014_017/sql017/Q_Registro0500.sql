@@ -1,12 +1,12 @@
 -- 0500: the acquisition accounts of the categories of the CIAP goods with
--- instalments in the period, ordered by classification.
-SELECT '0500' REG,
-       strftime('%d%m%Y', COALESCE(CC.DATA_CADASTRO, SYSDATE)) DT_ALT,
+-- instalments in the period, ordered by classification; DT_ALT the
+-- account's creation date, else today.
+SELECT date(COALESCE(CC.DATA_CADASTRO, SYSDATE)) DT_ALT,
        CC.GRUPO COD_NAT_CC,
        CASE WHEN korva_fis.pkg_conta_contabil.possui_filhos(CC.CODIGO_CONTA_CONTABIL) = 0 THEN 'A' ELSE 'S' END IND_CTA,
        korva_fis.pkg_conta_contabil.nivel(CC.CLASSIFICACAO) NIVEL,
        CC.CLASSIFICACAO COD_CTA,
-       substr(KORVA.SEM_ACENTO(KORVA.RETIRA_ESPACOS(CC.DESCRICAO)), 1, 60) NOME_CTA
+       KORVA.SEM_ACENTO(KORVA.RETIRA_ESPACOS(CC.DESCRICAO)) NOME_CTA
   FROM KORVA_FIS.CONTA_CONTABIL CC
  WHERE CC.CODIGO_CONTA_CONTABIL IN (
          SELECT CA.CODIGO_CONTA_AQUISICAO

@@ -1,9 +1,9 @@
 -- 0600: the active cost objects of the CIAP goods with instalments in the
--- period whose category has an acquisition account.
-SELECT '0600' REG,
-       strftime('%d%m%Y', COALESCE(OC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
-       substr(OC.CODIGO, 1, 60) COD_CCUS,
-       substr(OC.DESCRICAO, 1, 60) CCUS
+-- period whose category has an acquisition account; DT_ALT the creation
+-- date, else the period end.
+SELECT date(COALESCE(OC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
+       OC.CODIGO COD_CCUS,
+       OC.DESCRICAO CCUS
   FROM KORVA_GER.OBJETO_CUSTO OC
  WHERE OC.ATIVO = 1
    AND OC.ID_OBJETO_CUSTO IN (

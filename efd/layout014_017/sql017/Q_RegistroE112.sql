@@ -1,8 +1,7 @@
 -- E112: the additional information (collection document, process) of one
--- E111 line, when the line's ORIGEM is set and is not 'U' and its history
--- goes to the EFD. All values as stored.
-SELECT 'E112' REG,
-       A.DOCUMENTO_ARRECADACAO NUM_DA,
+-- E111 line, when the line's ORIGEM (Null read as 'M') is not 'U' and its
+-- history goes to the EFD. All values as stored.
+SELECT A.DOCUMENTO_ARRECADACAO NUM_DA,
        A.NUMERO_PROCESSO NUM_PROC,
        A.ORIGEM_PROCESSO IND_PROC,
        A.DESCRICAO PROC,
@@ -11,7 +10,6 @@ SELECT 'E112' REG,
   JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS_ITEM = A.ID_APURACAO_ICMS_ITEM
   JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
  WHERE A.ID_APURACAO_ICMS_ITEM = :ID_APURACAO_ICMS_ITEM
-   AND NULLIF(trim(I.ORIGEM), '') IS NOT NULL
-   AND trim(I.ORIGEM) <> 'U'
+   AND COALESCE(NULLIF(trim(I.ORIGEM), ''), 'M') <> 'U'
    AND IFNULL(H.EFD_GIA, 0) = 1
  ORDER BY A.ID_HIST_ICMS_ADICIONAIS

@@ -3,9 +3,9 @@
 -- and VL_AJ_ITEM 0), when the line's ORIGEM (Null read as 'M') is not 'U' and
 -- its history goes to the EFD. Model, participant and item are each
 -- document's own: COD_MOD its model's code, COD_PART its entity as 0150
--- writes it (blank for models 63 and 65), SUB blank for models 55, 57, 63,
+-- writes it (empty for models 63 and 65), SUB empty for models 55, 57, 63,
 -- 65 and 67, COD_ITEM the item's material as 0200 writes it ("M" and the
--- code; blank for model 63). Control columns after the 10 fields, set only
+-- code; empty for model 63). Control columns after the 10 fields, set only
 -- when written: PARTICIPANTE (entity id, key 13), CODIGO_MATERIAL and
 -- MATERIAL_TEXTO (key 6).
 WITH DOCS AS (
@@ -19,18 +19,16 @@ WITH DOCS AS (
      AND COALESCE(NULLIF(trim(I.ORIGEM), ''), 'M') <> 'U'
      AND IFNULL(H.EFD_GIA, 0) = 1
 )
-SELECT 'E113' REG,
-       CASE WHEN IFNULL(D.COD_MOD, '') IN ('63', '65') OR D.ID_ENTIDADE_EMITENTE IS NULL THEN ' '
-            ELSE CAST(CAST(D.ID_ENTIDADE_EMITENTE AS INTEGER) AS TEXT) END COD_PART,
-       IFNULL(D.COD_MOD, ' ') COD_MOD,
-       IFNULL(D.SERIE, ' ') SER,
-       CASE WHEN IFNULL(D.COD_MOD, '') IN ('55', '57', '63', '65', '67') THEN ' ' ELSE IFNULL(D.SUBSERIE, ' ') END SUB,
-       IFNULL(D.NUMERO_DOCUMENTO, ' ') NUM_DOC,
-       IFNULL(strftime('%d%m%Y', D.EMISSAO), ' ') DT_DOC,
-       CASE WHEN IFNULL(D.COD_MOD, '') = '63' OR D.MATERIAL IS NULL THEN ' '
-            ELSE 'M' || CAST(D.MATERIAL AS TEXT) END COD_ITEM,
+SELECT CASE WHEN IFNULL(D.COD_MOD, '') NOT IN ('63', '65')
+            THEN CAST(CAST(D.ID_ENTIDADE_EMITENTE AS INTEGER) AS TEXT) END COD_PART,
+       D.COD_MOD COD_MOD,
+       D.SERIE SER,
+       CASE WHEN IFNULL(D.COD_MOD, '') NOT IN ('55', '57', '63', '65', '67') THEN D.SUBSERIE END SUB,
+       D.NUMERO_DOCUMENTO NUM_DOC,
+       date(D.EMISSAO) DT_DOC,
+       CASE WHEN IFNULL(D.COD_MOD, '') <> '63' THEN 'M' || CAST(D.MATERIAL AS TEXT) END COD_ITEM,
        IFNULL(D.VALOR_AJUSTE, 0) VL_AJ_ITEM,
-       IFNULL(D.CHAVE_ACESSO, ' ') CHV_DOCE,
+       D.CHAVE_ACESSO CHV_DOCe,
        CASE WHEN IFNULL(D.COD_MOD, '') IN ('63', '65') THEN NULL ELSE D.ID_ENTIDADE_EMITENTE END PARTICIPANTE,
        CASE WHEN IFNULL(D.COD_MOD, '') = '63' THEN NULL ELSE D.MATERIAL END CODIGO_MATERIAL,
        CASE WHEN IFNULL(D.COD_MOD, '') = '63' THEN NULL ELSE CAST(D.MATERIAL AS TEXT) END MATERIAL_TEXTO

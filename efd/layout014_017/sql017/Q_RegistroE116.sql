@@ -8,13 +8,13 @@
 --     the next month.
 -- Fund and DIFAL lines take only histories that go to the EFD; a sum with
 -- nothing to add gives no line. Their obligation and revenue codes come from
--- the company's book parameters, else the defaults named below. VL_OR is
--- written unformatted. Control columns after the 10 fields: ORIGEM_E116
--- (R, F, U, D) and VENCIMENTO (ISO, for the order).
+-- the company's book parameters, else the defaults named below. Control
+-- columns after the 10 fields: ORIGEM_E116 (R, F, U, D) and VENCIMENTO (the
+-- due date of R and U, for the order).
 WITH AP AS (
   SELECT A.*, E.GERAR_REGISTRO_C197, E.GERA_REGISTRO_E116_DIFAL,
          strftime('%m%Y', A.DATA_FINAL) MES_REF,
-         strftime('%m%Y', date(A.DATA_FINAL, 'start of month', '+1 month')) MES_SEGUINTE,
+         date(A.DATA_FINAL, 'start of month', '+1 month') INICIO_MES_SEGUINTE,
          PL.CODIGO_RECEITA_FEEF, PL.CODIGO_RECEITA_FUNDERSUL, PL.CODIGO_RECEITA_DIFAL,
          TF.CODIGO_OBRIGACAO OBRIGACAO_FEEF, TU.CODIGO_OBRIGACAO OBRIGACAO_FUNDERSUL,
          TD.CODIGO_OBRIGACAO OBRIGACAO_DIFAL
@@ -50,7 +50,7 @@ DIFAL AS (
 OBRIGACOES AS (
   SELECT 1 ORDEM, 'R' ORIGEM_E116, T.CODIGO_OBRIGACAO COD_OR, AP.IMPOSTO_RECOLHER VL_OR,
          substr(AP.DATA_VENCIMENTO_RECOLHER, 1, 10) VENCIMENTO, AP.CODIGO_RECEITA_EFD COD_REC,
-         ' ' TXT_COMPL, AP.MES_REF
+         NULL TXT_COMPL, AP.MES_REF
     FROM AP
     LEFT JOIN KORVA_FIS.TABELA_OBRIGACAO_ICMS T ON T.ID_TABELA_OBRIGACAO_ICMS = AP.ID_TABELA_OBRIGACAO_ICMS
    WHERE IFNULL(AP.IMPOSTO_RECOLHER, 0) > 0
@@ -73,17 +73,16 @@ OBRIGACOES AS (
     FROM AP JOIN DIFAL D ON 1 = 1
    GROUP BY AP.ID_APURACAO_ICMS
 )
-SELECT 'E116' REG,
-       O.COD_OR COD_OR,
+SELECT O.COD_OR COD_OR,
        O.VL_OR VL_OR,
        CASE O.ORIGEM_E116
-         WHEN 'F' THEN '05' || (SELECT MES_SEGUINTE FROM AP)
-         WHEN 'D' THEN '10' || (SELECT MES_SEGUINTE FROM AP)
-         ELSE strftime('%d%m%Y', O.VENCIMENTO) END DT_VCTO,
+         WHEN 'F' THEN (SELECT date(INICIO_MES_SEGUINTE, '+4 days') FROM AP)
+         WHEN 'D' THEN (SELECT date(INICIO_MES_SEGUINTE, '+9 days') FROM AP)
+         ELSE date(O.VENCIMENTO) END DT_VCTO,
        O.COD_REC COD_REC,
-       ' ' NUM_PROC,
-       ' ' IND_PROC,
-       ' ' PROC,
+       NULL NUM_PROC,
+       NULL IND_PROC,
+       NULL PROC,
        O.TXT_COMPL TXT_COMPL,
        O.MES_REF MES_REF,
        O.ORIGEM_E116 ORIGEM_E116,

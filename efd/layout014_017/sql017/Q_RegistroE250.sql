@@ -1,14 +1,13 @@
 -- E250: the obligation of one state's ICMS ST, written also when nothing is
--- to pay; VL_OR unformatted, MES_REF the assessment's last month.
-SELECT 'E250' REG,
-       T.CODIGO_OBRIGACAO COD_OR,
+-- to pay; MES_REF the assessment's last month.
+SELECT T.CODIGO_OBRIGACAO COD_OR,
        SUM(IFNULL(S.IMPOSTO_RECOLHER, 0)) VL_OR,
-       strftime('%d%m%Y', S.DATA_VENCIMENTO_RECOLHER) DT_VCTO,
+       date(S.DATA_VENCIMENTO_RECOLHER) DT_VCTO,
        S.CODIGO_RECEITA_EFD COD_REC,
-       ' ' NUM_PROC,
-       ' ' IND_PROC,
-       ' ' PROC,
-       ' ' TXT_COMPL,
+       NULL NUM_PROC,
+       NULL IND_PROC,
+       NULL PROC,
+       NULL TXT_COMPL,
        strftime('%m%Y', A.DATA_FINAL) MES_REF
   FROM KORVA_FIS.APURACAO_ICMS_ST S
   JOIN KORVA_FIS.APURACAO_ICMS A ON A.ID_APURACAO_ICMS = S.ID_APURACAO_ICMS

@@ -1,12 +1,14 @@
 // Block 0 of layout "017" for the fixture month, the file's frame around it
-// (openers, closers, block 9), and what the run leaves in the scratch set
-// for the inconsistency report.
+// (openers, closers, block 9), what the run leaves in the scratch set for
+// the inconsistency report, and the fields the writer cuts and records.
 #include "Fixture017.h"
 
 #include <dialogs/ScriptedDialogs.h>
 #include <support/QtPrinters.h>
 
 #include <QHash>
+
+#include <vector>
 
 namespace {
 
@@ -156,6 +158,108 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
     EXPECT_TRUE(got.contains(QStringLiteral("|0200|77|Brinde avulso|||UN|04|IBrindea||||||")));
     EXPECT_EQ(scratch(efd::ChaveNcmDescricao), QStringList{QStringLiteral("Brinde avulso|")});
 }
+
+// COD_VER is the run's layout: a layout patched from "017" writes its own.
+TEST_F(Bloco0EFD017Test, CodVerIsTheLayouts)
+{
+    const efd::LayoutDef l016 = efd::layout017().patched(QStringLiteral("016"), {});
+    efd::ExportacaoEFD017 run(db(), l016, params(QStringLiteral("efd.txt")));
+    const QString esperado = QString(kArquivo[0]).replace(QStringLiteral("|017|"), QStringLiteral("|016|"));
+    EXPECT_EQ(gerar(run).value(0), esperado);
+}
+
+// Texts and phone numbers are written as stored (phones as their digits,
+// unpadded); a value longer than its field is cut there by the writer and
+// the cut is recorded with register, field and document.
+struct CampoCortado {
+    const char* nome;
+    QString sql;
+    const char* reg;
+    QString linha;
+    QStringList problemas; // "register field document"
+};
+
+void PrintTo(const CampoCortado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+// 0005 of company 1 with NUM, BAIRRO, FONE and FAX as given.
+QString linha0005(const char* num, const char* bairro, const char* fone, const char* fax)
+{
+    const auto t = [](const char* v) { return QString::fromUtf8(v); };
+    return QStringLiteral("|0005|Boa Vista|79002000|Rua das Flores|%1||%2|%3|%4|fiscal@boavista.com.br|")
+        .arg(t(num), t(bairro), t(fone), t(fax));
+}
+
+// The update of company 1 that sets its column to the value.
+QString empresa(const char* coluna, const QString& valor)
+{
+    return QStringLiteral(R"(UPDATE "KORVA_FIS.EMPRESA" SET %1 = '%2' WHERE CODIGO_EMPRESA = 1)")
+        .arg(QString::fromLatin1(coluna), valor);
+}
+
+std::vector<CampoCortado> camposCortados()
+{
+    // 325 characters.
+    const QString numero = QStringLiteral("1234567890").repeated(32) + QStringLiteral("12345");
+    const QString endereco = QStringLiteral("Avenida") + QStringLiteral(" Afonso Pena").repeated(6);
+    const QString bairro = QStringLiteral("Jardim") + QStringLiteral(" Bela Vista").repeated(6);
+    return {
+        {"NumeroDe325Caracteres", empresa("NUMERO", numero), "0005",
+         linha0005("1234567890", "Centro", "6733214567", ""), {QStringLiteral("0005 NUM")}},
+        {"EnderecoMaiorQueOCampo", empresa("ENDERECO", endereco), "0005",
+         QStringLiteral("|0005|Boa Vista|79002000|Avenida Afonso Pena Afonso Pena Afonso Pena Afonso Pena "
+                        "Afon|100||Centro|6733214567||fiscal@boavista.com.br|"),
+         {QStringLiteral("0005 END")}},
+        {"BairroMaiorQueOCampo", empresa("BAIRRO", bairro), "0005",
+         linha0005("100", "Jardim Bela Vista Bela Vista Bela Vista Bela Vista Bela Vist", "6733214567", ""),
+         {QStringLiteral("0005 BAIRRO")}},
+        {"FoneDeOnzeDigitos", empresa("TELEFONE", QStringLiteral("(67) 99123-4567")), "0005",
+         linha0005("100", "Centro", "67991234567", ""), {}},
+        {"FaxDeOitoDigitos", empresa("FAX", QStringLiteral("3321-4567")), "0005",
+         linha0005("100", "Centro", "6733214567", "33214567"), {}},
+        {"FaxMaiorQueOCampo", empresa("FAX", QStringLiteral("+55 (67) 99123-4567")), "0005",
+         linha0005("100", "Centro", "6733214567", "55679912345"), {QStringLiteral("0005 FAX")}},
+        {"FoneDoEscritorioMaiorQueOCampo",
+         QStringLiteral(R"(UPDATE "KORVA_VEN.ENTIDADE" SET TELEFONE = '055 (67) 3345-6789'
+                           WHERE ID_ENTIDADE = 10)"),
+         "0100",
+         QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|"
+                        "Av. Afonso Pena|2000|Sala 5|Centro|05567334567||maria@exata.com.br|5002704|"),
+         {QStringLiteral("0100 FONE")}},
+        // The fixture's participant 21 has an 11-character number.
+        {"NumeroDoParticipante", {}, "0150",
+         QStringLiteral("|0150|21|João da Silva   Filho|01058||52998224725||5002704||Rua A Bloco 2|"
+                        "1234567890||Jardim|"),
+         {QStringLiteral("0150 NUM 21")}},
+    };
+}
+
+class CamposCortados : public Bloco0EFD017Test, public ::testing::WithParamInterface<CampoCortado> {};
+
+TEST_P(CamposCortados, AreCutByTheWriterAndRecorded)
+{
+    const CampoCortado& c = GetParam();
+    if (!c.sql.isEmpty())
+        script(c.sql);
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    QStringList linhas;
+    for (const QString& l : gerar(run))
+        if (reg(l) == QLatin1String(c.reg))
+            linhas << l;
+    EXPECT_TRUE(linhas.contains(c.linha)) << linhas.join(u'\n').toStdString();
+    QStringList problemas;
+    for (const efd::FieldProblem& p : run.problems())
+        if (p.reg == QLatin1String(c.reg))
+            problemas << QStringList{p.reg, p.field, p.document}.join(u' ').trimmed();
+    EXPECT_EQ(problemas, c.problemas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloco0, CamposCortados, ::testing::ValuesIn(camposCortados()),
+                         [](const ::testing::TestParamInfo<CampoCortado>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 // The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
 // reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.

@@ -104,7 +104,7 @@ TEST_F(BlocoEDemoTest, MarchOfTheDemo)
         QStringLiteral("|E310|1|0,00|320,00|0,00|0,00|0,00|320,00|0,00|320,00|0,00|0,00|0,00|80,00|0,00|0,00|0,00|80,00|"
                        "0,00|80,00|0,00|0,00|")));
     EXPECT_EQ(doRegistro(e, "E316"), (QStringList{QStringLiteral("|E316|003|320,00|15042023|100102|||||032023|"),
-                                                  QStringLiteral("|E316|003|80,00|15042023|100129|||||032023|")}));
+                                                  QStringLiteral("|E316|006|80,00|15042023|100129|||||032023|")}));
     // IPI: 750,00 debit against 600,00 credit and February's 410,00: 260,00 carried.
     EXPECT_EQ(doRegistro(e, "E520"), QStringList{QStringLiteral("|E520|410,00|750,00|600,00|0,00|0,00|260,00|0,00|")});
     // The self-check finds the presumed credit in E110 but in no E111 line,

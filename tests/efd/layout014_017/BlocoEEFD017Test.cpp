@@ -1,9 +1,10 @@
 // Block E of layout "017": the fixture month computed and closed through the
 // assessment's own computation and closing, its lines checked field by field
 // against values worked out by hand; the registers' field counts and block-9
-// counts; the E112/E113 lines under their own E111; E113's documents feeding
-// 0150 and 0200; E510's accounting value; the IPI registers only for an
-// industrial company; the FEEF by state; an assessment without values.
+// counts; the E112/E113 lines under their own E111, also of a line without
+// ORIGEM; E113's documents feeding 0150 and 0200; E316's obligation per row;
+// E510's accounting value; the IPI registers only for an industrial company;
+// the FEEF by state; an assessment without values.
 #include "Fixture017.h"
 
 #include <assessment/computation/CalculoApuracao.h>
@@ -216,7 +217,7 @@ const QStringList kBlocoEDoMes = {
                    "0,00|80,00|0,00|0,00|"),
     QStringLiteral("|E311|RJ020001|Outros créditos|20,00|"),
     QStringLiteral("|E316|003|300,00|09022023|100102|||||012023|"),
-    QStringLiteral("|E316|003|80,00|09022023|100129|||||012023|"),
+    QStringLiteral("|E316|006|80,00|09022023|100129|||||012023|"),
     QStringLiteral("|E500|0|01012023|31012023|"),
     QStringLiteral("|E510|2101|00|660,00|600,00|60,00|"),
     QStringLiteral("|E510|5101|50|2200,00|2000,00|200,00|"),
@@ -297,6 +298,17 @@ TEST_F(MesApuradoTest, Block9CountsTheLinesOfBlockE)
     EXPECT_FALSE(declaradas.contains(QStringLiteral("E115")));
 }
 
+// E316 writes each row's own obligation, the FCP's "006" beside the DIFAL's
+// "003", in lines of their own when both share due date and revenue code.
+TEST_F(MesApuradoTest, E316WritesTheObligationOfItsRows)
+{
+    script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_DIFAL" SET CODIGO_RECEITA_EFD = '100102'
+                               WHERE ID_APURACAO_ICMS = 100)"));
+    EXPECT_EQ(doRegistro(blocoE(exporta()), "E316"),
+              (QStringList{QStringLiteral("|E316|003|300,00|09022023|100102|||||012023|"),
+                           QStringLiteral("|E316|006|80,00|09022023|100102|||||012023|")}));
+}
+
 // The participants and materials of the E113 documents are listed by 0150
 // and 0200 though no invoice of the period names them; the participant of
 // an NFC-e (model 65) is not written in E113 and is not collected.
@@ -355,6 +367,39 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
     EXPECT_EQ(doRegistro(e, "E110"),
               QStringList{QStringLiteral("|E110|500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|505,00|0,00|505,00|0,00|0,00|")});
     EXPECT_EQ(doRegistro(e, "E111"), QStringList{QStringLiteral("|E111||Outros débitos|5,00|")});
+    confereCampos(e);
+}
+
+// A line without ORIGEM (Null or blank) is a manual line: E111 writes it
+// and its additional information (E112) and documents (E113) follow it.
+TEST_F(BlocoEEFD017Test, LineWithoutOrigemKeepsItsE112AndE113)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
+  CODIGO_AJUSTE, ORIGEM, AUTOMATICO) VALUES
+  (5101, 100, 1, 5, 'MS000001', NULL, 0), (5102, 100, 2, 7, 'MS020001', ' ', 0);
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS_INF_ADICIONAIS" (ID_HIST_ICMS_ADICIONAIS, ID_APURACAO_ICMS_ITEM,
+  DOCUMENTO_ARRECADACAO, NUMERO_PROCESSO, ORIGEM_PROCESSO, DESCRICAO, DESCRICAO_COMPLEMENTAR) VALUES
+  (1, 5101, 'DAEMS-9', '0002/2023', '1', 'Processo judicial', NULL),
+  (2, 5102, 'DAEMS-10', NULL, NULL, NULL, 'Texto');
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS_DOC" (ID_HISTORICO_ICMS_DOC, ID_APURACAO_ICMS_ITEM, ID_ENTIDADE_EMITENTE,
+  NUMERO_DOCUMENTO, TIPO, SERIE, SUBSERIE, EMISSAO, CHAVE_ACESSO, MODELO) VALUES
+  (1, 5101, 20, '12', 'E', '1', NULL, '2023-01-03', NULL, 1),
+  (2, 5102, 20, '13', 'E', '1', NULL, '2023-01-04', NULL, 1);
+)SQL"));
+    const QStringList e = blocoE(exporta());
+    QStringList ajustes;
+    for (const QString& l : e)
+        if (reg(l).startsWith(QLatin1String("E11")) && reg(l) != QLatin1String("E110"))
+            ajustes << l;
+    EXPECT_EQ(ajustes, (QStringList{
+                           QStringLiteral("|E111|MS000001|Outros débitos|5,00|"),
+                           QStringLiteral("|E112|DAEMS-9|0002/2023|1|Processo judicial||"),
+                           QStringLiteral("|E113|20|01|1||12|03012023||0,00||"),
+                           QStringLiteral("|E111|MS020001|Outros créditos|7,00|"),
+                           QStringLiteral("|E112|DAEMS-10||||Texto|"),
+                           QStringLiteral("|E113|20|01|1||13|04012023||0,00||"),
+                       }));
     confereCampos(e);
 }
 
