@@ -8,8 +8,8 @@
 --   6 exits this document gives back as a return (models 65 and 59 left out),
 --   7 the NFC-e an exit note typed on the exit-note screen refers to.
 -- IND_OPER, IND_EMIT, COD_PART, SER, NUM_DOC and DT_DOC are the referenced
--- document's. Written up to "#FIM#"; control after it: CODIGO_PARTICIPANTE
--- (COD_PART as a number, for the participants of 0150).
+-- document's. Control column after the fields: CODIGO_PARTICIPANTE (COD_PART
+-- as a number, for the participants of 0150).
 WITH NOTA AS (
   SELECT MAX(N.SEQUENCIAL_NOTA) SEQUENCIAL_NOTA, MAX(N.CODIGO_EMPRESA) CODIGO_EMPRESA,
          MAX(N.ID_ENTIDADE) ID_ENTIDADE, MAX(N.ID_CATEGORIA) ID_CATEGORIA
@@ -93,17 +93,15 @@ REFERENCIAS AS (
      AND trim(NF.MODELO) = '65'
    GROUP BY NF.ID_NOTA_FISCAL
 )
-SELECT 'C113' REG,
-       CAST(R.IND_OPER AS INTEGER) IND_OPER,
+SELECT CAST(R.IND_OPER AS INTEGER) IND_OPER,
        CAST(R.IND_EMIT AS INTEGER) IND_EMIT,
-       CASE WHEN R.ID_ENTIDADE IS NULL THEN ' ' ELSE CAST(CAST(R.ID_ENTIDADE AS INTEGER) AS TEXT) END COD_PART,
+       CAST(R.ID_ENTIDADE AS INTEGER) COD_PART,
        IFNULL(NULLIF(R.MODELO, ''), '55') COD_MOD,
        substr(replace(KORVA.RETIRA_ESPACOS(R.SERIE), ' ', ''), 1, 3) SER,
-       ' ' SUB,
+       NULL SUB,
        substr(trim(R.NUMERO), 1, 9) NUM_DOC,
-       strftime('%d%m%Y', substr(R.DATA_EMISSAO, 1, 10)) DT_DOC,
-       IFNULL(R.CHAVE, ' ') CHV_DOCE,
-       '#FIM#' FIM,
+       substr(R.DATA_EMISSAO, 1, 10) DT_DOC,
+       R.CHAVE CHV_DOCE,
        R.ID_ENTIDADE CODIGO_PARTICIPANTE
   FROM REFERENCIAS R
  ORDER BY R.RAMO, R.ID_REFERENCIA

@@ -1,10 +1,9 @@
 -- C120: the import declarations of an entry, one line per DI type and number,
--- from the imported rows that carry PIS or COFINS.
-SELECT 'C120' REG,
-       IFNULL(NULLIF(trim(N.TIPO_DI), ''), '0') COD_DOC_IMP,
-       IFNULL(NULLIF(trim(N.NUMERO_DI), ''), ' ') NUM_DOC_IMP,
-       KORVA.FORMATA_VALOR_TRUNCADO(TOTAL(N.VALOR_PIS), 2) PIS_IMP,
-       KORVA.FORMATA_VALOR_TRUNCADO(TOTAL(N.VALOR_COFINS), 2) COFINS_IMP,
+-- from the imported rows that carry PIS or COFINS (sums truncated to the cent).
+SELECT IFNULL(NULLIF(trim(N.TIPO_DI), ''), '0') COD_DOC_IMP,
+       N.NUMERO_DI NUM_DOC_IMP,
+       TRUNC(TOTAL(N.VALOR_PIS), 2) PIS_IMP,
+       TRUNC(TOTAL(N.VALOR_COFINS), 2) COFINS_IMP,
        SUM(N.NUMERO_ACDRAW) NUM_ACDRAW
   FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
  WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL

@@ -1,7 +1,6 @@
 -- C130: the services of an exit (model other than 65) with their ISSQN (tax
--- type 11), withheld IRRF (5) and social security (6). Unformatted sums.
-SELECT 'C130' REG,
-       IFNULL(MAX(S.VALOR_TOTAL), 0) VL_SERV_NT,
+-- type 11), withheld IRRF (5) and social security (6).
+SELECT IFNULL(MAX(S.VALOR_TOTAL), 0) VL_SERV_NT,
        TOTAL(CASE WHEN T.TIPO_TRIBUTO = 11 THEN T.BASE_CALCULO END) VL_BC_ISSQN,
        TOTAL(CASE WHEN T.TIPO_TRIBUTO = 11 THEN T.VALOR END) VL_ISSQN,
        TOTAL(CASE WHEN T.TIPO_TRIBUTO = 5 THEN T.BASE_CALCULO END) VL_BC_IRRF,

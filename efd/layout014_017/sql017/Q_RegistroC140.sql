@@ -1,8 +1,9 @@
 -- C140: the first title of a model 01 note: (1) an exit's receivable titles,
 -- an entry's payable titles through its due dates (2) without and (3) with a
 -- supplier advance (the advance branch takes the due date's value). One
--- title is one instalment (QTD_PARC 1). Control columns: CHAVE (the title,
--- binds C141), ID_NOTA_FISCAL, DATA_DOC (the note's date, bound from C100).
+-- title is one instalment (QTD_PARC 1); VL_TIT truncated to the cent.
+-- Control columns: CHAVE (the title, binds C141), ID_NOTA_FISCAL, DATA_DOC
+-- (the note's date, bound from C100).
 WITH TITULOS AS (
   SELECT 1 RAMO, T.ID_TITULO_RECEBER CHAVE, T.NUMERO_TITULO, T.SEQUENCIAL_ESPECIE, T.VALOR VALOR_TITULO,
          T.DATA_VENCIMENTO
@@ -28,13 +29,12 @@ EMITENTE AS (
           UNION ALL
           SELECT N.EMITENTE FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal) X
 )
-SELECT 'C140' REG,
-       CAST(IFNULL((SELECT EMITENTE FROM EMITENTE), 0) AS INTEGER) IND_EMIT,
+SELECT CAST(IFNULL((SELECT EMITENTE FROM EMITENTE), 0) AS INTEGER) IND_EMIT,
        CASE trim(ES.CODIGO) WHEN 'DUP' THEN '00' WHEN 'CHQ' THEN '01' ELSE '99' END IND_TIT,
-       IFNULL(trim(ES.DESCRICAO), ' ') DESC_TIT,
-       IFNULL(trim(T.NUMERO_TITULO), ' ') NUM_TIT,
+       ES.DESCRICAO DESC_TIT,
+       T.NUMERO_TITULO NUM_TIT,
        1 QTD_PARC,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(T.VALOR_TITULO, 0), 2) VL_TIT,
+       TRUNC(IFNULL(T.VALOR_TITULO, 0), 2) VL_TIT,
        T.CHAVE CHAVE,
        :id_nota_fiscal ID_NOTA_FISCAL,
        :data_doc DATA_DOC

@@ -1,7 +1,7 @@
 -- C141: the instalments of the C140 title (CHAVE_TITULO), in the branch that
 -- gave it: a receivable title, a payable title without advance (its own due
 -- date and value) or with an advance (the due date's value, due no earlier
--- than the note's date data_doc).
+-- than the note's date data_doc); VL_PARC truncated to the cent.
 WITH PARCELAS AS (
   SELECT 1 RAMO, T.ID_TITULO_RECEBER CHAVE, T.DATA_VENCIMENTO VENCIMENTO, T.VALOR, T.ID_TITULO_RECEBER ORDEM
     FROM (SELECT DISTINCT S.SEQUENCIAL_NOTA FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
@@ -25,9 +25,8 @@ WITH PARCELAS AS (
                                     WHERE F.ID_TITULO_PAGAR = :CHAVE_TITULO) THEN 1 ELSE 0 END ADIANTAMENTO) A
    WHERE P.ID_TITULO_PAGAR = :CHAVE_TITULO
 )
-SELECT 'C141' REG,
-       ROW_NUMBER() OVER (PARTITION BY P.RAMO ORDER BY P.VENCIMENTO, P.ORDEM) NUM_PARC,
-       IFNULL(strftime('%d%m%Y', substr(P.VENCIMENTO, 1, 10)), ' ') DT_VCTO,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(P.VALOR, 0), 2) VL_PARC
+SELECT ROW_NUMBER() OVER (PARTITION BY P.RAMO ORDER BY P.VENCIMENTO, P.ORDEM) NUM_PARC,
+       substr(P.VENCIMENTO, 1, 10) DT_VCTO,
+       TRUNC(IFNULL(P.VALOR, 0), 2) VL_PARC
   FROM PARCELAS P
  ORDER BY P.RAMO, P.VENCIMENTO, P.ORDEM

@@ -1,8 +1,8 @@
 -- C160: the carriage of an exit of model 01 or 04 (cancelled '02' left out):
--- its carrier, vehicle, volumes and weights. A carrier of the transport line
--- ('TRAN') whose CNPJ on the note is the issuing company's own is the company
--- carrying its goods itself: no participant (COD_PART blank, control
--- CODIGO_PARTICIPANTE 0). Control: CODIGO_PARTICIPANTE (the carrier for 0150).
+-- its carrier, vehicle, volumes and weights (truncated to 2 decimals). A
+-- carrier of the transport line ('TRAN') whose CNPJ on the note is the
+-- issuing company's own is the company carrying its goods itself: no
+-- participant (COD_PART empty, control CODIGO_PARTICIPANTE 0). Control: CODIGO_PARTICIPANTE (the carrier for 0150).
 WITH NOTA AS (
   SELECT MAX(S.CODIGO_EMPRESA) CODIGO_EMPRESA, MAX(S.ID_TRANSPORTADOR) ID_TRANSPORTADOR,
          MAX(S.RAMO_ATIVIDADE) RAMO_ATIVIDADE, MAX(S.CNPJ_EMPRESA) CNPJ_EMPRESA,
@@ -21,13 +21,11 @@ TRANSPORTE AS (
     FROM NOTA N
     LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
 )
-SELECT 'C160' REG,
-       CASE WHEN T.PROPRIO = 1 OR T.ID_TRANSPORTADOR IS NULL THEN ' '
-            ELSE CAST(CAST(T.ID_TRANSPORTADOR AS INTEGER) AS TEXT) END COD_PART,
-       IFNULL(NULLIF(trim(T.PLACA_VEICULO), ''), ' ') VEIC_ID,
+SELECT CASE WHEN T.PROPRIO = 0 THEN CAST(T.ID_TRANSPORTADOR AS INTEGER) END COD_PART,
+       T.PLACA_VEICULO VEIC_ID,
        CAST(round(IFNULL(T.QUANTIDADE_VOLUMES, 0)) AS INTEGER) QTD_VOL,
-       IFNULL(KORVA.FORMATA_VALOR_TRUNCADO(T.PESO_BRUTO, 2), ' ') PESO_BRT,
-       IFNULL(KORVA.FORMATA_VALOR_TRUNCADO(T.PESO_LIQUIDO, 2), ' ') PESO_LIQ,
-       IFNULL(NULLIF(trim(T.UF_VEICULO), ''), ' ') UF_ID,
+       TRUNC(T.PESO_BRUTO, 2) PESO_BRT,
+       TRUNC(T.PESO_LIQUIDO, 2) PESO_LIQ,
+       T.UF_VEICULO UF_ID,
        CASE WHEN T.PROPRIO = 1 THEN 0 ELSE IFNULL(T.ID_TRANSPORTADOR, 0) END CODIGO_PARTICIPANTE
   FROM TRANSPORTE T

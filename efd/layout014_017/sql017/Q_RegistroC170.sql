@@ -2,7 +2,8 @@
 -- quantity above 0 (exits of model 65 left out), numbered in item order.
 -- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
 -- the material code; the line's unit, else the product's, else the
--- material's. Exits add the item's freight to VL_ITEM.
+-- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are
+-- truncated (to 3 decimals and to the cent), the other amounts as stored.
 -- Control columns: QUANTIDADE, ID_ITEM_NOTA, ID_NOTA_FISCAL (bind C172) and
 -- ISSQN (1 for an item of an exit of model 01, the only one with a C172).
 WITH ITENS AS (
@@ -32,47 +33,45 @@ WITH ITENS AS (
      AND S.GERAREGISTROITEM = 1
      AND S.QUANTIDADE > 0
 )
-SELECT 'C170' REG,
-       NULL NUM_ITEM, -- the line's position, written by the runner
+SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
             ELSE 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT) END COD_ITEM,
-       IFNULL(trim(KORVA.TIRA_ACENTO(replace(replace(replace(COALESCE(NULLIF(trim(P.DESCRICAO), ''), M.NOME),
-                                                             char(13), ''), char(10), ''), char(9), ''))), ' ') DESCR_COMPL,
-       KORVA.FORMATA_VALOR_TRUNCADO(I.QUANTIDADE, 3) || '00' QTD,
-       IFNULL(COALESCE(NULLIF(trim(I.UNIDADE_MEDIDA), ''), P.CODIGO_UNIDADE_MEDIDA, M.CODIGO_UNIDADE_MEDIDA), ' ') UNID,
-       KORVA.FORMATA_VALOR_TRUNCADO(IFNULL(I.VALOR_ITEM, 0), 2) VL_ITEM,
-       KORVA.FORMATA_VALOR(IFNULL(I.VALOR_DESCONTO, 0), 2) VL_DESC,
+       KORVA.TIRA_ACENTO(replace(replace(replace(COALESCE(NULLIF(trim(P.DESCRICAO), ''), M.NOME), char(13), ''),
+                                         char(10), ''), char(9), '')) DESCR_COMPL,
+       TRUNC(I.QUANTIDADE, 3) QTD,
+       COALESCE(NULLIF(trim(I.UNIDADE_MEDIDA), ''), P.CODIGO_UNIDADE_MEDIDA, M.CODIGO_UNIDADE_MEDIDA) UNID,
+       TRUNC(IFNULL(I.VALOR_ITEM, 0), 2) VL_ITEM,
+       IFNULL(I.VALOR_DESCONTO, 0) VL_DESC,
        IFNULL(NULLIF(trim(I.IND_MOV), ''), '1') IND_MOV,
-       IFNULL(LPAD(NULLIF(trim(I.CST_ICMS), ''), 3, '0'), ' ') CST_ICMS,
-       IFNULL(LPAD(NULLIF(trim(I.CFOP), ''), 4, '0'), ' ') CFOP,
-       IFNULL(LPAD(NULLIF(trim(I.CFOP), ''), 4, '0'), ' ') COD_NAT,
-       KORVA.FORMATA_VALOR(IFNULL(I.BASE_CALCULO_ICMS, 0), 2) VL_BC_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(I.ALIQUOTA_ICMS, 0), 2) ALIQ_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(I.VALOR_ICMS, 0), 2) VL_ICMS,
-       KORVA.FORMATA_VALOR(IFNULL(I.BASE_CALCULO_ICMS_ST, 0), 2) VL_BC_ICMS_ST,
-       KORVA.FORMATA_VALOR(IFNULL(I.ALIQUOTA_ICMS_ST, 0), 2) ALIQ_ST,
-       KORVA.FORMATA_VALOR(CASE WHEN IFNULL(I.BASE_CALCULO_ICMS_ST, 0) = 0 THEN 0 ELSE IFNULL(I.VALOR_ICMS_ST, 0) END, 2)
-         VL_ICMS_ST,
+       LPAD(NULLIF(trim(I.CST_ICMS), ''), 3, '0') CST_ICMS,
+       LPAD(NULLIF(trim(I.CFOP), ''), 4, '0') CFOP,
+       LPAD(NULLIF(trim(I.CFOP), ''), 4, '0') COD_NAT,
+       IFNULL(I.BASE_CALCULO_ICMS, 0) VL_BC_ICMS,
+       IFNULL(I.ALIQUOTA_ICMS, 0) ALIQ_ICMS,
+       IFNULL(I.VALOR_ICMS, 0) VL_ICMS,
+       IFNULL(I.BASE_CALCULO_ICMS_ST, 0) VL_BC_ICMS_ST,
+       IFNULL(I.ALIQUOTA_ICMS_ST, 0) ALIQ_ST,
+       CASE WHEN IFNULL(I.BASE_CALCULO_ICMS_ST, 0) = 0 THEN 0 ELSE IFNULL(I.VALOR_ICMS_ST, 0) END VL_ICMS_ST,
        '0' IND_APUR,
-       IFNULL(LPAD(NULLIF(trim(I.CST_IPI), ''), 2, '0'), ' ') CST_IPI,
-       ' ' COD_ENQ,
-       KORVA.FORMATA_VALOR(IFNULL(I.BASE_CALCULO_IPI, 0), 2) VL_BC_IPI,
-       KORVA.FORMATA_VALOR(IFNULL(I.ALIQUOTA_IPI, 0), 2) ALIQ_IPI,
-       KORVA.FORMATA_VALOR(IFNULL(I.VLR_IPI_ITEM, 0), 2) VL_IPI,
-       IFNULL(LPAD(NULLIF(trim(I.CST_PIS), ''), 2, '0'), ' ') CST_PIS,
-       KORVA.FORMATA_VALOR(IFNULL(I.BASE_CALCULO_PIS, 0), 2) VL_BC_PIS,
-       KORVA.FORMATA_VALOR(IFNULL(I.ALIQUOTA_PIS, 0), 4) ALIQ_PIS,
-       ' ' QUANT_BC_PIS,
-       ' ' ALIQ_PIS_QUANT,
-       KORVA.FORMATA_VALOR(IFNULL(I.VALOR_PIS, 0), 2) VL_PIS,
-       IFNULL(LPAD(NULLIF(trim(I.CST_COFINS), ''), 2, '0'), ' ') CST_COFINS,
-       KORVA.FORMATA_VALOR(IFNULL(I.BASE_CALCULO_COFINS, 0), 2) VL_BC_COFINS,
-       KORVA.FORMATA_VALOR(IFNULL(I.ALIQUOTA_COFINS, 0), 4) ALIQ_COFINS,
-       ' ' QUANT_BC_COFINS,
-       ' ' ALIQ_COFINS_QUANT,
-       KORVA.FORMATA_VALOR(IFNULL(I.VALOR_COFINS, 0), 2) VL_COFINS,
-       IFNULL(NULLIF(trim(I.CONTA_CONTABIL), ''), ' ') COD_CTA,
-       '0,00' VL_ABAT_NT,
+       LPAD(NULLIF(trim(I.CST_IPI), ''), 2, '0') CST_IPI,
+       NULL COD_ENQ,
+       IFNULL(I.BASE_CALCULO_IPI, 0) VL_BC_IPI,
+       IFNULL(I.ALIQUOTA_IPI, 0) ALIQ_IPI,
+       IFNULL(I.VLR_IPI_ITEM, 0) VL_IPI,
+       LPAD(NULLIF(trim(I.CST_PIS), ''), 2, '0') CST_PIS,
+       IFNULL(I.BASE_CALCULO_PIS, 0) VL_BC_PIS,
+       IFNULL(I.ALIQUOTA_PIS, 0) ALIQ_PIS,
+       NULL QUANT_BC_PIS,
+       NULL ALIQ_PIS_QUANT,
+       IFNULL(I.VALOR_PIS, 0) VL_PIS,
+       LPAD(NULLIF(trim(I.CST_COFINS), ''), 2, '0') CST_COFINS,
+       IFNULL(I.BASE_CALCULO_COFINS, 0) VL_BC_COFINS,
+       IFNULL(I.ALIQUOTA_COFINS, 0) ALIQ_COFINS,
+       NULL QUANT_BC_COFINS,
+       NULL ALIQ_COFINS_QUANT,
+       IFNULL(I.VALOR_COFINS, 0) VL_COFINS,
+       I.CONTA_CONTABIL COD_CTA,
+       0 VL_ABAT_NT,
        I.QUANTIDADE QUANTIDADE,
        I.ID_ITEM_NOTA ID_ITEM_NOTA,
        I.ID_NOTA_FISCAL ID_NOTA_FISCAL,

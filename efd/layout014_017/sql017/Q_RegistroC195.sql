@@ -1,7 +1,7 @@
 -- C195: the book observations of a regular document (exits of model 65 left
 -- out), the DIFAL text first, then the FUNDERSUL text, then the others.
 -- COD_OBS is the observation id's last six digits, the code 0460 gives it.
--- Written up to "#FIM#"; controls after it: ORDEM, ID_NOTA_FISCAL and
+-- Control columns after the fields: ORDEM, ID_NOTA_FISCAL and
 -- PRIMEIRA (1 on the document's first line: the adjustments C197 follow it alone).
 WITH REGULAR AS (
   SELECT 1
@@ -26,10 +26,8 @@ OBSERVACOES AS (
      AND trim(IFNULL(O.DESCRICAO, '')) <> ''
      AND EXISTS (SELECT 1 FROM REGULAR)
 )
-SELECT 'C195' REG,
-       LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
+SELECT LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
        O.TXT TXT_COMPL,
-       '#FIM#' FIM,
        O.ORDEM ORDEM,
        O.ID_NOTA_FISCAL ID_NOTA_FISCAL,
        CASE WHEN ROW_NUMBER() OVER (ORDER BY O.ORDEM, O.ID_OBSERVACAO_LIVRO) = 1 THEN 1 ELSE 0 END PRIMEIRA
