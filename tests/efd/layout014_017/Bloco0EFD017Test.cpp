@@ -57,14 +57,6 @@ const QStringList kArquivo = {
     // Blocks C to 1 follow; their own tests read them.
 };
 
-// Fields of each register of block 0 in the published layout "017", REG included.
-const QHash<QString, int> kCampos = {
-    {QStringLiteral("0000"), 15}, {QStringLiteral("0001"), 2}, {QStringLiteral("0002"), 2}, {QStringLiteral("0005"), 10},
-    {QStringLiteral("0015"), 3},  {QStringLiteral("0100"), 14}, {QStringLiteral("0150"), 13}, {QStringLiteral("0190"), 3},
-    {QStringLiteral("0200"), 13}, {QStringLiteral("0205"), 5}, {QStringLiteral("0220"), 4}, {QStringLiteral("0300"), 7},
-    {QStringLiteral("0305"), 4},  {QStringLiteral("0400"), 3}, {QStringLiteral("0450"), 3}, {QStringLiteral("0460"), 3},
-    {QStringLiteral("0500"), 7},  {QStringLiteral("0600"), 4}, {QStringLiteral("0990"), 2},
-};
 
 QString reg(const QString& line)
 {
@@ -88,7 +80,7 @@ TEST_F(Bloco0EFD017Test, WholeFileOfTheMonth)
     ASSERT_GT(got.size(), kArquivo.size());
     EXPECT_EQ(got.mid(0, kArquivo.size()), kArquivo);
     for (const QString& l : got.mid(0, 36))
-        EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+        EXPECT_EQ(l.count(u'|') - 1, camposDaTabela(reg(l))) << l.toStdString();
     EXPECT_EQ(run.controle().uf, QStringLiteral("MS"));
     EXPECT_EQ(run.controle().indAtiv, QStringLiteral("0"));
 }

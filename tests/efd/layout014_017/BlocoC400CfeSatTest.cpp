@@ -9,10 +9,10 @@
 
 namespace {
 
-const QHash<QString, int> kCampos = {
-    {QStringLiteral("C800"), 17}, {QStringLiteral("C850"), 8}, {QStringLiteral("C855"), 3},
-    {QStringLiteral("C860"), 6},  {QStringLiteral("C890"), 8}, {QStringLiteral("C895"), 3},
-};
+// The registers whose lines this test checks against the field table.
+const QStringList kRegistros = {
+    QStringLiteral("C800"), QStringLiteral("C850"), QStringLiteral("C855"), QStringLiteral("C860"),
+    QStringLiteral("C890"), QStringLiteral("C895")};
 
 QString reg(const QString& line)
 {
@@ -233,8 +233,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
         const QStringList got = blocoC();
         EXPECT_GE(got.size(), 4) << got.join(u'\n').toStdString();
         for (const QString& l : got) {
-            if (kCampos.contains(reg(l))) {
-                EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+            if (kRegistros.contains(reg(l))) {
+                EXPECT_EQ(l.count(u'|') - 1, camposDaTabela(reg(l))) << l.toStdString();
             }
         }
         if (p == QStringLiteral("A")) {

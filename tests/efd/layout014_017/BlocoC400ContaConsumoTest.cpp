@@ -9,8 +9,9 @@
 
 namespace {
 
-const QHash<QString, int> kCampos = {
-    {QStringLiteral("C500"), 40}, {QStringLiteral("C510"), 21}, {QStringLiteral("C590"), 11}};
+// The registers whose lines this test checks against the field table.
+const QStringList kRegistros = {
+    QStringLiteral("C500"), QStringLiteral("C510"), QStringLiteral("C590")};
 
 QString reg(const QString& line)
 {
@@ -195,8 +196,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
     const QStringList got = blocoC();
     ASSERT_EQ(got.filter(QStringLiteral("|C500|")).size(), 2) << got.join(u'\n').toStdString();
     for (const QString& l : got) {
-        if (kCampos.contains(reg(l))) {
-            EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+        if (kRegistros.contains(reg(l))) {
+            EXPECT_EQ(l.count(u'|') - 1, camposDaTabela(reg(l))) << l.toStdString();
         }
     }
     // The first bill has no item line but still its summary.

@@ -9,12 +9,10 @@
 
 namespace {
 
-// Fields of each register in the published layout "017", REG included.
-const QHash<QString, int> kCampos = {
-    {QStringLiteral("C400"), 5}, {QStringLiteral("C405"), 7}, {QStringLiteral("C410"), 3},
-    {QStringLiteral("C420"), 5}, {QStringLiteral("C460"), 10}, {QStringLiteral("C470"), 11},
-    {QStringLiteral("C490"), 8},
-};
+// The registers whose lines this test checks against the field table.
+const QStringList kRegistros = {
+    QStringLiteral("C400"), QStringLiteral("C405"), QStringLiteral("C410"), QStringLiteral("C420"),
+    QStringLiteral("C460"), QStringLiteral("C470"), QStringLiteral("C490")};
 
 QString reg(const QString& line)
 {
@@ -250,8 +248,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
 )SQL"));
     const QStringList got = blocoC();
     for (const QString& l : got) {
-        if (kCampos.contains(reg(l))) {
-            EXPECT_EQ(l.count(u'|') - 1, kCampos.value(reg(l))) << l.toStdString();
+        if (kRegistros.contains(reg(l))) {
+            EXPECT_EQ(l.count(u'|') - 1, camposDaTabela(reg(l))) << l.toStdString();
         }
     }
     EXPECT_TRUE(got.contains(QStringLiteral("|C405|10012023||||0,00|0,00|"))) << got.join(u'\n').toStdString();

@@ -31,26 +31,6 @@ int campos(const QString& line)
     return int(line.count(u'|')) - 1;
 }
 
-// Fields of each register of blocks B and D in the published layout "017", REG included.
-const QHash<QString, int> kCampos = {
-    { QStringLiteral("B001"), 2 },
-    { QStringLiteral("B990"), 2 },
-    { QStringLiteral("D001"), 2 },
-    { QStringLiteral("D100"), 25 },
-    { QStringLiteral("D101"), 4 },
-    { QStringLiteral("D110"), 5 },
-    { QStringLiteral("D120"), 5 },
-    { QStringLiteral("D130"), 14 },
-    { QStringLiteral("D160"), 8 },
-    { QStringLiteral("D162"), 10 },
-    { QStringLiteral("D190"), 9 },
-    { QStringLiteral("D195"), 3 },
-    { QStringLiteral("D197"), 8 },
-    { QStringLiteral("D500"), 24 },
-    { QStringLiteral("D510"), 20 },
-    { QStringLiteral("D590"), 11 },
-    { QStringLiteral("D990"), 2 },
-};
 
 const QString kChaveEntrada = QStringLiteral("35230133444555000106570010000033011000033019");
 const QString kChave67 = QStringLiteral("50230111222333000181670010000001231000001234");
@@ -407,7 +387,7 @@ TEST_F(BlocoDEFD017Test, WholeBlockD)
     const QStringList got = bloco(exporta(), u'D');
     EXPECT_EQ(got, esperado);
     for (const QString& l : got)
-        EXPECT_EQ(campos(l), kCampos.value(reg(l))) << l.toStdString();
+        EXPECT_EQ(campos(l), camposDaTabela(reg(l))) << l.toStdString();
 }
 
 // The registers under a transport document follow its model.
@@ -556,7 +536,7 @@ TEST_F(BlocoDEFD017Test, BadInputGivesSoundLines)
             QStringLiteral("|D190|040||0,00|0,00|0,00|0,00|0,00||"),
         }));
     for (const QString& l : linhas)
-        EXPECT_EQ(campos(l), kCampos.value(reg(l))) << l.toStdString();
+        EXPECT_EQ(campos(l), camposDaTabela(reg(l))) << l.toStdString();
 }
 
 // Entries of block D are in the period by the later of their entry and

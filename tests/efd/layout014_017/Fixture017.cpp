@@ -154,6 +154,13 @@ QStringList Fixture017::exporta(const efd::ExportacaoEFD017Params& p)
     return lines(p.caminhoArquivo);
 }
 
+int Fixture017::camposDaTabela(const QString& reg)
+{
+    static const efd::FieldTable tabela = efd::layout017().fields;
+    const efd::RegisterFields* r = tabela.find(reg);
+    return r ? r->size() : -1;
+}
+
 QStringList Fixture017::doBloco(const QStringList& arquivo, QChar bloco)
 {
     QStringList out;

@@ -21,6 +21,8 @@ protected:
     QStringList exporta() { return exporta(params(QStringLiteral("efd.txt"))); }
     // The lines of a file whose register starts with the block's letter.
     static QStringList doBloco(const QStringList& arquivo, QChar bloco);
+    // The fields of a register in the layout "017"'s field table, REG included; -1 without a table.
+    static int camposDaTabela(const QString& reg);
     // The count block 9 declares for a register, 0 without a 9900 line.
     static int declarado(const QStringList& arquivo, const QString& reg);
     // The lines of a written file (CR LF split, no empty last line).
