@@ -188,6 +188,7 @@ BlockDef bloco0EFD017()
               [](RunContext& ctx) { return ctx.state<Controle0000>().geraBlocoK == 1; });
     b.addPass(QStringLiteral("coleta1601"), nada);
     b.addPass(QStringLiteral("coleta1110"), nada);
+    b.addPass(QStringLiteral("notasC100"), notasC100);
     b.addPass(QStringLiteral("coletaC160"), coletaParticipantesC160);
     b.addPass(QStringLiteral("coletaC113"), coletaReferenciadosC113);
     b.addPass(QStringLiteral("preparaBlocoE"), preparaBlocoE);

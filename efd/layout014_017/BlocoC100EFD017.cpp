@@ -6,7 +6,6 @@
 
 #include <db/Query.h>
 
-#include <memory>
 #include <utility>
 
 namespace efd {
@@ -28,6 +27,13 @@ ParentBinding liga(const QString& param, const QString& column)
 ParentBinding ligaNota()
 {
     return liga(QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"));
+}
+
+// A child read once for all the documents, in their order (EFD_NOTA_C100's POSICAO).
+RegisterDef emOrdem(RegisterDef r)
+{
+    r.merge = {QStringLiteral("POSICAO"), QStringLiteral("POSICAO")};
+    return r;
 }
 
 // The referenced documents (C113 to C116) are the same under every C110 line
@@ -56,7 +62,7 @@ QList<RegisterDef> familiaC100()
 
     // C101 only for a participant of another state than 0000's (a row
     // without UF counts as 0000's state).
-    RegisterDef c101 = registro(QStringLiteral("C101"), c100, {ligaNota()});
+    RegisterDef c101 = emOrdem(registro(QStringLiteral("C101"), c100));
     c101.when = [](const kdb::Query* nota, RunContext& ctx) {
         const QString empresa = ctx.params().value(QStringLiteral("UF_EMPRESA")).toString().trimmed();
         QString uf = nota->field(QStringLiteral("UF")).asString().trimmed();
@@ -65,7 +71,7 @@ QList<RegisterDef> familiaC100()
         return uf != empresa;
     };
 
-    RegisterDef c110 = registro(QStringLiteral("C110"), c100, {ligaNota()});
+    RegisterDef c110 = emOrdem(registro(QStringLiteral("C110"), c100));
     QList<RegisterDef> referenciados;
     for (const QString& code :
          {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
@@ -76,7 +82,7 @@ QList<RegisterDef> familiaC100()
 
     RegisterDef c120 = registro(QStringLiteral("C120"), c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
-    RegisterDef c130 = registro(QStringLiteral("C130"), c100, {ligaNota()}, once);
+    RegisterDef c130 = emOrdem(registro(QStringLiteral("C130"), c100, {}, once));
     RegisterDef c140 = registro(QStringLiteral("C140"), c100,
                                 {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, once);
     // Titles and carriage belong to notes of those models only: the other
@@ -87,21 +93,21 @@ QList<RegisterDef> familiaC100()
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
     RegisterDef c160 = registro(QStringLiteral("C160"), c100, {ligaNota()}, once);
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
-    RegisterDef c170 = registro(QStringLiteral("C170"), c100, {ligaNota()});
+    RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
     RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {
         return item && item->field(QStringLiteral("ISSQN")).asInt() == 1;
     };
-    RegisterDef c190 = registro(QStringLiteral("C190"), c100, {ligaNota()});
+    RegisterDef c190 = emOrdem(registro(QStringLiteral("C190"), c100));
     // Each C190 group gets the FCP of its own rows.
     // (the C190 row carries the group's FCP: the line reads no table).
     RegisterDef c191 = registro(QStringLiteral("C191"), c190.code,
                                 {liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
                                  liga(QStringLiteral("FCP_GRUPO"), QStringLiteral("FCP_GRUPO")),
                                  liga(QStringLiteral("INTERESTADUAL"), QStringLiteral("INTERESTADUAL"))});
-    RegisterDef c195 = registro(QStringLiteral("C195"), c100, {ligaNota()});
+    RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
     // The document's adjustments follow its first observation only.
     RegisterDef c197 = registro(QStringLiteral("C197"), c195.code, {ligaNota()});
     c197.when = [](const kdb::Query* c195Row, RunContext&) {
@@ -112,7 +118,23 @@ QList<RegisterDef> familiaC100()
          + QList<RegisterDef>{c120, c130, c140, c141, c160, c170, c172, c190, c191, c195, c197};
 }
 
-// The collections walk the documents' ids, not the formatted C100 lines.
+void notasC100(RunContext& ctx)
+{
+    kdb::Connection& db = ctx.db();
+    db.execute(QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS EFD_NOTA_C100 (POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, "
+        "CODIGO_EMPRESA, TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, "
+        "CHAVE, DATA_EMI, DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
+        "DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, "
+        "PIS, COFINS)"));
+    db.execute(QStringLiteral("DELETE FROM EFD_NOTA_C100"));
+    kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
+    preenche.setParams(ctx.params());
+    preenche.execSql();
+}
+
+// The collections walk the documents as C100 does, and read their children
+// under the same rules as the lines.
 void coletaParticipantesC160(RunContext& ctx)
 {
     const QString c100 = QStringLiteral("Q_NotasC100");
@@ -123,6 +145,7 @@ void coletaParticipantesC160(RunContext& ctx)
     transporte.parent = c100;
     transporte.bindings = {ligaNota()};
     transporte.occurrence = RegisterDef::Occurrence::AtMostOne;
+    transporte.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
     coletar({notas, transporte}, ctx);
 }
 
@@ -131,37 +154,15 @@ void coletaReferenciadosC113(RunContext& ctx)
     const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c110 = QStringLiteral("Q_RegistroC110");
     const QString c113 = QStringLiteral("Q_RegistroC113");
-    // C113 stands under a document's first C110 line: a document without one
-    // names none. Few documents reference others, so C110 is asked only of
-    // those that do.
-    struct Nota {
-        QVariant id;
-        int temC110 = -1; // not asked yet
-    };
-    auto nota = std::make_shared<Nota>();
     RegisterDef notas = consulta(c100, c100);
-    notas.onRow = [nota](kdb::Query& row, RunContext&) {
-        *nota = Nota{row.field(QStringLiteral("ID_NOTA_FISCAL")).value};
-        return false;
-    };
-    RegisterDef referencias = consulta(c113, c113);
-    referencias.parent = c100;
+    RegisterDef complementos = emOrdem(consulta(c110, c110));
+    complementos.parent = c100;
+    RegisterDef referencias =
+        consulta(c113, c113, {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+    referencias.parent = c110;
     referencias.bindings = {ligaNota()};
-    referencias.onRow = [nota, c110](kdb::Query& row, RunContext& c) {
-        if (nota->temC110 < 0) {
-            kdb::Query& q = c.query(c110, c110);
-            c.bindParams(q);
-            q.setParam(QStringLiteral("ID_NOTA_FISCAL"), nota->id);
-            q.open();
-            nota->temC110 = q.eof() ? 0 : 1;
-            q.close();
-        }
-        const QVariant participante = row.field(QStringLiteral("CODIGO_PARTICIPANTE")).value;
-        if (nota->temC110 == 1 && !participante.isNull() && participante.toDouble() > 0)
-            c.scratch().insert(ChaveParticipantes, QVariant(), participante);
-        return false;
-    };
-    coletar({notas, referencias}, ctx);
+    referencias.when = sobPrimeiraC110;
+    coletar({notas, complementos, referencias}, ctx);
 }
 
 } // namespace efd

@@ -1,15 +1,21 @@
 #pragma once
-// The collections of the C100 family that block 0 reads: the participants
-// its lines name beyond the documents' own participants, into key 13 (the
-// documents' participants reach 0150 from the invoice views themselves).
+// What block 0 runs for the C100 family: the table of its documents, and the
+// collections of the participants its lines name beyond the documents' own
+// participants, into key 13 (the documents' participants reach 0150 from the
+// invoice views themselves).
 #include <efd/frame/RunContext.h>
 
 namespace efd {
 
+// The period's C100 documents with the sums of their rows into the
+// connection's temporary table EFD_NOTA_C100, POSICAO numbering them in the
+// order of their C100 lines: C100 reads it, and its children read it to come
+// in that order. Runs before the collections below.
+void notasC100(RunContext& ctx);
 // C160: the carriers of the period's C100 documents (CODIGO_PARTICIPANTE above 0).
 void coletaParticipantesC160(RunContext& ctx);
 // C113: the participants of the documents a C100 document refers to, for the
-// documents whose C113 lines are written (those with a C110 line).
+// documents whose C113 lines are written (under their first C110 line).
 void coletaReferenciadosC113(RunContext& ctx);
 
 } // namespace efd

@@ -57,6 +57,13 @@ CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_DIFAL_DIA" ON "KORVA_F
    COD_AJUSTE_DIFAL, VALOR_ICMS_DIFERENCIAL, DATA_SAIDA_ENTRADA)
   WHERE DIFERENCIAL_ALIQUOTA_ICMS > 0;
 
+-- The rows of a document in item order: the children of C100 read the rows
+-- of each document of the period, in the documents' order and item order.
+CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_NOTA_ITEM" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
+  (ID_NOTA_FISCAL, ID_ITEM_NOTA);
+CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_SAIDA_ICMS_NOTA_ITEM" ON "KORVA_FIS.V_NOTA_SAIDA_ICMS"
+  (ID_NOTA_FISCAL, ID_ITEM_NOTA);
+
 -- Documents of an interstate sale to a final consumer (C101, and the test of
 -- C191 that leaves them out): looked up for every document, found for few.
 CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_NOTA_UF_DESTINO" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"

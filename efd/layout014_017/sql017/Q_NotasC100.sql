@@ -1,16 +1,6 @@
--- The documents of register C100 (the selection of Q_RegistroC100), their ids
--- only: the parent of the collections that read their C110, C113 and C160
--- rows before block 0 is written.
-SELECT N.ID_NOTA_FISCAL
-  FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
- WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-   AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-   AND N.REGISTRO_EFD = 'C100'
-   AND IFNULL(N.COD_SIT, '00') NOT IN ('04', '05')
-UNION
-SELECT S.ID_NOTA_FISCAL
-  FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
- WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
-   AND S.REGISTRO_EFD = 'C100'
-   AND IFNULL(S.COD_SIT, '00') NOT IN ('04', '05')
+-- The documents of register C100 (EFD_NOTA_C100) in the order of their
+-- lines, as C100 gives them to its children: the parent of the collections
+-- that read their C110, C113 and C160 rows before block 0 is written.
+SELECT N.POSICAO, N.ID_NOTA_FISCAL, N.COD_MOD
+  FROM EFD_NOTA_C100 N
+ ORDER BY N.POSICAO

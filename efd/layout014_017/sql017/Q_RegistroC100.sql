@@ -1,102 +1,12 @@
--- C100: one line per document of the period routed to C100, entries by their
--- entry date and exits by their emission date, denied and voided numbers
--- ('04', '05') left out. The item rows are summed per document in one pass
--- over the period's rows: the grouping key is written "+ID_NOTA_FISCAL" so
--- that the planner reads the (company, date) index rather than walking the
--- whole table in document order to save the sort.
--- A cancelled document ('02', '03') keeps its identification and access key
--- only; an NFC-e (model 65) has no participant, ST, IPI, PIS or COFINS.
--- VL_DOC is the document total, or the sum of VALOR_CONTABIL of all its rows
--- when an entry row has CST 090 under a special regime with desonerated ICMS;
--- the amounts are truncated to the cent, the dates ISO.
--- Control columns after the fields: VALOR_TOTAL, TOTAL_ITEM,
--- ID_NOTA_FISCAL (binds every child), ID_ENTIDADE, UF (C101) and
--- DATA_DOCUMENTO (emission date, Null when cancelled; binds C140 and C141).
-WITH DOCUMENTOS AS (
-  SELECT 'E' FONTE, N.ID_NOTA_FISCAL,
-         IFNULL(MAX(N.TIPO_DOCUMENTO), 0) TIPO_DOCUMENTO,
-         IFNULL(MAX(N.EMITENTE), 0) EMITENTE,
-         MAX(N.ID_ENTIDADE) ID_ENTIDADE,
-         MAX(trim(N.MODELO)) MODELO,
-         MAX(N.COD_SIT) COD_SIT,
-         MAX(N.SERIE) SERIE,
-         MAX(N.NUMERO) NUMERO,
-         MAX(N.CHAVE) CHAVE,
-         MAX(N.DATA_EMISSAO) DATA_EMISSAO,
-         MAX(N.DATA_SAIDA_ENTRADA) DATA_SAIDA_ENTRADA,
-         MAX(N.UF) UF,
-         MAX(N.ORIGEM) ORIGEM,
-         MAX(N.FORMA_PAGAMENTO) FORMA_PAGAMENTO,
-         MAX(N.MODALIDADE_FRETE) MODALIDADE_FRETE,
-         MAX(N.VALOR_TOTAL) VALOR_TOTAL,
-         MAX(N.TOTAL_PRODUTOS) TOTAL_PRODUTOS,
-         MAX(CASE WHEN trim(N.CST_ICMS) = '090' AND N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0
-                  THEN 1 ELSE 0 END) DESONERADA,
-         TOTAL(N.VALOR_CONTABIL) SOMA_CONTABIL,
-         TOTAL(N.TOTAL_ITEM) SOMA_ITENS,
-         TOTAL(N.VALOR_DESCONTO) DESCONTO,
-         TOTAL(N.VALOR_FRETE) FRETE,
-         TOTAL(N.DESPESAS_ACESSORIAS) DESPESAS,
-         TOTAL(N.BASE_CALCULO_ICMS) BASE_ICMS,
-         TOTAL(N.VALOR_ICMS) ICMS,
-         TOTAL(N.BASE_CALCULO_ICMS_ST) BASE_ST,
-         TOTAL(CASE WHEN N.BASE_CALCULO_ICMS_ST > 0 THEN N.VALOR_ICMS_ST END) ICMS_ST,
-         TOTAL(N.VLR_IPI_ITEM) IPI,
-         -- entry items are rounded to the cent one by one before they are summed
-         TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_PIS, 2), ',', '.') AS REAL)) PIS,
-         TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_COFINS, 2), ',', '.') AS REAL)) COFINS
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-     AND N.REGISTRO_EFD = 'C100'
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('04', '05')
-   GROUP BY +N.ID_NOTA_FISCAL
-  UNION ALL
-  SELECT 'S', S.ID_NOTA_FISCAL,
-         IFNULL(MAX(S.TIPO_DOCUMENTO), 1),
-         IFNULL(MAX(S.EMITENTE), 0),
-         MAX(S.ID_ENTIDADE),
-         MAX(trim(S.MODELO)),
-         MAX(S.COD_SIT),
-         MAX(S.SERIE),
-         MAX(S.NUMERO),
-         MAX(S.CHAVE),
-         MAX(S.DATA_EMISSAO),
-         MAX(S.DATA_SAIDA_ENTRADA),
-         MAX(S.UF),
-         NULL,
-         MAX(S.FORMA_PAGAMENTO),
-         MAX(S.MODALIDADE_FRETE),
-         MAX(S.VALOR_TOTAL),
-         MAX(S.TOTAL_PRODUTOS),
-         0,
-         TOTAL(S.VALOR_CONTABIL),
-         TOTAL(S.TOTAL_ITEM),
-         TOTAL(S.VALOR_DESCONTO),
-         TOTAL(S.VALOR_FRETE),
-         TOTAL(S.DESPESAS_ACESSORIAS),
-         TOTAL(S.BASE_CALCULO_ICMS),
-         TOTAL(S.VALOR_ICMS),
-         TOTAL(S.BASE_CALCULO_ICMS_ST),
-         TOTAL(CASE WHEN S.BASE_CALCULO_ICMS_ST > 0 THEN S.VALOR_ICMS_ST END),
-         TOTAL(S.VLR_IPI_ITEM),
-         TOTAL(S.VALOR_PIS),
-         TOTAL(S.VALOR_COFINS)
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
-     AND S.REGISTRO_EFD = 'C100'
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('04', '05')
-   GROUP BY +S.ID_NOTA_FISCAL
-),
-CABECALHOS AS (
-  SELECT D.*,
-         CASE WHEN IFNULL(D.COD_SIT, '00') IN ('02', '03', '04', '05') THEN 1 ELSE 0 END CANCELADA,
-         CASE WHEN D.MODELO IN ('01', '1B', '04', '55', '65') THEN D.MODELO ELSE '55' END COD_MOD,
-         substr(IFNULL(D.DATA_EMISSAO, D.DATA_SAIDA_ENTRADA), 1, 10) DATA_EMI,
-         substr(IFNULL(D.DATA_SAIDA_ENTRADA, D.DATA_EMISSAO), 1, 10) DATA_ENT
-    FROM DOCUMENTOS D
-)
+-- C100: one line per document of EFD_NOTA_C100 (see Q_IncluirNotasC100), in
+-- its order. A cancelled document ('02', '03') keeps its identification and
+-- access key only; an NFC-e (model 65) has no participant, ST, IPI, PIS or
+-- COFINS. VL_DOC is the document total, or the sum of VALOR_CONTABIL of all
+-- its rows when it is desonerated; the amounts are truncated to the cent, the
+-- dates ISO.
+-- Control columns after the fields: POSICAO (the key the merged children
+-- follow), ID_NOTA_FISCAL (binds the other children), ID_ENTIDADE, UF (C101)
+-- and DATA_DOCUMENTO (emission date, Null when cancelled; binds C140 and C141).
 SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        CAST(C.EMITENTE AS INTEGER) IND_EMIT,
        CASE WHEN C.CANCELADA = 1 OR C.MODELO = '65' THEN NULL ELSE CAST(C.ID_ENTIDADE AS INTEGER) END COD_PART,
@@ -137,11 +47,10 @@ SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        CASE WHEN C.CANCELADA = 1 OR C.MODELO = '65' THEN NULL ELSE TRUNC(C.COFINS, 2) END VL_COFINS,
        CASE WHEN C.CANCELADA = 1 OR C.MODELO = '65' THEN NULL ELSE 0 END VL_PIS_ST,
        CASE WHEN C.CANCELADA = 1 OR C.MODELO = '65' THEN NULL ELSE 0 END VL_COFINS_ST,
-       C.VALOR_TOTAL VALOR_TOTAL,
-       C.SOMA_ITENS TOTAL_ITEM,
+       C.POSICAO POSICAO,
        C.ID_NOTA_FISCAL ID_NOTA_FISCAL,
        C.ID_ENTIDADE ID_ENTIDADE,
        C.UF UF,
        CASE WHEN C.CANCELADA = 1 THEN NULL ELSE C.DATA_EMI END DATA_DOCUMENTO
-  FROM CABECALHOS C
- ORDER BY C.FONTE, CASE WHEN C.FONTE = 'E' THEN C.DATA_ENT ELSE C.DATA_EMI END, C.NUMERO, C.ID_NOTA_FISCAL
+  FROM EFD_NOTA_C100 C
+ ORDER BY C.POSICAO

@@ -1,24 +1,27 @@
--- C101: the shares of an interstate sale to a final consumer, from the
--- document totals of a regular electronic document to a participant of
--- another state (destination ICMS and internal destination rate above 0).
--- An entry gives back such a sale: its sender and destination totals are
--- read the other way round. Amounts truncated to the cent.
+-- C101: the shares of an interstate sale to a final consumer, for the
+-- documents of EFD_NOTA_C100 in their order (POSICAO): the document totals
+-- of a regular electronic document to a participant of another state
+-- (destination ICMS and internal destination rate above 0). An entry gives
+-- back such a sale: its sender and destination totals are read the other way
+-- round. Amounts truncated to the cent. Control column: POSICAO.
 WITH TOTAIS AS (
-  SELECT 'S' FONTE, S.TOTAL_FCP_UF_DESTINO FCP_DESTINO, S.TOTAL_ICMS_UF_DESTINO ICMS_DESTINO,
+  SELECT P.POSICAO, 'S' FONTE, S.TOTAL_FCP_UF_DESTINO FCP_DESTINO, S.TOTAL_ICMS_UF_DESTINO ICMS_DESTINO,
          S.TOTAL_ICMS_UF_REMETENTE ICMS_REMETENTE
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+    FROM EFD_NOTA_C100 P
+   CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
     JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = S.CODIGO_EMPRESA
-   WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   WHERE S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(S.TIPO_DOCUMENTO, 1) = 1
      AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
      AND S.TOTAL_ICMS_UF_DESTINO > 0
      AND S.ALIQUOTA_INTERNA_DESTINO > 0
      AND IFNULL(trim(S.UF), ' ') <> IFNULL(trim(E.UF), ' ')
   UNION ALL
-  SELECT 'E', N.TOTAL_FCP_UF_DESTINO, N.TOTAL_ICMS_UF_DESTINO, N.TOTAL_ICMS_UF_REMETENTE
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+  SELECT P.POSICAO, 'E', N.TOTAL_FCP_UF_DESTINO, N.TOTAL_ICMS_UF_DESTINO, N.TOTAL_ICMS_UF_REMETENTE
+    FROM EFD_NOTA_C100 P
+   CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
     JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-   WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(N.TIPO_DOCUMENTO, 0) = 0
      AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
      AND N.TOTAL_ICMS_UF_DESTINO > 0
@@ -27,6 +30,8 @@ WITH TOTAIS AS (
 )
 SELECT TRUNC(IFNULL(T.FCP_DESTINO, 0), 2) VL_FCP_UF_DEST,
        TRUNC(IFNULL(CASE WHEN T.FONTE = 'E' THEN T.ICMS_REMETENTE ELSE T.ICMS_DESTINO END, 0), 2) VL_ICMS_UF_DEST,
-       TRUNC(IFNULL(CASE WHEN T.FONTE = 'E' THEN T.ICMS_DESTINO ELSE T.ICMS_REMETENTE END, 0), 2) VL_ICMS_UF_REM
+       TRUNC(IFNULL(CASE WHEN T.FONTE = 'E' THEN T.ICMS_DESTINO ELSE T.ICMS_REMETENTE END, 0), 2) VL_ICMS_UF_REM,
+       T.POSICAO POSICAO
   FROM TOTAIS T
- GROUP BY T.FONTE, T.FCP_DESTINO, T.ICMS_DESTINO, T.ICMS_REMETENTE
+ GROUP BY T.POSICAO, T.FONTE, T.FCP_DESTINO, T.ICMS_DESTINO, T.ICMS_REMETENTE
+ ORDER BY T.POSICAO, T.FONTE, T.FCP_DESTINO, T.ICMS_DESTINO, T.ICMS_REMETENTE

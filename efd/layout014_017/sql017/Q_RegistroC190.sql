@@ -1,12 +1,14 @@
--- C190: the analytic summary of a regular document, one line per CST, CFOP
--- and ICMS rate. VL_RED_BC adds, on entries, the desonerated base times its
--- rate. The rate and the sums of base, ICMS, ST and IPI truncated to the
--- cent, VL_OPR and VL_RED_BC as summed. Control columns: CST_GRUPO, CFOP_GRUPO, ALIQUOTA_GRUPO (the group),
--- FCP_GRUPO (its FCP) and INTERESTADUAL (1 for an interstate sale to a final
--- consumer, whose FCP stands in C101), which C191 is written from, and
--- ID_NOTA_FISCAL.
+-- C190: the analytic summary of the documents of EFD_NOTA_C100, in their
+-- order (POSICAO): per regular document one line per CST, CFOP and ICMS
+-- rate. VL_RED_BC adds, on entries, the desonerated base times its rate. The
+-- rate and the sums of base, ICMS, ST and IPI truncated to the cent, VL_OPR
+-- and VL_RED_BC as summed. Control columns: POSICAO, CST_GRUPO, CFOP_GRUPO,
+-- ALIQUOTA_GRUPO (the group), FCP_GRUPO (its FCP) and INTERESTADUAL (1 for an
+-- interstate sale to a final consumer, whose FCP stands in C101), which C191
+-- is written from, and ID_NOTA_FISCAL.
 WITH LINHAS AS (
-  SELECT IFNULL(LPAD(NULLIF(trim(N.CST_ICMS), ''), 3, '0'), ' ') CST_GRUPO,
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
+         IFNULL(LPAD(NULLIF(trim(N.CST_ICMS), ''), 3, '0'), ' ') CST_GRUPO,
          IFNULL(LPAD(NULLIF(trim(N.CFOP), ''), 4, '0'), ' ') CFOP_GRUPO,
          IFNULL(N.ALIQUOTA_ICMS, 0) ALIQUOTA_GRUPO,
          N.VALOR_CONTABIL, N.BASE_CALCULO_ICMS, N.VALOR_ICMS, N.BASE_CALCULO_ICMS_ST,
@@ -15,11 +17,13 @@ WITH LINHAS AS (
            + IFNULL(N.BASE_CALCULO_DESONERACAO_ICMS, 0) * IFNULL(N.ALIQUOTA_DESONERACAO_ICMS, 0) / 100 REDUCAO,
          CASE WHEN N.ALIQUOTA_IPI > 0 THEN N.VLR_IPI_ITEM END VALOR_IPI,
          N.TOTAL_FCP
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal
+    FROM EFD_NOTA_C100 P
+   CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
   UNION ALL
-  SELECT IFNULL(LPAD(NULLIF(trim(S.CST_ICMS), ''), 3, '0'), ' '),
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
+         IFNULL(LPAD(NULLIF(trim(S.CST_ICMS), ''), 3, '0'), ' '),
          IFNULL(LPAD(NULLIF(trim(S.CFOP), ''), 4, '0'), ' '),
          IFNULL(S.ALIQUOTA_ICMS, 0),
          S.VALOR_CONTABIL, S.BASE_CALCULO_ICMS, S.VALOR_ICMS, S.BASE_CALCULO_ICMS_ST,
@@ -27,30 +31,10 @@ WITH LINHAS AS (
          IFNULL(S.VALOR_REDUCAO_BASE_CALCULO, 0),
          CASE WHEN S.ALIQUOTA_IPI > 0 THEN S.VLR_IPI_ITEM END,
          S.TOTAL_FCP
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.ID_NOTA_FISCAL = :id_nota_fiscal
+    FROM EFD_NOTA_C100 P
+   CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
+   WHERE S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-),
-INTERESTADUAL AS (
-  SELECT 1
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-    JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = S.CODIGO_EMPRESA
-   WHERE S.ID_NOTA_FISCAL = :id_nota_fiscal
-     AND IFNULL(S.TIPO_DOCUMENTO, 1) = 1
-     AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-     AND S.TOTAL_ICMS_UF_DESTINO > 0
-     AND S.ALIQUOTA_INTERNA_DESTINO > 0
-     AND IFNULL(trim(S.UF), ' ') <> IFNULL(trim(E.UF), ' ')
-  UNION ALL
-  SELECT 1
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-    JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-   WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal
-     AND IFNULL(N.TIPO_DOCUMENTO, 0) = 0
-     AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-     AND N.TOTAL_ICMS_UF_DESTINO > 0
-     AND N.ALIQUOTA_INTERNA_DESTINO > 0
-     AND IFNULL(trim(N.UF), ' ') <> IFNULL(trim(E.UF), ' ')
 )
 SELECT NULLIF(L.CST_GRUPO, ' ') CST_ICMS,
        NULLIF(L.CFOP_GRUPO, ' ') CFOP,
@@ -63,12 +47,31 @@ SELECT NULLIF(L.CST_GRUPO, ' ') CST_ICMS,
        TOTAL(L.REDUCAO) VL_RED_BC,
        TRUNC(TOTAL(L.VALOR_IPI), 2) VL_IPI,
        NULL COD_OBS,
+       L.POSICAO POSICAO,
        L.CST_GRUPO CST_GRUPO,
        L.CFOP_GRUPO CFOP_GRUPO,
        L.ALIQUOTA_GRUPO ALIQUOTA_GRUPO,
        TOTAL(L.TOTAL_FCP) FCP_GRUPO,
-       EXISTS (SELECT 1 FROM INTERESTADUAL) INTERESTADUAL,
-       :id_nota_fiscal ID_NOTA_FISCAL
+       EXISTS (SELECT 1
+                 FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+                 JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = S.CODIGO_EMPRESA
+                WHERE S.ID_NOTA_FISCAL = L.ID_NOTA_FISCAL
+                  AND IFNULL(S.TIPO_DOCUMENTO, 1) = 1
+                  AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
+                  AND S.TOTAL_ICMS_UF_DESTINO > 0
+                  AND S.ALIQUOTA_INTERNA_DESTINO > 0
+                  AND IFNULL(trim(S.UF), ' ') <> IFNULL(trim(E.UF), ' ')
+               UNION ALL
+               SELECT 1
+                 FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+                 JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+                WHERE N.ID_NOTA_FISCAL = L.ID_NOTA_FISCAL
+                  AND IFNULL(N.TIPO_DOCUMENTO, 0) = 0
+                  AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
+                  AND N.TOTAL_ICMS_UF_DESTINO > 0
+                  AND N.ALIQUOTA_INTERNA_DESTINO > 0
+                  AND IFNULL(trim(N.UF), ' ') <> IFNULL(trim(E.UF), ' ')) INTERESTADUAL,
+       L.ID_NOTA_FISCAL ID_NOTA_FISCAL
   FROM LINHAS L
- GROUP BY L.CST_GRUPO, L.CFOP_GRUPO, L.ALIQUOTA_GRUPO
- ORDER BY L.CST_GRUPO, L.CFOP_GRUPO, L.ALIQUOTA_GRUPO
+ GROUP BY L.POSICAO, L.CST_GRUPO, L.CFOP_GRUPO, L.ALIQUOTA_GRUPO
+ ORDER BY L.POSICAO, L.CST_GRUPO, L.CFOP_GRUPO, L.ALIQUOTA_GRUPO

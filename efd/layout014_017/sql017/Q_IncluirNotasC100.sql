@@ -1,0 +1,113 @@
+-- The documents of register C100 into the connection's temporary table
+-- EFD_NOTA_C100 (filled once before block 0's collections; C100, its
+-- children and the collections read it): one row per document of the period
+-- routed to C100, entries by their entry date and exits by their emission
+-- date, denied and voided numbers ('04', '05') left out, numbered by POSICAO
+-- in the order of the C100 lines (source, date, number, id), with the sums
+-- of its item rows. The item rows are summed per document in one pass over
+-- the period's rows: the grouping key is written "+ID_NOTA_FISCAL" so that
+-- the planner reads the (company, date) index rather than walking the whole
+-- table in document order to save the sort.
+-- DESONERADA is 1 when an entry row has CST 090 under a special regime with
+-- desonerated ICMS; entry items' PIS and COFINS are rounded to the cent one
+-- by one before they are summed. CANCELADA is 1 for a cancelled document
+-- ('02', '03'); COD_MOD the EFD model (an unknown one as '55'); DATA_EMI and
+-- DATA_ENT the emission and entry days, each standing in for the other.
+INSERT INTO EFD_NOTA_C100 (POSICAO, FONTE, ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE,
+  MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO,
+  MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS,
+  BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS)
+WITH DOCUMENTOS AS (
+  SELECT 'E' FONTE, N.ID_NOTA_FISCAL,
+         IFNULL(MAX(N.TIPO_DOCUMENTO), 0) TIPO_DOCUMENTO,
+         IFNULL(MAX(N.EMITENTE), 0) EMITENTE,
+         MAX(N.ID_ENTIDADE) ID_ENTIDADE,
+         MAX(N.CODIGO_EMPRESA) CODIGO_EMPRESA,
+         MAX(trim(N.MODELO)) MODELO,
+         MAX(N.COD_SIT) COD_SIT,
+         MAX(N.SERIE) SERIE,
+         MAX(N.NUMERO) NUMERO,
+         MAX(N.CHAVE) CHAVE,
+         MAX(N.DATA_EMISSAO) DATA_EMISSAO,
+         MAX(N.DATA_SAIDA_ENTRADA) DATA_SAIDA_ENTRADA,
+         MAX(N.UF) UF,
+         MAX(N.ORIGEM) ORIGEM,
+         MAX(N.FORMA_PAGAMENTO) FORMA_PAGAMENTO,
+         MAX(N.MODALIDADE_FRETE) MODALIDADE_FRETE,
+         MAX(N.VALOR_TOTAL) VALOR_TOTAL,
+         MAX(N.TOTAL_PRODUTOS) TOTAL_PRODUTOS,
+         MAX(CASE WHEN trim(N.CST_ICMS) = '090' AND N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0
+                  THEN 1 ELSE 0 END) DESONERADA,
+         TOTAL(N.VALOR_CONTABIL) SOMA_CONTABIL,
+         TOTAL(N.TOTAL_ITEM) SOMA_ITENS,
+         TOTAL(N.VALOR_DESCONTO) DESCONTO,
+         TOTAL(N.VALOR_FRETE) FRETE,
+         TOTAL(N.DESPESAS_ACESSORIAS) DESPESAS,
+         TOTAL(N.BASE_CALCULO_ICMS) BASE_ICMS,
+         TOTAL(N.VALOR_ICMS) ICMS,
+         TOTAL(N.BASE_CALCULO_ICMS_ST) BASE_ST,
+         TOTAL(CASE WHEN N.BASE_CALCULO_ICMS_ST > 0 THEN N.VALOR_ICMS_ST END) ICMS_ST,
+         TOTAL(N.VLR_IPI_ITEM) IPI,
+         -- entry items are rounded to the cent one by one before they are summed
+         TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_PIS, 2), ',', '.') AS REAL)) PIS,
+         TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_COFINS, 2), ',', '.') AS REAL)) COFINS
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND N.REGISTRO_EFD = 'C100'
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('04', '05')
+   GROUP BY +N.ID_NOTA_FISCAL
+  UNION ALL
+  SELECT 'S', S.ID_NOTA_FISCAL,
+         IFNULL(MAX(S.TIPO_DOCUMENTO), 1),
+         IFNULL(MAX(S.EMITENTE), 0),
+         MAX(S.ID_ENTIDADE),
+         MAX(S.CODIGO_EMPRESA),
+         MAX(trim(S.MODELO)),
+         MAX(S.COD_SIT),
+         MAX(S.SERIE),
+         MAX(S.NUMERO),
+         MAX(S.CHAVE),
+         MAX(S.DATA_EMISSAO),
+         MAX(S.DATA_SAIDA_ENTRADA),
+         MAX(S.UF),
+         NULL,
+         MAX(S.FORMA_PAGAMENTO),
+         MAX(S.MODALIDADE_FRETE),
+         MAX(S.VALOR_TOTAL),
+         MAX(S.TOTAL_PRODUTOS),
+         0,
+         TOTAL(S.VALOR_CONTABIL),
+         TOTAL(S.TOTAL_ITEM),
+         TOTAL(S.VALOR_DESCONTO),
+         TOTAL(S.VALOR_FRETE),
+         TOTAL(S.DESPESAS_ACESSORIAS),
+         TOTAL(S.BASE_CALCULO_ICMS),
+         TOTAL(S.VALOR_ICMS),
+         TOTAL(S.BASE_CALCULO_ICMS_ST),
+         TOTAL(CASE WHEN S.BASE_CALCULO_ICMS_ST > 0 THEN S.VALOR_ICMS_ST END),
+         TOTAL(S.VLR_IPI_ITEM),
+         TOTAL(S.VALOR_PIS),
+         TOTAL(S.VALOR_COFINS)
+    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND S.REGISTRO_EFD = 'C100'
+     AND IFNULL(S.COD_SIT, '00') NOT IN ('04', '05')
+   GROUP BY +S.ID_NOTA_FISCAL
+),
+CABECALHOS AS (
+  SELECT D.*,
+         CASE WHEN IFNULL(D.COD_SIT, '00') IN ('02', '03', '04', '05') THEN 1 ELSE 0 END CANCELADA,
+         CASE WHEN D.MODELO IN ('01', '1B', '04', '55', '65') THEN D.MODELO ELSE '55' END COD_MOD,
+         substr(IFNULL(D.DATA_EMISSAO, D.DATA_SAIDA_ENTRADA), 1, 10) DATA_EMI,
+         substr(IFNULL(D.DATA_SAIDA_ENTRADA, D.DATA_EMISSAO), 1, 10) DATA_ENT
+    FROM DOCUMENTOS D
+)
+SELECT ROW_NUMBER() OVER (ORDER BY C.FONTE, CASE WHEN C.FONTE = 'E' THEN C.DATA_ENT ELSE C.DATA_EMI END, C.NUMERO,
+                                   C.ID_NOTA_FISCAL),
+       C.FONTE, C.ID_NOTA_FISCAL, C.CODIGO_EMPRESA, C.TIPO_DOCUMENTO, C.EMITENTE, C.ID_ENTIDADE, C.MODELO, C.COD_MOD,
+       C.COD_SIT, C.CANCELADA, C.SERIE, C.NUMERO, C.CHAVE, C.DATA_EMI, C.DATA_ENT, C.UF, C.ORIGEM, C.FORMA_PAGAMENTO,
+       C.MODALIDADE_FRETE, C.VALOR_TOTAL, C.TOTAL_PRODUTOS, C.DESONERADA, C.SOMA_CONTABIL, C.SOMA_ITENS, C.DESCONTO,
+       C.FRETE, C.DESPESAS, C.BASE_ICMS, C.ICMS, C.BASE_ST, C.ICMS_ST, C.IPI, C.PIS, C.COFINS
+  FROM CABECALHOS C
