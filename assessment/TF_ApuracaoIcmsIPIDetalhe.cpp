@@ -164,7 +164,6 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* lista)
     binder_ = new widgets::FieldBinder(&lista_->MainTable, this);
     montaTela();
     ligaControles();
-    ligaApuracao();
     FirstTabField = dtpDataInicial;
 }
 
@@ -191,29 +190,11 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaControles()
     clique(SpeedButton6, &TF_ApuracaoIcmsIPIDetalhe::SpeedButton6Click);
     clique(SpeedButton7, &TF_ApuracaoIcmsIPIDetalhe::SpeedButton7Click);
     clique(SpeedButton8, &TF_ApuracaoIcmsIPIDetalhe::SpeedButton8Click);
-    clique(btnApurar, &TF_ApuracaoIcmsIPIDetalhe::btnApurarClick);
-    clique(btnReabrir, &TF_ApuracaoIcmsIPIDetalhe::btnReabrirClick);
-    clique(btnImprimirApuracao, &TF_ApuracaoIcmsIPIDetalhe::btnImprimirApuracaoClick);
-    clique(btnVisualizarDocInconsistencias, &TF_ApuracaoIcmsIPIDetalhe::btnVisualizarDocInconsistenciasClick);
     clique(SpdB_CreditoPresumido_Debito, &TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick);
     clique(SpdB_CreditoPresumido_Credito, &TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick);
     clique(B_IncluiApuracaoParcial, &TF_ApuracaoIcmsIPIDetalhe::B_IncluiApuracaoParcialClick);
     clique(B_ModificaApuracaoParcial, &TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcialClick);
     clique(B_ExcluiApuracaoParcial, &TF_ApuracaoIcmsIPIDetalhe::B_ExcluiApuracaoParcialClick);
-    clique(SpeedButton10, &TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click);
-    clique(SpeedButton12, &TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click);
-    clique(b_GerarArquivoGIA, &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick);
-    clique(b_GerarArquivoDMA, &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick);
-    clique(b_GerarArquivoDIME, &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick);
-    clique(b_GerarArquivoPGVAT, &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick);
-    clique(b_GerarArquivoDIEF, &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick);
-    clique(b_diretorioEFD, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick);
-    clique(b_diretorioSintegra, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick);
-    clique(b_diretorioGIA, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick);
-    clique(b_diretorioDMA, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick);
-    clique(b_diretorioDIME, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIMEClick);
-    clique(b_diretorioPGVAT, &TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick);
-    clique(b_DiretorioDIEF, &TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEFClick);
     dialogs::connectGuarded(Adiciona1, &QAction::triggered, this, [this](bool) { B_IncluiApuracaoParcial->click(); });
     dialogs::connectGuarded(Modifica1, &QAction::triggered, this, [this](bool) { B_ModificaApuracaoParcial->click(); });
     dialogs::connectGuarded(Exclui1, &QAction::triggered, this, [this](bool) { B_ExcluiApuracaoParcial->click(); });
@@ -224,29 +205,12 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaControles()
     dialogs::connectGuarded(rdgBlocoKCompleto, &DbRadioGroup::clicked, this, [this](int) { rdgBlocoKCompletoClick(); });
     dialogs::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
 
-    // The ST, DIFAL and FCP state bars move their summaries (posting the state left).
-    auto estados = [this](QTabBar* bar, kdb::Dataset& ds) {
-        dialogs::connectGuarded(bar, &QTabBar::currentChanged, this, [this, bar, &ds](int i) {
-            if (carregando_ || i < 0 || !ds.isOpen() || i >= ds.rowCount() || i == ds.recNo())
-                return;
-            if (emEdicao(ds))
-                ds.post();
-            ds.moveTo(i);
-            if (!linhaFechada())
-                ds.edit();
-            (void)bar;
-        });
-    };
-    estados(tbUfST, Q_ResumoIcmsST);
-    estados(tbUfDIFAL, Q_ResumoDIFAL);
-    estados(tbUfFCP, Q_ResumoFCP);
-
     // The calendars open at the period's month.
     for (widgets::DateEditor* e : findChildren<widgets::DateEditor*>())
         e->setReferenceDate([this] { return dataEditor(dtpDataFinal); });
 
     binder_->setOnExit(dtpDataInicial, [this](QWidget*) { dtpDataInicialExit(); });
-    binder_->setOnExit(ddeDataVencimentoIcms, [this](QWidget*) { dtpDataInicialExit(); });
+    binder_->setOnExit(fechamento->ddeDataVencimentoIcms, [this](QWidget*) { dtpDataInicialExit(); });
     binder_->setOnExit(edtEscritorioContabilidade, [this](QWidget*) { edtEscritorioContabilidadeExit(); });
     binder_->setOnExit(DBEdt_HistoricoDevolucaoSaida, [this](QWidget*) { DBEdt_HistoricoDevolucaoSaidaExit(); });
     dtpDataInicial->lineEdit()->installEventFilter(new TeclasEditor(this, {}, [this] { dtpDataInicialEnter(); }));
@@ -371,11 +335,8 @@ void TF_ApuracaoIcmsIPIDetalhe::FormShow()
     TF_DetailGrid5::FormShow();
     setWindowState(windowState() | Qt::WindowMaximized);
     PageControl1->setCurrentIndex(0);
-    PgcArquivos->setCurrentIndex(0);
     pgDebitos->setCurrentIndex(0);
     PageControlEntradas->setCurrentIndex(0);
-    for (QLineEdit* e : {EdtSalvarEmEFD, EdtSalvarEmGIA, EdtSalvarEmSintegra, EdtSalvarEmDIME, EdtSalvarEmDma})
-        e->clear();
 
     NewDataInicial = linhaAberta() ? linha().field(QStringLiteral("DATA_INICIAL")).asString() : QString();
     OldDataInicial = NewDataInicial;
@@ -391,8 +352,7 @@ void TF_ApuracaoIcmsIPIDetalhe::FormShow()
     dtpDataInicial->setFocus();
 
     const QString uf = lista_->QryEmpresa.isOpen() ? lista_->QryEmpresa.field(QStringLiteral("UF")).asString() : QString();
-    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDIME), uf == QLatin1String("SC"));
-    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDMA), uf == QLatin1String("BA"));
+    arquivos->FormShow(uf);
 
     for (QWidget* w : std::initializer_list<QWidget*>{B_IncluiApuracaoParcial, B_ExcluiApuracaoParcial, chkRegistro1400,
                                                       rdgRegistro1100, chkConsideracao1105_1110})
@@ -415,8 +375,8 @@ void TF_ApuracaoIcmsIPIDetalhe::FormShow()
         rdgBlocoKCompletoClick();
     rgpAtividadeClick();
 
-    pnlPeriodoInconsistencia->setVisible(false);
-    btnVisualizarDocInconsistencias->setVisible(false);
+    fechamento->pnlPeriodoInconsistencia->setVisible(false);
+    fechamento->btnVisualizarDocInconsistencias->setVisible(false);
 
     const kdb::Dataset& empresa = lista_->QryEmpresa;
     const bool consolidada = empresa.isOpen() && empresa.recNo() >= 0
@@ -523,18 +483,18 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
             bar->addTab(uf >= 0 ? ds.value(i, uf).toString() : QString::number(i + 1));
         bar->updateGeometry(); // a hidden bar would keep the height it had with no tabs
     };
-    barra(tbUfST, Q_ResumoIcmsST);
-    barra(tbUfDIFAL, Q_ResumoDIFAL);
-    barra(tbUfFCP, Q_ResumoFCP);
+    barra(fechamento->tbUfST, Q_ResumoIcmsST);
+    barra(fechamento->tbUfDIFAL, Q_ResumoDIFAL);
+    barra(fechamento->tbUfFCP, Q_ResumoFCP);
 
     // 7. Obligation codes.
     reabre(Q_TabelaObrigacaoIcms);
-    for (QComboBox* c : {rcbCodigoObrigacaoIcms, rcbCodigoObrigacaoSt, cmbCodigoObrigadoDIFAL, cmbCodigoObrigadoFCP,
-                         RxDBComboBox1, cmbCodigoObrigacaoFundeinfra})
+    for (QComboBox* c : {fechamento->rcbCodigoObrigacaoIcms, fechamento->rcbCodigoObrigacaoSt,
+                         fechamento->cmbCodigoObrigadoDIFAL, fechamento->cmbCodigoObrigadoFCP, fechamento->RxDBComboBox1,
+                         fechamento->cmbCodigoObrigacaoFundeinfra})
         preencheObrigacoes(c, Q_TabelaObrigacaoIcms);
     binder_->refresh();
-    for (widgets::FieldBinder* b : {binderST_, binderDIFAL_, binderFCP_, binderFundersul_, binderFundeinfra_})
-        b->refresh();
+    fechamento->refreshResumos();
 
     // 8. A row with an id: closing state and the summaries of the assessment.
     if (idAtual() == 0)
@@ -563,10 +523,10 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
         kdb::Dataset* resumo;
         const char* tipo;
         const char* valor;
-    } areas[] = {{Panel12, &QryResumo, "ICMS", "IMPOSTO_RECOLHER_ICMS"},
-                 {Panel23, &Q_ResumoIcmsST, "ST", "IMPOSTO_RECOLHER_ICMS"},
-                 {Panel179, &Q_ResumoDIFAL, "DIFAL", "IMPOSTO_RECOLHER_DIFAL"},
-                 {pnlFCP, &Q_ResumoFCP, "FCP", "IMPOSTO_RECOLHER_DIFAL"}};
+    } areas[] = {{fechamento->Panel12, &QryResumo, "ICMS", "IMPOSTO_RECOLHER_ICMS"},
+                 {fechamento->Panel23, &Q_ResumoIcmsST, "ST", "IMPOSTO_RECOLHER_ICMS"},
+                 {fechamento->Panel179, &Q_ResumoDIFAL, "DIFAL", "IMPOSTO_RECOLHER_DIFAL"},
+                 {fechamento->pnlFCP, &Q_ResumoFCP, "FCP", "IMPOSTO_RECOLHER_DIFAL"}};
     for (const auto& a : areas) {
         const bool temLinha = a.resumo->isOpen() && !a.resumo->isEmpty();
         a.area->setEnabled(temLinha);
@@ -576,15 +536,15 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     }
 
     // 10. The options are open while the assessment is.
-    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), btnReabrir->text() == QLatin1String("Fechar"));
+    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), fechamento->btnReabrir->text() == QLatin1String("Fechar"));
     repinta();
 }
 
 void TF_ApuracaoIcmsIPIDetalhe::atualizaBotoesFechamento()
 {
     const bool aberta = ApuracaoFechada(idAtual());
-    btnApurar->setEnabled(aberta);
-    btnReabrir->setText(ReabrirOuFechar(idAtual()));
+    fechamento->btnApurar->setEnabled(aberta);
+    fechamento->btnReabrir->setText(ReabrirOuFechar(idAtual()));
     for (QPushButton* b : {B_IncluiApuracaoParcial, B_ModificaApuracaoParcial, B_ExcluiApuracaoParcial})
         b->setEnabled(aberta);
     for (QAction* a : {Adiciona1, Modifica1, Exclui1})
@@ -602,10 +562,11 @@ void TF_ApuracaoIcmsIPIDetalhe::AtivaDesativaCampos(const QString& Tipo, bool at
         cor = kImpostos.contains(tipo) ? QColor(Qt::black) : app.color(QPalette::Base);
         const bool abertaNaLinha = vazio(linha().field(QStringLiteral("DATA_FECHAMENTO")));
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 rcbCodigoObrigacaoIcms, dbeCodigoReceita, ddeDataVencimentoIcms, rcbCodigoObrigacaoSt,
-                 dbeCodigoReceitaSt, ddeDataVencimentoST, cmbCodigoObrigadoDIFAL, edtCodigoReceitaDIFAL,
-                 edtDataVencimentoDIFAL, cmbCodigoObrigadoFCP, edtCodigoReceitaFCP, edtDataVencimentoFCP, RxDBComboBox1,
-                 DBEdit1, DBDateEdit1}) {
+                 fechamento->rcbCodigoObrigacaoIcms, fechamento->dbeCodigoReceita, fechamento->ddeDataVencimentoIcms,
+                 fechamento->rcbCodigoObrigacaoSt, fechamento->dbeCodigoReceitaSt, fechamento->ddeDataVencimentoST,
+                 fechamento->cmbCodigoObrigadoDIFAL, fechamento->edtCodigoReceitaDIFAL, fechamento->edtDataVencimentoDIFAL,
+                 fechamento->cmbCodigoObrigadoFCP, fechamento->edtCodigoReceitaFCP, fechamento->edtDataVencimentoFCP,
+                 fechamento->RxDBComboBox1, fechamento->DBEdit1, fechamento->DBDateEdit1}) {
             w->setEnabled(true);
             pintaTexto(w, abertaNaLinha ? QColor(Qt::black) : cor);
         }
@@ -624,9 +585,9 @@ void TF_ApuracaoIcmsIPIDetalhe::AtivaDesativaCampos(const QString& Tipo, bool at
     }
 
     const bool aberta = ApuracaoFechada(idAtual());
-    for (QWidget* w : {Panel12, Panel23, Panel179, pnlFCP})
+    for (QWidget* w : {fechamento->Panel12, fechamento->Panel23, fechamento->Panel179, fechamento->pnlFCP})
         w->setEnabled(aberta);
-    Panel263->setEnabled(true);
+    fechamento->Panel263->setEnabled(true);
 }
 
 // --- pages ---------------------------------------------------------------------
@@ -644,9 +605,9 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change(int index)
                 ds->edit();
             }
         }
-        if (btnReabrir->isEnabled())
-            btnReabrir->setFocus();
-        TabSheet4Show();
+        if (fechamento->btnReabrir->isEnabled())
+            fechamento->btnReabrir->setFocus();
+        fechamento->TabSheet4Show();
     } else if (pagina == TabSheet2 || pagina == TabSheet3) {
         const bool aberta = ApuracaoFechada(idAtual());
         SpdB_CreditoPresumido_Debito->setEnabled(aberta);
@@ -897,15 +858,11 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton8Click()
     exportaGrid(Q_CFOP_ENTRADA, cxGrid6);
 }
 
-// --- computation, closing, launches, partials, book and items ------------------------
+// --- partials and items ---------------------------------------------------------------
 // Each of these is the entry of its own step; the step's class fills it.
 
-// btnApurarClick, btnReabrirClick and TabSheet4Show: computation/TF_ApuracaoIcmsIPIDetalheApuracao.cpp.
-void TF_ApuracaoIcmsIPIDetalhe::btnImprimirApuracaoClick() {}
-void TF_ApuracaoIcmsIPIDetalhe::btnVisualizarDocInconsistenciasClick() {}
 void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick() {}
 void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick() {}
 void TF_ApuracaoIcmsIPIDetalhe::B_IncluiApuracaoParcialClick() {}
 void TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcialClick() {}
 void TF_ApuracaoIcmsIPIDetalhe::B_ExcluiApuracaoParcialClick() {}
-// The declaration buttons and their folder buttons: launch/TF_ApuracaoIcmsIPIDetalheArquivos.cpp.

@@ -7,9 +7,13 @@
 // The controls that need an open assessment follow ApuracaoFechada, which
 // reads the stored row (closed exactly when DATA_FECHAMENTO is set).
 //
-// The computation, closing, declaration launches, partials, adjustment lines,
-// the book and the item grids have their handlers here, each under its own
-// name; the handlers of those steps are filled by the classes that do them.
+// The page "Fechamento" (computation, closing, payment data) and its
+// "Arquivos" tabs (the declaration launches) are classes of their own, made
+// and owned here. The partials, adjustment lines and item grids have their
+// handlers here, each under its own name; the handlers of those steps are
+// filled by the classes that do them.
+#include "computation/TF_ApuracaoIcmsIPIDetalheFechamento.h"
+#include "launch/TF_ApuracaoIcmsIPIDetalheArquivos.h"
 #include "period/ApuracaoIcmsValidacao.h"
 
 #include <framework/windows/TF_DetailGrid5.h>
@@ -30,13 +34,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTabWidget;
 class TF_ApuracaoIcmsIPI;
-class RegistroExportadores;
-struct ArgumentosExportacao;
-struct Declaracao;
-struct ResultadoExportacao;
 
 namespace widgets {
 class DateEditor;
@@ -125,79 +124,10 @@ public:
     QPushButton* B_ModificaApuracaoParcial = nullptr;
     QPushButton* B_ExcluiApuracaoParcial = nullptr;
 
-    // --- "Fechamento"
-    QWidget* TabSheet4 = nullptr;
-    QPushButton* btnApurar = nullptr;
-    QPushButton* btnImprimirApuracao = nullptr;
-    DbLabel* lblDataApuracao = nullptr;
-    DbLabel* lblUsuarioApuracao = nullptr;
-    QFrame* pnlPeriodoInconsistencia = nullptr;
-    QPushButton* btnVisualizarDocInconsistencias = nullptr;
-    QGroupBox* gbFechamento = nullptr;
-    DbLabel* lblUsuarioFechamento = nullptr;
-    DbLabel* lblDataFechamento = nullptr;
-    QPushButton* btnReabrir = nullptr;
-    QGroupBox* gbArquivos = nullptr;
-    QTabWidget* PgcArquivos = nullptr;
-    QLineEdit* EdtSalvarEmEFD = nullptr;
-    QPushButton* b_diretorioEFD = nullptr;
-    QPushButton* SpeedButton10 = nullptr;
-    QLineEdit* EdtSalvarEmSintegra = nullptr;
-    QPushButton* b_diretorioSintegra = nullptr;
-    QPushButton* SpeedButton12 = nullptr;
-    QLineEdit* EdtSalvarEmGIA = nullptr;
-    QPushButton* b_diretorioGIA = nullptr;
-    QPushButton* b_GerarArquivoGIA = nullptr;
-    QLineEdit* EdtSalvarEmDma = nullptr;
-    QPushButton* b_diretorioDMA = nullptr;
-    QPushButton* b_GerarArquivoDMA = nullptr;
-    QLineEdit* EdtSalvarEmDIME = nullptr;
-    QPushButton* b_diretorioDIME = nullptr;
-    QPushButton* b_GerarArquivoDIME = nullptr;
-    QLineEdit* EdtSalvarEmPGVAT = nullptr;
-    QPushButton* b_diretorioPGVAT = nullptr;
-    QPushButton* b_GerarArquivoPGVAT = nullptr;
-    QLineEdit* edtSalvarEmDIEF = nullptr;
-    QPushButton* b_DiretorioDIEF = nullptr;
-    QPushButton* b_GerarArquivoDIEF = nullptr;
-    QWidget* tabDIME = nullptr;
-    QWidget* tabDMA = nullptr;
-    // Results box "Resultado da Apuração" (ICMS and IPI columns).
-    QGroupBox* gbResultado = nullptr;
-    QWidget* Panel12 = nullptr;
-    QComboBox* rcbCodigoObrigacaoIcms = nullptr;
-    QLineEdit* dbeCodigoReceita = nullptr;
-    widgets::DateEditor* ddeDataVencimentoIcms = nullptr;
-    // Tax tabs: ST, DIFAL and FCP show one state at a time, chosen on their tab bar.
-    QTabWidget* cxPageControl1 = nullptr;
-    QWidget* tabIcmsST = nullptr;
-    QWidget* tabDIFAL = nullptr;
-    QWidget* tabFCP = nullptr;
-    QWidget* tabFundersul = nullptr;
-    QWidget* tabFundeinfra = nullptr;
-    QWidget* Panel23 = nullptr;
-    QTabBar* tbUfST = nullptr;
-    QComboBox* rcbCodigoObrigacaoSt = nullptr;
-    QLineEdit* dbeCodigoReceitaSt = nullptr;
-    widgets::DateEditor* ddeDataVencimentoST = nullptr;
-    QWidget* Panel179 = nullptr;
-    QTabBar* tbUfDIFAL = nullptr;
-    QComboBox* cmbCodigoObrigadoDIFAL = nullptr;
-    QLineEdit* edtCodigoReceitaDIFAL = nullptr;
-    widgets::DateEditor* edtDataVencimentoDIFAL = nullptr;
-    QWidget* pnlFCP = nullptr;
-    QTabBar* tbUfFCP = nullptr;
-    QComboBox* cmbCodigoObrigadoFCP = nullptr;
-    QLineEdit* edtCodigoReceitaFCP = nullptr;
-    widgets::DateEditor* edtDataVencimentoFCP = nullptr;
-    QWidget* Panel263 = nullptr;
-    QComboBox* RxDBComboBox1 = nullptr;
-    QLineEdit* DBEdit1 = nullptr;
-    widgets::DateEditor* DBDateEdit1 = nullptr;
-    QWidget* pnlFundeinfra = nullptr;
-    QComboBox* cmbCodigoObrigacaoFundeinfra = nullptr;
-    QLineEdit* edtCodigoReceitaFundeinfra = nullptr;
-    widgets::DateEditor* DBDateEdit2 = nullptr;
+    // --- "Fechamento" (its "Arquivos" box holds the declaration tabs)
+    QWidget* TabSheet4 = nullptr; // the page: `fechamento`
+    TF_ApuracaoIcmsIPIDetalheFechamento* fechamento = nullptr;
+    TF_ApuracaoIcmsIPIDetalheArquivos* arquivos = nullptr;
 
     // --- queries of the window
     kdb::Dataset Q_EFDClassificacaoEstabelecimento;
@@ -265,52 +195,27 @@ public:
     void SpeedButton7Click();
     void SpeedButton8Click();
 
-    // Handlers of the computation, closing, launches, partials, book and items.
-    virtual void btnApurarClick();
-    virtual void btnReabrirClick();
-    virtual void btnImprimirApuracaoClick();
-    virtual void TabSheet4Show();
-    virtual void btnVisualizarDocInconsistenciasClick();
+    // Handlers of the partials and items.
     virtual void SpdB_CreditoPresumido_DebitoClick();
     virtual void SpdB_CreditoPresumido_CreditoClick();
     virtual void B_IncluiApuracaoParcialClick();
     virtual void B_ModificaApuracaoParcialClick();
     virtual void B_ExcluiApuracaoParcialClick();
-    virtual void SpeedButton10Click();
-    virtual void SpeedButton12Click();
-    virtual void b_GerarArquivoGIAClick();
-    virtual void b_GerarArquivoDMAClick();
-    virtual void b_GerarArquivoDIMEClick();
-    virtual void b_GerarArquivoPGVATClick();
-    virtual void b_GerarArquivoDIEFClick();
-    virtual void b_diretorioEFDClick();
-    virtual void b_diretorioSintegraClick();
-    virtual void b_diretorioGIAClick();
-    virtual void b_diretorioDMAClick();
-    virtual void b_diretorioDIMEClick();
-    virtual void b_diretorioPGVATClick();
-    virtual void b_DiretorioDIEFClick();
 
-    // --- declaration launches (launch/TF_ApuracaoIcmsIPIDetalheArquivos.cpp)
-    // The exporters the generate buttons reach; null: RegistroExportadores::padrao().
-    RegistroExportadores* exportadores = nullptr;
-    // The EFD dispatcher: the company and path checks, then the exporter of
-    // the layout code. A code outside "002" to "017" opens nothing.
-    ResultadoExportacao GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa, int geraBloco1010,
-                                               const QDate& dataInicial, const QDate& dataFinal,
-                                               const QString& versaoEFD, const QString& caminhoArquivo);
-    // The PGVAT dispatcher (versaoEFD carries the PGVAT layout code).
-    ResultadoExportacao GerenciarExportacaoPGVAT(int idApuracaoIcms, int codigoEmpresa, const QDate& dataInicial,
-                                                 const QDate& dataFinal, const QString& versaoEFD,
-                                                 const QString& caminhoArquivo);
-    // The current period has inconsistent documents of the ICMS/IPI assessment;
-    // flag "S" leaves those in a contingency form out.
-    bool ExisteDocumentoInconsistente(const QString& flag);
-    // The current period has inconsistent documents in a contingency form.
-    bool ExisteNotaContingencia();
-    // The store step: the file at `caminho` into the column of the kind word
-    // `tipo`; false (nothing stored) when there is no file there.
-    bool GravaArquivoApuracao(double idApuracao, const QString& caminho, const QString& tipo);
+    // --- the row the pages show
+    kdb::Dataset& linha() const;
+    bool linhaAberta() const;
+    bool inserindo() const;
+    bool editando() const;
+    double idAtual() const;
+    // Closed in the database (the edit buffer does not count).
+    bool linhaFechada() const;
+    QDate dataEditor(const widgets::DateEditor* editor) const;
+    // Closes and opens again; a query whose SQL its part has not set yet stays closed.
+    void reabre(kdb::Dataset& ds);
+    void repinta();
+    // True while CarregaTela runs.
+    bool carregando() const { return carregando_; }
 
 protected:
     void FormShow() override;
@@ -322,46 +227,17 @@ private:
     QWidget* montaDebitos();
     QWidget* montaCreditos();
     QWidget* montaApuracaoParcial();
-    QWidget* montaFechamento();
-    QWidget* montaResultado();
-    QWidget* montaImpostos();
-    QWidget* montaArquivos();
     void ligaControles();
-    // The summaries' queries and payment writes (computation/TF_ApuracaoIcmsIPIDetalheApuracao.cpp).
-    void ligaApuracao();
 
-    kdb::Dataset& linha() const;
-    bool linhaAberta() const;
-    bool inserindo() const;
-    bool editando() const;
-    double idAtual() const;
-    bool linhaFechada() const;
-    QDate dataEditor(const widgets::DateEditor* editor) const;
-    void reabre(kdb::Dataset& ds);
     void reabreTotais();
     // The returns rule; `limpa` (a click of a returns box) also clears a code the
     // editor no longer takes.
     void atualizaRegraHistorico(bool limpa);
     void atualizaBotoesFechamento();
     void exportaGrid(kdb::Dataset& ds, widgets::DbGrid* grid);
-    void repinta();
-    // Launch steps.
-    RegistroExportadores& registroExportadores() const;
-    void exigeApuracaoFechada(const Declaracao& declaracao);
-    void gravaPendentes();
-    void escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho);
-    bool exigeCaminho(QLineEdit* caminho, const QString& mensagem, bool aborta);
-    void carimbaEGrava(const Declaracao& declaracao, const QString& caminho, const ResultadoExportacao& resultado);
-    ArgumentosExportacao argumentosDaLinha(const QString& versao, const QString& caminho) const;
-    ResultadoExportacao exporta(const Declaracao& declaracao, const ArgumentosExportacao& argumentos);
 
     TF_ApuracaoIcmsIPI* lista_;
     widgets::FieldBinder* binder_ = nullptr;
-    widgets::FieldBinder* binderST_ = nullptr;
-    widgets::FieldBinder* binderDIFAL_ = nullptr;
-    widgets::FieldBinder* binderFCP_ = nullptr;
-    widgets::FieldBinder* binderFundersul_ = nullptr;
-    widgets::FieldBinder* binderFundeinfra_ = nullptr;
     bool carregando_ = false;
 };
 

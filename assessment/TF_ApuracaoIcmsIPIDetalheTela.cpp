@@ -1,9 +1,11 @@
 // The controls of the detail window, page by page, and their bindings. Kept
-// apart from the handlers so that each file stays readable.
+// apart from the handlers so that each file stays readable; the page
+// "Fechamento" and its "Arquivos" tabs build themselves.
 #include "TF_ApuracaoIcmsIPIDetalhe.h"
 
 #include "TF_ApuracaoIcmsIPI.h"
 #include "controls/DbLabel.h"
+#include "controls/Controles.h"
 #include "controls/DbRadioGroup.h"
 
 #include <dialogs/SlotGuard.h>
@@ -22,131 +24,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,0.00");
-
-QPushButton* botao(const QString& name, const QString& text, QWidget* parent, const QString& hint = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A small button beside an editor, as the lookup buttons of the ERP's windows.
-QPushButton* botaoPesquisa(const QString& name, QWidget* parent)
-{
-    QPushButton* b = botao(name, QStringLiteral("..."), parent, QStringLiteral("Pesquisar (F3)"));
-    b->setFixedWidth(28);
-    return b;
-}
-
-template <class W>
-W* nomeado(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QLineEdit* editor(const QString& name, QWidget* parent, int width = 0)
-{
-    auto* e = nomeado(new QLineEdit(parent), name);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-widgets::DateEditor* editorData(const QString& name, QWidget* parent)
-{
-    auto* e = nomeado(new widgets::DateEditor(parent), name);
-    e->setFixedWidth(120);
-    return e;
-}
-
-QWidget* linhaHorizontal(QWidget* parent, std::initializer_list<QWidget*> widgets, bool stretch = true)
-{
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* c : widgets)
-        l->addWidget(c);
-    if (stretch)
-        l->addStretch(1);
-    return w;
-}
-
-// "Detalhes" beside a result value: opens that category's adjustment lines.
-QPushButton* linkDetalhes(const QString& name, QWidget* parent)
-{
-    auto* b = botao(name, QStringLiteral("Detalhes"), parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #1f4e9c; text-decoration: underline; border: none; }"
-                                    "QPushButton:disabled { color: gray; }"));
-    return b;
-}
-
-struct LinhaResultado {
-    const char* rotulo;
-    const char* campo;  // the column of the first tax; "" for an editor row
-    const char* campo2; // the IPI column of the main box; "" for none
-    bool detalhes;
-    bool detalhes2;
-};
-
-// The rows of "Resultado da Apuração"; the editor rows are 14 to 16.
-const LinhaResultado kResultado[] = {
-    {"Por Saídas com Débito de Imposto", "VALOR_IMPOSTO_ICMS_DEBITO", "VALOR_IMPOSTO_IPI_DEBITO", false, false},
-    {"Outros Débitos", "OUTROS_DEBITOS_ICMS", "OUTROS_DEBITOS_IPI", true, true},
-    {"Estorno de Créditos", "ESTORNOS_CREDITO_ICMS", "ESTORNOS_CREDITO_IPI", true, true},
-    {"Total Débito do Imposto", "TOTAL_DEBITO_IMPOSTO_ICMS", "TOTAL_DEBITO_IMPOSTO_IPI", false, false},
-    {"Por Entradas com  Crédito de Imposto", "VALOR_IMPOSTO_ICMS_CREDITO", "VALOR_IMPOSTO_IPI_CREDITO", false, false},
-    {"Outros Créditos", "OUTROS_CREDITO_ICMS", "OUTROS_CREDITO_IPI", true, true},
-    {"Estorno de Débitos", "ESTORNOS_DEBITO_ICMS", "ESTORNOS_DEBITO_IPI", true, true},
-    {"Devolução de Notas de Saída", "DEVOLUCAO_ICMS", "DEVOLUCAO_IPI", false, false},
-    {"Subtotal", "SUBTOTAL_ICMS", "SUBTOTAL_IPI", false, false},
-    {"Saldo Credor do Período Anterior", "SALDO_CREDOR_ICMS", "SALDO_CREDOR_IPI", false, false},
-    {"Total Crédito do Imposto", "TOTAL_CREDITO_IMPOSTO_ICMS", "TOTAL_CREDITO_IMPOSTO_IPI", false, false},
-    {"Saldo Devedor", "SALDO_DEVEDOR_ICMS", "SALDO_DEVEDOR_IPI", false, false},
-    {"Deduções", "DEDUCAO_ICMS", "DEDUCAO_IPI", true, true},
-    {"Imposto a Recolher", "IMPOSTO_RECOLHER_ICMS", "IMPOSTO_RECOLHER_IPI", false, false},
-    {"Código Obrigação", "", "", false, false},
-    {"Código Receita", "", "", false, false},
-    {"Data Vencimento", "", "", false, false},
-    {"Saldo Credor a Transportar para o Período Seguinte", "SALDOCR_TRANS_SEGUINTE_ICMS", "SALDOCR_TRANS_SEGUINTE_IPI",
-     false, false},
-    {"Valores recolhidos ou a recolher extra-apuração", "DEBITOS_EXTRA_APURACAO", "", true, false},
-};
-constexpr int kPrimeiraLinhaEditor = 14;
-
-DbLabel* valor(kdb::Dataset* ds, const QString& campo, QWidget* parent)
-{
-    auto* l = new DbLabel(ds, campo, parent, kMoeda);
-    l->setObjectName(QStringLiteral("txt_") + campo);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(110);
-    return l;
-}
-
-// One column of the ST, DIFAL or FCP tab: the summary's current state, its
-// values row by row and its three payment editors.
-QString campoImposto(const char* campoIcms, const QString& sufixo)
-{
-    QString c = QString::fromLatin1(campoIcms);
-    if (sufixo == QLatin1String("_DIFAL")) {
-        c.replace(QStringLiteral("_ICMS"), QStringLiteral("_DIFAL"));
-        if (c == QLatin1String("DEVOLUCAO_DIFAL"))
-            return c;
-    }
-    return c;
-}
+using controles::botao;
+using controles::botaoPesquisa;
+using controles::editor;
+using controles::editorData;
+using controles::linhaHorizontal;
+using controles::nomeado;
 
 // A "Demonstrativo" box: its export button and a read-only grid of the key
 // column and the seven summed values.
@@ -223,7 +111,10 @@ void TF_ApuracaoIcmsIPIDetalhe::montaTela()
     PageControl1->addTab(montaDebitos(), QStringLiteral("Débitos"));
     PageControl1->addTab(montaCreditos(), QStringLiteral("Créditos"));
     PageControl1->addTab(montaApuracaoParcial(), QStringLiteral("Apuração Parcial"));
-    PageControl1->addTab(montaFechamento(), QStringLiteral("Fechamento"));
+    arquivos = new TF_ApuracaoIcmsIPIDetalheArquivos(this);
+    fechamento = new TF_ApuracaoIcmsIPIDetalheFechamento(this, binder_, arquivos);
+    TabSheet4 = fechamento;
+    PageControl1->addTab(fechamento, QStringLiteral("Fechamento"));
     root->addWidget(PageControl1, 1);
 
     binder_->bind(dtpDataInicial, QStringLiteral("DATA_INICIAL"));
@@ -495,288 +386,4 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaApuracaoParcial()
     setPopupMenu(cxGridApuracaoParcial, PopupMenu2);
     l->addWidget(cxGridApuracaoParcial, 1);
     return TabApuracaoParcial;
-}
-
-QWidget* TF_ApuracaoIcmsIPIDetalhe::montaFechamento()
-{
-    TabSheet4 = nomeado(new QWidget, QStringLiteral("TabSheet4"));
-    auto* grade = new QGridLayout(TabSheet4);
-
-    // Computation, book and the inconsistency notice.
-    auto* apuracao = new QWidget(TabSheet4);
-    auto* al = new QHBoxLayout(apuracao);
-    al->setContentsMargins(0, 0, 0, 0);
-    btnApurar = botao(QStringLiteral("btnApurar"), QStringLiteral("&Apurar"), apuracao);
-    btnImprimirApuracao = botao(QStringLiteral("btnImprimirApuracao"), QStringLiteral("&Imprimir"), apuracao);
-    al->addWidget(btnApurar);
-    al->addWidget(btnImprimirApuracao);
-    al->addSpacing(12);
-    al->addWidget(new QLabel(QStringLiteral("Última apuração"), apuracao));
-    lblDataApuracao = new DbLabel(&linha(), QStringLiteral("DATA_APURACAO"), apuracao, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    lblDataApuracao->setObjectName(QStringLiteral("lblDataApuracao"));
-    lblUsuarioApuracao = new DbLabel(&linha(), QStringLiteral("USUARIO_APURACAO"), apuracao);
-    lblUsuarioApuracao->setObjectName(QStringLiteral("lblUsuarioApuracao"));
-    al->addWidget(lblDataApuracao);
-    al->addWidget(lblUsuarioApuracao);
-    al->addStretch(1);
-    pnlPeriodoInconsistencia = nomeado(new QFrame(apuracao), QStringLiteral("pnlPeriodoInconsistencia"));
-    pnlPeriodoInconsistencia->setFrameShape(QFrame::StyledPanel);
-    auto* il = new QHBoxLayout(pnlPeriodoInconsistencia);
-    auto* aviso = new QLabel(QStringLiteral("O período possui documentos inconsistentes."), pnlPeriodoInconsistencia);
-    aviso->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    il->addWidget(aviso);
-    btnVisualizarDocInconsistencias = botao(QStringLiteral("btnVisualizarDocInconsistencias"), QStringLiteral("Visualizar"),
-                                            pnlPeriodoInconsistencia);
-    il->addWidget(btnVisualizarDocInconsistencias);
-    pnlPeriodoInconsistencia->setVisible(false);
-    al->addWidget(pnlPeriodoInconsistencia);
-    grade->addWidget(apuracao, 0, 0, 1, 2);
-
-    // Closing.
-    gbFechamento = new QGroupBox(QStringLiteral("Fechamento"), TabSheet4);
-    gbFechamento->setObjectName(QStringLiteral("gbFechamento"));
-    auto* fl = new QFormLayout(gbFechamento);
-    lblUsuarioFechamento = new DbLabel(&linha(), QStringLiteral("USUARIO_FECHAMENTO"), gbFechamento);
-    lblUsuarioFechamento->setObjectName(QStringLiteral("lblUsuarioFechamento"));
-    lblDataFechamento = new DbLabel(&linha(), QStringLiteral("DATA_FECHAMENTO"), gbFechamento,
-                                    QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    lblDataFechamento->setObjectName(QStringLiteral("lblDataFechamento"));
-    btnReabrir = botao(QStringLiteral("btnReabrir"), QStringLiteral("Fechar"), gbFechamento);
-    fl->addRow(QStringLiteral("Usuário"), lblUsuarioFechamento);
-    fl->addRow(QStringLiteral("Data"), lblDataFechamento);
-    fl->addRow(btnReabrir);
-    grade->addWidget(gbFechamento, 1, 0);
-
-    gbArquivos = new QGroupBox(QStringLiteral("Arquivos"), TabSheet4);
-    gbArquivos->setObjectName(QStringLiteral("gbArquivos"));
-    auto* arl = new QVBoxLayout(gbArquivos);
-    arl->addWidget(montaArquivos());
-    grade->addWidget(gbArquivos, 1, 1);
-
-    auto* resultados = new QWidget(TabSheet4);
-    auto* rl = new QHBoxLayout(resultados);
-    rl->setContentsMargins(0, 0, 0, 0);
-    rl->addWidget(montaResultado());
-    rl->addWidget(montaImpostos(), 1);
-    grade->addWidget(resultados, 2, 0, 1, 2);
-    grade->setRowStretch(2, 1);
-    grade->setColumnStretch(1, 1);
-    return TabSheet4;
-}
-
-QWidget* TF_ApuracaoIcmsIPIDetalhe::montaArquivos()
-{
-    PgcArquivos = nomeado(new QTabWidget, QStringLiteral("PgcArquivos"));
-    PgcArquivos->setDocumentMode(true);
-    struct Aba {
-        const char* titulo;
-        QLineEdit** caminho;
-        const char* nomeCaminho;
-        QPushButton** pasta;
-        const char* nomePasta;
-        QPushButton** gera;
-        const char* nomeGera;
-        const char* rotuloGera;
-        const char* usuario;
-        const char* data;
-        QWidget** aba;
-    };
-    const Aba abas[] = {
-        {"EFD", &EdtSalvarEmEFD, "EdtSalvarEmEFD", &b_diretorioEFD, "b_diretorioEFD", &SpeedButton10, "SpeedButton10",
-         "G&erar Arquivo", "USUARIO_GERACAO_EFD", "DATA_GERACAO_EFD", nullptr},
-        {"Sintegra", &EdtSalvarEmSintegra, "EdtSalvarEmSintegra", &b_diretorioSintegra, "b_diretorioSintegra",
-         &SpeedButton12, "SpeedButton12", "Gerar &Arquivo", "USUARIO_GERACAO_SINTEGRA", "DATA_GERACAO_SINTEGRA", nullptr},
-        {"GIA", &EdtSalvarEmGIA, "EdtSalvarEmGIA", &b_diretorioGIA, "b_diretorioGIA", &b_GerarArquivoGIA,
-         "b_GerarArquivoGIA", "Gerar &Arquivo", "USUARIO_GERACAO_GIA", "DATA_GERACAO_GIA", nullptr},
-        {"DMA", &EdtSalvarEmDma, "EdtSalvarEmDma", &b_diretorioDMA, "b_diretorioDMA", &b_GerarArquivoDMA,
-         "b_GerarArquivoDMA", "Gerar &Arquivo", "USUARIO_GERACAO_DMA", "DATA_GERACAO_DMA", &tabDMA},
-        {"DIME", &EdtSalvarEmDIME, "EdtSalvarEmDIME", &b_diretorioDIME, "b_diretorioDIME", &b_GerarArquivoDIME,
-         "b_GerarArquivoDIME", "Gerar &Arquivo", "USUARIO_GERACAO_DIME", "DATA_GERACAO_DIME", &tabDIME},
-        {"PGVAT", &EdtSalvarEmPGVAT, "EdtSalvarEmPGVAT", &b_diretorioPGVAT, "b_diretorioPGVAT", &b_GerarArquivoPGVAT,
-         "b_GerarArquivoPGVAT", "Gerar &Arquivo", "USUARIO_GERACAO_PGVAT", "DATA_GERACAO_PGVAT", nullptr},
-        {"DIEF", &edtSalvarEmDIEF, "edtSalvarEmDIEF", &b_DiretorioDIEF, "b_DiretorioDIEF", &b_GerarArquivoDIEF,
-         "b_GerarArquivoDIEF", "Gerar &Arquivo", "USUARIO_GERACAO_DIEF", "DATA_GERACAO_DIEF", nullptr},
-    };
-    for (const Aba& a : abas) {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("tab") + QString::fromLatin1(a.titulo));
-        auto* g = new QGridLayout(w);
-        g->addWidget(new QLabel(QStringLiteral("Salvar em"), w), 0, 0);
-        *a.caminho = editor(QString::fromLatin1(a.nomeCaminho), w);
-        *a.pasta = botaoPesquisa(QString::fromLatin1(a.nomePasta), w);
-        (*a.pasta)->setToolTip(QStringLiteral("Escolher o arquivo"));
-        g->addWidget(*a.caminho, 0, 1);
-        g->addWidget(*a.pasta, 0, 2);
-        g->addWidget(new QLabel(QStringLiteral("Última geração"), w), 1, 0);
-        auto* usuario = new DbLabel(&linha(), QString::fromLatin1(a.usuario), w);
-        usuario->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.usuario));
-        auto* quando = new DbLabel(&linha(), QString::fromLatin1(a.data), w, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-        quando->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.data));
-        g->addWidget(linhaHorizontal(w, {usuario, quando}), 1, 1);
-        *a.gera = botao(QString::fromLatin1(a.nomeGera), QString::fromUtf8(a.rotuloGera), w);
-        g->addWidget(*a.gera, 2, 1, Qt::AlignLeft);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
-        PgcArquivos->addTab(w, QString::fromLatin1(a.titulo));
-        if (a.aba)
-            *a.aba = w;
-    }
-    return PgcArquivos;
-}
-
-QWidget* TF_ApuracaoIcmsIPIDetalhe::montaResultado()
-{
-    gbResultado = new QGroupBox(QStringLiteral("Resultado da Apuração"));
-    gbResultado->setObjectName(QStringLiteral("gbResultado"));
-    auto* bl = new QVBoxLayout(gbResultado);
-    Panel12 = nomeado(new QWidget(gbResultado), QStringLiteral("Panel12"));
-    auto* g = new QGridLayout(Panel12);
-    g->setVerticalSpacing(2);
-    auto* cabIcms = new QLabel(QStringLiteral("ICMS"), Panel12);
-    auto* cabIpi = new QLabel(QStringLiteral("IPI"), Panel12);
-    for (QLabel* c : {cabIcms, cabIpi}) {
-        c->setAlignment(Qt::AlignCenter);
-        c->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    }
-    g->addWidget(cabIcms, 0, 1, 1, 2);
-    g->addWidget(cabIpi, 0, 3, 1, 2);
-    rcbCodigoObrigacaoIcms = nomeado(new QComboBox(Panel12), QStringLiteral("rcbCodigoObrigacaoIcms"));
-    rcbCodigoObrigacaoIcms->setMinimumWidth(160);
-    dbeCodigoReceita = editor(QStringLiteral("dbeCodigoReceita"), Panel12);
-    ddeDataVencimentoIcms = editorData(QStringLiteral("ddeDataVencimentoIcms"), Panel12);
-    QWidget* editores[] = {rcbCodigoObrigacaoIcms, dbeCodigoReceita, ddeDataVencimentoIcms};
-    int r = 1;
-    int e = 0;
-    for (const LinhaResultado& l : kResultado) {
-        g->addWidget(new QLabel(QStringLiteral("   ") + QString::fromUtf8(l.rotulo), Panel12), r, 0);
-        if (r - 1 >= kPrimeiraLinhaEditor && r - 1 < kPrimeiraLinhaEditor + 3) {
-            g->addWidget(editores[e++], r, 1, 1, 2);
-        } else {
-            g->addWidget(valor(&QryResumo, QString::fromLatin1(l.campo), Panel12), r, 1);
-            if (l.detalhes)
-                g->addWidget(linkDetalhes(QStringLiteral("lnkDetalhes_") + QString::fromLatin1(l.campo), Panel12), r, 2);
-            if (*l.campo2) {
-                g->addWidget(valor(&QryResumo, QString::fromLatin1(l.campo2), Panel12), r, 3);
-                if (l.detalhes2)
-                    g->addWidget(linkDetalhes(QStringLiteral("lnkDetalhes_") + QString::fromLatin1(l.campo2), Panel12),
-                                 r, 4);
-            }
-        }
-        ++r;
-    }
-    g->setRowStretch(r, 1);
-    bl->addWidget(Panel12);
-    binder_->bind(rcbCodigoObrigacaoIcms, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
-    binder_->bind(dbeCodigoReceita, QStringLiteral("CODIGO_RECEITA_EFD"));
-    binder_->bind(ddeDataVencimentoIcms, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
-    return gbResultado;
-}
-
-QWidget* TF_ApuracaoIcmsIPIDetalhe::montaImpostos()
-{
-    cxPageControl1 = nomeado(new QTabWidget, QStringLiteral("cxPageControl1"));
-
-    // ST, DIFAL and FCP: one state at a time, picked on the tab bar, with the
-    // rows of the results box and the state's payment editors.
-    auto painel = [this](const QString& nome, kdb::Dataset& ds, const QString& sufixo, QWidget*& painelOut,
-                         QTabBar*& ufs, QComboBox*& obrigacao, const QString& nomeObrigacao, QLineEdit*& receita,
-                         const QString& nomeReceita, widgets::DateEditor*& vencimento, const QString& nomeVencimento,
-                         widgets::FieldBinder*& binder) {
-        auto* aba = new QWidget;
-        auto* al = new QVBoxLayout(aba);
-        ufs = new QTabBar(aba);
-        ufs->setObjectName(QStringLiteral("tbUf") + nome);
-        ufs->setShape(QTabBar::RoundedNorth);
-        al->addWidget(ufs);
-        painelOut = nomeado(new QWidget(aba), nome == QLatin1String("ST")      ? QStringLiteral("Panel23")
-                                                  : nome == QLatin1String("DIFAL") ? QStringLiteral("Panel179")
-                                                                                   : QStringLiteral("pnlFCP"));
-        auto* g = new QGridLayout(painelOut);
-        g->setVerticalSpacing(2);
-        obrigacao = nomeado(new QComboBox(painelOut), nomeObrigacao);
-        obrigacao->setMinimumWidth(160);
-        receita = editor(nomeReceita, painelOut);
-        vencimento = editorData(nomeVencimento, painelOut);
-        QWidget* editores[] = {obrigacao, receita, vencimento};
-        int r = 0;
-        int e = 0;
-        for (const LinhaResultado& l : kResultado) {
-            if (QLatin1String(l.campo) == QLatin1String("DEBITOS_EXTRA_APURACAO"))
-                continue;
-            g->addWidget(new QLabel(QStringLiteral("   ") + QString::fromUtf8(l.rotulo), painelOut), r, 0);
-            if (r >= kPrimeiraLinhaEditor && r < kPrimeiraLinhaEditor + 3) {
-                g->addWidget(editores[e++], r, 1, 1, 2);
-            } else {
-                const QString campo = campoImposto(l.campo, sufixo);
-                g->addWidget(valor(&ds, campo, painelOut), r, 1);
-                if (l.detalhes)
-                    g->addWidget(linkDetalhes(QStringLiteral("lnkDetalhes") + nome + u'_' + campo, painelOut), r, 2);
-            }
-            ++r;
-        }
-        g->setRowStretch(r, 1);
-        al->addWidget(painelOut, 1);
-        binder = new widgets::FieldBinder(&ds, this);
-        binder->bind(obrigacao, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
-        binder->bind(receita, QStringLiteral("CODIGO_RECEITA_EFD"));
-        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
-        return aba;
-    };
-    tabIcmsST = painel(QStringLiteral("ST"), Q_ResumoIcmsST, QStringLiteral("_ICMS"), Panel23, tbUfST,
-                       rcbCodigoObrigacaoSt, QStringLiteral("rcbCodigoObrigacaoSt"), dbeCodigoReceitaSt,
-                       QStringLiteral("dbeCodigoReceitaSt"), ddeDataVencimentoST, QStringLiteral("ddeDataVencimentoST"),
-                       binderST_);
-    tabDIFAL = painel(QStringLiteral("DIFAL"), Q_ResumoDIFAL, QStringLiteral("_DIFAL"), Panel179, tbUfDIFAL,
-                      cmbCodigoObrigadoDIFAL, QStringLiteral("cmbCodigoObrigadoDIFAL"), edtCodigoReceitaDIFAL,
-                      QStringLiteral("edtCodigoReceitaDIFAL"), edtDataVencimentoDIFAL,
-                      QStringLiteral("edtDataVencimentoDIFAL"), binderDIFAL_);
-    tabFCP = painel(QStringLiteral("FCP"), Q_ResumoFCP, QStringLiteral("_DIFAL"), pnlFCP, tbUfFCP, cmbCodigoObrigadoFCP,
-                    QStringLiteral("cmbCodigoObrigadoFCP"), edtCodigoReceitaFCP, QStringLiteral("edtCodigoReceitaFCP"),
-                    edtDataVencimentoFCP, QStringLiteral("edtDataVencimentoFCP"), binderFCP_);
-
-    // The state funds: the fund's value to pay and its payment editors.
-    auto fundo = [this](QWidget*& painelOut, const QString& nomePainel, kdb::Dataset& ds, QComboBox*& obrigacao,
-                        const QString& nomeObrigacao, QLineEdit*& receita, const QString& nomeReceita,
-                        widgets::DateEditor*& vencimento, const QString& nomeVencimento, widgets::FieldBinder*& binder) {
-        auto* aba = new QWidget;
-        auto* al = new QVBoxLayout(aba);
-        painelOut = nomeado(new QWidget(aba), nomePainel);
-        auto* f = new QFormLayout(painelOut);
-        f->addRow(QStringLiteral("   Imposto a Recolher"), valor(&ds, QStringLiteral("VALOR"), painelOut));
-        obrigacao = nomeado(new QComboBox(painelOut), nomeObrigacao);
-        obrigacao->setMinimumWidth(160);
-        receita = editor(nomeReceita, painelOut, 120);
-        vencimento = editorData(nomeVencimento, painelOut);
-        f->addRow(QStringLiteral("   Código Obrigação"), obrigacao);
-        f->addRow(QStringLiteral("   Código Receita"), receita);
-        f->addRow(QStringLiteral("   Data Vencimento"), vencimento);
-        al->addWidget(painelOut);
-        al->addStretch(1);
-        binder = new widgets::FieldBinder(&ds, this);
-        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO"));
-        return aba;
-    };
-    tabFundersul = fundo(Panel263, QStringLiteral("Panel263"), Q_ResumoFundersul, RxDBComboBox1,
-                         QStringLiteral("RxDBComboBox1"), DBEdit1, QStringLiteral("DBEdit1"), DBDateEdit1,
-                         QStringLiteral("DBDateEdit1"), binderFundersul_);
-    RxDBComboBox1->setEnabled(false);
-    DBEdit1->setReadOnly(true);
-    binderFundersul_->bind(RxDBComboBox1, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
-    binderFundersul_->bind(DBEdit1, QStringLiteral("CODIGO_RECEITA_EFD"));
-    tabFundeinfra = fundo(pnlFundeinfra, QStringLiteral("pnlFundeinfra"), Q_ResumoFundeinfra,
-                          cmbCodigoObrigacaoFundeinfra, QStringLiteral("cmbCodigoObrigacaoFundeinfra"),
-                          edtCodigoReceitaFundeinfra, QStringLiteral("edtCodigoReceitaFundeinfra"), DBDateEdit2,
-                          QStringLiteral("DBDateEdit2"), binderFundeinfra_);
-    cmbCodigoObrigacaoFundeinfra->setEnabled(false);
-    edtCodigoReceitaFundeinfra->setReadOnly(true);
-
-    cxPageControl1->addTab(tabIcmsST, QStringLiteral("ICMS ST"));
-    cxPageControl1->addTab(tabDIFAL, QStringLiteral("DIFAL"));
-    cxPageControl1->addTab(tabFCP, QStringLiteral("FCP"));
-    cxPageControl1->addTab(tabFundersul, QStringLiteral("FUNDERSUL"));
-    cxPageControl1->addTab(tabFundeinfra, QStringLiteral("FUNDEINFRA"));
-    // Until a computation stores rows the tax tabs stay hidden.
-    for (int i = 0; i < cxPageControl1->count(); ++i)
-        cxPageControl1->setTabVisible(i, false);
-    return cxPageControl1;
 }

@@ -1,4 +1,4 @@
-#include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include "TF_ApuracaoIcmsIPIDetalheArquivos.h"
 
 #include "ArquivoApuracao.h"
 #include "CaminhoArquivo.h"
@@ -10,6 +10,9 @@
 
 #include <assessment/SqlResource.h>
 #include <assessment/TF_ApuracaoIcmsIPI.h>
+#include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <assessment/controls/Controles.h>
+#include <assessment/controls/DbLabel.h>
 
 #include <framework/database/TDataModule_Library.h>
 #include <framework/routines/DatabaseRoutines.h>
@@ -20,12 +23,12 @@
 #include <dialogs/SlotGuard.h>
 
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
-
-// The "Arquivos" tabs: each generate button checks the assessment, saves the
-// row's pending edits, hands company, assessment, period and path to the
-// exporter of its declaration and, once the exporter has finished its file,
-// stamps the generation and stores the file in the row.
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,34 +67,139 @@ bool dispatcherAceita(QWidget* janela, int codigoEmpresa, const QString& caminho
 
 } // namespace
 
+TF_ApuracaoIcmsIPIDetalheArquivos::TF_ApuracaoIcmsIPIDetalheArquivos(TF_ApuracaoIcmsIPIDetalhe* janela)
+    : janela_(janela)
+{
+    setObjectName(QStringLiteral("pnlArquivos"));
+    monta();
+    ligaControles();
+}
+
+void TF_ApuracaoIcmsIPIDetalheArquivos::monta()
+{
+    using controles::botao;
+    using controles::botaoPesquisa;
+    using controles::editor;
+    using controles::linhaHorizontal;
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    PgcArquivos = controles::nomeado(new QTabWidget(this), QStringLiteral("PgcArquivos"));
+    PgcArquivos->setDocumentMode(true);
+    raiz->addWidget(PgcArquivos);
+    struct Aba {
+        const char* titulo;
+        QLineEdit** caminho;
+        const char* nomeCaminho;
+        QPushButton** pasta;
+        const char* nomePasta;
+        QPushButton** gera;
+        const char* nomeGera;
+        const char* rotuloGera;
+        const char* usuario;
+        const char* data;
+        QWidget** aba;
+    };
+    const Aba abas[] = {
+        {"EFD", &EdtSalvarEmEFD, "EdtSalvarEmEFD", &b_diretorioEFD, "b_diretorioEFD", &SpeedButton10, "SpeedButton10",
+         "G&erar Arquivo", "USUARIO_GERACAO_EFD", "DATA_GERACAO_EFD", nullptr},
+        {"Sintegra", &EdtSalvarEmSintegra, "EdtSalvarEmSintegra", &b_diretorioSintegra, "b_diretorioSintegra",
+         &SpeedButton12, "SpeedButton12", "Gerar &Arquivo", "USUARIO_GERACAO_SINTEGRA", "DATA_GERACAO_SINTEGRA", nullptr},
+        {"GIA", &EdtSalvarEmGIA, "EdtSalvarEmGIA", &b_diretorioGIA, "b_diretorioGIA", &b_GerarArquivoGIA,
+         "b_GerarArquivoGIA", "Gerar &Arquivo", "USUARIO_GERACAO_GIA", "DATA_GERACAO_GIA", nullptr},
+        {"DMA", &EdtSalvarEmDma, "EdtSalvarEmDma", &b_diretorioDMA, "b_diretorioDMA", &b_GerarArquivoDMA,
+         "b_GerarArquivoDMA", "Gerar &Arquivo", "USUARIO_GERACAO_DMA", "DATA_GERACAO_DMA", &tabDMA},
+        {"DIME", &EdtSalvarEmDIME, "EdtSalvarEmDIME", &b_diretorioDIME, "b_diretorioDIME", &b_GerarArquivoDIME,
+         "b_GerarArquivoDIME", "Gerar &Arquivo", "USUARIO_GERACAO_DIME", "DATA_GERACAO_DIME", &tabDIME},
+        {"PGVAT", &EdtSalvarEmPGVAT, "EdtSalvarEmPGVAT", &b_diretorioPGVAT, "b_diretorioPGVAT", &b_GerarArquivoPGVAT,
+         "b_GerarArquivoPGVAT", "Gerar &Arquivo", "USUARIO_GERACAO_PGVAT", "DATA_GERACAO_PGVAT", nullptr},
+        {"DIEF", &edtSalvarEmDIEF, "edtSalvarEmDIEF", &b_DiretorioDIEF, "b_DiretorioDIEF", &b_GerarArquivoDIEF,
+         "b_GerarArquivoDIEF", "Gerar &Arquivo", "USUARIO_GERACAO_DIEF", "DATA_GERACAO_DIEF", nullptr},
+    };
+    kdb::Dataset* linha = &janela_->linha();
+    for (const Aba& a : abas) {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("tab") + QString::fromLatin1(a.titulo));
+        auto* g = new QGridLayout(w);
+        g->addWidget(new QLabel(QStringLiteral("Salvar em"), w), 0, 0);
+        *a.caminho = editor(QString::fromLatin1(a.nomeCaminho), w);
+        *a.pasta = botaoPesquisa(QString::fromLatin1(a.nomePasta), w);
+        (*a.pasta)->setToolTip(QStringLiteral("Escolher o arquivo"));
+        g->addWidget(*a.caminho, 0, 1);
+        g->addWidget(*a.pasta, 0, 2);
+        g->addWidget(new QLabel(QStringLiteral("Última geração"), w), 1, 0);
+        auto* usuario = new DbLabel(linha, QString::fromLatin1(a.usuario), w);
+        usuario->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.usuario));
+        auto* quando = new DbLabel(linha, QString::fromLatin1(a.data), w, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+        quando->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.data));
+        g->addWidget(linhaHorizontal(w, {usuario, quando}), 1, 1);
+        *a.gera = botao(QString::fromLatin1(a.nomeGera), QString::fromUtf8(a.rotuloGera), w);
+        g->addWidget(*a.gera, 2, 1, Qt::AlignLeft);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(3, 1);
+        PgcArquivos->addTab(w, QString::fromLatin1(a.titulo));
+        if (a.aba)
+            *a.aba = w;
+    }
+}
+
+void TF_ApuracaoIcmsIPIDetalheArquivos::ligaControles()
+{
+    auto clique = [this](QAbstractButton* b, void (TF_ApuracaoIcmsIPIDetalheArquivos::*h)()) {
+        dialogs::connectGuarded(b, &QAbstractButton::clicked, this, [this, h](bool) { (this->*h)(); });
+    };
+    clique(SpeedButton10, &TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton10Click);
+    clique(SpeedButton12, &TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton12Click);
+    clique(b_GerarArquivoGIA, &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoGIAClick);
+    clique(b_GerarArquivoDMA, &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDMAClick);
+    clique(b_GerarArquivoDIME, &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIMEClick);
+    clique(b_GerarArquivoPGVAT, &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoPGVATClick);
+    clique(b_GerarArquivoDIEF, &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick);
+    clique(b_diretorioEFD, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioEFDClick);
+    clique(b_diretorioSintegra, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioSintegraClick);
+    clique(b_diretorioGIA, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioGIAClick);
+    clique(b_diretorioDMA, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDMAClick);
+    clique(b_diretorioDIME, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDIMEClick);
+    clique(b_diretorioPGVAT, &TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioPGVATClick);
+    clique(b_DiretorioDIEF, &TF_ApuracaoIcmsIPIDetalheArquivos::b_DiretorioDIEFClick);
+}
+
+void TF_ApuracaoIcmsIPIDetalheArquivos::FormShow(const QString& ufEmpresa)
+{
+    PgcArquivos->setCurrentIndex(0);
+    for (QLineEdit* e : {EdtSalvarEmEFD, EdtSalvarEmGIA, EdtSalvarEmSintegra, EdtSalvarEmDIME, EdtSalvarEmDma})
+        e->clear();
+    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDIME), ufEmpresa == QLatin1String("SC"));
+    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDMA), ufEmpresa == QLatin1String("BA"));
+}
+
 // --- shared steps ----------------------------------------------------------------
 
-RegistroExportadores& TF_ApuracaoIcmsIPIDetalhe::registroExportadores() const
+RegistroExportadores& TF_ApuracaoIcmsIPIDetalheArquivos::registroExportadores() const
 {
     return exportadores ? *exportadores : RegistroExportadores::padrao();
 }
 
 // The buffer's DATA_FECHAMENTO decides, as the closed check of every button.
-void TF_ApuracaoIcmsIPIDetalhe::exigeApuracaoFechada(const Declaracao& declaracao)
+void TF_ApuracaoIcmsIPIDetalheArquivos::exigeApuracaoFechada(const Declaracao& declaracao)
 {
-    if (linhaAberta() && !linha().field(QStringLiteral("DATA_FECHAMENTO")).isNull())
+    if (janela_->linhaAberta() && !janela_->linha().field(QStringLiteral("DATA_FECHAMENTO")).isNull())
         return;
     dialogs::information(QStringLiteral("Atenção! Para gerar o Arquivo ") + declaracao.palavra
                              + QStringLiteral(" é necessário que a Apuração ICMS para este período esteja Fechada! "
                                               "Por favor, verifique! "),
-                         this);
+                         janela_);
     dialogs::abortSilently();
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::gravaPendentes()
+void TF_ApuracaoIcmsIPIDetalheArquivos::gravaPendentes()
 {
-    if (editando())
-        Grava();
+    if (janela_->editando())
+        janela_->Grava();
 }
 
 // An empty path, a missing folder or a folder: the message and the focus on
 // the edit; then a silent abort, or false to let the handler return.
-bool TF_ApuracaoIcmsIPIDetalhe::exigeCaminho(QLineEdit* caminho, const QString& mensagem, bool aborta)
+bool TF_ApuracaoIcmsIPIDetalheArquivos::exigeCaminho(QLineEdit* caminho, const QString& mensagem, bool aborta)
 {
     std::optional<QString> recusa;
     if (caminho->text().trimmed().isEmpty())
@@ -100,17 +208,17 @@ bool TF_ApuracaoIcmsIPIDetalhe::exigeCaminho(QLineEdit* caminho, const QString& 
         recusa = CaminhoArquivo::recusa(caminho->text());
     if (!recusa)
         return true;
-    dialogs::information(*recusa, this);
-    if (caminho->isEnabled() && caminho->isVisibleTo(this))
+    dialogs::information(*recusa, janela_);
+    if (caminho->isEnabled() && caminho->isVisibleTo(janela_))
         caminho->setFocus();
     if (aborta)
         dialogs::abortSilently();
     return false;
 }
 
-ArgumentosExportacao TF_ApuracaoIcmsIPIDetalhe::argumentosDaLinha(const QString& versao, const QString& caminho) const
+ArgumentosExportacao TF_ApuracaoIcmsIPIDetalheArquivos::argumentosDaLinha(const QString& versao, const QString& caminho) const
 {
-    const kdb::Dataset& row = linha();
+    const kdb::Dataset& row = janela_->linha();
     ArgumentosExportacao a;
     a.codigoEmpresa = row.field(QStringLiteral("CODIGO_EMPRESA")).asInt();
     a.idApuracaoIcms = row.field(QStringLiteral("ID_APURACAO_ICMS")).asInt();
@@ -119,7 +227,7 @@ ArgumentosExportacao TF_ApuracaoIcmsIPIDetalhe::argumentosDaLinha(const QString&
     a.dataFinal = row.field(QStringLiteral("DATA_FINAL")).asDate();
     a.caminhoArquivo = caminho;
     a.contaContabil = row.field(QStringLiteral("CODIGO_CONTA_CONTABIL")).value;
-    const kdb::Dataset& empresa = lista_->QryEmpresa;
+    const kdb::Dataset& empresa = janela_->lista()->QryEmpresa;
     if (empresa.isOpen() && empresa.recNo() >= 0)
         a.ufEmpresa = empresa.field(QStringLiteral("UF")).asString().trimmed();
     a.versao = versao;
@@ -129,48 +237,48 @@ ArgumentosExportacao TF_ApuracaoIcmsIPIDetalhe::argumentosDaLinha(const QString&
 // The exporter of the declaration and layout: "not available" while none is
 // plugged in; a path whose folder is missing or that names a folder is
 // refused before the exporter could create anything.
-ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::exporta(const Declaracao& declaracao,
+ResultadoExportacao TF_ApuracaoIcmsIPIDetalheArquivos::exporta(const Declaracao& declaracao,
                                                        const ArgumentosExportacao& argumentos)
 {
     const ExportadorDeclaracao exportador = registroExportadores().busca(declaracao.tipo, argumentos.versao);
     if (!exportador) {
-        dialogs::information(RegistroExportadores::mensagemIndisponivel(declaracao, argumentos.versao), this);
+        dialogs::information(RegistroExportadores::mensagemIndisponivel(declaracao, argumentos.versao), janela_);
         return {};
     }
     if (const auto recusa = CaminhoArquivo::recusa(argumentos.caminhoArquivo)) {
-        dialogs::information(*recusa, this);
+        dialogs::information(*recusa, janela_);
         return {};
     }
-    return exportador(this, argumentos);
+    return exportador(janela_, argumentos);
 }
 
 // Only a finished file is stamped: the stamps, the file and the account the
 // exporter ended with are saved together, or not at all.
-void TF_ApuracaoIcmsIPIDetalhe::carimbaEGrava(const Declaracao& declaracao, const QString& caminho,
+void TF_ApuracaoIcmsIPIDetalheArquivos::carimbaEGrava(const Declaracao& declaracao, const QString& caminho,
                                               const ResultadoExportacao& resultado)
 {
-    if (!resultado.concluido || !linhaAberta())
+    if (!resultado.concluido || !janela_->linhaAberta())
         return;
-    kdb::Dataset& row = linha();
+    kdb::Dataset& row = janela_->linha();
     kdb::Transaction transacao(row.connection());
-    if (!GravaArquivoApuracao(idAtual(), caminho, declaracao.palavra)) {
+    if (!GravaArquivoApuracao(janela_->idAtual(), caminho, declaracao.palavra)) {
         dialogs::information(QStringLiteral("O arquivo \"%1\" não foi encontrado. A geração não foi registrada.")
                                  .arg(QDir::toNativeSeparators(caminho.trimmed())),
-                             this);
+                             janela_);
         return;
     }
-    if (!editando())
+    if (!janela_->editando())
         row.edit();
     if (resultado.contaContabil)
         row.setField(QStringLiteral("CODIGO_CONTA_CONTABIL"), *resultado.contaContabil);
     row.setField(declaracao.colunaUsuario, RetornaUsuarioBanco());
     row.setField(declaracao.colunaData, kdb::isoDateTime(DataServidor()));
-    Grava();
+    janela_->Grava();
     transacao.commit();
-    Altera();
+    janela_->Altera();
 }
 
-bool TF_ApuracaoIcmsIPIDetalhe::GravaArquivoApuracao(double idApuracao, const QString& caminho, const QString& tipo)
+bool TF_ApuracaoIcmsIPIDetalheArquivos::GravaArquivoApuracao(double idApuracao, const QString& caminho, const QString& tipo)
 {
     const Declaracao* declaracao = Declaracao::daPalavra(tipo);
     if (!declaracao)
@@ -180,11 +288,11 @@ bool TF_ApuracaoIcmsIPIDetalhe::GravaArquivoApuracao(double idApuracao, const QS
 
 // --- inconsistency counters --------------------------------------------------------
 
-bool TF_ApuracaoIcmsIPIDetalhe::ExisteDocumentoInconsistente(const QString& flag)
+bool TF_ApuracaoIcmsIPIDetalheArquivos::ExisteDocumentoInconsistente(const QString& flag)
 {
-    if (!linhaAberta())
+    if (!janela_->linhaAberta())
         return false;
-    const kdb::Dataset& row = linha();
+    const kdb::Dataset& row = janela_->linha();
     const InconsistenciaFiscal consulta(Data_Base(), row.field(QStringLiteral("CODIGO_EMPRESA")).value,
                                         row.field(QStringLiteral("DATA_INICIAL")).asDate(),
                                         row.field(QStringLiteral("DATA_FINAL")).asDate());
@@ -193,11 +301,11 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteDocumentoInconsistente(const QString& flag
     return consulta.conta(forma) >= 1;
 }
 
-bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
+bool TF_ApuracaoIcmsIPIDetalheArquivos::ExisteNotaContingencia()
 {
-    if (!linhaAberta())
+    if (!janela_->linhaAberta())
         return false;
-    const kdb::Dataset& row = linha();
+    const kdb::Dataset& row = janela_->linha();
     const InconsistenciaFiscal consulta(Data_Base(), row.field(QStringLiteral("CODIGO_EMPRESA")).value,
                                         row.field(QStringLiteral("DATA_INICIAL")).asDate(),
                                         row.field(QStringLiteral("DATA_FINAL")).asDate());
@@ -206,13 +314,13 @@ bool TF_ApuracaoIcmsIPIDetalhe::ExisteNotaContingencia()
 
 // --- dispatchers -------------------------------------------------------------------
 
-ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa,
+ResultadoExportacao TF_ApuracaoIcmsIPIDetalheArquivos::GerenciarExportacaoEFD(int idApuracaoIcms, int codigoEmpresa,
                                                                       int geraBloco1010, const QDate& dataInicial,
                                                                       const QDate& dataFinal,
                                                                       const QString& versaoEFD,
                                                                       const QString& caminhoArquivo)
 {
-    if (!dispatcherAceita(this, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutEFD(versaoEFD))
+    if (!dispatcherAceita(janela_, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutEFD(versaoEFD))
         return {};
     ArgumentosExportacao a = argumentosDaLinha(versaoEFD, caminhoArquivo);
     a.idApuracaoIcms = idApuracaoIcms;
@@ -223,13 +331,13 @@ ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoEFD(int idApur
     return exporta(Declaracao::de(Tipo::EFD), a);
 }
 
-ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoPGVAT(int idApuracaoIcms, int codigoEmpresa,
+ResultadoExportacao TF_ApuracaoIcmsIPIDetalheArquivos::GerenciarExportacaoPGVAT(int idApuracaoIcms, int codigoEmpresa,
                                                                         const QDate& dataInicial,
                                                                         const QDate& dataFinal,
                                                                         const QString& versaoEFD,
                                                                         const QString& caminhoArquivo)
 {
-    if (!dispatcherAceita(this, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutPGVAT(versaoEFD))
+    if (!dispatcherAceita(janela_, codigoEmpresa, caminhoArquivo) || !RegistroExportadores::layoutPGVAT(versaoEFD))
         return {};
     ArgumentosExportacao a = argumentosDaLinha(versaoEFD, caminhoArquivo);
     a.idApuracaoIcms = idApuracaoIcms;
@@ -241,25 +349,25 @@ ResultadoExportacao TF_ApuracaoIcmsIPIDetalhe::GerenciarExportacaoPGVAT(int idAp
 
 // --- generate buttons --------------------------------------------------------------
 
-void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
+void TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton10Click()
 {
     const Declaracao& efd = Declaracao::de(Tipo::EFD);
-    if (!linhaAberta())
+    if (!janela_->linhaAberta())
         return;
     if (ExisteDocumentoInconsistente(QStringLiteral("S"))) {
         dialogs::information(QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" "
                                             "e \"Em Processamento\" ! Favor verificar as notas com problema, apurar e "
                                             "tentar novamente!"),
-                             this);
+                             janela_);
         return;
     }
     if (ExisteNotaContingencia()
         && !dialogs::confirm(
-            QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "), this))
+            QStringLiteral("Encontramos notas em Contingência no período não autorizadas! Deseja continuar? "), janela_))
         dialogs::abortSilently();
     exigeApuracaoFechada(efd);
 
-    kdb::Dataset& row = linha();
+    kdb::Dataset& row = janela_->linha();
     const QDate inicio = row.field(QStringLiteral("DATA_INICIAL")).asDate();
     const QDate fim = row.field(QStringLiteral("DATA_FINAL")).asDate();
     const QDate hoje = DataServidor().date();
@@ -267,7 +375,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
         const QStringList ordens = OrdensProducaoAbertas(Data_Base())
                                        .lista(row.field(QStringLiteral("CODIGO_EMPRESA")).value, inicio, fim, hoje);
         if (!ordens.isEmpty()) {
-            dialogs::error(OrdensProducaoAbertas::mensagem(ordens), this);
+            dialogs::error(OrdensProducaoAbertas::mensagem(ordens), janela_);
             dialogs::abortSilently();
         }
     }
@@ -280,7 +388,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
                 QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do contador e por isso tem "
                                "que ser preechido o campo \"Escritório Contabilidade\" na aba \"Parâmetros\"! Por "
                                "favor, reabra a apuração e verifique! "),
-                this);
+                janela_);
             dialogs::abortSilently();
         }
         const QVariant email = Data_Base().selectValue(assessmentSql(QStringLiteral("launch/Q_EmailContador.sql")),
@@ -289,7 +397,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
             dialogs::information(QStringLiteral("Atenção! Na versão 007 do EFD é obrigatório informar o email do "
                                                 "contador! Por favor, verifique o cadastro de entidade do contador "
                                                 "informado nos Parâmetros! "),
-                                 this);
+                                 janela_);
             dialogs::abortSilently();
         }
     }
@@ -302,13 +410,13 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton10Click()
     carimbaEGrava(efd, caminho, r);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoGIAClick()
 {
     const Declaracao& gia = Declaracao::de(Tipo::GIA);
     exigeApuracaoFechada(gia);
     exigeCaminho(EdtSalvarEmGIA, mensagemSemCaminho(), true);
     gravaPendentes();
-    const kdb::Dataset& empresa = lista_->QryEmpresa;
+    const kdb::Dataset& empresa = janela_->lista()->QryEmpresa;
     const bool nova = empresa.isOpen() && empresa.recNo() >= 0
         && empresa.field(QStringLiteral("VERSAO_PREF")).asString().trimmed() == QLatin1String("0210");
     const QString caminho = EdtSalvarEmGIA->text();
@@ -317,7 +425,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIAClick()
     carimbaEGrava(gia, caminho, exporta(gia, a));
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
+void TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton12Click()
 {
     const Declaracao& sintegra = Declaracao::de(Tipo::Sintegra);
     exigeApuracaoFechada(sintegra);
@@ -327,7 +435,7 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton12Click()
     carimbaEGrava(sintegra, caminho, exporta(sintegra, argumentosDaLinha(QString(), caminho.trimmed())));
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDMAClick()
 {
     const Declaracao& dma = Declaracao::de(Tipo::DMA);
     exigeApuracaoFechada(dma);
@@ -338,7 +446,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMAClick()
     carimbaEGrava(dma, caminho, exporta(dma, argumentosDaLinha(QString(), caminho)));
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIMEClick()
 {
     const Declaracao& dime = Declaracao::de(Tipo::DIME);
     exigeApuracaoFechada(dime);
@@ -349,12 +457,12 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIMEClick()
     carimbaEGrava(dime, caminho, exporta(dime, argumentosDaLinha(QString(), caminho)));
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoPGVATClick()
 {
     const Declaracao& pgvat = Declaracao::de(Tipo::PGVAT);
     exigeApuracaoFechada(pgvat);
     gravaPendentes();
-    const kdb::Dataset& row = linha();
+    const kdb::Dataset& row = janela_->linha();
     const QString caminho = EdtSalvarEmPGVAT->text();
     const ResultadoExportacao r = GerenciarExportacaoPGVAT(
         row.field(QStringLiteral("ID_APURACAO_ICMS")).asInt(), row.field(QStringLiteral("CODIGO_EMPRESA")).asInt(),
@@ -365,7 +473,7 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVATClick()
 
 // The DIEF exporter reads the windows itself, stores its file and sets its
 // own stamps: the launch hands nothing over and stamps nothing.
-void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
 {
     const Declaracao& dief = Declaracao::de(Tipo::DIEF);
     exigeApuracaoFechada(dief);
@@ -379,47 +487,47 @@ void TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEFClick()
 
 // The save dialog starts in the user's home folder with the name proposed for
 // the period.
-void TF_ApuracaoIcmsIPIDetalhe::escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho)
+void TF_ApuracaoIcmsIPIDetalheArquivos::escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho)
 {
-    const QDate inicio = linhaAberta() ? linha().field(QStringLiteral("DATA_INICIAL")).asDate() : QDate();
+    const QDate inicio = janela_->linhaAberta() ? janela_->linha().field(QStringLiteral("DATA_INICIAL")).asDate() : QDate();
     const QString nome = dialogs::provider().saveFileName(
-        this, QStringLiteral("Salvar como"), QDir(QDir::homePath()).filePath(declaracao.nomeProposto(inicio)),
+        janela_, QStringLiteral("Salvar como"), QDir(QDir::homePath()).filePath(declaracao.nomeProposto(inicio)),
         QStringLiteral("Arquivo Texto (*.txt *.TXT);;Todos (*.*)"), QStringLiteral("TXT"));
     if (!nome.isEmpty())
         caminho->setText(QDir::toNativeSeparators(nome));
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFDClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioEFDClick()
 {
     escolheArquivo(Declaracao::de(Tipo::EFD), EdtSalvarEmEFD);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegraClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioSintegraClick()
 {
     escolheArquivo(Declaracao::de(Tipo::Sintegra), EdtSalvarEmSintegra);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIAClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioGIAClick()
 {
     escolheArquivo(Declaracao::de(Tipo::GIA), EdtSalvarEmGIA);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMAClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDMAClick()
 {
     escolheArquivo(Declaracao::de(Tipo::DMA), EdtSalvarEmDma);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIMEClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDIMEClick()
 {
     escolheArquivo(Declaracao::de(Tipo::DIME), EdtSalvarEmDIME);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVATClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioPGVATClick()
 {
     escolheArquivo(Declaracao::de(Tipo::PGVAT), EdtSalvarEmPGVAT);
 }
 
-void TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEFClick()
+void TF_ApuracaoIcmsIPIDetalheArquivos::b_DiretorioDIEFClick()
 {
     escolheArquivo(Declaracao::de(Tipo::DIEF), edtSalvarEmDIEF);
 }

@@ -119,8 +119,8 @@ TEST_F(ApuracaoWindowsTest, OpenAndClosedAssessmentControls)
         SCOPED_TRACE(aberta ? "aberta" : "fechada");
         comDetalhe(id, [&] {
             EXPECT_EQ(
-                detalhe->btnReabrir->text(), aberta ? QStringLiteral("Fechar") : QStringLiteral("Reabrir"));
-            EXPECT_EQ(detalhe->btnApurar->isEnabled(), aberta);
+                detalhe->fechamento->btnReabrir->text(), aberta ? QStringLiteral("Fechar") : QStringLiteral("Reabrir"));
+            EXPECT_EQ(detalhe->fechamento->btnApurar->isEnabled(), aberta);
             EXPECT_EQ(detalhe->dtpDataInicial->isReadOnly(), !aberta);
             EXPECT_TRUE(detalhe->dtpDataFinal->isReadOnly());
             EXPECT_EQ(detalhe->rgpAtividade->isEnabled(), aberta);
@@ -141,14 +141,14 @@ TEST_F(ApuracaoWindowsTest, OpenAndClosedAssessmentControls)
             EXPECT_EQ(detalhe->B_IncluiApuracaoParcial->isEnabled(), aberta);
             EXPECT_EQ(detalhe->B_ExcluiApuracaoParcial->isEnabled(), aberta);
             EXPECT_EQ(detalhe->Adiciona1->isEnabled(), aberta);
-            EXPECT_EQ(detalhe->Panel12->isEnabled(), aberta);
-            EXPECT_EQ(detalhe->Panel23->isEnabled(), aberta);
-            EXPECT_TRUE(detalhe->Panel263->isEnabled());
+            EXPECT_EQ(detalhe->fechamento->Panel12->isEnabled(), aberta);
+            EXPECT_EQ(detalhe->fechamento->Panel23->isEnabled(), aberta);
+            EXPECT_TRUE(detalhe->fechamento->Panel263->isEnabled());
             // The group has two companies with its CNPJ; its state is neither SC nor BA.
             EXPECT_TRUE(detalhe->GpB_ApuracaoConsolidada->isVisibleTo(detalhe));
             EXPECT_EQ(detalhe->lblEmpresasConsolidadas->text(), QStringLiteral("1,2"));
-            EXPECT_FALSE(detalhe->PgcArquivos->isTabVisible(detalhe->PgcArquivos->indexOf(detalhe->tabDIME)));
-            EXPECT_FALSE(detalhe->PgcArquivos->isTabVisible(detalhe->PgcArquivos->indexOf(detalhe->tabDMA)));
+            EXPECT_FALSE(detalhe->arquivos->PgcArquivos->isTabVisible(detalhe->arquivos->PgcArquivos->indexOf(detalhe->arquivos->tabDIME)));
+            EXPECT_FALSE(detalhe->arquivos->PgcArquivos->isTabVisible(detalhe->arquivos->PgcArquivos->indexOf(detalhe->arquivos->tabDMA)));
             EXPECT_EQ(detalhe->PageControl1->currentWidget(), detalhe->TbsParametros);
         });
     }

@@ -48,7 +48,7 @@ protected:
         DemoMesFixture::TearDown();
     }
     QVariant banco(const QString& sql) { return db().selectValue(sql); }
-    bool abaVisivel(QWidget* aba) { return detalhe->cxPageControl1->isTabVisible(detalhe->cxPageControl1->indexOf(aba)); }
+    bool abaVisivel(QWidget* aba) { return detalhe->fechamento->cxPageControl1->isTabVisible(detalhe->fechamento->cxPageControl1->indexOf(aba)); }
     // The state headings of the ST, DIFAL and FCP panels as the user sees them
     // (each tab shown in turn), and the FUNDERSUL obligation box.
     QString cabecalhos()
@@ -56,18 +56,18 @@ protected:
         QStringList r;
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
         const std::pair<QWidget*, QTabBar*> paineis[] = {
-            {detalhe->tabIcmsST, detalhe->tbUfST},
-            {detalhe->tabDIFAL, detalhe->tbUfDIFAL},
-            {detalhe->tabFCP, detalhe->tbUfFCP}};
+            {detalhe->fechamento->tabIcmsST, detalhe->fechamento->tbUfST},
+            {detalhe->fechamento->tabDIFAL, detalhe->fechamento->tbUfDIFAL},
+            {detalhe->fechamento->tabFCP, detalhe->fechamento->tbUfFCP}};
         for (const auto& [aba, barra] : paineis) {
-            detalhe->cxPageControl1->setCurrentWidget(aba);
+            detalhe->fechamento->cxPageControl1->setCurrentWidget(aba);
             QCoreApplication::sendPostedEvents();
             QStringList ufs;
             for (int i = 0; i < barra->count(); ++i)
                 ufs << barra->tabText(i);
             r << (barra->isVisible() && barra->height() > 0 ? ufs.join(u',') : QStringLiteral("-"));
         }
-        r << detalhe->RxDBComboBox1->currentText();
+        r << detalhe->fechamento->RxDBComboBox1->currentText();
         return r.join(u' ');
     }
 
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
 {
-    detalhe->btnApurar->click();
+    detalhe->fechamento->btnApurar->click();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(banco(QStringLiteral("SELECT USUARIO_APURACAO || ' ' || DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS"
                                    " WHERE ID_APURACAO_ICMS = 3"))
@@ -88,16 +88,16 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     ASSERT_TRUE(detalhe->QryResumo.isOpen());
     EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 729.25);
     EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("SALDOCR_TRANS_SEGUINTE_IPI")).asDouble(), 260.00);
-    EXPECT_TRUE(abaVisivel(detalhe->tabIcmsST));
-    EXPECT_TRUE(abaVisivel(detalhe->tabDIFAL));
-    EXPECT_TRUE(abaVisivel(detalhe->tabFCP));
-    EXPECT_TRUE(abaVisivel(detalhe->tabFundersul));
-    EXPECT_FALSE(abaVisivel(detalhe->tabFundeinfra));
+    EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabIcmsST));
+    EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabDIFAL));
+    EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabFCP));
+    EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabFundersul));
+    EXPECT_FALSE(abaVisivel(detalhe->fechamento->tabFundeinfra));
     EXPECT_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("UF")).asString(), QStringLiteral("PR"));
     EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
 
     // Without payment data the closing refuses, through the error handler.
-    detalhe->btnReabrir->click();
+    detalhe->fechamento->btnReabrir->click();
     EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
     EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
     erros.clear();
@@ -106,10 +106,10 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     pagamento(detalhe->Q_ResumoIcmsST, 3, "100080");
     pagamento(detalhe->Q_ResumoDIFAL, 4, "100102");
     pagamento(detalhe->Q_ResumoFCP, 5, "100129");
-    detalhe->btnReabrir->click();
+    detalhe->fechamento->btnReabrir->click();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Reabrir"));
-    EXPECT_FALSE(detalhe->btnApurar->isEnabled());
+    EXPECT_EQ(detalhe->fechamento->btnReabrir->text(), QStringLiteral("Reabrir"));
+    EXPECT_FALSE(detalhe->fechamento->btnApurar->isEnabled());
     EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
     EXPECT_EQ(banco(QStringLiteral("SELECT IMPOSTO_RECOLHER || ' ' || DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS"
                                    " WHERE ID_APURACAO_ICMS = 3"))
@@ -121,15 +121,15 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
               QStringLiteral("100080 2023-04-10 1188.0"));
 
     // Computing a closed assessment is refused with an information box.
-    detalhe->btnApurar->setEnabled(true);
-    detalhe->btnApurar->click();
+    detalhe->fechamento->btnApurar->setEnabled(true);
+    detalhe->fechamento->btnApurar->click();
     ASSERT_FALSE(dialogos->shown.isEmpty());
     EXPECT_EQ(dialogos->shown.last().text,
               QStringLiteral("Atenção! Para Apurar o ICMS é necessario reabrir a Apuração! Por favor, verifique! "));
 
-    detalhe->btnReabrir->click();
+    detalhe->fechamento->btnReabrir->click();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(detalhe->btnReabrir->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(detalhe->fechamento->btnReabrir->text(), QStringLiteral("Fechar"));
     EXPECT_EQ(cabecalhos(), QStringLiteral("PR RJ RJ (090) - Outras obrigações do ICMS"));
     EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
 }
@@ -141,10 +141,10 @@ TEST_F(DetalheApuracaoJanelaTest, VencimentosDigitadosECalendarioDoPeriodo)
     detalhe->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
     detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
-    detalhe->btnApurar->click();
+    detalhe->fechamento->btnApurar->click();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 
-    widgets::DateEditor* icms = detalhe->ddeDataVencimentoIcms;
+    widgets::DateEditor* icms = detalhe->fechamento->ddeDataVencimentoIcms;
     ASSERT_EQ(icms->text(), QString()) << "no due date before it is typed";
     icms->calendarButton()->click();
     ASSERT_NE(icms->calendar(), nullptr);
@@ -166,8 +166,8 @@ TEST_F(DetalheApuracaoJanelaTest, VencimentosDigitadosECalendarioDoPeriodo)
     EXPECT_TRUE(lista->MainTable.field(QStringLiteral("DATA_VENCIMENTO_RECOLHER")).isNull());
 
     // FUNDERSUL shows its stored due date and takes a new one.
-    detalhe->cxPageControl1->setCurrentWidget(detalhe->tabFundersul);
-    widgets::DateEditor* fundersul = detalhe->DBDateEdit1;
+    detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabFundersul);
+    widgets::DateEditor* fundersul = detalhe->fechamento->DBDateEdit1;
     EXPECT_EQ(fundersul->text(), QStringLiteral("10/04/2023"));
     fundersul->setFocus();
     fundersul->lineEdit()->selectAll();

@@ -111,24 +111,24 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
         if (!QTest::qWaitForWindowActive(detalhe))
             ADD_FAILURE() << "the detail window is not active";
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
-        detalhe->btnApurar->click();
-        pagamentoDigitado(detalhe->rcbCodigoObrigacaoIcms, detalhe->dbeCodigoReceita, detalhe->ddeDataVencimentoIcms,
+        detalhe->fechamento->btnApurar->click();
+        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoIcms, detalhe->fechamento->dbeCodigoReceita, detalhe->fechamento->ddeDataVencimentoIcms,
                           "000", "1015", "10/04/2023");
-        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabIcmsST);
-        pagamentoDigitado(detalhe->rcbCodigoObrigacaoSt, detalhe->dbeCodigoReceitaSt, detalhe->ddeDataVencimentoST,
+        detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabIcmsST);
+        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoSt, detalhe->fechamento->dbeCodigoReceitaSt, detalhe->fechamento->ddeDataVencimentoST,
                           "002", "100080", "10042023");
-        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabDIFAL);
-        pagamentoDigitado(detalhe->cmbCodigoObrigadoDIFAL, detalhe->edtCodigoReceitaDIFAL,
-                          detalhe->edtDataVencimentoDIFAL, "003", "100102", "11/04/2023");
-        detalhe->cxPageControl1->setCurrentWidget(detalhe->tabFCP);
-        pagamentoDigitado(detalhe->cmbCodigoObrigadoFCP, detalhe->edtCodigoReceitaFCP, detalhe->edtDataVencimentoFCP,
+        detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabDIFAL);
+        pagamentoDigitado(detalhe->fechamento->cmbCodigoObrigadoDIFAL, detalhe->fechamento->edtCodigoReceitaDIFAL,
+                          detalhe->fechamento->edtDataVencimentoDIFAL, "003", "100102", "11/04/2023");
+        detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabFCP);
+        pagamentoDigitado(detalhe->fechamento->cmbCodigoObrigadoFCP, detalhe->fechamento->edtCodigoReceitaFCP, detalhe->fechamento->edtDataVencimentoFCP,
                           "006", "100129", "12042023");
-        detalhe->btnReabrir->click(); // "Fechar"
-        visto << detalhe->btnReabrir->text();
+        detalhe->fechamento->btnReabrir->click(); // "Fechar"
+        visto << detalhe->fechamento->btnReabrir->text();
 
-        detalhe->PgcArquivos->setCurrentIndex(0);
-        detalhe->b_diretorioEFD->click();
-        caminhoNaTela = detalhe->EdtSalvarEmEFD->text();
+        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+        detalhe->arquivos->b_diretorioEFD->click();
+        caminhoNaTela = detalhe->arquivos->EdtSalvarEmEFD->text();
 
         quandoModal<TF_ExportacaoEFD312>(&passos, "the EFD export window", [&](TF_ExportacaoEFD312* exportacao) {
             visto << exportacao->windowTitle();
@@ -139,7 +139,7 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
             if (exportacao->isVisible())
                 exportacao->reject();
         });
-        detalhe->SpeedButton10->click();
+        detalhe->arquivos->SpeedButton10->click();
 
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
         const QByteArray png = qgetenv("KORVA_DETALHE_PNG");

@@ -40,7 +40,7 @@ protected:
         coletaErros(erros);
         lista = std::make_unique<TF_ApuracaoIcmsIPI>();
         detalhe = lista->F_ApuracaoIcmsIPIDetalhe;
-        detalhe->exportadores = &registro;
+        detalhe->arquivos->exportadores = &registro;
     }
     void TearDown() override
     {

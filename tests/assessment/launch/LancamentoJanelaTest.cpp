@@ -12,8 +12,8 @@
 namespace {
 
 using Tipo = Declaracao::Tipo;
-using Botao = QPushButton* TF_ApuracaoIcmsIPIDetalhe::*;
-using Campo = QLineEdit* TF_ApuracaoIcmsIPIDetalhe::*;
+using Botao = QPushButton* TF_ApuracaoIcmsIPIDetalheArquivos::*;
+using Campo = QLineEdit* TF_ApuracaoIcmsIPIDetalheArquivos::*;
 
 QString fechadaExigida(const char* palavra)
 {
@@ -35,13 +35,13 @@ struct Botoes {
     Campo caminho;
 };
 const Botoes kBotoes[] = {
-    {"EFD", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton10, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmEFD},
-    {"SINTEGRA", &TF_ApuracaoIcmsIPIDetalhe::SpeedButton12, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmSintegra},
-    {"GIA", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoGIA, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmGIA},
-    {"DMA", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDMA, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmDma},
-    {"DIME", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIME, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmDIME},
-    {"PGVAT", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoPGVAT, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmPGVAT},
-    {"DIEF", &TF_ApuracaoIcmsIPIDetalhe::b_GerarArquivoDIEF, &TF_ApuracaoIcmsIPIDetalhe::edtSalvarEmDIEF},
+    {"EFD", &TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton10, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmEFD},
+    {"SINTEGRA", &TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton12, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmSintegra},
+    {"GIA", &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoGIA, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmGIA},
+    {"DMA", &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDMA, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmDma},
+    {"DIME", &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIME, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmDIME},
+    {"PGVAT", &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoPGVAT, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmPGVAT},
+    {"DIEF", &TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEF, &TF_ApuracaoIcmsIPIDetalheArquivos::edtSalvarEmDIEF},
 };
 
 class LancamentoJanelaTest : public LancamentoFixture {
@@ -56,8 +56,8 @@ protected:
     bool contadorGravado(int id) { return banco(QStringLiteral("NOME_CONTADOR"), id).toString() == "Bia"; }
     void clica(const Botoes& b, const QString& caminho)
     {
-        (detalhe->*b.caminho)->setText(caminho);
-        (detalhe->*b.gera)->click();
+        (detalhe->arquivos->*b.caminho)->setText(caminho);
+        (detalhe->arquivos->*b.gera)->click();
     }
     QString arquivoEFD() const { return pasta.file(QStringLiteral("EFD-03.txt")); }
 };
@@ -367,7 +367,7 @@ TEST_F(LancamentoJanelaTest, ContaContabilFinalDoExportadorEGravada)
 // The exporters this version lacks say so and stamp nothing.
 TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
 {
-    detalhe->exportadores = nullptr;
+    detalhe->arquivos->exportadores = nullptr;
     const struct {
         const Botoes& botao;
         int apuracao;
@@ -431,22 +431,22 @@ TEST_F(LancamentoJanelaTest, DespachantesSoAbremOsLayoutsDaTabela)
         const QDate fim(2023, 3, 31);
         const QString caminho = arquivoEFD();
         for (const char* versao : {"018", "001", "", "17", "0170"})
-            EXPECT_FALSE(detalhe->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QString::fromLatin1(versao), caminho)
+            EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QString::fromLatin1(versao), caminho)
                              .concluido)
                 << versao;
         for (const char* versao : {"02", "", "1"})
-            EXPECT_FALSE(detalhe->GerenciarExportacaoPGVAT(10, 1, inicio, fim, QString::fromLatin1(versao), caminho)
+            EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoPGVAT(10, 1, inicio, fim, QString::fromLatin1(versao), caminho)
                              .concluido)
                 << versao;
         EXPECT_TRUE(mensagens().isEmpty());
-        EXPECT_FALSE(detalhe->GerenciarExportacaoEFD(10, 0, 0, inicio, fim, QStringLiteral("017"), caminho).concluido);
-        EXPECT_FALSE(detalhe->GerenciarExportacaoPGVAT(10, 0, inicio, fim, QStringLiteral("01"), caminho).concluido);
+        EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoEFD(10, 0, 0, inicio, fim, QStringLiteral("017"), caminho).concluido);
+        EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoPGVAT(10, 0, inicio, fim, QStringLiteral("01"), caminho).concluido);
         ASSERT_EQ(dialogos->shown.size(), 2);
         for (const dialogs::ShownMessage& m : dialogos->shown) {
             EXPECT_EQ(m.text, QStringLiteral("É necessário informar a empresa!"));
             EXPECT_EQ(m.icon, dialogs::Icon::Warning);
         }
-        EXPECT_TRUE(detalhe->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QStringLiteral("017"), caminho).concluido);
+        EXPECT_TRUE(detalhe->arquivos->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QStringLiteral("017"), caminho).concluido);
     });
     ASSERT_EQ(chamadas.size(), 1);
     EXPECT_EQ(chamadas[0].argumentos.versao, QStringLiteral("017"));
@@ -473,14 +473,14 @@ TEST_F(LancamentoJanelaTest, BotoesDePastaPropoemONomeDoPeriodo)
         Campo caminho;
         const char* nome;
     } casos[] = {
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioEFD, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmEFD, "EFD-03.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioSintegra, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmSintegra,
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioEFD, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmEFD, "EFD-03.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioSintegra, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmSintegra,
          "Sintegra-03.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioGIA, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmGIA, "NOVAGIA-03.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioDMA, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmDma, "ADMA.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioDIME, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmDIME, "DIME.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_diretorioPGVAT, &TF_ApuracaoIcmsIPIDetalhe::EdtSalvarEmPGVAT, "PGVAT-03.txt"},
-        {&TF_ApuracaoIcmsIPIDetalhe::b_DiretorioDIEF, &TF_ApuracaoIcmsIPIDetalhe::edtSalvarEmDIEF, "DIEF.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioGIA, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmGIA, "NOVAGIA-03.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDMA, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmDma, "ADMA.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioDIME, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmDIME, "DIME.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_diretorioPGVAT, &TF_ApuracaoIcmsIPIDetalheArquivos::EdtSalvarEmPGVAT, "PGVAT-03.txt"},
+        {&TF_ApuracaoIcmsIPIDetalheArquivos::b_DiretorioDIEF, &TF_ApuracaoIcmsIPIDetalheArquivos::edtSalvarEmDIEF, "DIEF.txt"},
     };
     comDetalhe(10, [&] {
         for (const auto& c : casos) {
@@ -488,12 +488,12 @@ TEST_F(LancamentoJanelaTest, BotoesDePastaPropoemONomeDoPeriodo)
             gravador->propostos.clear();
             const QString escolhido = pasta.file(QStringLiteral("escolhido-") + QString::fromLatin1(c.nome));
             gravador->fileNames.enqueue(escolhido);
-            (detalhe->*c.pasta)->click();
+            (detalhe->arquivos->*c.pasta)->click();
             EXPECT_EQ(gravador->propostos, QStringList{QDir(QDir::homePath()).filePath(QString::fromLatin1(c.nome))});
-            EXPECT_EQ((detalhe->*c.caminho)->text(), QDir::toNativeSeparators(escolhido));
+            EXPECT_EQ((detalhe->arquivos->*c.caminho)->text(), QDir::toNativeSeparators(escolhido));
             // Cancelling keeps the path.
-            (detalhe->*c.pasta)->click();
-            EXPECT_EQ((detalhe->*c.caminho)->text(), QDir::toNativeSeparators(escolhido));
+            (detalhe->arquivos->*c.pasta)->click();
+            EXPECT_EQ((detalhe->arquivos->*c.caminho)->text(), QDir::toNativeSeparators(escolhido));
         }
     });
     dialogs::setProvider(std::move(anterior));
