@@ -118,15 +118,18 @@ QList<RegisterDef> familiaC100()
          + QList<RegisterDef>{c120, c130, c140, c141, c160, c170, c172, c190, c191, c195, c197};
 }
 
+// A pass of block 0: its collections read the documents, and C001 asks
+// C100 for a row before any step of block C runs.
 void notasC100(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
+    // Columns without a type keep their values as the query gives them.
     db.execute(QStringLiteral(
         "CREATE TEMP TABLE IF NOT EXISTS EFD_NOTA_C100 (POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, "
-        "CODIGO_EMPRESA, TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, "
-        "CHAVE, DATA_EMI, DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
-        "DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, "
-        "PIS, COFINS)"));
+        "TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
+        "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_NOTA, "
+        "OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS, BASE_ICMS, ICMS, BASE_ST, "
+        "ICMS_ST, IPI, PIS, COFINS)"));
     db.execute(QStringLiteral("DELETE FROM EFD_NOTA_C100"));
     kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
     preenche.setParams(ctx.params());

@@ -8,21 +8,23 @@
 -- the period's rows: the grouping key is written "+ID_NOTA_FISCAL" so that
 -- the planner reads the (company, date) index rather than walking the whole
 -- table in document order to save the sort.
--- DESONERADA is 1 when an entry row has CST 090 under a special regime with
--- desonerated ICMS; entry items' PIS and COFINS are rounded to the cent one
--- by one before they are summed. CANCELADA is 1 for a cancelled document
--- ('02', '03'); COD_MOD the EFD model (an unknown one as '55'); DATA_EMI and
--- DATA_ENT the emission and entry days, each standing in for the other.
-INSERT INTO EFD_NOTA_C100 (POSICAO, FONTE, ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE,
-  MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO,
-  MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS,
-  BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS)
+-- SEQUENCIAL_NOTA is the document's note; OBSERVADA is 1 when a regular row
+-- (exits of model 65 left out) has an observation: C110 reads the texts of
+-- those documents only. DESONERADA is 1 when an entry row has CST 090 under
+-- a special regime with desonerated ICMS; entry items' PIS and COFINS are
+-- rounded to the cent one by one before they are summed. CANCELADA is 1 for
+-- a cancelled document ('02', '03'); COD_MOD the EFD model (an unknown one
+-- as '55'); DATA_EMI and DATA_ENT the emission and entry days, each standing
+-- in for the other.
+INSERT INTO EFD_NOTA_C100 (POSICAO, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE, MODELO, COD_MOD,
+  COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE,
+  VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_NOTA, OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE,
+  DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS)
 WITH DOCUMENTOS AS (
   SELECT 'E' FONTE, N.ID_NOTA_FISCAL,
          IFNULL(MAX(N.TIPO_DOCUMENTO), 0) TIPO_DOCUMENTO,
          IFNULL(MAX(N.EMITENTE), 0) EMITENTE,
          MAX(N.ID_ENTIDADE) ID_ENTIDADE,
-         MAX(N.CODIGO_EMPRESA) CODIGO_EMPRESA,
          MAX(trim(N.MODELO)) MODELO,
          MAX(N.COD_SIT) COD_SIT,
          MAX(N.SERIE) SERIE,
@@ -36,6 +38,9 @@ WITH DOCUMENTOS AS (
          MAX(N.MODALIDADE_FRETE) MODALIDADE_FRETE,
          MAX(N.VALOR_TOTAL) VALOR_TOTAL,
          MAX(N.TOTAL_PRODUTOS) TOTAL_PRODUTOS,
+         MAX(N.SEQUENCIAL_NOTA) SEQUENCIAL_NOTA,
+         MAX(CASE WHEN IFNULL(N.COD_SIT, '00') NOT IN ('02', '03') AND trim(IFNULL(N.OBSERVACOES, '')) <> ''
+                  THEN 1 ELSE 0 END) OBSERVADA,
          MAX(CASE WHEN trim(N.CST_ICMS) = '090' AND N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0
                   THEN 1 ELSE 0 END) DESONERADA,
          TOTAL(N.VALOR_CONTABIL) SOMA_CONTABIL,
@@ -62,7 +67,6 @@ WITH DOCUMENTOS AS (
          IFNULL(MAX(S.TIPO_DOCUMENTO), 1),
          IFNULL(MAX(S.EMITENTE), 0),
          MAX(S.ID_ENTIDADE),
-         MAX(S.CODIGO_EMPRESA),
          MAX(trim(S.MODELO)),
          MAX(S.COD_SIT),
          MAX(S.SERIE),
@@ -76,6 +80,9 @@ WITH DOCUMENTOS AS (
          MAX(S.MODALIDADE_FRETE),
          MAX(S.VALOR_TOTAL),
          MAX(S.TOTAL_PRODUTOS),
+         MAX(S.SEQUENCIAL_NOTA),
+         MAX(CASE WHEN IFNULL(S.COD_SIT, '00') NOT IN ('02', '03') AND IFNULL(trim(S.MODELO), '') <> '65'
+                   AND trim(IFNULL(S.OBSERVACOES, '')) <> '' THEN 1 ELSE 0 END),
          0,
          TOTAL(S.VALOR_CONTABIL),
          TOTAL(S.TOTAL_ITEM),
@@ -106,8 +113,9 @@ CABECALHOS AS (
 )
 SELECT ROW_NUMBER() OVER (ORDER BY C.FONTE, CASE WHEN C.FONTE = 'E' THEN C.DATA_ENT ELSE C.DATA_EMI END, C.NUMERO,
                                    C.ID_NOTA_FISCAL),
-       C.FONTE, C.ID_NOTA_FISCAL, C.CODIGO_EMPRESA, C.TIPO_DOCUMENTO, C.EMITENTE, C.ID_ENTIDADE, C.MODELO, C.COD_MOD,
+       C.FONTE, C.ID_NOTA_FISCAL, C.TIPO_DOCUMENTO, C.EMITENTE, C.ID_ENTIDADE, C.MODELO, C.COD_MOD,
        C.COD_SIT, C.CANCELADA, C.SERIE, C.NUMERO, C.CHAVE, C.DATA_EMI, C.DATA_ENT, C.UF, C.ORIGEM, C.FORMA_PAGAMENTO,
-       C.MODALIDADE_FRETE, C.VALOR_TOTAL, C.TOTAL_PRODUTOS, C.DESONERADA, C.SOMA_CONTABIL, C.SOMA_ITENS, C.DESCONTO,
-       C.FRETE, C.DESPESAS, C.BASE_ICMS, C.ICMS, C.BASE_ST, C.ICMS_ST, C.IPI, C.PIS, C.COFINS
+       C.MODALIDADE_FRETE, C.VALOR_TOTAL, C.TOTAL_PRODUTOS, C.SEQUENCIAL_NOTA, C.OBSERVADA, C.DESONERADA,
+       C.SOMA_CONTABIL, C.SOMA_ITENS, C.DESCONTO, C.FRETE, C.DESPESAS, C.BASE_ICMS, C.ICMS, C.BASE_ST, C.ICMS_ST, C.IPI,
+       C.PIS, C.COFINS
   FROM CABECALHOS C

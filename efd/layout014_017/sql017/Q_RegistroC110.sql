@@ -1,36 +1,36 @@
 -- C110: the complementary texts of the documents of EFD_NOTA_C100, in their
 -- order (POSICAO): per document one line per distinct observation of a
--- regular document's rows (exits of model 65 left out), in text order; an
--- entry that names referenced documents but has no observation gets
--- "NOTA SUPRIMENTOS REFERENCIADA". COD_INF is the document id's last six
--- digits, the code 0450 gives the document's text.
+-- regular document's rows (exits of model 65 left out), in text order, read
+-- for the documents the table marks OBSERVADA; an entry that names
+-- referenced documents but has no observation gets "NOTA SUPRIMENTOS
+-- REFERENCIADA". COD_INF is the document id's last six digits, the code 0450
+-- gives the document's text.
 -- Control columns: POSICAO, ID_NOTA_FISCAL, PRIMEIRA (1 on the document's
 -- first line: the referenced documents C113 to C116 stand under it alone).
-WITH ENTRADA AS (
-  SELECT P.POSICAO, P.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA, N.OBSERVACOES
+WITH TEXTOS AS (
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
+         substr(replace(replace(trim(N.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247) TXT
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+   WHERE P.OBSERVADA = 1
+     AND N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-),
-TEXTOS AS (
-  SELECT E.POSICAO, E.ID_NOTA_FISCAL,
-         substr(replace(replace(trim(E.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247) TXT
-    FROM ENTRADA E
-   WHERE trim(IFNULL(E.OBSERVACOES, '')) <> ''
+     AND trim(IFNULL(N.OBSERVACOES, '')) <> ''
   UNION
-  SELECT E.POSICAO, MAX(E.ID_NOTA_FISCAL), 'NOTA SUPRIMENTOS REFERENCIADA'
-    FROM ENTRADA E
-   GROUP BY E.POSICAO
-  HAVING MAX(CASE WHEN trim(IFNULL(E.OBSERVACOES, '')) <> '' THEN 1 ELSE 0 END) = 0
-     AND MAX(EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
-                      WHERE D.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA)) = 1
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL, 'NOTA SUPRIMENTOS REFERENCIADA'
+    FROM EFD_NOTA_C100 P
+   WHERE P.FONTE = 'E'
+     AND P.CANCELADA = 0
+     AND P.OBSERVADA = 0
+     AND EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                  WHERE D.SEQUENCIAL_NOTA_ENTRADA = P.SEQUENCIAL_NOTA)
   UNION
   SELECT P.POSICAO, P.ID_NOTA_FISCAL,
          substr(replace(replace(trim(S.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247)
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+   WHERE P.OBSERVADA = 1
+     AND S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND IFNULL(trim(S.MODELO), '') <> '65'
      AND trim(IFNULL(S.OBSERVACOES, '')) <> ''

@@ -1,7 +1,7 @@
--- C170: the item lines of the documents of EFD_NOTA_C100, in their order
--- (POSICAO) and each document's in item order: the rows of a regular
--- document with GERAREGISTROITEM 1 and a quantity above 0 (exits of model 65
--- left out), numbered by the runner.
+-- C170: the item lines of the documents of EFD_NOTA_C100, in the documents'
+-- order (POSICAO) and in item order: the rows of a regular document with
+-- GERAREGISTROITEM 1 and a quantity above 0 (exits of model 65 left out),
+-- numbered by the runner.
 -- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
 -- the material code; the line's unit, else the product's, else the
 -- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are

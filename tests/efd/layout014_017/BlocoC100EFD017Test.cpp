@@ -1,8 +1,8 @@
 // The C100 family of layout "017" (C100 to C197) through the whole export of
 // the fixture month: one document of each kind with the lines it gives, in
 // file order under its C100 line, the counts of block 9 and key 2, the
-// participants the family adds to 0150, and that each child query seeks its
-// rows by index.
+// participants the family adds to 0150, and that each query of the family
+// seeks its rows by index.
 #include "Fixture017.h"
 
 #include <dialogs/ScriptedDialogs.h>
@@ -579,41 +579,51 @@ TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
     EXPECT_EQ(primeiro.count(QStringLiteral("|C197|MS70000001||M4000|450,00|6,00|27,00|0,00|")), 1);
 }
 
-// Every child query finds its rows through an index: with thousands of
-// other rows in the invoice views and observations, one document's query
-// takes no more than a few steps of full-table scans (the small per-document
-// sets it builds). The period query of C100 reads the period by index too.
-TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
+// Every query of the family finds its rows through an index: with thousands
+// of other documents in the invoice views and observations, the table of
+// the period's documents is filled from the period's rows, the children read
+// once for all documents go from that table to each document's rows by its
+// id, and a child asked per row reads its document's rows; none takes more
+// than a few steps of full-table scans or of indexes built on the fly (the
+// period's table and the small sets a query builds).
+TEST_F(BlocoC100Test, QueriesSeekTheirRowsByIndex)
 {
-    exporta(); // leaves the run's companies in EFD_EMPRESA_RUN
+    exporta(); // leaves the run's companies and documents in EFD_EMPRESA_RUN and EFD_NOTA_C100
     script(QStringLiteral(R"(
         WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000)
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
-          NUMERO, COD_SIT, DATA_EMISSAO, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE)
-        SELECT 3, 8000000 + I, 80000 + I, 1, '01', CAST(I AS TEXT), '00', '2022-12-01', 'C100', 1, '000', '5101', 1 FROM N;
+          NUMERO, COD_SIT, DATA_EMISSAO, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE, OBSERVACOES)
+        SELECT 3, 8000000 + I, 80000 + I, 1, '01', CAST(I AS TEXT), '00', '2022-12-01', 'C100', 1, '000', '5101', 1, 'Outra'
+          FROM N;
         INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
-          NUMERO, COD_SIT, DATA_SAIDA_ENTRADA, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE)
+          NUMERO, COD_SIT, DATA_SAIDA_ENTRADA, REGISTRO_EFD, GERAREGISTROITEM, CST_ICMS, CFOP, QUANTIDADE, OBSERVACOES)
         SELECT CODIGO_EMPRESA, ID_NOTA_FISCAL + 1000000, SEQUENCIAL_NOTA + 10000, 1, MODELO, NUMERO, COD_SIT,
-               DATA_EMISSAO, REGISTRO_EFD, 1, CST_ICMS, '1101', 1
+               DATA_EMISSAO, REGISTRO_EFD, 1, CST_ICMS, '1101', 1, OBSERVACOES
           FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL > 8000000;
         INSERT INTO "KORVA_FIS.OBSERVACAO_LIVRO" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO)
         SELECT 6000000000 + ID_NOTA_FISCAL, ID_NOTA_FISCAL, 'Outra' FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS"
          WHERE ID_NOTA_FISCAL > 8000000;
         INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ORIGEM)
         SELECT SEQUENCIAL_NOTA, 3, ID_NOTA_FISCAL, 'M' FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL > 8000000;
+        INSERT INTO "KORVA_FIS.TRIBUTACAO_SAIDA" (ID_TRIBUTACAO_SAIDA, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_TRIBUTO,
+          BASE_CALCULO, ALIQUOTA, VALOR)
+        SELECT 100 + ID_NOTA_FISCAL, ID_NOTA_FISCAL, 1, 11, 1, 5, 0.05 FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS"
+         WHERE ID_NOTA_FISCAL > 8000000;
         ANALYZE;
     )"));
+    // nota: the document of a query asked per row; 0 for a query read once.
     const struct {
         const char* componente;
         qint64 nota;
     } consultas[] = {
-        {"Q_RegistroC100", 0},       {"Q_RegistroC101", 7200001}, {"Q_RegistroC110", 7100003},
+        {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC100", 0},
+        {"Q_RegistroC101", 0},       {"Q_RegistroC110", 0},       {"Q_RegistroC130", 0},
+        {"Q_RegistroC170", 0},       {"Q_RegistroC190", 0},       {"Q_RegistroC195", 0},
         {"Q_RegistroC113", 7100003}, {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007},
         {"Q_RegistroC115", 7200007}, {"Q_RegistroC116", 7200006}, {"Q_RegistroC120", 7100004},
-        {"Q_RegistroC130", 7200007}, {"Q_RegistroC140", 7200007}, {"Q_RegistroC140", 7100004},
-        {"Q_RegistroC141", 7100004}, {"Q_RegistroC160", 7200007}, {"Q_RegistroC170", 7200002},
-        {"Q_RegistroC172", 7200007}, {"Q_RegistroC190", 7100001}, {"Q_RegistroC191", 7200002},
-        {"Q_RegistroC195", 7100001}, {"Q_RegistroC197", 7100001},
+        {"Q_RegistroC140", 7200007}, {"Q_RegistroC140", 7100004}, {"Q_RegistroC141", 7100004},
+        {"Q_RegistroC160", 7200007}, {"Q_RegistroC172", 7200007}, {"Q_RegistroC191", 7200002},
+        {"Q_RegistroC197", 7100001},
     };
     const kdb::Params comuns = {
         {QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-01-01")},
@@ -631,6 +641,9 @@ TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
     for (const auto& c : consultas) {
         const QString componente = QString::fromLatin1(c.componente);
         SCOPED_TRACE(c.componente);
+        const bool preenche = componente.startsWith(QStringLiteral("Q_Incluir"));
+        if (preenche)
+            script(QStringLiteral("DELETE FROM EFD_NOTA_C100"));
         const QByteArray sql = db().rewrite(efd::loadSql(efd::sql017(componente))).toUtf8();
         sqlite3_stmt* stmt = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK)
@@ -639,6 +652,7 @@ TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
             const QString nome = QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i)).mid(1).toUpper();
             const QVariant v = nome == QStringLiteral("ID_NOTA_FISCAL") ? QVariant(c.nota) : comuns.value(nome);
             ASSERT_TRUE(v.isValid()) << nome.toStdString();
+            ASSERT_TRUE(c.nota != 0 || nome != QStringLiteral("ID_NOTA_FISCAL")) << "read once, yet bound by document";
             kdb::Query::bindValue(stmt, i, v);
         }
         int linhas = 0;
@@ -646,8 +660,10 @@ TEST_F(BlocoC100Test, ChildQueriesSeekTheirRowsByIndex)
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             ++linhas;
         EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(handle());
-        EXPECT_GT(linhas, 0);
+        EXPECT_GT(preenche ? sqlite3_changes(handle()) : linhas, 0);
         EXPECT_LT(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0), 100) << plano(sql).toStdString();
+        // nor an index built on the fly over a whole table
+        EXPECT_LT(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_AUTOINDEX, 0), 100) << plano(sql).toStdString();
         sqlite3_finalize(stmt);
     }
 }
