@@ -1,9 +1,12 @@
-// efd-sample --db FILE [--demo] [--assessment ID] --out FILE
+// efd-sample --db FILE [--demo] [--assessment ID | --month N] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
-// demo company group), picks the assessment ID or else the first closed
+// demo company group), picks the assessment ID, or the principal assessment
+// of month N of 2023 of the first company, or else the first closed
 // assessment of 2023, and writes its EFD ICMS/IPI file (layout "017") to the
-// --out path. Messages go to standard error; the exit code is 0 on success.
+// --out path. An assessment still open is computed and closed first, as the
+// windows do, on a scratch copy of the database (FILE stays as it is).
+// Messages go to standard error; the exit code is 0 on success.
 #include "ConsoleDialogs.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
@@ -11,10 +14,12 @@
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <sqlite3.h>
@@ -26,8 +31,24 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID] --out ARQUIVO\n";
+    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID | --month MES] --out ARQUIVO\n";
     return 2;
+}
+
+// Copies the database `from` into a new file `to` (online backup: a database
+// in WAL mode is copied whole) and returns the copy's handle.
+sqlite3* copia(sqlite3* from, const QString& to)
+{
+    sqlite3* copy = erp::openDatabase(to, true);
+    sqlite3_backup* b = sqlite3_backup_init(copy, "main", from, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(copy);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(copy));
+        sqlite3_close_v2(copy);
+        throw erp::ErpError(QStringLiteral("cópia do banco de dados: ") + text);
+    }
+    return copy;
 }
 
 } // namespace
@@ -38,6 +59,7 @@ int main(int argc, char** argv)
     QString dbPath;
     QString out;
     QString assessment;
+    QString month;
     bool demo = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -50,10 +72,17 @@ int main(int argc, char** argv)
             out = args[++i];
         else if (a == QStringLiteral("--assessment") && i + 1 < args.size())
             assessment = args[++i];
+        else if (a == QStringLiteral("--month") && i + 1 < args.size())
+            month = args[++i];
         else
             return usage();
     }
-    if (dbPath.isEmpty() || out.isEmpty())
+    bool mesValido = false;
+    if (!month.isEmpty() && (month.toInt(&mesValido) < 1 || month.toInt() > 12 || !mesValido)) {
+        QTextStream(stderr) << "efd-sample: mês inválido: " << month << " (de 1 a 12)\n";
+        return 2;
+    }
+    if (dbPath.isEmpty() || out.isEmpty() || (!month.isEmpty() && !assessment.isEmpty()))
         return usage();
 
     dialogs::setProvider(std::make_unique<ConsoleDialogs>());
@@ -61,24 +90,32 @@ int main(int argc, char** argv)
     try {
         handle = erp::openDatabase(dbPath, demo);
         if (demo)
-            erp::fillDemo(handle);
+            demo::criaDemo(handle);
         kdb::Connection db;
         db.adopt(handle);
 
         kdb::Query q(db, QStringLiteral(
-                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL "
+                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
+                             "       DATA_FECHAMENTO IS NOT NULL FECHADA "
                              "FROM KORVA_FIS.APURACAO_ICMS "
-                             "WHERE (:ID = '' AND DATA_FECHAMENTO IS NOT NULL "
+                             "WHERE (:ID = '' AND :MES = '' AND DATA_FECHAMENTO IS NOT NULL "
                              "       AND DATA_INICIAL >= '2023-01-01' AND DATA_INICIAL < '2024-01-01') "
+                             "   OR (:MES <> '' AND TIPO = 'P' AND ANO = 2023 AND CAST(MES AS TEXT) = :MES) "
                              "   OR CAST(ID_APURACAO_ICMS AS TEXT) = :ID "
                              "ORDER BY DATA_INICIAL, CODIGO_EMPRESA LIMIT 1"));
         q.setParam(QStringLiteral("ID"), assessment);
+        q.setParam(QStringLiteral("MES"), month.isEmpty() ? QString() : QString::number(month.toInt()));
         q.open();
         if (q.eof()) {
-            QTextStream(stderr) << "efd-sample: nenhuma apuração fechada de 2023 encontrada em " << dbPath << "\n";
+            QTextStream(stderr) << "efd-sample: nenhuma apuração "
+                                << (month.isEmpty() && assessment.isEmpty() ? QStringLiteral("fechada ") : QString())
+                                << "de 2023 encontrada em " << dbPath << "\n";
+            q.close();
+            db.dropHandle();
             sqlite3_close_v2(handle);
             return 1;
         }
+        const bool fechada = q.field(QStringLiteral("FECHADA")).asInt() != 0;
         efd::ExportacaoEFD017Params p;
         p.idApuracaoIcms = int(q.field(QStringLiteral("ID_APURACAO_ICMS")).asInt());
         p.codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
@@ -86,6 +123,21 @@ int main(int argc, char** argv)
         p.dataFinal = q.field(QStringLiteral("DATA_FINAL")).asDate();
         p.caminhoArquivo = out;
         q.close();
+
+        QTemporaryDir rascunho;
+        if (!fechada) {
+            if (!rascunho.isValid())
+                throw erp::ErpError(QStringLiteral("pasta temporária: ") + rascunho.errorString());
+            sqlite3* copy = copia(handle, rascunho.filePath(QStringLiteral("korva.db")));
+            db.dropHandle();
+            sqlite3_close_v2(handle);
+            handle = copy;
+            db.adopt(handle);
+            const QDateTime agora = QDateTime::currentDateTime();
+            demo::apuraEFecha(db, p.idApuracaoIcms, agora, agora);
+            QTextStream(stderr) << "efd-sample: apuração " << p.idApuracaoIcms
+                                << " apurada e fechada numa cópia do banco de dados\n";
+        }
 
         {
             efd::ExportacaoEFD017 run(db, p);
@@ -96,6 +148,12 @@ int main(int argc, char** argv)
                                     << (f.document.isEmpty() ? QString() : QStringLiteral(" (documento ") + f.document + u')')
                                     << (f.value.isEmpty() ? QString() : QStringLiteral(": ") + f.value) << "\n";
         }
+        // What the E110 self-check found (key 20): field and difference.
+        kdb::Query e110(db, QStringLiteral("SELECT CARACTER, NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20"));
+        for (e110.open(); !e110.eof(); e110.next())
+            QTextStream(stderr) << "conferência: " << e110.field(QStringLiteral("CARACTER")).asString()
+                                << " difere das linhas em " << e110.field(QStringLiteral("NUMERO")).asString() << "\n";
+        e110.close();
         db.dropHandle();
         sqlite3_close_v2(handle);
         QTextStream(stdout) << "efd: " << QFileInfo(out).absoluteFilePath() << "\n";

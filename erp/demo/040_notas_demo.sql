@@ -1,8 +1,8 @@
 -- The demo month of invoices: March 2023 of the demo group (companies 1 and 2,
 -- one CNPJ in MS), assessment 3 of erp/demo/020_apuracoes.sql, still open and
--- never computed. February (assessment 2, closed) carries an ICMS credit of
--- 2 110,75 and an IPI credit of 410,00 into it. Pressing "Apurar" on it gives
--- the balances below, which a person can check with a pencil.
+-- never computed. February (assessment 2, closed by the program) ends with a
+-- debit balance, so nothing is carried into March. Pressing "Apurar" on it
+-- gives the balances below, which a person can check with a pencil.
 --
 -- Exits (V_NOTA_SAIDA_ICMS, by DATA_EMISSAO)                         ICMS     IPI   other
 --   1001 co.1 03/03 MS 5101 beef 1 000 kg x 25,00, 12%             3 000,00    -     presumed credit 3% = 750,00
@@ -22,18 +22,19 @@
 --   credit                                                         2 940,00  600,00
 -- Adjustment lines: typed by the user, "Outros débitos" 100,00 and "Dedução de
 -- incentivo" 50,00; written by the computation, the presumed credit 750,00
--- (Outros Créditos, MS020001) and the FUNDERSUL 750,00 (extra-assessment, due
--- 10/04/2023).
+-- (Outros Créditos, under the document adjustment code MS10000001 that C197
+-- declares, so E110 counts it in VL_AJ_CREDITOS) and the FUNDERSUL 750,00
+-- (extra-assessment, due 10/04/2023).
 --
 -- Expected after "Apurar":
 --   ICMS  total debit  6 480,00 + 100,00                       = 6 580,00
 --         subtotal     2 940,00 + 750,00                       = 3 690,00
---         total credit 3 690,00 + 2 110,75 (February)          = 5 800,75
---         debit balance 6 580,00 - 5 800,75                    =   779,25
---         to pay        779,25 - 50,00                         =   729,25
+--         total credit 3 690,00 + 0,00 (February)              = 3 690,00
+--         debit balance 6 580,00 - 3 690,00                    = 2 890,00
+--         to pay        2 890,00 - 50,00                       = 2 840,00
 --         extra-assessment (FUNDERSUL)                         =   750,00
---   IPI   total debit 750,00; total credit 600,00 + 410,00     = 1 010,00
---         to pay 0,00; credit carried to April                 =   260,00
+--   IPI   total debit 750,00; total credit 600,00               =   600,00
+--         to pay                                               =   150,00
 --   ICMS ST  PR: 1 320,00 - 132,00                             = 1 188,00 to pay
 --   DIFAL    RJ: 320,00 to pay;  FCP RJ: 80,00 to pay
 --   FUNDERSUL 750,00 due 10/04/2023 (obligation "090", revenue 910)
@@ -50,6 +51,19 @@ INSERT OR IGNORE INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, 
   (4105, '4105', 'Frigorífico Boi Pantaneiro Ltda', 'J', '45678901000175', 'ISENTO', 'MS'),
   (4106, '4106', 'Pecuária Rio Verde Ltda', 'J', '56789012000100', 'ISENTO', 'MS'),
   (4107, '4107', 'Embalagens Tietê Ltda', 'J', '67890123000116', 'ISENTO', 'SP');
+-- Their addresses (city by its IBGE code).
+UPDATE "KORVA_VEN.ENTIDADE" SET CODIGO_PAIS = 1,
+       ENDERECO = CASE ID_ENTIDADE WHEN 4101 THEN 'Avenida Afonso Pena' WHEN 4102 THEN 'Rua Guaicurus'
+                  WHEN 4103 THEN 'Rua XV de Novembro' WHEN 4104 THEN 'Rua Voluntários da Pátria'
+                  WHEN 4105 THEN 'Rodovia BR-163' WHEN 4106 THEN 'Estrada Vicinal Rio Verde'
+                  ELSE 'Avenida Tiradentes' END,
+       NUMERO = CASE ID_ENTIDADE WHEN 4101 THEN '3200' WHEN 4102 THEN '1180' WHEN 4103 THEN '560'
+                WHEN 4104 THEN '210' WHEN 4105 THEN 'km 466' WHEN 4106 THEN 's/n' ELSE '2044' END,
+       BAIRRO = CASE ID_ENTIDADE WHEN 4101 THEN 'Centro' WHEN 4102 THEN 'Lapa' WHEN 4103 THEN 'Centro'
+                WHEN 4104 THEN 'Botafogo' WHEN 4105 THEN 'Zona Rural' WHEN 4106 THEN 'Zona Rural' ELSE 'Centro' END,
+       CODIGO_MUNICIPIO = CASE ID_ENTIDADE WHEN 4101 THEN 5002704 WHEN 4102 THEN 3550308 WHEN 4103 THEN 4106902
+                          WHEN 4104 THEN 3304557 WHEN 4105 THEN 5002704 WHEN 4106 THEN 5007208 ELSE 3554508 END
+ WHERE ID_ENTIDADE BETWEEN 4101 AND 4107;
 INSERT OR IGNORE INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES
   ('KG', 'Quilograma'), ('UN', 'Unidade');
 INSERT OR IGNORE INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES
@@ -79,7 +93,7 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
 UPDATE "KORVA.SEQUENCES" SET VALOR = 4002 WHERE NOME = 'KORVA_FIS.SQ_APURACAO_ICMS_ITEM' AND VALOR < 4002;
 
 INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_ITEM_NOTA, SEQUENCIAL_NOTA, ID_NOTA_FISCAL, NUMERO, SERIE, MODELO, ESPECIE, CHAVE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, COD_SIT, SITUACAO_NFE, FORMA_EMISSAO, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CPF_CNPJ, RAZAO_SOCIAL, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, CODIGO_MATERIAL, CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, VALOR_DESCONTO, DESPESAS_ACESSORIAS, VALOR_CONTABIL, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST, VALOR_ICMS_ST, CST_IPI, BASE_CALCULO_IPI, ALIQUOTA_IPI, VLR_IPI_ITEM, DIFERENCIAL_ALIQUOTA_ICMS, VALOR_ICMS_DIFERENCIAL, VALOR_FCP, COD_AJUSTE_DIFAL, ID_CATEGORIA, CATEGORIA, COD_AJUSTE_CREDITO_PRESUMIDO, COD_AJUSTE_PRESUMIDO_APURACAO, ID_HISTORICO_CRED_PRESUMIDO, DESCRICAO_HIST_CRED_PRESUMIDO, BASE_CREDITO_PRESUMIDO, ALIQUOTA_CREDITO_PRESUMIDO, VALOR_CREDITO_PRESUMIDO, SIMPLES_NACIONAL) VALUES
-  (1, 401011, 40101, 40101, '1001', '1', '55', 'NFE', '50230311222333000181550010000010011000070071', '2023-03-03', '2023-03-03', '00', 'A', '1', 'C100', 1, 4101, '12345678000195', 'Supermercado Campo Grande Ltda', 'ISENTO', 'J', 'MS', '5101', 4201, '4201', 'Carne bovina resfriada', '02013000', 'KG', 1000.00, 25.00, 25000.00, 0.00, 0.00, 25000.00, '000', 25000.00, 12.00, 3000.00, 0.00, 0.00, 0.00, 0.00, 0.00, '53', 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, NULL, 10, NULL, 'MS10000001', 'MS020001', 102, 'Crédito presumido - carnes', 25000.00, 3.00, 750.00, 0),
+  (1, 401011, 40101, 40101, '1001', '1', '55', 'NFE', '50230311222333000181550010000010011000070071', '2023-03-03', '2023-03-03', '00', 'A', '1', 'C100', 1, 4101, '12345678000195', 'Supermercado Campo Grande Ltda', 'ISENTO', 'J', 'MS', '5101', 4201, '4201', 'Carne bovina resfriada', '02013000', 'KG', 1000.00, 25.00, 25000.00, 0.00, 0.00, 25000.00, '000', 25000.00, 12.00, 3000.00, 0.00, 0.00, 0.00, 0.00, 0.00, '53', 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, NULL, 10, NULL, 'MS10000001', 'MS10000001', 102, 'Crédito presumido - carnes', 25000.00, 3.00, 750.00, 0),
   (1, 401021, 40102, 40102, '1002', '1', '55', 'NFE', '50230311222333000181550010000010021000070141', '2023-03-08', '2023-03-08', '00', 'A', '1', 'C100', 1, 4102, '23456789000195', 'Distribuidora Paulista de Alimentos Ltda', 'ISENTO', 'J', 'SP', '6101', 4202, '4202', 'Linguiça defumada', '16010000', 'KG', 500.00, 30.00, 15000.00, 0.00, 0.00, 15750.00, '000', 15000.00, 12.00, 1800.00, 0.00, 0.00, 0.00, 0.00, 0.00, '50', 15000.00, 5.00, 750.00, 0.00, 0.00, 0.00, NULL, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0),
   (2, 402011, 40201, 40201, '2001', '1', '55', 'NFE', '50230311222333000181550010000020011000140074', '2023-03-15', '2023-03-15', '00', 'A', '1', 'C100', 1, 4103, '34567890000130', 'Comercial Paraná Atacado S.A.', 'ISENTO', 'J', 'PR', '6401', 4203, '4203', 'Hambúrguer bovino congelado', '16025000', 'UN', 200.00, 50.00, 10000.00, 0.00, 0.00, 11320.00, '010', 10000.00, 12.00, 1200.00, 0.00, 0.00, 14000.00, 18.00, 1320.00, '53', 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, NULL, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0),
   (1, 401031, 40103, 40103, '1003', '1', '55', 'NFE', '50230311222333000181550010000010031000070211', '2023-03-20', '2023-03-20', '00', 'A', '1', 'C100', 1, 4104, '12345678909', 'Ana Beatriz Souza', 'ISENTO', 'F', 'RJ', '6108', 4204, '4204', 'Kit churrasco presente', '16025000', 'UN', 10.00, 400.00, 4000.00, 0.00, 0.00, 4000.00, '000', 4000.00, 12.00, 480.00, 0.00, 0.00, 0.00, 0.00, 0.00, '53', 0.00, 0.00, 0.00, 8.00, 320.00, 80.00, NULL, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0),

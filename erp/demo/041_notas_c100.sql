@@ -10,7 +10,9 @@
 -- purchase paid by one title. None of them carries ICMS, ST, IPI, DIFAL or
 -- destination FCP, so the March balances of 040_notas_demo.sql stay as they are.
 
-UPDATE "KORVA_FIS.EMPRESA" SET CONS_DIF_ALIQUOTA_C197 = 'I' WHERE CODIGO_EMPRESA IN (1, 2);
+-- The DIFAL of goods for own use goes to DEB_ESP through C197 and is paid by
+-- an E116 line of its own.
+UPDATE "KORVA_FIS.EMPRESA" SET CONS_DIF_ALIQUOTA_C197 = 'I', GERA_REGISTRO_E116_DIFAL = 1 WHERE CODIGO_EMPRESA IN (1, 2);
 
 UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_TOTAL = VALOR_CONTABIL, FORMA_PAGAMENTO = '1', MODALIDADE_FRETE = '0'
  WHERE ID_NOTA_FISCAL IN (40101, 40102, 40103, 40104, 40105, 40201, 40301);

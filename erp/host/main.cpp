@@ -3,7 +3,7 @@
 #include "HostOptions.h"
 
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <statereg/ValidaInscricaoEstadual.h>
 
 #include <QApplication>
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     try {
         db = erp::openDatabase(dbPath, o.demo);
         if (o.demo)
-            erp::fillDemo(db);
+            demo::criaDemo(db);
         erp::setUser(db, o.user);
         erp::setCurrentCompany(db, o.company);
         writeSessionRows(db, o, dbPath);

@@ -4,7 +4,7 @@
 // assessment windows over the demo months.
 #include "ColetaErros.h"
 
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <framework/support/FrameworkFixture.h>
 
 #include <db/Dataset.h>
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
+        demo::criaDemo(handle());
         erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
         coletaErros(erros);
     }

@@ -6,7 +6,7 @@
 #include <assessment/computation/ResumoEstados.h>
 #include <assessment/computation/ResumoFundos.h>
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <framework/core/FrameworkError.h>
 
 #include <db/Connection.h>
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         handle_ = erp::openMemoryDatabase();
-        erp::fillDemo(handle_);
+        demo::criaDemo(handle_);
         erp::setUser(handle_, QStringLiteral("FISCAL"));
         erp::setClock(handle_, QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
         db_.adopt(handle_);
@@ -49,13 +49,13 @@ TEST_F(DemoApuracaoTest, MarcoDe2023)
         {"VALOR_IMPOSTO_ICMS_DEBITO", 6480.00}, {"OUTROS_DEBITOS_ICMS", 100.00},
         {"TOTAL_DEBITO_IMPOSTO_ICMS", 6580.00}, {"VALOR_IMPOSTO_ICMS_CREDITO", 2940.00},
         {"OUTROS_CREDITO_ICMS", 750.00},        {"SUBTOTAL_ICMS", 3690.00},
-        {"SALDO_CREDOR_ICMS", 2110.75},         {"TOTAL_CREDITO_IMPOSTO_ICMS", 5800.75},
-        {"SALDO_DEVEDOR_ICMS", 779.25},         {"DEDUCAO_ICMS", 50.00},
-        {"IMPOSTO_RECOLHER_ICMS", 729.25},      {"SALDOCR_TRANS_SEGUINTE_ICMS", 0.00},
+        {"SALDO_CREDOR_ICMS", 0.00},            {"TOTAL_CREDITO_IMPOSTO_ICMS", 3690.00},
+        {"SALDO_DEVEDOR_ICMS", 2890.00},        {"DEDUCAO_ICMS", 50.00},
+        {"IMPOSTO_RECOLHER_ICMS", 2840.00},      {"SALDOCR_TRANS_SEGUINTE_ICMS", 0.00},
         {"DEBITOS_EXTRA_APURACAO", 750.00},     {"VALOR_IMPOSTO_IPI_DEBITO", 750.00},
-        {"VALOR_IMPOSTO_IPI_CREDITO", 600.00},  {"SALDO_CREDOR_IPI", 410.00},
-        {"TOTAL_CREDITO_IMPOSTO_IPI", 1010.00}, {"IMPOSTO_RECOLHER_IPI", 0.00},
-        {"SALDOCR_TRANS_SEGUINTE_IPI", 260.00},
+        {"VALOR_IMPOSTO_IPI_CREDITO", 600.00},  {"SALDO_CREDOR_IPI", 0.00},
+        {"TOTAL_CREDITO_IMPOSTO_IPI", 600.00},  {"IMPOSTO_RECOLHER_IPI", 150.00},
+        {"SALDOCR_TRANS_SEGUINTE_IPI", 0.00},
     };
     for (const auto& e : esperados)
         EXPECT_DOUBLE_EQ(resumo[QString::fromLatin1(e.coluna)], e.valor) << e.coluna;

@@ -6,7 +6,7 @@
 #include <efd/layout014_017/ExportacaoEFD017.h>
 #include <efd/layout014_017/Layout017.h>
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <framework/support/FrameworkFixture.h>
 
 #include <db/Query.h>
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
+        demo::criaDemo(handle());
         erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
         CalculoApuracao(db()).Apura(3);
         // The payment data closing asks for.
@@ -39,17 +39,22 @@ UPDATE "KORVA_FIS.APURACAO_DIFAL" SET ID_TABELA_OBRIGACAO_ICMS = CASE ORIGEM WHE
         FechamentoApuracao(db()).Fecha(3);
     }
 
-    QStringList blocoE()
+    // Exports the closed assessment `id` (a month of 2023) and returns its
+    // block E; `problemas` gets the field problems the run recorded.
+    QStringList blocoE(int id = 3, QStringList* problemas = nullptr)
     {
         efd::ExportacaoEFD017Params p;
         p.codigoEmpresa = 1;
-        p.idApuracaoIcms = 3;
-        p.dataInicial = QDate(2023, 3, 1);
-        p.dataFinal = QDate(2023, 3, 31);
-        p.caminhoArquivo = dir.file(QStringLiteral("marco.txt"));
+        p.idApuracaoIcms = id;
+        p.dataInicial = QDate(2023, id, 1);
+        p.dataFinal = p.dataInicial.addMonths(1).addDays(-1);
+        p.caminhoArquivo = dir.file(QStringLiteral("mes%1.txt").arg(id));
         dialogs::ScopedScriptedDialogs d;
         efd::ExportacaoEFD017 run(db(), p);
         run.run();
+        if (problemas)
+            for (const efd::FieldProblem& f : run.problems())
+                *problemas << f.reg + u' ' + f.field + u' ' + f.problem + u' ' + f.document;
         QFile f(p.caminhoArquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QStringList e;
@@ -85,16 +90,18 @@ TEST_F(BlocoEDemoTest, MarchOfTheDemo)
 {
     const QStringList e = blocoE();
     // Debit 6 480,00 + other debits 100,00 - credit 2 940,00 - presumed
-    // credit 750,00 - February's 2 110,75 = 779,25; less the deduction of
-    // 50,00: 729,25 to pay. DEB_ESP: the FUNDERSUL 750,00 and the own-use
-    // DIFAL of the entry 99030, 200,00.
+    // credit 750,00 (declared per document, so in VL_AJ_CREDITOS) = 2 890,00;
+    // less the deduction of 50,00: 2 840,00 to pay. DEB_ESP: the FUNDERSUL
+    // 750,00 and the own-use DIFAL of the entry 99030, 200,00, each paid by
+    // an E116 line.
     EXPECT_EQ(doRegistro(e, "E110"),
               QStringList{QStringLiteral(
-                  "|E110|6480,00|0,00|100,00|0,00|2940,00|0,00|750,00|0,00|2110,75|779,25|50,00|729,25|0,00|950,00|")});
+                  "|E110|6480,00|0,00|100,00|0,00|2940,00|750,00|0,00|0,00|0,00|2890,00|50,00|2840,00|0,00|950,00|")});
     EXPECT_EQ(doRegistro(e, "E116"),
-              (QStringList{QStringLiteral("|E116|000|729,25|10042023|1015|||||032023|"),
+              (QStringList{QStringLiteral("|E116|000|2840,00|10042023|1015|||||032023|"),
                            QStringLiteral("|E116|090|750,00|10042023|910||||Recolhimento da contribuição destinada ao "
-                                          "FUNDERSUL|032023|")}));
+                                          "FUNDERSUL|032023|"),
+                           QStringLiteral("|E116|003|200,00|10042023|1015||||Diferencial de Aliquota|032023|")}));
     // ST PR: 1 320,00 retained less 132,00 returned.
     EXPECT_EQ(doRegistro(e, "E210"),
               QStringList{QStringLiteral("|E210|1|0,00|132,00|0,00|0,00|0,00|1320,00|0,00|0,00|1188,00|0,00|1188,00|0,00|0,00|")});
@@ -105,13 +112,23 @@ TEST_F(BlocoEDemoTest, MarchOfTheDemo)
                        "0,00|80,00|0,00|0,00|")));
     EXPECT_EQ(doRegistro(e, "E316"), (QStringList{QStringLiteral("|E316|003|320,00|15042023|100102|||||032023|"),
                                                   QStringLiteral("|E316|006|80,00|15042023|100129|||||032023|")}));
-    // IPI: 750,00 debit against 600,00 credit and February's 410,00: 260,00 carried.
-    EXPECT_EQ(doRegistro(e, "E520"), QStringList{QStringLiteral("|E520|410,00|750,00|600,00|0,00|0,00|260,00|0,00|")});
-    // The self-check finds the presumed credit in E110 but in no E111 line,
-    // and the own-use DIFAL in DEB_ESP but in no E116 obligation.
-    const QStringList diferencas = chave(efd::ChaveDiferencaE110);
-    EXPECT_TRUE(diferencas.contains(QStringLiteral("E110 VL_TOT_AJ_CREDITOS|750.00"))) << diferencas.join(u' ').toStdString();
-    EXPECT_TRUE(diferencas.contains(QStringLiteral("E116 DEB_ESP|200.00"))) << diferencas.join(u' ').toStdString();
+    // IPI: 750,00 debit against 600,00 credit: 150,00 to pay.
+    EXPECT_EQ(doRegistro(e, "E520"), QStringList{QStringLiteral("|E520|0,00|750,00|600,00|0,00|0,00|0,00|150,00|")});
+}
+
+// Every demo month, closed by the program, agrees with its own lines: E110
+// with C197, D197, E111 and E116 (the self-check finds no difference), and
+// every field fits its register.
+TEST_F(BlocoEDemoTest, EveryMonthAgreesWithItsLines)
+{
+    for (int mes = 1; mes <= 3; ++mes) {
+        SCOPED_TRACE(mes);
+        QStringList problemas;
+        const QStringList e = blocoE(mes, &problemas);
+        EXPECT_EQ(doRegistro(e, "E110").size(), 1);
+        EXPECT_EQ(chave(efd::ChaveDiferencaE110), QStringList());
+        EXPECT_EQ(problemas, QStringList());
+    }
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "ApuracoesDemo.h"
+
+#include <assessment/SqlResource.h>
+#include <assessment/computation/CalculoApuracao.h>
+#include <assessment/computation/FechamentoApuracao.h>
+
+#include <db/Connection.h>
+#include <erp/ErpDatabase.h>
+#include <erp/demo/Demo.h>
+#include <erp/routines/Session.h>
+
+namespace demo {
+
+namespace {
+
+// The session's user and clock, restored however the block ends.
+class SessaoTemporaria {
+public:
+    SessaoTemporaria(sqlite3* db, const QString& usuario)
+        : db_(db)
+        , usuario_(erp::session(db).user)
+        , relogio_(erp::session(db).fixedClock)
+        , deslocamento_(erp::session(db).clockOffset)
+    {
+        erp::setUser(db, usuario);
+    }
+    ~SessaoTemporaria()
+    {
+        erp::Session& s = erp::session(db_);
+        s.user = usuario_;
+        s.fixedClock = relogio_;
+        s.clockOffset = deslocamento_;
+    }
+    SessaoTemporaria(const SessaoTemporaria&) = delete;
+    SessaoTemporaria& operator=(const SessaoTemporaria&) = delete;
+
+private:
+    sqlite3* db_;
+    QString usuario_;
+    std::optional<QDateTime> relogio_;
+    qint64 deslocamento_;
+};
+
+QDateTime quando(int ano, int mes, int dia, int hora, int minuto)
+{
+    return QDateTime(QDate(ano, mes, dia), QTime(hora, minuto));
+}
+
+} // namespace
+
+void apuraEFecha(kdb::Connection& db, double id, const QDateTime& apurada, const QDateTime& fechada,
+                 const QString& usuario)
+{
+    sqlite3* handle = db.handle();
+    SessaoTemporaria sessao(handle, usuario);
+    erp::setClock(handle, apurada);
+    CalculoApuracao(db).Apura(id);
+    const kdb::Params p{{QStringLiteral("ID"), id}};
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoIcmsDemo.sql")), p);
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoStDemo.sql")), p);
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoDifalDemo.sql")), p);
+    erp::setClock(handle, fechada);
+    FechamentoApuracao(db).Fecha(id);
+}
+
+void criaDemo(sqlite3* db)
+{
+    const QVariant empresas = erp::selectValue(db, QStringLiteral("SELECT COUNT(*) FROM \"KORVA_FIS.EMPRESA\""));
+    if (empresas.toLongLong() > 0)
+        return;
+    erp::fillDemo(db);
+    kdb::Connection c;
+    c.adopt(db);
+    apuraEFecha(c, 1, quando(2023, 2, 3, 9, 12), quando(2023, 2, 5, 17, 40));
+    apuraEFecha(c, 2, quando(2023, 3, 2, 10, 5), quando(2023, 3, 6, 16, 20));
+    c.dropHandle();
+}
+
+} // namespace demo

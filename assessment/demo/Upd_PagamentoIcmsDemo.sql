@@ -1,0 +1,15 @@
+-- The payment data of the demo's own ICMS where the assessment has none, as
+-- its fiscal department enters them: obligation '000', the revenue code of
+-- the company's latest earlier assessment that has one, due on the 10th of
+-- the next month.
+UPDATE KORVA_FIS.APURACAO_ICMS
+   SET ID_TABELA_OBRIGACAO_ICMS = COALESCE(ID_TABELA_OBRIGACAO_ICMS,
+         (SELECT o.ID_TABELA_OBRIGACAO_ICMS FROM KORVA_FIS.TABELA_OBRIGACAO_ICMS o WHERE o.CODIGO_OBRIGACAO = '000')),
+       CODIGO_RECEITA_EFD = COALESCE(NULLIF(trim(CODIGO_RECEITA_EFD), ''),
+         (SELECT a.CODIGO_RECEITA_EFD FROM KORVA_FIS.APURACAO_ICMS a
+           WHERE a.CODIGO_EMPRESA = KORVA_FIS.APURACAO_ICMS.CODIGO_EMPRESA
+             AND a.DATA_INICIAL < KORVA_FIS.APURACAO_ICMS.DATA_INICIAL
+             AND NULLIF(trim(a.CODIGO_RECEITA_EFD), '') IS NOT NULL
+           ORDER BY a.DATA_INICIAL DESC LIMIT 1)),
+       DATA_VENCIMENTO_RECOLHER = COALESCE(DATA_VENCIMENTO_RECOLHER, date(DATA_FINAL, '+10 days'))
+ WHERE ID_APURACAO_ICMS = :ID
