@@ -228,7 +228,10 @@ BlockDef bloco0EFD017()
     RegisterDef r0300 = registro("0300");
     r0300.when = comCiap;
     b.addFamily({r0300, filho("0305", "0300", "ID_BEM", "ID_BEM", kUm)});
-    b.addFamily({registro("0400")});
+    // A nature without a description in the ERP is recorded under its code.
+    RegisterDef r0400 = registro("0400");
+    r0400.document = QStringLiteral("COD_NAT");
+    b.addFamily({r0400});
     b.addFamily({registro("0450")});
     b.addFamily({registro("0460")});
     RegisterDef r0500 = registro("0500");
