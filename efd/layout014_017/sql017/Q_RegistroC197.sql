@@ -9,17 +9,19 @@
 --     by code and rate;
 --   4 (the same switch) exit rows from 01/03/2019 with presumed credit,
 --     grouped by their presumed-credit code and rate.
--- COD_ITEM as C170. Amounts truncated to the cent. Lines of the same code,
--- description and item follow the text of their amounts, as they always did.
+-- Rows of one code, item and rate (1; 2 per item) are summed into one line,
+-- so that two equal rows are both counted; 3 and 4 group by code and the
+-- rate as written. COD_ITEM as C170. Amounts truncated to the cent. Lines of
+-- the same code, description and item follow the text of their amounts.
 WITH AJUSTES AS (
   SELECT substr(trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA)), 1, 10) COD_AJ,
          NULL DESCR_COMPL_AJ,
          CASE WHEN trim(IFNULL(N.CODIGO_PRODUTO, '')) <> '' THEN trim(N.CODIGO_PRODUTO)
               ELSE 'M' || CAST(CAST(N.CODIGO_MATERIAL AS INTEGER) AS TEXT) END COD_ITEM,
-         TRUNC(IFNULL(N.BASE_CALCULO_DIFERENCIAL, 0), 2) VL_BC_ICMS,
-         TRUNC(IFNULL(N.DIFERENCIAL_ALIQUOTA_ICMS, 0), 2) ALIQ_ICMS,
-         CASE WHEN trim(E.CONS_DIF_ALIQUOTA_C197) = 'I' THEN TRUNC(IFNULL(N.VALOR_ICMS_DIFERENCIAL, 0), 2) ELSE 0 END VL_ICMS,
-         CASE WHEN trim(E.CONS_DIF_ALIQUOTA_C197) = 'O' THEN TRUNC(IFNULL(N.VALOR_ICMS_DIFERENCIAL, 0), 2) ELSE 0 END
+         TRUNC(TOTAL(N.BASE_CALCULO_DIFERENCIAL), 2) VL_BC_ICMS,
+         TRUNC(N.DIFERENCIAL_ALIQUOTA_ICMS, 2) ALIQ_ICMS,
+         CASE WHEN trim(E.CONS_DIF_ALIQUOTA_C197) = 'I' THEN TRUNC(TOTAL(N.VALOR_ICMS_DIFERENCIAL), 2) ELSE 0 END VL_ICMS,
+         CASE WHEN trim(E.CONS_DIF_ALIQUOTA_C197) = 'O' THEN TRUNC(TOTAL(N.VALOR_ICMS_DIFERENCIAL), 2) ELSE 0 END
            VL_OUTROS
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
     JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
@@ -29,20 +31,22 @@ WITH AJUSTES AS (
      AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0
      AND E.GERAR_REGISTRO_C197 = 1
      AND trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA, '')) <> ''
-  UNION
+   GROUP BY 1, 3, 5
+  UNION ALL
   SELECT 'MS70000002',
          NULL,
          CASE WHEN trim(IFNULL(S.CODIGO_PRODUTO, '')) <> '' THEN trim(S.CODIGO_PRODUTO)
               ELSE 'M' || CAST(CAST(S.CODIGO_MATERIAL AS INTEGER) AS TEXT) END,
          0,
          0,
-         TRUNC(S.VALOR_FUNDERSUL, 2),
+         TRUNC(TOTAL(S.VALOR_FUNDERSUL), 2),
          0
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
    WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
      AND substr(S.DATA_EMISSAO, 1, 10) >= '2019-03-01'
      AND S.VALOR_FUNDERSUL > 0
-  UNION
+   GROUP BY 3
+  UNION ALL
   SELECT substr(trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA)), 1, 10),
          'CRÉDITO PRESUMIDO',
          NULL,
@@ -58,9 +62,8 @@ WITH AJUSTES AS (
      AND N.ALIQUOTA_CREDITO_PRESUMIDO > 0
      AND N.VALOR_CREDITO_PRESUMIDO > 0
      AND trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA, '')) <> ''
-   GROUP BY substr(trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA)), 1, 10),
-            N.ALIQUOTA_CREDITO_PRESUMIDO
-  UNION
+   GROUP BY 1, 5
+  UNION ALL
   SELECT substr(trim(S.COD_AJUSTE_CREDITO_PRESUMIDO), 1, 10),
          'CRÉDITO PRESUMIDO',
          NULL,
@@ -74,7 +77,7 @@ WITH AJUSTES AS (
      AND substr(S.DATA_EMISSAO, 1, 10) >= '2019-03-01'
      AND S.ALIQUOTA_CREDITO_PRESUMIDO > 0
      AND S.VALOR_CREDITO_PRESUMIDO > 0
-   GROUP BY substr(trim(S.COD_AJUSTE_CREDITO_PRESUMIDO), 1, 10), S.ALIQUOTA_CREDITO_PRESUMIDO
+   GROUP BY 1, 5
 )
 SELECT A.*
   FROM AJUSTES A

@@ -566,6 +566,21 @@ TEST_F(BlocoC100Test, PresumedCreditAdjustmentsOnlyWithTheAssessmentsSwitch)
     }
 }
 
+// Two equal DIFAL rows of one item are both counted: one line per code,
+// item and rate with their sum.
+TEST_F(BlocoC100Test, EqualAdjustmentRowsAreSummedNotMerged)
+{
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
+        SELECT * FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS" WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;
+    )"));
+    QStringList c197;
+    for (const QString& l : exporta())
+        if (reg(l) == QStringLiteral("C197") && l.contains(QStringLiteral("|M4000|")))
+            c197 << l;
+    EXPECT_EQ(c197, QStringList{QStringLiteral("|C197|MS70000001||M4000|900,00|6,00|54,00|0,00|")});
+}
+
 // The same window run twice writes the same block C: nothing the C197 rule
 // remembers outlives a run.
 TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
