@@ -53,6 +53,16 @@ QList<RegisterDef> familiaC100()
 
     RegisterDef top = registro(c100);
     top.document = QStringLiteral("NUM_DOC");
+    // A participant missing from the ERP's register has no 0150 to declare
+    // it: COD_PART stays empty and the document is recorded.
+    top.onRow = [](kdb::Query& row, RunContext& ctx) {
+        if (row.field(QStringLiteral("SEM_PARTICIPANTE")).asInt() == 1)
+            ctx.writer().recordProblem(QStringLiteral("C100"), QStringLiteral("COD_PART"),
+                                       QStringLiteral("participante não cadastrado"),
+                                       row.field(QStringLiteral("NUM_DOC")).asString().trimmed(),
+                                       row.field(QStringLiteral("ID_ENTIDADE")).asString());
+        return true;
+    };
     // A cancelled, denied or voided document and an NFC-e leave most fields empty.
     top.requiredChecked = [](const kdb::Query& row) {
         const QString sit = row.field(QStringLiteral("COD_SIT")).asString().trimmed();
@@ -79,6 +89,15 @@ QList<RegisterDef> familiaC100()
         r.when = sobPrimeiraC110;
         referenciados << r;
     }
+    // As in C100, a referenced document's participant the ERP lacks is recorded.
+    referenciados[0].onRow = [](kdb::Query& row, RunContext& ctx) {
+        const kdb::Field ausente = row.field(QStringLiteral("SEM_PARTICIPANTE"));
+        if (!ausente.isNull())
+            ctx.writer().recordProblem(QStringLiteral("C113"), QStringLiteral("COD_PART"),
+                                       QStringLiteral("participante não cadastrado"),
+                                       row.field(QStringLiteral("NUM_DOC")).asString().trimmed(), ausente.asString());
+        return true;
+    };
 
     RegisterDef c120 = registro(QStringLiteral("C120"), c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
@@ -95,6 +114,15 @@ QList<RegisterDef> familiaC100()
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
     RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
+    // A negative quantity is written as stored and recorded (an empty one the
+    // writer records as a required field).
+    c170.onRow = [](kdb::Query& row, RunContext& ctx) {
+        const kdb::Field q = row.field(QStringLiteral("QUANTIDADE"));
+        if (!q.isNull() && q.asDouble() < 0)
+            ctx.writer().recordProblem(QStringLiteral("C170"), QStringLiteral("QTD"), QStringLiteral("quantidade negativa"),
+                                       row.field(QStringLiteral("NUMERO_NOTA")).asString(), q.asString());
+        return true;
+    };
     RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {
@@ -134,6 +162,15 @@ void notasC100(RunContext& ctx)
     kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
     preenche.setParams(ctx.params());
     preenche.execSql();
+    // Rows the documents' totals leave out are not written: each is recorded.
+    kdb::Query fora(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_ItensForaDoPeriodoC100"))));
+    fora.setParams(ctx.params());
+    for (fora.open(); !fora.eof(); fora.next())
+        ctx.writer().recordProblem(QStringLiteral("C170"), QString(),
+                                   QStringLiteral("item fora do período ou da empresa, deixado fora do documento"),
+                                   fora.field(QStringLiteral("NUMERO")).asString(),
+                                   fora.field(QStringLiteral("DATA")).asString());
+    fora.close();
 }
 
 // The collections walk the documents as C100 does, and read their children

@@ -1,23 +1,26 @@
 -- 0400: every COD_NAT that C170 writes: the CFOPs of the item lines of the
 -- documents of EFD_NOTA_C100 that C170 takes (regular documents, items with
--- GERAREGISTROITEM 1 and a quantity above 0, exits of model 65 left out),
+-- GERAREGISTROITEM 1 of the run's companies in the period, exits of model 65
+-- left out),
 -- with the description of the ERP's nature of operation. A CFOP without a
 -- nature row keeps an empty DESCR_NAT (recorded by the writer).
 WITH CFOPS AS (
   SELECT LPAD(NULLIF(trim(N.CFOP), ''), 4, '0') CFOP
     FROM EFD_NOTA_C100 P
     JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL AND P.FONTE = 'E'
-   WHERE IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.GERAREGISTROITEM = 1
-     AND N.QUANTIDADE > 0
   UNION
   SELECT LPAD(NULLIF(trim(S.CFOP), ''), 4, '0')
     FROM EFD_NOTA_C100 P
     JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S ON S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL AND P.FONTE = 'S'
-   WHERE IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND IFNULL(trim(S.MODELO), ' ') <> '65'
      AND S.GERAREGISTROITEM = 1
-     AND S.QUANTIDADE > 0
 )
 SELECT C.CFOP COD_NAT, NT.NOME DESCR_NAT
   FROM CFOPS C

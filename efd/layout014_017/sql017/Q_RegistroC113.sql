@@ -8,8 +8,10 @@
 --   6 exits this document gives back as a return (models 65 and 59 left out),
 --   7 the NFC-e an exit note typed on the exit-note screen refers to.
 -- IND_OPER, IND_EMIT, COD_PART, SER, NUM_DOC and DT_DOC are the referenced
--- document's. Control column after the fields: CODIGO_PARTICIPANTE (COD_PART
--- as a number, for the participants of 0150).
+-- document's. Control columns after the fields: CODIGO_PARTICIPANTE (COD_PART
+-- as a number, for the participants of 0150) and SEM_PARTICIPANTE (the
+-- referenced document's participant when the ERP's register lacks it: COD_PART
+-- then stays empty).
 WITH NOTA AS (
   SELECT MAX(N.SEQUENCIAL_NOTA) SEQUENCIAL_NOTA, MAX(N.CODIGO_EMPRESA) CODIGO_EMPRESA,
          MAX(N.ID_ENTIDADE) ID_ENTIDADE, MAX(N.ID_CATEGORIA) ID_CATEGORIA
@@ -95,13 +97,15 @@ REFERENCIAS AS (
 )
 SELECT CAST(R.IND_OPER AS INTEGER) IND_OPER,
        CAST(R.IND_EMIT AS INTEGER) IND_EMIT,
-       CAST(R.ID_ENTIDADE AS INTEGER) COD_PART,
+       CASE WHEN EN.ID_ENTIDADE IS NOT NULL THEN CAST(R.ID_ENTIDADE AS INTEGER) END COD_PART,
        IFNULL(NULLIF(R.MODELO, ''), '55') COD_MOD,
        substr(replace(KORVA.RETIRA_ESPACOS(R.SERIE), ' ', ''), 1, 3) SER,
        NULL SUB,
        substr(trim(R.NUMERO), 1, 9) NUM_DOC,
        substr(R.DATA_EMISSAO, 1, 10) DT_DOC,
        R.CHAVE CHV_DOCE,
-       R.ID_ENTIDADE CODIGO_PARTICIPANTE
+       EN.ID_ENTIDADE CODIGO_PARTICIPANTE,
+       CASE WHEN R.ID_ENTIDADE IS NOT NULL AND EN.ID_ENTIDADE IS NULL THEN R.ID_ENTIDADE END SEM_PARTICIPANTE
   FROM REFERENCIAS R
+  LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = R.ID_ENTIDADE
  ORDER BY R.RAMO, R.ID_REFERENCIA

@@ -1,19 +1,22 @@
 -- C170: the item lines of the documents of EFD_NOTA_C100, in the documents'
 -- order (POSICAO) and in item order: the rows of a regular document with
--- GERAREGISTROITEM 1 and a quantity above 0 (exits of model 65 left out),
--- numbered by the runner.
+-- GERAREGISTROITEM 1 that its totals counted (the run's companies, dated in
+-- the period as the document's totals take them; exits of model 65 left
+-- out), numbered by the runner. A row without a quantity above 0 is written
+-- too (and recorded), so that no line its document's totals count is lost.
 -- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
 -- the material code; the line's unit, else the product's, else the
 -- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are
 -- truncated (to 3 decimals and to the cent), the other amounts as stored.
 -- Control columns: POSICAO (the C100 line it stands under), QUANTIDADE,
+-- NUMERO_NOTA (the document, for the records),
 -- ID_ITEM_NOTA, ID_NOTA_FISCAL (bind C172) and ISSQN (1 for an item of an
 -- exit of model 01, the only one with a C172).
 -- The two branches give their columns the same affinity ("+N.TOTAL_ITEM"
 -- has none, as the exits' sum) so that the planner merges them in order
 -- instead of sorting every item row.
 WITH ITENS AS (
-  SELECT P.POSICAO, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.QUANTIDADE,
+  SELECT P.POSICAO, P.NUMERO, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.QUANTIDADE,
          N.UNIDADE_MEDIDA, +N.TOTAL_ITEM VALOR_ITEM, N.VALOR_DESCONTO, N.IND_MOV, N.CST_ICMS, N.CFOP,
          N.BASE_CALCULO_ICMS, N.ALIQUOTA_ICMS, N.VALOR_ICMS, N.BASE_CALCULO_ICMS_ST, N.ALIQUOTA_ICMS_ST,
          N.VALOR_ICMS_ST, N.CST_IPI, N.BASE_CALCULO_IPI, N.ALIQUOTA_IPI, N.VLR_IPI_ITEM,
@@ -26,11 +29,12 @@ WITH ITENS AS (
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = trim(N.CODIGO_PRODUTO)
     LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = COALESCE(N.CODIGO_MATERIAL, PR.CODIGO_MATERIAL)
    WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.GERAREGISTROITEM = 1
-     AND N.QUANTIDADE > 0
   UNION ALL
-  SELECT P.POSICAO, S.ID_NOTA_FISCAL, S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.QUANTIDADE,
+  SELECT P.POSICAO, P.NUMERO, S.ID_NOTA_FISCAL, S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.QUANTIDADE,
          S.UNIDADE_MEDIDA, IFNULL(S.TOTAL_ITEM, 0) + IFNULL(S.VALOR_FRETE, 0), S.VALOR_DESCONTO, S.IND_MOV, S.CST_ICMS, S.CFOP,
          S.BASE_CALCULO_ICMS, S.ALIQUOTA_ICMS, S.VALOR_ICMS, S.BASE_CALCULO_ICMS_ST, S.ALIQUOTA_ICMS_ST,
          S.VALOR_ICMS_ST, S.CST_IPI, S.BASE_CALCULO_IPI, S.ALIQUOTA_IPI, S.VLR_IPI_ITEM,
@@ -43,10 +47,11 @@ WITH ITENS AS (
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = trim(S.CODIGO_PRODUTO)
     LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = COALESCE(S.CODIGO_MATERIAL, PR.CODIGO_MATERIAL)
    WHERE S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND IFNULL(trim(S.MODELO), ' ') <> '65'
      AND S.GERAREGISTROITEM = 1
-     AND S.QUANTIDADE > 0
 )
 SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        CASE WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
@@ -89,6 +94,7 @@ SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        0 VL_ABAT_NT,
        I.POSICAO POSICAO,
        I.QUANTIDADE QUANTIDADE,
+       substr(trim(I.NUMERO), 1, 9) NUMERO_NOTA,
        I.ID_ITEM_NOTA ID_ITEM_NOTA,
        I.ID_NOTA_FISCAL ID_NOTA_FISCAL,
        I.ISSQN ISSQN

@@ -42,13 +42,17 @@ const QStringList kArquivo = {
     QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
     QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
     QStringLiteral("|0305|CC-EXP|Expedição|120|"),
+    QStringLiteral("|0400|1101|Compra para industrialização|"),
+    QStringLiteral("|0400|1556|Compra de material para uso ou consumo|"),
+    QStringLiteral("|0400|5101|Venda de produção do estabelecimento|"),
+    QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
     QStringLiteral("|0450|001001|Pedido 77|"),
     QStringLiteral("|0450|001002|NOTA SUPRIMENTOS REFERENCIADA|"),
     QStringLiteral("|0450|002001|Entrega  na portaria|"),
     QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
     QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
     QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
-    QStringLiteral("|0990|32|"),
+    QStringLiteral("|0990|36|"),
     QStringLiteral("|B001|1|"),
     QStringLiteral("|B990|2|"),
     // Blocks C to 1 follow; their own tests read them.
@@ -138,12 +142,7 @@ TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
 // for: that one is written with its code and recorded.
 TEST_F(Bloco0EFD017Test, EveryNatureOfC170IsListedIn0400)
 {
-    // The month's items with their quantities, so that C170 writes them.
-    script(QStringLiteral(R"(
-        UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = 10;
-        UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET QUANTIDADE = 10;
-        DELETE FROM "KORVA_MAT.NATUREZA_OPERACAO" WHERE CODIGO_NATUREZA_OPERACAO = '1556';
-    )"));
+    script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.NATUREZA_OPERACAO" WHERE CODIGO_NATUREZA_OPERACAO = '1556';)"));
     efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     QSet<QString> naturezas;
@@ -338,7 +337,7 @@ TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
     for (const QString& l : got)
         for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
             EXPECT_NE(reg(l), r) << l.toStdString();
-    EXPECT_TRUE(got.contains(QStringLiteral("|0990|27|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0990|31|")));
 }
 
 TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)

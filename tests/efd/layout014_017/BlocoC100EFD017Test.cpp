@@ -581,6 +581,75 @@ TEST_F(BlocoC100Test, EqualAdjustmentRowsAreSummedNotMerged)
     EXPECT_EQ(c197, QStringList{QStringLiteral("|C197|MS70000001||M4000|900,00|6,00|54,00|0,00|")});
 }
 
+// Faulty document data: no line its totals count is dropped, no code is
+// written that block 0 does not declare, and each case is recorded (key 21:
+// register, field, problem, document, value).
+struct DadoFalho {
+    const char* nome;
+    const char* sql;
+    const char* linha;    // a line of the document as written
+    const char* ausente;  // text no line of the document holds
+    const char* problema; // the record, tab-separated
+};
+
+class DocumentoFalho : public BlocoC100Test, public ::testing::WithParamInterface<DadoFalho> {};
+
+TEST_P(DocumentoFalho, IsWrittenWhollyAndRecorded)
+{
+    const DadoFalho& d = GetParam();
+    script(QString::fromUtf8(d.sql));
+    const QStringList got = exporta();
+    const QStringList linhas = documento(got, QStringLiteral("1001"));
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8(d.linha))) << linhas.join(u'\n').toStdString();
+    for (const QString& l : got)
+        EXPECT_FALSE(l.contains(QString::fromUtf8(d.ausente))) << l.toStdString();
+    kdb::Query q(db(), QStringLiteral("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21"));
+    QStringList registros;
+    for (q.open(); !q.eof(); q.next())
+        registros << q.value(0).toString();
+    EXPECT_TRUE(registros.contains(QString::fromUtf8(d.problema))) << registros.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janeiro, DocumentoFalho,
+    ::testing::Values(
+        DadoFalho{"ParticipanteInexistente",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET ID_ENTIDADE = 999999 WHERE NUMERO = '1001';)",
+                  "|C100|0|1||55|00|1|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|0,00|0,00|"
+                  "650,00|78,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|",
+                  "|999999|", "C100\tCOD_PART\tparticipante não cadastrado\t1001\t999999"},
+        // The return that refers to 1001 names its participant too.
+        DadoFalho{"ParticipanteInexistenteReferenciado",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET ID_ENTIDADE = 999999 WHERE NUMERO = '1001';)",
+                  "|C110|100001|Compra conforme pedido 55|", "|999999|",
+                  "C113\tCOD_PART\tparticipante não cadastrado\t1001\t999999"},
+        DadoFalho{"QuantidadeNegativa",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = -5
+                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                  "|C170|2|M4000|Fita adesiva|-5,00000|PC|400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
+                  "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
+                  "\x01", "C170\tQTD\tquantidade negativa\t1001\t-5"},
+        DadoFalho{"QuantidadeNula",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = NULL
+                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                  "|C170|2|M4000|Fita adesiva||PC|400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
+                  "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
+                  "\x01", "C170\tQTD\tcampo obrigatório vazio\t1001\t"},
+        DadoFalho{"ItemSemUnidade",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET UNIDADE_MEDIDA = NULL
+                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;
+                     UPDATE "KORVA_MAT.MATERIAL" SET CODIGO_UNIDADE_MEDIDA = NULL WHERE CODIGO_MATERIAL = 4000;)",
+                  "|C170|2|M4000|Fita adesiva|5,00000||400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
+                  "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
+                  "\x01", "C170\tUNID\tcampo obrigatório vazio\t1001\t"},
+        // The row the document's totals leave out is not written under it either.
+        DadoFalho{"ItemForaDoPeriodo",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'
+                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "|Fita adesiva|",
+                  "C170\t\titem fora do período ou da empresa, deixado fora do documento\t1001\t2023-02-02"}),
+    [](const ::testing::TestParamInfo<DadoFalho>& i) { return std::string(i.param.nome); });
+
 // The same window run twice writes the same block C: nothing the C197 rule
 // remembers outlives a run.
 TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
