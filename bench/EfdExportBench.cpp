@@ -26,7 +26,7 @@
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
+#include <assessment/demo/ApuracoesDemo.h>
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -287,7 +287,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         } else {
-            erp::fillDemo(handle);
+            demo::criaDemo(handle);
             // A larger cache while the indexes of a million rows are built.
             erp::execScript(handle, QStringLiteral("PRAGMA cache_size = -131072"));
             period.generate();

@@ -9,7 +9,7 @@
 // line is inserted in one transaction through one prepared statement per
 // table; the same seed gives the same rows.
 //
-// Expects a database with the ERP schema and the demo data (erp::fillDemo).
+// Expects a database with the ERP schema and the demo data (demo::criaDemo).
 #include <QDate>
 #include <QStringList>
 
