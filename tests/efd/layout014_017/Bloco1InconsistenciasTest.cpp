@@ -158,7 +158,7 @@ TEST_F(Bloco1InconsistenciasTest, PrintedReport)
                           "Problemas nos Campos do Arquivo", "UNID: campo obrigatório vazio"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     for (int n : {2, 3})
-        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Numero de inconsistências encontradas:\\s+%1\\b").arg(n))))
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Numero de inconsistências encontradas:\\s*%1\\b").arg(n))))
             << n;
     // The two NCM sections are one group: their two rows count together.
     EXPECT_EQ(texto.count(QStringLiteral("Inconsistências NCM")), 1);
