@@ -197,6 +197,28 @@ const Caso kCasos[] = {
      }},
     {"order not finished", "UPDATE \"KORVA_VEN.PEDIDO\" SET SITUACAO = 'A' WHERE ID_PEDIDO = 80",
      [](QStringList& l) { tira(l, 2, 4); }},
+    // A CT-e starting in the state (its order category has a DIPAM code) and a
+    // freight collected in the state.
+    {"transport and freight",
+     R"SQL(
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+  SERIE, NUMERO, COD_SIT, SITUACAO_NFE, DATA_EMISSAO, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE,
+  CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, UNIDADE_MEDIDA, CFOP, VALOR_TOTAL, ID_CATEGORIA) VALUES
+  (1, 9004001, 801, 1, '57', '1', '91', '00', 'A', '2023-01-18', 'MS', 'D100', 1, 21, '101', 1000, 'Frete', 'UN',
+   '5353', 300.5, 7),
+  (1, 9004002, 802, 1, '57', '1', '92', '00', 'A', '2023-01-19', 'MS', 'D100', 1, 21, '101', 1000, 'Frete', 'UN',
+   '5353', 120, NULL);
+INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA, CODIGO_MUNICIPIO_INICIO, CODIGO_MUNICIPIO_FIM)
+  VALUES (1, 801, 5002704, 3550308);
+INSERT INTO "KORVA_PEC.FRETE_CTRC" (SEQUENCIAL_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA_FRETE, CODIGO_CIDADE_COLETA)
+  VALUES (1, 802, 1);
+INSERT INTO "KORVA_FIS.PARAMETRO_DIPAM" (ID_PARAMETRO_DIPAM, CODIGO_EMPRESA, ID_CATEGORIA, TIPO, CODIGO_IPM)
+  VALUES (2, 1, 7, 'S', 'IPM0900');
+)SQL",
+     [](QStringList& l) {
+         l.insert(6, QStringLiteral("|1400|101|5002704|120,00|"));
+         l.insert(8, QStringLiteral("|1400|IPM0900|5002704|300,50|"));
+     }},
     {"no municipal share", "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET GERA_BLOCO_1400 = '0'",
      [](QStringList& l) { tira(l, 6, 2); }},
     {"companies without 1601", "UPDATE \"KORVA_FIS.EMPRESA\" SET GERAR_REGISTRO_1601 = NULL",
