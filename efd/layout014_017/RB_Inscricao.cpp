@@ -30,15 +30,17 @@ std::unique_ptr<kreport::Report> RB_Inscricao(QAbstractItemModel* linhas)
     const double w = r->page().bodyWidthMm();
 
     kreport::ReportGroup& g = r->addGroup(QStringLiteral("Relatorio"));
+    // A long title takes a second line.
     g.header()
-        .setHeight(16)
-        .add(ReportItem::field({0, 1, w, 6}, QStringLiteral("Relatorio"))
+        .setHeight(20)
+        .add(ReportItem::field({0, 1, w, 10}, QStringLiteral("Relatorio"))
                  .setBold()
                  .setPointSize(10)
-                 .setAlignment(Qt::AlignRight | Qt::AlignVCenter))
-        .add(ReportItem::line({0, 8}, {w, 8}));
+                 .setWordWrap()
+                 .setAlignment(Qt::AlignRight | Qt::AlignBottom))
+        .add(ReportItem::line({0, 12}, {w, 12}));
     for (const Coluna& c : kColunas)
-        g.header().add(ReportItem::field({c.left, 9, c.width, 6}, QString::fromLatin1(c.legenda)).setBold());
+        g.header().add(ReportItem::field({c.left, 13, c.width, 6}, QString::fromLatin1(c.legenda)).setBold());
 
     r->detail().setHeight(5);
     for (const Coluna& c : kColunas)
@@ -47,8 +49,8 @@ std::unique_ptr<kreport::Report> RB_Inscricao(QAbstractItemModel* linhas)
     g.footer()
         .setHeight(10)
         .add(ReportItem::line({0, 1}, {w, 1}))
-        .add(ReportItem::text({0, 2, 64, 6}, QStringLiteral("Numero de inconsistências encontradas: ")))
-        .add(ReportItem::sum({64, 2, 20, 6}, QStringLiteral("contador"), 0, 0)
+        .add(ReportItem::text({0, 2, 72, 6}, QStringLiteral("Numero de inconsistências encontradas: ")))
+        .add(ReportItem::sum({72, 2, 20, 6}, QStringLiteral("contador"), 0, 0)
                  .setBold()
                  .setAlignment(Qt::AlignLeft | Qt::AlignVCenter))
         .add(ReportItem::line({0, 8.5}, {w, 8.5}));

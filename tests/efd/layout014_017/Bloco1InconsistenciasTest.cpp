@@ -146,13 +146,17 @@ TEST_F(Bloco1InconsistenciasTest, NoRowsWithoutProblemsAndSectionsSlotIn)
 }
 
 // The printed report: a group per section with its title, captions, rows and
-// the number of inconsistencies; one page of A4.
+// the number of inconsistencies; its first page kept as a picture.
 TEST_F(Bloco1InconsistenciasTest, PrintedReport)
 {
     efd::InconsistenciasModel modelo(linhas());
     const auto rb = RB_Inscricao(&modelo);
-    const QString pdf = dir.file(QStringLiteral("inconsistencias.pdf"));
+    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+    const QString pdf = QStringLiteral(KORVA_SHOTS_DIR "/efd017_inconsistencias_secoes.pdf");
     kreport::ReportRenderer(*rb).writePdf(pdf);
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-singlefile"), pdf,
+                                         QStringLiteral(KORVA_SHOTS_DIR "/efd017_inconsistencias_secoes")});
     const QString texto = pdfPages(pdf).join(u'\f');
     for (const char* t : {"Inconsistências Inscrição Estadual", "Distribuidora Errada Ltda", "Inconsistências NCM",
                           "Problemas nos Campos do Arquivo", "UNID: campo obrigatório vazio"})
