@@ -253,8 +253,8 @@ TEST_P(Bloco1Casos, LinesOfBlock1)
     EXPECT_EQ(bloco1(), esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Bloco1Casos, ::testing::ValuesIn(kCasos), [](const auto& info) {
-    QString n = QString::fromUtf8(info.param.nome);
+INSTANTIATE_TEST_SUITE_P(Casos, Bloco1Casos, ::testing::ValuesIn(kCasos), [](const auto& caso) {
+    QString n = QString::fromUtf8(caso.param.nome);
     for (QChar& c : n)
         if (!c.isLetterOrNumber())
             c = u'_';
@@ -292,8 +292,9 @@ TEST_F(Bloco1EFD017Test, CountsAndFields)
     for (const QString& l : um) {
         const QString reg = l.section(u'|', 1, 1);
         ++escritas[reg];
-        if (reg != QLatin1String("1990"))
+        if (reg != QLatin1String("1990")) {
             EXPECT_EQ(int(l.count(u'|')) - 1, camposDaTabela(reg)) << l.toStdString();
+        }
     }
     for (auto it = escritas.cbegin(); it != escritas.cend(); ++it)
         EXPECT_EQ(declarado(got, it.key()), it.value()) << it.key().toStdString();
