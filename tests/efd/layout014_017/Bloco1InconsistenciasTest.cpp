@@ -16,6 +16,7 @@
 #include <support/ExternalTool.h>
 #include <support/QtPrinters.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -183,6 +184,12 @@ TEST_F(Bloco1InconsistenciasTest, WindowAsksAndShowsThePreview)
         ModalShow::Scoped modal([&](QDialog& janela) {
             EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
             ++mostrados;
+            // The preview as the user sees it, for a person to look at.
+            janela.resize(900, 700);
+            janela.show();
+            QCoreApplication::processEvents();
+            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+            janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/efd017_preview_inconsistencias.png"));
             return int(QDialog::Accepted);
         });
         w.B_Imprime->click();
