@@ -1,5 +1,6 @@
 #include "Bloco0EFD017.h"
 
+#include "Bloco1EFD017.h"
 #include "BlocoC100EFD017.h"
 #include "BlocoEEFD017.h"
 #include "Coleta.h"
@@ -173,7 +174,7 @@ BlockDef bloco0EFD017()
 
     b.addFamily({registro0000()});
     b.addPass(QStringLiteral("parametros0000"), parametros0000);
-    b.addPass(QStringLiteral("coleta1400"), nada);
+    b.addPass(QStringLiteral("coleta1400"), coleta1400);
     b.addFamily({registro("0001", kUm)});
     RegisterDef r0002 = registro("0002", kUm);
     r0002.count = RegisterDef::Count::IfWritten;
@@ -186,8 +187,8 @@ BlockDef bloco0EFD017()
 
     b.addPass(QStringLiteral("coletaBlocoK"), nada,
               [](RunContext& ctx) { return ctx.state<Controle0000>().geraBlocoK == 1; });
-    b.addPass(QStringLiteral("coleta1601"), nada);
-    b.addPass(QStringLiteral("coleta1110"), nada);
+    b.addPass(QStringLiteral("coleta1601"), coleta1601);
+    b.addPass(QStringLiteral("coleta1110"), coleta1110);
     b.addPass(QStringLiteral("notasC100"), notasC100);
     b.addPass(QStringLiteral("coletaC160"), coletaParticipantesC160);
     b.addPass(QStringLiteral("coletaC113"), coletaReferenciadosC113);

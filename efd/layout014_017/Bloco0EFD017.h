@@ -6,10 +6,11 @@
 // closer 0990 is the frame's.
 //
 // Steps, by name, in order:
-//   0000, coleta1400 (1400's units to key 11), 0001, 0002, 0005, passe0015,
-//   0015, 0100, limpa0150, coletaBlocoK (only with gera_bloco_k 1: keys 13,
-//   10, 6, 11 and 92), coleta1601 (COD_PART and COD_PART2 to key 13),
-//   coleta1110 (COD_PART to key 13, UNID to key 11), coletaC160, coletaC113,
+//   0000, coleta1400 (1400's units to key 11, its items to keys 10 and 6),
+//   0001, 0002, 0005, passe0015, 0015, 0100, limpa0150, coletaBlocoK (only
+//   with gera_bloco_k 1: keys 13, 10, 6, 11 and 92), coleta1601 (COD_PART
+//   and COD_PART2 to key 13), coleta1110 (1105's items to keys 10 and 6,
+//   1110's COD_PART to key 13 and UNID to key 11), coletaC160, coletaC113,
 //   preparaBlocoE, passe0150, 0150, 0190, conversoes0220, 0200, ciap, 0300,
 //   0400, 0450, 0460, 0500, 0600.
 // The collection steps of blocks whose registers are not written yet do nothing.

@@ -10,6 +10,8 @@ namespace efd {
 
 const QString ExportacaoEFD017::kMensagemConfiguracao = QStringLiteral(
     "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
+const QString ExportacaoEFD017::kPerguntaInconsistencias
+    = QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
 
 ExportacaoEFD017::ExportacaoEFD017(kdb::Connection& db, ExportacaoEFD017Params params)
     : ExportacaoEFD017(db, layout017(), std::move(params))
@@ -78,8 +80,14 @@ void ExportacaoEFD017::finished(RunContext& ctx)
 
 void ExportacaoEFD017::coletaInventario(RunContext&) {}
 
-// The report of keys 7, 8, 9, 12, 16, 17, 18 and 21 (Q_Inscricao, RB_Inscricao),
-// offered after a complete file.
-void ExportacaoEFD017::relatorioInconsistencias() {}
+void ExportacaoEFD017::relatorioInconsistencias()
+{
+    const RelatorioInconsistencias relatorio(db_, layout_);
+    inconsistencias_ = relatorio.linhas(params_.codigoEmpresa, params_.dataInicial, params_.dataFinal);
+    if (inconsistencias_.isEmpty() || !visualizador_)
+        return;
+    if (dialogs::confirm(kPerguntaInconsistencias))
+        visualizador_(inconsistencias_);
+}
 
 } // namespace efd

@@ -7,6 +7,7 @@
 // controls and calls gerar().
 #include "Bloco0EFD017.h"
 #include "ExportacaoEFD017Params.h"
+#include "InconsistenciasEFD017.h"
 
 #include <efd/frame/EfdRun.h>
 
@@ -29,6 +30,14 @@ public:
     const Controle0000& controle() const { return controle_; }
 
     static const QString kMensagemConfiguracao;
+    static const QString kPerguntaInconsistencias;
+
+    // Shows the inconsistency report (the export window's preview). Without
+    // one the rows are only kept (inconsistencias()).
+    using Visualizador = std::function<void(const QList<LinhaInconsistencia>&)>;
+    void setVisualizador(Visualizador v) { visualizador_ = std::move(v); }
+    // The report's rows of the last complete run.
+    const QList<LinhaInconsistencia>& inconsistencias() const { return inconsistencias_; }
 
 protected:
     void checks(RunContext& ctx) override;
@@ -39,7 +48,8 @@ protected:
     // materials to key 6 (text and number), other items to key 10, units to
     // key 11, and the total VL_INV of H005.
     virtual void coletaInventario(RunContext& ctx);
-    // After a complete file: the report of the inconsistency keys.
+    // After a complete file: the report's rows; when there are any and a
+    // viewer is set, the question and, on Yes, the report.
     virtual void relatorioInconsistencias();
 
 private:
@@ -47,6 +57,8 @@ private:
 
     ExportacaoEFD017Params opcoes_;
     Controle0000 controle_;
+    Visualizador visualizador_;
+    QList<LinhaInconsistencia> inconsistencias_;
 };
 
 } // namespace efd

@@ -1,6 +1,7 @@
 #include "Layout017.h"
 
 #include "Bloco0EFD017.h"
+#include "Bloco1EFD017.h"
 #include "BlocoCEFD017.h"
 #include "BlocoDEFD017.h"
 #include "BlocoEEFD017.h"
@@ -109,8 +110,7 @@ LayoutDef layout017()
     BlockDef h = block(QStringLiteral("H"));
     BlockDef k = block(QStringLiteral("K"));
     k.writeCloser = closeBlockK;
-    BlockDef um = block(QStringLiteral("1"));
-    um.hasContent = always;
+    BlockDef um = bloco1EFD017();
     l.blocks = {bloco0EFD017(), b, c, d, e, g, h, k, um};
     return l;
 }

@@ -2,10 +2,13 @@
 
 #include "ExportacaoEFD017.h"
 #include "Layout017.h"
+#include "RB_Inscricao.h"
 
 #include <db/Query.h>
 #include <efd/frame/RunContext.h>
 #include <framework/database/TDataModule_Library.h>
+#include <framework/print/TF_Preview.h>
+#include <report/Report.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -264,10 +267,19 @@ void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
     // The run shows "Erro ao tentar gerar o arquivo!" or "Processamento
     // Concluído!" itself; its errors pass on to the button's guard.
     efd::ExportacaoEFD017 run(Data_Base(), layout_, parametros());
+    run.setVisualizador([this](const QList<efd::LinhaInconsistencia>& linhas) { RelatorioInconsistencias(linhas); });
     run.gerar();
     concluido_ = true;
 
     // A window whose inventory was edited generates only once.
     if (chkRegistroH010->isChecked())
         B_Imprime->setEnabled(false);
+}
+
+void TF_ExportacaoEFD312::RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas)
+{
+    efd::InconsistenciasModel modelo(linhas);
+    const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
+    TF_Preview preview(this);
+    preview.Execute(*relatorio);
 }

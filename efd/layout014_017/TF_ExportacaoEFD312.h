@@ -4,8 +4,11 @@
 // for the inventory's COD_CTA. Its name and title are the layout's.
 // "&Gerar Arquivo" runs ExportacaoEFD017 with the options the controls hold;
 // the run shows its own closing message or "Erro ao tentar gerar o arquivo!".
-// The inventory editor's controls are here but do nothing yet.
+// After a run with inconsistencies the run asks whether to see them and
+// shows RB_Inscricao in the preview window. The inventory editor's controls
+// are here but do nothing yet.
 #include "ExportacaoEFD017Params.h"
+#include "InconsistenciasEFD017.h"
 
 #include <efd/frame/LayoutDef.h>
 
@@ -34,6 +37,10 @@ public:
 
     // Generates the file; errors pass on to the caller (the button's guard).
     void B_ImprimeClick(QObject* Sender) override;
+
+    // Shows the inconsistency report RB_Inscricao of the rows in the preview
+    // window (modal); the run calls it when the user asks for the report.
+    void RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas);
 
     // The last run finished without error.
     bool concluido() const { return concluido_; }

@@ -16,6 +16,7 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.EMPRESA" (
   PERFIL_EFD                  TEXT,
   GERAR_REGISTRO_C197         NUMBER DEFAULT 0,
   GERAR_REGISTRO_D197         NUMBER DEFAULT 0,
+  GERAR_REGISTRO_1601         NUMBER DEFAULT 0,  -- its electronic-payment receipts feed 1601
   CONS_DIF_ALIQUOTA_D197      TEXT,   -- DIFAL of D197 as ICMS ('I') or other values ('O')
   CONS_DIF_ALIQUOTA_C197      TEXT,   -- DIFAL of C197 as ICMS ('I') or other values ('O')
   GERA_AJUSTE_DIFAL_E110         NUMBER DEFAULT 0,  -- E110: the DIFAL adjustment lines as credits

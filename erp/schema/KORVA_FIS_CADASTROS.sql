@@ -5,7 +5,8 @@
 CREATE TABLE IF NOT EXISTS "KORVA_FIS.PAIS" (
   CODIGO_PAIS   NUMBER PRIMARY KEY NOT NULL,
   NOME          TEXT,
-  CODIGO_BACEN  TEXT    -- country code of the EFD files, e.g. '1058'
+  CODIGO_BACEN  TEXT,   -- country code of the EFD files, e.g. '1058'
+  CODIGO_SISCOMEX TEXT  -- three digits, register 1100
 );
 
 -- The company's registrations as substitute taxpayer in other states.

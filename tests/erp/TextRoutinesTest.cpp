@@ -32,6 +32,11 @@ const TextCase kCases[] = {
     {"korva.formata_cnpj", t("12345678909"), t("123.456.789-09")},
     {"korva.formata_cnpj", t("1234"), t("1234")},
     {"korva.formata_cnpj", QVariant(), QVariant()},
+    {"KORVA_MAT.CNPJ", t("11.222.333/0001-81"), t("S")},
+    {"KORVA_MAT.CNPJ", t("11222333000182"), t("N")},
+    {"KORVA_MAT.CNPJ", t("11111111111111"), t("N")},
+    {"KORVA_MAT.CNPJ", t("123.456.789-09"), t("N")},
+    {"KORVA_MAT.CNPJ", QVariant(), QVariant()},
 };
 
 TEST(ErpTextRoutines, Table)

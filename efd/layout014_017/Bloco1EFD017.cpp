@@ -1,0 +1,124 @@
+#include "Bloco1EFD017.h"
+
+#include "Coleta.h"
+#include "Layout017.h"
+
+#include <efd/frame/RegisterRunner.h>
+
+namespace efd {
+
+namespace {
+
+const QString kIndicadores[][2] = {
+    {QStringLiteral("IND_EXP"), QStringLiteral("1100")},
+    {QStringLiteral("IND_VA"), QStringLiteral("1400")},
+    {QStringLiteral("IND_CART"), QStringLiteral("1601")},
+    {QStringLiteral("IND_FORM"), QStringLiteral("1700")},
+};
+
+// 1110 stands only under the items of an indirect export.
+bool exportacaoIndireta(const kdb::Query* item, RunContext&)
+{
+    return item && item->field(QStringLiteral("NAT_EXP")).asInt() == 1;
+}
+
+// The families of 1100 and 1700 as the block writes them; the collection of
+// block 0 walks the same queries under names of its own.
+QList<RegisterDef> familia1100(const QString& prefixo)
+{
+    RegisterDef r1100 = registro017(QStringLiteral("1100"));
+    RegisterDef r1105 = registro017(QStringLiteral("1105"), r1100.code,
+                                    {{QStringLiteral("ID_INVOICE"), QStringLiteral("ID_INVOICE")},
+                                     {QStringLiteral("NAT_EXP"), QStringLiteral("NAT_EXP")}});
+    // COD_ITEM is bound as the text it is: a product code need not be a number.
+    RegisterDef r1110 = registro017(QStringLiteral("1110"), r1105.code,
+                                    {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")},
+                                     {QStringLiteral("ID_CONTAINER"), QStringLiteral("ID_CONTAINER")}});
+    r1110.when = exportacaoIndireta;
+    r1100.document = QStringLiteral("NRO_DE");
+    r1105.document = r1110.document = QStringLiteral("NUM_DOC");
+    if (!prefixo.isEmpty()) {
+        for (RegisterDef* r : {&r1100, &r1105, &r1110}) {
+            r->code = prefixo + r->code;
+            if (!r->parent.isEmpty())
+                r->parent = prefixo + r->parent;
+        }
+    }
+    return {r1100, r1105, r1110};
+}
+
+// 1010's indicators from whether the families have rows; their top queries
+// stay open for the families' walks.
+void indicadores1010(RunContext& ctx)
+{
+    ctx.setParam(QStringLiteral("LISTA_UNIDADE_MEDIDA"), QStringLiteral("N"));
+    for (const auto& [indicador, reg] : kIndicadores) {
+        const RegisterDef* def = ctx.layout().find(reg);
+        const bool tem = def && RegisterRunner::hasRows(*def, ctx);
+        ctx.setParam(indicador, tem ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+} // namespace
+
+BlockDef bloco1EFD017()
+{
+    BlockDef b;
+    b.code = QStringLiteral("1");
+    b.opener = QStringLiteral("1001");
+    b.closer = QStringLiteral("1990");
+    // 1010 is written on every run.
+    b.hasContent = [](RunContext&) { return true; };
+    b.addPass(QStringLiteral("indicadores1010"), indicadores1010);
+    b.addFamily({registro017(QStringLiteral("1010"), {}, {}, RegisterDef::Occurrence::AtMostOne)});
+    b.addFamily(familia1100({}));
+    RegisterDef r1400 = registro017(QStringLiteral("1400"));
+    r1400.document = QStringLiteral("COD_ITEM_IPM");
+    b.addFamily({r1400});
+    RegisterDef r1601 = registro017(QStringLiteral("1601"));
+    r1601.document = QStringLiteral("COD_PART_IP");
+    b.addFamily({r1601});
+    RegisterDef r1700 = registro017(QStringLiteral("1700"));
+    r1700.document = QStringLiteral("NUM_DOC_INI");
+    RegisterDef r1710 = registro017(QStringLiteral("1710"), r1700.code,
+                                    {{QStringLiteral("NUM_DOC_INI"), QStringLiteral("NUM_DOC_INI")},
+                                     {QStringLiteral("NUM_DOC_FIN"), QStringLiteral("NUM_DOC_FIN")},
+                                     {QStringLiteral("SER"), QStringLiteral("SER")}});
+    b.addFamily({r1700, r1710});
+    return b;
+}
+
+void coleta1400(RunContext& ctx)
+{
+    const QString c = QStringLiteral("Q_Registro1400");
+    ctx.setParam(QStringLiteral("LISTA_UNIDADE_MEDIDA"), QStringLiteral("S"));
+    coletar({consulta(c, c,
+                      {alimenta(ChaveUnidades, {}, QStringLiteral("UNIDADE_MEDIDA")),
+                       alimenta(ChaveProdutos, {}, QStringLiteral("PRODUTO_0200")),
+                       alimenta(ChaveMateriais, QStringLiteral("MATERIAL_0200"), QStringLiteral("MATERIAL_0200"))})},
+            ctx);
+    ctx.setParam(QStringLiteral("LISTA_UNIDADE_MEDIDA"), QStringLiteral("N"));
+}
+
+void coleta1601(RunContext& ctx)
+{
+    const QString c = QStringLiteral("Q_Registro1601");
+    coletar({consulta(c, c,
+                      {alimenta(ChaveParticipantes, QStringLiteral("COD_PART"), {}, true),
+                       alimenta(ChaveParticipantes, QStringLiteral("COD_PART2"), {}, true)})},
+            ctx);
+}
+
+void coleta1110(RunContext& ctx)
+{
+    QList<RegisterDef> f = familia1100(QStringLiteral("coleta"));
+    // The layout wants every COD_ITEM of 1105 in 0200, whether or not the
+    // period's other documents bring it.
+    f[1].feeds = {alimenta(ChaveProdutos, {}, QStringLiteral("PRODUTO_0200")),
+                  alimenta(ChaveMateriais, QStringLiteral("MATERIAL_0200"), QStringLiteral("MATERIAL_0200"))};
+    f[2].feeds = {alimenta(ChaveParticipantes, QStringLiteral("COD_PART"), {}, true),
+                  alimenta(ChaveUnidades, {}, QStringLiteral("UNID"))};
+    coletar(f, ctx);
+}
+
+} // namespace efd

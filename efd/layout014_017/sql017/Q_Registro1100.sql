@@ -1,0 +1,38 @@
+-- 1100: one line per export invoice whose bill-of-lading date (its
+-- endorsement date when the assessment's UTILIZA_DATA_AVERBACAO_1100 is 1;
+-- Null reads as 0) lies in the period and that has a finished order
+-- shipped in one of its containers with a regular exit note of the group.
+-- NRO_DE without its mask (a DU-E keeps its letters). NAT_EXP 1 when a
+-- container is an indirect export. NRO_RE and DT_RE only
+-- for a declaration of type 0. Control column: ID_INVOICE.
+SELECT I.TIPO_DECLARACAO IND_DOC,
+       replace(replace(replace(replace(trim(I.NUMERO_DECLARACAO), '.', ''), '/', ''), '-', ''), ' ', '') NRO_DE,
+       substr(I.DATA_DECLARACAO, 1, 10) DT_DE,
+       CASE WHEN EXISTS (SELECT 1 FROM KORVA_VEN.CONTAINER C
+                          WHERE C.ID_INVOICE = I.ID_INVOICE AND IFNULL(C.EXPORTACAO_INDIRETA, 0) = 1)
+            THEN 1 ELSE 0 END NAT_EXP,
+       CASE WHEN I.TIPO_DECLARACAO = 0 THEN NULLIF(substr(KORVA.SO_NUMERO(I.REGISTRO_EXPORTACAO), 1, 12), '') END NRO_RE,
+       CASE WHEN I.TIPO_DECLARACAO = 0 THEN substr(I.DATA_CONHECIMENTO, 1, 10) END DT_RE,
+       trim(I.NUMERO_CONHECIMENTO) CHC_EMB,
+       substr(I.DATA_CONHECIMENTO, 1, 10) DT_CHC,
+       substr(I.DATA_AVERBACAO, 1, 10) DT_AVB,
+       10 TP_CHC,
+       COALESCE(NULLIF(trim(P.CODIGO_SISCOMEX), ''), substr(trim(P.CODIGO_BACEN), 1, 3)) PAIS,
+       I.ID_INVOICE ID_INVOICE
+  FROM KORVA_VEN.INVOICE I
+  JOIN KORVA_VEN.ORDEM_VENDA O ON O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
+  LEFT JOIN KORVA_FIS.PAIS P ON P.CODIGO_PAIS = O.CODIGO_PAIS_DESTINO
+  JOIN KORVA_FIS.APURACAO_ICMS A ON A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+ WHERE CASE WHEN IFNULL(CAST(A.UTILIZA_DATA_AVERBACAO_1100 AS INTEGER), 0) = 1 THEN I.DATA_AVERBACAO
+            ELSE I.DATA_CONHECIMENTO END >= :DATA_INICIAL
+   AND CASE WHEN IFNULL(CAST(A.UTILIZA_DATA_AVERBACAO_1100 AS INTEGER), 0) = 1 THEN I.DATA_AVERBACAO
+            ELSE I.DATA_CONHECIMENTO END < date(:DATA_FINAL, '+1 day')
+   AND EXISTS (SELECT 1
+                 FROM KORVA_VEN.CONTAINER C
+                 JOIN KORVA_VEN.PEDIDO PE ON PE.ID_CONTAINER = C.ID_CONTAINER AND PE.SITUACAO = 'F'
+                 JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.ID_PEDIDO = PE.ID_PEDIDO
+                 JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S ON S.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA
+                WHERE C.ID_INVOICE = I.ID_INVOICE
+                  AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+                  AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05'))
+ ORDER BY I.ID_INVOICE

@@ -1,0 +1,13 @@
+#pragma once
+// A check of an EFD ICMS/IPI file of layout "017" against the published
+// layout's rules, from the layout's own field table: every line's field
+// count; levels (no line deeper than one below the line before it) and the
+// registers of one line per parent; each block's opener first and its closer
+// count; block 9's count of every register and the file's total; and every
+// code a line refers to declared in block 0, by field name: COD_PART,
+// COD_PART_IP and COD_PART_IT in 0150, COD_ITEM in 0200, UNID, UNID_INV and
+// UNID_CONV in 0190, COD_NAT in 0400, COD_INF in 0450, COD_OBS in 0460,
+// COD_CTA in 0500. Returns one text per fault (empty: the file passes).
+#include <QStringList>
+
+QStringList verificaLeiaute017(const QStringList& linhas);
