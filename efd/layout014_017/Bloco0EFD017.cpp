@@ -198,13 +198,13 @@ BlockDef bloco0EFD017()
     RegisterDef r0150 = registro("0150");
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
-    // A unit without a register row cannot be described: listed, not written.
+    // A unit without a register row has no description: it is written with
+    // its code, since the lines name it, and listed for the report.
     RegisterDef r0190 = registro("0190");
     r0190.onRow = [](kdb::Query& row, RunContext& ctx) {
-        if (row.field(QStringLiteral("CADASTRADA")).asInt() == 1)
-            return true;
-        ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
-        return false;
+        if (row.field(QStringLiteral("CADASTRADA")).asInt() != 1)
+            ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
+        return true;
     };
     b.addFamily({r0190});
     b.addPass(QStringLiteral("conversoes0220"), conversoes0220);

@@ -25,14 +25,10 @@ INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSO
   (4192, '4192', 'Entrega Já Plataforma Digital Ltda', 'J', '72.345.678/0001-17', 'ISENTO', 'SP',
    'Avenida Paulista', '900', 'Bela Vista', '01310-100', 1);
 INSERT INTO "KORVA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, ID_ENTIDADE, SITUACAO) VALUES (4105, 4105, 'A');
--- The natures of the export, and three of March's items whose natures were
--- not registered (0400 declares what C170 refers to).
+-- The natures of the export.
 INSERT OR IGNORE INTO "KORVA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES
   ('1501', 'Entrada de mercadoria recebida com fim específico de exportação'),
-  ('7501', 'Exportação de mercadorias recebidas com fim específico de exportação'),
-  ('2411', 'Devolução de venda de mercadoria em operação com ST'),
-  ('2556', 'Compra de material para uso ou consumo'),
-  ('6108', 'Venda de mercadoria a não contribuinte');
+  ('7501', 'Exportação de mercadorias recebidas com fim específico de exportação');
 
 -- The purchase for export and the export notes (1007 cancelled).
 INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, NUMERO,

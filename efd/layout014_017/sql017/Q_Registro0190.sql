@@ -2,7 +2,9 @@
 -- line's unit, else the product's, else the material's, and the material's
 -- own), of the entries of CIAP goods, of the items of keys 6 and 10 and of
 -- key 11, cut to 6 characters. Control column after the 2 fields:
--- CADASTRADA (0: the unit has no row in KORVA_MAT.UNIDADE_MEDIDA and is not written).
+-- CADASTRADA (0: the unit has no row in KORVA_MAT.UNIDADE_MEDIDA; it is
+-- written with its code as description, so that every unit the file names
+-- is declared, and recorded).
 WITH LINHAS AS NOT MATERIALIZED (
   SELECT N.UNIDADE_MEDIDA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
@@ -68,7 +70,7 @@ BRUTAS AS (
 CODIGOS AS (
   SELECT DISTINCT substr(KORVA.RETIRA_ESPACOS(UNID), 1, 6) UNID FROM BRUTAS
 )
-SELECT C.UNID UNID, U.DESCRICAO DESCR,
+SELECT C.UNID UNID, COALESCE(NULLIF(trim(U.DESCRICAO), ''), C.UNID) DESCR,
        CASE WHEN U.CODIGO_UNIDADE_MEDIDA IS NULL THEN 0 ELSE 1 END CADASTRADA
   FROM CODIGOS C
   LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNID

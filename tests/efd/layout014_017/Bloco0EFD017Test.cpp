@@ -31,6 +31,8 @@ const QStringList kArquivo = {
     QStringLiteral("|0190|KG|Quilograma|"),
     QStringLiteral("|0190|PC|Peça|"),
     QStringLiteral("|0190|UN|Unidade|"),
+    // A unit the lines name without a register row: its code as description.
+    QStringLiteral("|0190|XX|XX|"),
     QStringLiteral("|0200|101|Leite UHT Integral 1L|7891234567895||UN|04|04011010||04||17,00|1701600|"),
     QStringLiteral("|0205|Leite Integral 1L|01052022|12012023||"),
     QStringLiteral("|0220|CX|12,000000|17891234567892|"),
@@ -52,7 +54,7 @@ const QStringList kArquivo = {
     QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
     QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
     QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
-    QStringLiteral("|0990|36|"),
+    QStringLiteral("|0990|37|"),
     QStringLiteral("|B001|1|"),
     QStringLiteral("|B990|2|"),
     // Blocks C to 1 follow; their own tests read them.
@@ -337,7 +339,7 @@ TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
     for (const QString& l : got)
         for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
             EXPECT_NE(reg(l), r) << l.toStdString();
-    EXPECT_TRUE(got.contains(QStringLiteral("|0990|31|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0990|32|")));
 }
 
 TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)
