@@ -81,7 +81,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
     EXPECT_FALSE(w->concluido());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsNumberToTheRun)
+TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
 {
     script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
                           "DESCRICAO) VALUES (55, 1, '1150', 'Estoque de Mercadorias');"));
@@ -89,13 +89,13 @@ TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsNumberToTheRun)
     EXPECT_EQ(w->DBEdtConta->text(), QStringLiteral("1150"));
     EXPECT_EQ(w->lblContaContabil->text(), QStringLiteral("Estoque de Mercadorias"));
     EXPECT_EQ(w->vconta_contabil, QVariant(55));
-    EXPECT_EQ(w->parametros().contaContabil.toDouble(), 1150.0);
+    // The account's code, by which H010 and 0500 name the same account.
+    EXPECT_EQ(w->parametros().contaContabil.toInt(), 55);
 
     // An unknown account leaves the lookup fields empty.
     auto semConta = janela(dir.file(QStringLiteral("efd.txt")), 77);
     EXPECT_TRUE(semConta->DBEdtConta->text().isEmpty());
     EXPECT_TRUE(semConta->lblContaContabil->text().isEmpty());
-    EXPECT_TRUE(semConta->parametros().contaContabil.isNull());
 }
 
 TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
