@@ -12,6 +12,7 @@
 #include <framework/windows/TF_PesquisaGlobal5.h>
 #include <widgets/DbGrid.h>
 #include <widgets/DatasetModel.h>
+#include <widgets/DisplayFormat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -415,11 +416,13 @@ void TF_ExportacaoEFD312::ajustaTela(bool expandir)
 void TF_ExportacaoEFD312::CheckBox2Click()
 {
     if (!CheckBox2->isChecked()) {
-        cxdDataBase->setEnabled(false);
-        cxdDataBase->setDate(cxdDataBase->minimumDate());
-        chkRegistroH010->setEnabled(false);
+        // The editor switch first: its handler enables the base date, which stays off here.
         chkRegistroH010->setChecked(false);
         chkRegistroH010Click();
+        chkRegistroH010->setEnabled(false);
+        cxdDataBase->setEnabled(false);
+        corDeEdicao(cxdDataBase, false);
+        cxdDataBase->setDate(cxdDataBase->minimumDate());
         SpeedButton1->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(cxRadioGroup3),
                            static_cast<QWidget*>(lblValorUnitarioBaseado),
@@ -622,10 +625,19 @@ void TF_ExportacaoEFD312::cxGrid1DBTableView1PropertiesValidate(const QString& c
     const auto estado = Q_InventarioEFD.state();
     if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
         return;
-    if (campo == QLatin1String("COD_ITEM"))
+    if (campo == QLatin1String("COD_ITEM")) {
         inventario_.defineItem(Q_InventarioEFD, Q_InventarioEFD.field(campo).asString());
-    else if (campo == QLatin1String("QTD"))
-        efd::InventarioEFD::defineQuantidade(Q_InventarioEFD, Q_InventarioEFD.field(campo).value);
+        return;
+    }
+    // A number typed in a new row's empty cell arrives as its text.
+    QVariant valor = Q_InventarioEFD.field(campo).value;
+    if (valor.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = widgets::DisplayFormat::parseNumber(valor.toString(), &ok);
+        valor = ok ? QVariant(d) : QVariant();
+    }
+    if (campo == QLatin1String("QTD"))
+        efd::InventarioEFD::defineQuantidade(Q_InventarioEFD, valor);
     else if (campo == QLatin1String("VL_UNIT"))
-        efd::InventarioEFD::defineValorUnitario(Q_InventarioEFD, Q_InventarioEFD.field(campo).value);
+        efd::InventarioEFD::defineValorUnitario(Q_InventarioEFD, valor);
 }
