@@ -334,22 +334,22 @@ void TF_ExportacaoEFD312::montaEditor()
 
     inventario_.preparaGrade(Q_InventarioEFD, [this] { return opcoesInventario(); });
     cxGrid1->setDataset(&Q_InventarioEFD);
-    auto coluna = [](const char* campo, const char* titulo, const char* formato, bool soLeitura) {
-        DbGridColumn c = DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(titulo), 0,
+    auto coluna = [](const char* campo, const char* titulo, const char* formato, bool soLeitura, int largura) {
+        DbGridColumn c = DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura,
                                              QString::fromLatin1(formato));
         c.readOnly = soLeitura;
         return c;
     };
-    DbGridColumn codigo = coluna("COD_ITEM", "Código", "", false);
+    DbGridColumn codigo = coluna("COD_ITEM", "Código", "", false, 70);
     codigo.footer = DbGridColumn::Footer::Count;
-    DbGridColumn total = coluna("VL_ITEM", "Total Item", ",0.00", true);
+    DbGridColumn total = coluna("VL_ITEM", "Total Item", ",0.00", true, 90);
     total.footer = DbGridColumn::Footer::Sum;
     total.footerFormat = QStringLiteral("0.00");
-    cxGrid1->setColumns({codigo, coluna("DESCRICAO", "Descrição Item", "", true),
-                         coluna("TIPO", "Tipo Estoque", "", true),
-                         coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true),
-                         coluna("UNID", "Unid", "", true), coluna("QTD", "Qtde", ",0.000", false),
-                         coluna("VL_UNIT", "Valor", ",0.000000", false), total});
+    cxGrid1->setColumns({codigo, coluna("DESCRICAO", "Descrição Item", "", true, 185),
+                         coluna("TIPO", "Tipo Estoque", "", true, 140),
+                         coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true, 140),
+                         coluna("UNID", "Unid", "", true, 45), coluna("QTD", "Qtde", ",0.000", false, 80),
+                         coluna("VL_UNIT", "Valor", ",0.000000", false, 85), total});
     cxGrid1->setReadOnly(true);
     connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
         dialogs::guarded([&] { cxGrid1DBTableView1PropertiesValidate(campo); });

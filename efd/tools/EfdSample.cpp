@@ -1,9 +1,11 @@
-// efd-sample --db FILE [--demo] [--assessment ID] --out FILE
+// efd-sample --db FILE [--demo] [--assessment ID] [--inventario YYYY-MM-DD] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo company group), picks the assessment ID or else the first closed
 // assessment of 2023, and writes its EFD ICMS/IPI file (layout "017") to the
-// --out path. Messages go to standard error; the exit code is 0 on success.
+// --out path; with --inventario, block H holds the inventory of that base
+// date computed from stock, its COD_CTA the assessment's account. Messages go
+// to standard error; the exit code is 0 on success.
 #include "ConsoleDialogs.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
@@ -26,7 +28,8 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID] --out ARQUIVO\n";
+    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID] [--inventario AAAA-MM-DD] "
+                           "--out ARQUIVO\n";
     return 2;
 }
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv)
     QString dbPath;
     QString out;
     QString assessment;
+    QDate inventario;
     bool demo = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -50,6 +54,11 @@ int main(int argc, char** argv)
             out = args[++i];
         else if (a == QStringLiteral("--assessment") && i + 1 < args.size())
             assessment = args[++i];
+        else if (a == QStringLiteral("--inventario") && i + 1 < args.size()) {
+            inventario = QDate::fromString(args[++i], Qt::ISODate);
+            if (!inventario.isValid())
+                return usage();
+        }
         else
             return usage();
     }
@@ -66,7 +75,7 @@ int main(int argc, char** argv)
         db.adopt(handle);
 
         kdb::Query q(db, QStringLiteral(
-                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL "
+                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, CODIGO_CONTA_CONTABIL "
                              "FROM KORVA_FIS.APURACAO_ICMS "
                              "WHERE (:ID = '' AND DATA_FECHAMENTO IS NOT NULL "
                              "       AND DATA_INICIAL >= '2023-01-01' AND DATA_INICIAL < '2024-01-01') "
@@ -85,6 +94,13 @@ int main(int argc, char** argv)
         p.dataInicial = q.field(QStringLiteral("DATA_INICIAL")).asDate();
         p.dataFinal = q.field(QStringLiteral("DATA_FINAL")).asDate();
         p.caminhoArquivo = out;
+        if (inventario.isValid()) {
+            p.geraBlocoH = true;
+            p.dataBase = inventario;
+            const QVariant conta = q.field(QStringLiteral("CODIGO_CONTA_CONTABIL")).value;
+            if (!conta.isNull() && !conta.toString().trimmed().isEmpty())
+                p.contaContabil = conta;
+        }
         q.close();
 
         {
