@@ -8,6 +8,7 @@
 #include <efd/layout014_017/InventarioEFD.h>
 
 #include <db/DbError.h>
+#include <erp/demo/Demo.h>
 #include <db/Query.h>
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
@@ -449,6 +450,49 @@ TEST_F(InventarioEFDTest, LookupsAndTheBlockKLock)
     EXPECT_EQ(efd::InventarioEFD::textoAuditoria(opcoes(efd::oiVazio), QStringLiteral("31/12/2022")),
               QStringLiteral(" Empresa: 1 Período: 01/01/2023 a 31/01/2023 Data Base: 31/12/2022 Opção de Inclusão: "
                              "Vazio"));
+}
+
+// The demo's February 2023 with the inventory of 31/12/2022: its two CIAP
+// goods (one closing its CIAP) and its stock, valued as worked out in
+// erp/demo/050_ciap_inventario.sql.
+class BlocoGHDemoTest : public BlocoGHEFD017Test {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        erp::fillDemo(handle());
+    }
+};
+
+TEST_F(BlocoGHDemoTest, FebruaryDeclaresTheInventoryOfDecember)
+{
+    efd::ExportacaoEFD017Params p;
+    p.codigoEmpresa = 1;
+    p.idApuracaoIcms = 2;
+    p.dataInicial = QDate(2023, 2, 1);
+    p.dataFinal = QDate(2023, 2, 28);
+    p.caminhoArquivo = dir.file(QStringLiteral("fevereiro.txt"));
+    p.geraBlocoH = true;
+    p.dataBase = QDate(2022, 12, 31);
+    p.contaContabil = 3;
+    const QStringList f = exportaVerificado(p);
+    EXPECT_EQ(registros(f, {QStringLiteral("G110"), QStringLiteral("G125")}),
+              (QStringList{
+                  QStringLiteral("|G110|01022023|28022023|69120,00|1440,00|44280,00|44820,00|0,98795181|1422,65|0,00|"),
+                  QStringLiteral("|G125|CIAP-0001|01022023|SI|11520,00|0,00|0,00|0,00|9|240,00|"),
+                  QStringLiteral("|G125|CIAP-0002|01022023|SI|57600,00|0,00|0,00|0,00|48|1200,00|"),
+                  QStringLiteral("|G125|CIAP-0002|28022023|BA|||||||"),
+              }));
+    EXPECT_EQ(doBloco(f, u'H'), (QStringList{
+                                    QStringLiteral("|H001|0|"),
+                                    QStringLiteral("|H005|31122022|67410,55|01|"),
+                                    QStringLiteral("|H010|1001|UN|12000,000|2,900000|34800,00|0|||1.1.4.01|34800,00|"),
+                                    QStringLiteral("|H010|1002|KG|350,000|21,500000|7525,00|0|||1.1.4.01|7525,00|"),
+                                    QStringLiteral("|H010|1002|KG|300,000|21,500000|6450,00|1|9102||1.1.4.01|6450,00|"),
+                                    QStringLiteral("|H010|M200|LT|8000,000|2,104444|16835,55|0|||1.1.4.01|16835,55|"),
+                                    QStringLiteral("|H010|M201|UN|6000,000|0,300000|1800,00|0|||1.1.4.01|1800,00|"),
+                                    QStringLiteral("|H990|8|"),
+                                }));
 }
 
 } // namespace
