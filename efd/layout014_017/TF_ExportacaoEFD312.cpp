@@ -366,6 +366,7 @@ void TF_ExportacaoEFD312::montaEditor()
     Exclui3 = PopupMenu4->addAction(QStringLiteral("Exclui"));
     Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    cxGrid1->setProperty("menuAtivo", true);
     connect(cxGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (cxGrid1->property("menuAtivo").toBool())
             PopupMenu4->popup(cxGrid1->viewport()->mapToGlobal(p));
