@@ -3,6 +3,7 @@
 #include "Bloco1EFD017.h"
 #include "BlocoC100EFD017.h"
 #include "BlocoEEFD017.h"
+#include "BlocoGEFD017.h"
 #include "Coleta.h"
 #include "Layout017.h"
 
@@ -137,16 +138,6 @@ void conversoes0220(RunContext& ctx)
             ctx);
 }
 
-// G110 has a row exactly when the group has CIAP instalments in the period.
-void movimentoCiap(RunContext& ctx)
-{
-    kdb::Query& m = consultaDe(ctx, "Q_MovimentoCiap");
-    m.setParams(ctx.params());
-    m.open();
-    ctx.state<Controle0000>().ciap = !m.eof();
-    m.close();
-}
-
 bool comCiap(const kdb::Query*, RunContext& ctx)
 {
     return ctx.state<Controle0000>().ciap;
@@ -193,6 +184,7 @@ BlockDef bloco0EFD017()
     b.addPass(QStringLiteral("coletaC160"), coletaParticipantesC160);
     b.addPass(QStringLiteral("coletaC113"), coletaReferenciadosC113);
     b.addPass(QStringLiteral("preparaBlocoE"), preparaBlocoE);
+    b.addPass(QStringLiteral("coletaCiap"), coletaCiap);
 
     b.addPass(QStringLiteral("passe0150"), passe0150);
     RegisterDef r0150 = registro("0150");
@@ -225,7 +217,6 @@ BlockDef bloco0EFD017()
     b.addFamily({r0200, filho("0205", "0200", "CODIGO_PRODUTO", "COD_ITEM", kUm),
                  filho("0220", "0200", "CODIGO_MATERIAL", "CODIGO_MATERIAL")});
 
-    b.addPass(QStringLiteral("ciap"), movimentoCiap);
     RegisterDef r0300 = registro("0300");
     r0300.when = comCiap;
     b.addFamily({r0300, filho("0305", "0300", "ID_BEM", "ID_BEM", kUm)});
@@ -235,9 +226,8 @@ BlockDef bloco0EFD017()
     b.addFamily({r0400});
     b.addFamily({registro("0450")});
     b.addFamily({registro("0460")});
-    RegisterDef r0500 = registro("0500");
-    r0500.when = comCiap;
-    b.addFamily({r0500});
+    // The accounts of the goods of 0300 and of the inventory's H010.
+    b.addFamily({registro("0500")});
     // The cost centres that 0305 lines refer to.
     RegisterDef r0600 = registro("0600");
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };

@@ -11,7 +11,8 @@
 //   with gera_bloco_k 1: keys 13, 10, 6, 11 and 92), coleta1601 (COD_PART
 //   and COD_PART2 to key 13), coleta1110 (1105's items to keys 10 and 6,
 //   1110's COD_PART to key 13 and UNID to key 11), coletaC160, coletaC113,
-//   preparaBlocoE, passe0150, 0150, 0190, conversoes0220, 0200, ciap, 0300,
+//   preparaBlocoE, coletaCiap (block G's lines, keys 13, 6, 10 and 11),
+//   passe0150, 0150, 0190, conversoes0220, 0200, 0300,
 //   0400, 0450, 0460, 0500, 0600.
 // The collection steps of blocks whose registers are not written yet do nothing.
 #include <efd/frame/LayoutDef.h>
@@ -33,7 +34,7 @@ struct Controle0000 {
     QString uf;      // field UF: the C101 rule
     QString indAtiv; // field IND_ATIV: the IPI registers of block E only with "0"
     bool lido = false;
-    bool ciap = false; // the group has CIAP instalments in the period (0300, 0500)
+    bool ciap = false; // block G has G125 lines (0300, G001)
 };
 
 BlockDef bloco0EFD017();

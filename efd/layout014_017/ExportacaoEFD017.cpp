@@ -1,5 +1,6 @@
 #include "ExportacaoEFD017.h"
 
+#include "BlocoHEFD017.h"
 #include "Coleta.h"
 #include "Layout017.h"
 
@@ -51,6 +52,9 @@ void ExportacaoEFD017::parametros(RunContext& ctx)
     ctx.setParam(QStringLiteral("CUSTO"), o.valorUnitario);
     ctx.setParam(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), o.sequencialTabelaPreco);
     ctx.setParam(QStringLiteral("CODIGO_CONTA_CONTABIL"), o.contaContabil);
+    // Set by the inventory collection when block H has lines.
+    ctx.setParam(QStringLiteral("VL_INV"), 0);
+    ctx.setParam(QStringLiteral("CONTA_INVENTARIO"), QVariant());
     // Set by 0000 once it is read.
     ctx.setParam(QStringLiteral("UF_EMPRESA"), QVariant());
 }
@@ -78,7 +82,10 @@ void ExportacaoEFD017::finished(RunContext& ctx)
     controle_ = ctx.state<Controle0000>();
 }
 
-void ExportacaoEFD017::coletaInventario(RunContext&) {}
+void ExportacaoEFD017::coletaInventario(RunContext& ctx)
+{
+    coletaInventarioH(ctx, opcoes_);
+}
 
 void ExportacaoEFD017::relatorioInconsistencias()
 {

@@ -11,7 +11,7 @@ namespace efd {
 
 struct ExportacaoEFD017Params : EfdRunParams {
     int geraBloco1010 = 0;          // kept; no step reads it
-    QVariant contaContabil;         // account for the inventory's COD_CTA, or Null
+    QVariant contaContabil;         // CODIGO_CONTA_CONTABIL of the inventory's account (H010 COD_CTA), or Null
     bool geraBlocoH = false;        // "Gerar Bloco H - Inventário Físico"
     QDate dataBase;                 // inventory base date
     bool editarInventario = false;  // "Editar Itens do Inventário - RegistroH010"

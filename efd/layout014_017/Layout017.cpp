@@ -5,6 +5,8 @@
 #include "BlocoCEFD017.h"
 #include "BlocoDEFD017.h"
 #include "BlocoEEFD017.h"
+#include "BlocoGEFD017.h"
+#include "BlocoHEFD017.h"
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
@@ -106,8 +108,8 @@ LayoutDef layout017()
         e.addFamily(family);
     // After the families: E110 checked against the lines written (see preparaBlocoE).
     e.addPass(QStringLiteral("conferenciaE110"), [](RunContext&) {});
-    BlockDef g = block(QStringLiteral("G"));
-    BlockDef h = block(QStringLiteral("H"));
+    BlockDef g = blocoGEFD017();
+    BlockDef h = blocoHEFD017();
     BlockDef k = block(QStringLiteral("K"));
     k.writeCloser = closeBlockK;
     BlockDef um = bloco1EFD017();

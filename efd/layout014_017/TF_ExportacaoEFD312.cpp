@@ -5,10 +5,17 @@
 #include "RB_Inscricao.h"
 
 #include <db/Query.h>
+#include <dialogs/Dialogs.h>
+#include <dialogs/SlotGuard.h>
 #include <efd/frame/RunContext.h>
 #include <framework/database/TDataModule_Library.h>
 #include <framework/print/TF_Preview.h>
 #include <report/Report.h>
+#include <framework/routines/AuditLog.h>
+#include <framework/windows/TF_PesquisaGlobal5.h>
+#include <widgets/DbGrid.h>
+#include <widgets/DatasetModel.h>
+#include <widgets/DisplayFormat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +25,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
@@ -66,12 +75,15 @@ TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int
                                          const QString& caminhoArquivo, const QVariant& contaContabil,
                                          efd::LayoutDef layout)
     : TF_Print_Form5(AOwner)
+    , Q_InventarioEFD(Data_Base())
     , layout_(layout.codVer.isEmpty() ? efd::layout017() : std::move(layout))
+    , inventario_(Data_Base(), layout_)
 {
     // The window's name is its class's without the "T".
     setObjectName(layout_.windowClass.mid(1));
     setWindowTitle(layout_.windowCaption);
     montaControles();
+    montaEditor();
 
     vconta_contabil = QVariant();
     v_CodigoEmpresa = CodigoEmpresa;
@@ -133,8 +145,15 @@ void TF_ExportacaoEFD312::montaControles()
         inventario, QStringLiteral("cxRadioGroup3"), QString(),
         {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"), QStringLiteral("Vazio")},
         cxRadioGroup3Itens);
+    L_TabelaPreco = nomeado(new QLabel(QStringLiteral("Tabela Preço"), inventario), "L_TabelaPreco");
     Ed_TabelaPreco = nomeado(new QLineEdit(QStringLiteral("0"), inventario), "Ed_TabelaPreco");
-    Ed_TabelaPreco->setVisible(false);
+    Btn_TabelaPreco = nomeado(new QToolButton(inventario), "Btn_TabelaPreco");
+    Btn_TabelaPreco->setText(QStringLiteral("..."));
+    L_DescricaoTabela = nomeado(new QLabel(QStringLiteral("<Todos>"), inventario), "L_DescricaoTabela");
+    L_DescricaoTabela->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    for (QWidget* w : {static_cast<QWidget*>(L_TabelaPreco), static_cast<QWidget*>(Ed_TabelaPreco),
+                       static_cast<QWidget*>(Btn_TabelaPreco), static_cast<QWidget*>(L_DescricaoTabela)})
+        w->setVisible(false);
     lblContaContabilTitulo
         = nomeado(new QLabel(QStringLiteral("Conta Contábil"), inventario), "lblContaContabilTitulo");
     DBEdtConta = nomeado(new QLineEdit(inventario), "DBEdtConta");
@@ -153,7 +172,10 @@ void TF_ExportacaoEFD312::montaControles()
     g->addWidget(cxRadioGroup2ValorUnitario, 2, 1, 1, 5);
     g->addWidget(Label5, 3, 0);
     g->addWidget(cxRadioGroup3, 3, 1, 1, 5);
-    g->addWidget(Ed_TabelaPreco, 4, 0);
+    g->addWidget(L_TabelaPreco, 4, 0);
+    g->addWidget(Ed_TabelaPreco, 4, 1, 1, 2);
+    g->addWidget(Btn_TabelaPreco, 4, 3);
+    g->addWidget(L_DescricaoTabela, 4, 4);
     g->addWidget(lblContaContabilTitulo, 5, 0);
     g->addWidget(DBEdtConta, 5, 1, 1, 2);
     g->addWidget(b_conta_contabil, 5, 3);
@@ -167,13 +189,19 @@ void TF_ExportacaoEFD312::montaControles()
 
     GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c), "GroupBox1");
     auto* gl = new QHBoxLayout(GroupBox1);
+    cxGrid1 = nomeado(new widgets::DbGrid(GroupBox1), "cxGrid1");
     b_AdicionaProduto = nomeado(new QToolButton(GroupBox1), "b_AdicionaProduto");
     b_AdicionaProduto->setToolTip(QStringLiteral("Inclui Item"));
+    b_AdicionaProduto->setText(QStringLiteral("+"));
     b_ExcluiProduto = nomeado(new QToolButton(GroupBox1), "b_ExcluiProduto");
     b_ExcluiProduto->setToolTip(QStringLiteral("Exclui Item"));
-    gl->addStretch();
-    gl->addWidget(b_AdicionaProduto);
-    gl->addWidget(b_ExcluiProduto);
+    b_ExcluiProduto->setText(QStringLiteral("-"));
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(b_AdicionaProduto);
+    botoes->addWidget(b_ExcluiProduto);
+    botoes->addStretch();
+    gl->addWidget(cxGrid1, 1);
+    gl->addLayout(botoes);
 
     auto* l = new QVBoxLayout(c);
     l->addWidget(inventario);
@@ -240,12 +268,9 @@ efd::ExportacaoEFD017Params TF_ExportacaoEFD312::parametros() const
     p.caminhoArquivo = v_caminhoArquivo;
     p.codigoFinalidade = cxRadioGroup1Itens->checkedId();
     p.geraBloco1010 = v_geraBloco1010;
-    // The number typed in the account edit, only once an account was given.
-    if (!vconta_contabil.isNull()) {
-        bool ok = false;
-        const double conta = DBEdtConta->text().trimmed().toDouble(&ok);
-        p.contaContabil = ok ? QVariant(conta) : QVariant();
-    }
+    // The account the edit's exit (or the constructor) found, by its code:
+    // H010 writes it as 0500 lists it.
+    p.contaContabil = vconta_contabil;
     p.geraBlocoH = CheckBox2->isChecked();
     p.dataBase = dataBase();
     p.editarInventario = chkRegistroH010->isChecked();
@@ -263,6 +288,13 @@ void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
     b_ExcluiProduto->setEnabled(false);
     nSeq_TabelaPreco = 0;
     concluido_ = false;
+    if (CheckBox2->isChecked()) {
+        // The table the edit names is read again for this run.
+        if (cxRadioGroup2ValorUnitarioItens->checkedId() == efd::vuTabelaPreco)
+            Ed_TabelaPrecoExit();
+        if (chkRegistroH010->isChecked() && Q_InventarioEFD.isOpen())
+            Q_InventarioEFD.post();
+    }
 
     // The run shows "Erro ao tentar gerar o arquivo!" or "Processamento
     // Concluído!" itself; its errors pass on to the button's guard.
@@ -282,4 +314,343 @@ void TF_ExportacaoEFD312::RelatorioInconsistencias(const QList<efd::LinhaInconsi
     const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
     TF_Preview preview(this);
     preview.Execute(*relatorio);
+}
+
+efd::OpcoesInventario TF_ExportacaoEFD312::opcoesInventario() const
+{
+    efd::OpcoesInventario o;
+    o.codigoEmpresa = v_CodigoEmpresa;
+    o.dataInicial = v_DataInicial;
+    o.dataFinal = v_DataFinal;
+    o.dataBase = dataBase();
+    o.custo = cxRadioGroup2ValorUnitarioItens->checkedId();
+    o.sequencialTabelaPreco = nSeq_TabelaPreco;
+    o.naoIncluirInativos = chkItensInativos->isChecked();
+    o.opcaoInclusao = cxRadioGroup3Itens->checkedId();
+    return o;
+}
+
+void TF_ExportacaoEFD312::montaEditor()
+{
+    using dialogs::connectGuarded;
+    using widgets::DbGridColumn;
+    pesquisa = [this](const QString& sql) {
+        std::unique_ptr<TF_PesquisaGlobal5> propria;
+        TF_PesquisaGlobal5* janela = F_PesquisaGlobal5;
+        if (!janela) {
+            propria = std::make_unique<TF_PesquisaGlobal5>(this);
+            janela = propria.get();
+        }
+        return janela->Open(sql, 1, 2, 3, pgWordSearch);
+    };
+
+    inventario_.preparaGrade(Q_InventarioEFD, [this] { return opcoesInventario(); });
+    cxGrid1->setDataset(&Q_InventarioEFD);
+    auto coluna = [](const char* campo, const char* titulo, const char* formato, bool soLeitura, int largura) {
+        DbGridColumn c = DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura,
+                                             QString::fromLatin1(formato));
+        c.readOnly = soLeitura;
+        return c;
+    };
+    DbGridColumn codigo = coluna("COD_ITEM", "Código", "", false, 70);
+    codigo.footer = DbGridColumn::Footer::Count;
+    DbGridColumn total = coluna("VL_ITEM", "Total Item", ",0.00", true, 90);
+    total.footer = DbGridColumn::Footer::Sum;
+    total.footerFormat = QStringLiteral("0.00");
+    cxGrid1->setColumns({codigo, coluna("DESCRICAO", "Descrição Item", "", true, 185),
+                         coluna("TIPO", "Tipo Estoque", "", true, 140),
+                         coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true, 140),
+                         coluna("UNID", "Unid", "", true, 45), coluna("QTD", "Qtde", ",0.000", false, 80),
+                         coluna("VL_UNIT", "Valor", ",0.000000", false, 85), total});
+    cxGrid1->setReadOnly(true);
+    connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
+        dialogs::guarded([&] { cxGrid1DBTableView1PropertiesValidate(campo); });
+    });
+    cxGrid1->installEventFilter(this);
+
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    Adiciona3 = PopupMenu4->addAction(QStringLiteral("Adiciona"));
+    Adiciona3->setShortcut(QKeySequence(Qt::Key_Insert));
+    Modifica3 = PopupMenu4->addAction(QStringLiteral("Modifica"));
+    Modifica3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    Modifica3->setEnabled(false);
+    Exclui3 = PopupMenu4->addAction(QStringLiteral("Exclui"));
+    Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    cxGrid1->setProperty("menuAtivo", true);
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (cxGrid1->property("menuAtivo").toBool())
+            PopupMenu4->popup(cxGrid1->viewport()->mapToGlobal(p));
+    });
+
+    connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
+    connectGuarded(chkRegistroH010, &QCheckBox::clicked, this, [this](bool) { chkRegistroH010Click(); });
+    connectGuarded(cxdDataBase, &QDateEdit::editingFinished, this, [this] { cxdDataBaseExit(); });
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    connectGuarded(cxRadioGroup3Itens, &QButtonGroup::idClicked, this, [this](int) { cxRadioGroup3Click(); });
+    connectGuarded(cxRadioGroup2ValorUnitarioItens, &QButtonGroup::idClicked, this,
+                   [this](int) { cxRadioGroup2ValorUnitarioClick(); });
+    connectGuarded(Btn_TabelaPreco, &QToolButton::clicked, this, [this](bool) { Btn_TabelaPrecoClick(); });
+    connectGuarded(Ed_TabelaPreco, &QLineEdit::editingFinished, this, [this] { Ed_TabelaPrecoExit(); });
+    connectGuarded(b_conta_contabil, &QToolButton::clicked, this, [this](bool) { b_conta_contabilClick(); });
+    connectGuarded(DBEdtConta, &QLineEdit::editingFinished, this, [this] { DBEdtContaExit(); });
+    connectGuarded(b_AdicionaProduto, &QToolButton::clicked, this, [this](bool) { b_AdicionaProdutoClick(); });
+    connectGuarded(b_ExcluiProduto, &QToolButton::clicked, this, [this](bool) { b_ExcluiProdutoClick(); });
+    connectGuarded(Adiciona3, &QAction::triggered, this, [this](bool) { Adiciona3Click(); });
+    connectGuarded(Exclui3, &QAction::triggered, this, [this](bool) { Exclui3Click(); });
+    for (QObject* o : {static_cast<QObject*>(Ed_TabelaPreco), static_cast<QObject*>(DBEdtConta)})
+        o->installEventFilter(this);
+}
+
+// F3 in the price-table and account edits and in the grid's code column opens their lookups.
+bool TF_ExportacaoEFD312::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == Ed_TabelaPreco)
+            dialogs::guarded([this] { Btn_TabelaPrecoClick(); });
+        else if (watched == DBEdtConta)
+            dialogs::guarded([this] { b_conta_contabilClick(); });
+        else if (watched == cxGrid1 && cxGrid1->fieldOf(cxGrid1->currentIndex().column()) == QLatin1String("COD_ITEM"))
+            dialogs::guarded([this] { cxGrid1DBTableView1COD_ITEMPropertiesButtonClick(); });
+        else
+            return TF_Print_Form5::eventFilter(watched, event);
+        return true;
+    }
+    return TF_Print_Form5::eventFilter(watched, event);
+}
+
+void TF_ExportacaoEFD312::ajustaTela(bool expandir)
+{
+    GroupBox1->setVisible(expandir);
+    setGeometry(x(), expandir ? 50 : 172, 957, expandir ? 657 : 335);
+}
+
+void TF_ExportacaoEFD312::CheckBox2Click()
+{
+    if (!CheckBox2->isChecked()) {
+        // The editor switch first: its handler enables the base date, which stays off here.
+        chkRegistroH010->setChecked(false);
+        chkRegistroH010Click();
+        chkRegistroH010->setEnabled(false);
+        cxdDataBase->setEnabled(false);
+        corDeEdicao(cxdDataBase, false);
+        cxdDataBase->setDate(cxdDataBase->minimumDate());
+        SpeedButton1->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(cxRadioGroup3),
+                           static_cast<QWidget*>(lblValorUnitarioBaseado),
+                           static_cast<QWidget*>(cxRadioGroup2ValorUnitario)})
+            w->setVisible(false);
+        chkItensInativos->setEnabled(false);
+        DBEdtConta->setEnabled(false);
+        DBEdtConta->clear();
+        corDeEdicao(DBEdtConta, false);
+        b_conta_contabil->setEnabled(false);
+        ajustaTela(false);
+        return;
+    }
+    cxdDataBase->setEnabled(true);
+    chkRegistroH010->setEnabled(true);
+    if (!dataBase().isValid())
+        cxdDataBase->setDate(v_DataFinal);
+    SpeedButton1->setEnabled(false);
+    cxRadioGroup2ValorUnitario->setVisible(true);
+    lblValorUnitarioBaseado->setVisible(true);
+    DBEdtConta->setEnabled(true);
+    corDeEdicao(DBEdtConta, true);
+    b_conta_contabil->setEnabled(true);
+    chkItensInativos->setEnabled(true);
+
+    kdb::Query apuracao(Data_Base(), QStringLiteral("SELECT GERA_BLOCO_K FROM KORVA_FIS.APURACAO_ICMS "
+                                                    "WHERE ID_APURACAO_ICMS = :ID AND CODIGO_EMPRESA = :EMPRESA"));
+    apuracao.setParam(QStringLiteral("ID"), v_idApuracaoIcms);
+    apuracao.setParam(QStringLiteral("EMPRESA"), v_CodigoEmpresa);
+    apuracao.open();
+    if (apuracao.eof())
+        return;
+    // The window's company decides the lock, whatever the list window shows.
+    const bool bloqueado = efd::InventarioEFD::bloqueado(inventario_.vigenciaBlocoK(v_CodigoEmpresa), dataBase());
+    chkRegistroH010->setChecked(!bloqueado);
+    chkRegistroH010Click();
+    chkRegistroH010->setEnabled(!bloqueado);
+    b_AdicionaProduto->setVisible(!bloqueado);
+    b_ExcluiProduto->setVisible(!bloqueado);
+    cxGrid1->setReadOnly(bloqueado);
+    cxGrid1->setProperty("menuAtivo", !bloqueado);
+    SpeedButton1->setEnabled(true);
+    if (bloqueado) {
+        inventario_.abreGrade(Q_InventarioEFD, opcoesInventario());
+        ajustaTela(true);
+        Label5->setVisible(true);
+        cxRadioGroup3->setVisible(true);
+    }
+}
+
+void TF_ExportacaoEFD312::cxdDataBaseExit()
+{
+    CheckBox2Click();
+}
+
+void TF_ExportacaoEFD312::chkRegistroH010Click()
+{
+    const bool editar = chkRegistroH010->isChecked();
+    if (editar)
+        inventario_.abreGrade(Q_InventarioEFD, opcoesInventario());
+    ajustaTela(editar);
+    Label5->setVisible(editar);
+    cxRadioGroup3->setVisible(editar);
+    SpeedButton1->setEnabled(editar);
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    cxdDataBase->setEnabled(true);
+    corDeEdicao(cxdDataBase, true);
+}
+
+void TF_ExportacaoEFD312::SpeedButton1Click()
+{
+    cxdDataBase->setEnabled(false);
+    corDeEdicao(cxdDataBase, false);
+    B_Imprime->setEnabled(true);
+    const efd::OpcoesInventario o = opcoesInventario();
+    if (!dialogs::confirm(efd::InventarioEFD::confirmacao(o.opcaoInclusao), this))
+        dialogs::abortSilently();
+    LogAuditoriaAtivo = true;
+    GravaLogAuditoria(efd::InventarioEFD::textoAuditoria(o, cxdDataBase->text()), QStringLiteral("Insert"),
+                      QStringLiteral("F_ExportacaoEFD"));
+    inventario_.regenera(o);
+    inventario_.abreGrade(Q_InventarioEFD, o);
+    b_AdicionaProduto->setEnabled(true);
+    b_ExcluiProduto->setEnabled(true);
+    B_Imprime->setEnabled(true);
+}
+
+void TF_ExportacaoEFD312::cxRadioGroup3Click()
+{
+    Q_InventarioEFD.close();
+}
+
+void TF_ExportacaoEFD312::cxRadioGroup2ValorUnitarioClick()
+{
+    const bool tabela = cxRadioGroup2ValorUnitarioItens->checkedId() == efd::vuTabelaPreco;
+    for (QWidget* w : {static_cast<QWidget*>(L_TabelaPreco), static_cast<QWidget*>(Ed_TabelaPreco),
+                       static_cast<QWidget*>(Btn_TabelaPreco), static_cast<QWidget*>(L_DescricaoTabela)})
+        w->setVisible(tabela);
+    Ed_TabelaPreco->setText(QStringLiteral("0"));
+}
+
+void TF_ExportacaoEFD312::Btn_TabelaPrecoClick()
+{
+    Ed_TabelaPreco->setFocus();
+    const QVariant escolhida = pesquisa(inventario_.sqlTabelasPreco());
+    if (escolhida.isNull())
+        return;
+    Ed_TabelaPreco->setText(escolhida.toString());
+    Ed_TabelaPrecoExit();
+}
+
+void TF_ExportacaoEFD312::Ed_TabelaPrecoExit()
+{
+    const QString numero = Ed_TabelaPreco->text().trimmed();
+    if (numero.isEmpty() || numero == QLatin1String("0")) {
+        L_DescricaoTabela->setText(QStringLiteral("<Nenhuma>"));
+        Ed_TabelaPreco->setText(QStringLiteral("0"));
+        return;
+    }
+    const auto tabela = inventario_.tabelaPreco(numero);
+    if (!tabela) {
+        nSeq_TabelaPreco = 0;
+        dialogs::error(QStringLiteral("Tabela de Preço não cadastrada ou está cancelada!"), this);
+        Ed_TabelaPreco->clear();
+        Ed_TabelaPreco->setFocus();
+        dialogs::abortSilently();
+    }
+    L_DescricaoTabela->setText(tabela->descricao);
+    nSeq_TabelaPreco = tabela->sequencial;
+}
+
+void TF_ExportacaoEFD312::b_conta_contabilClick()
+{
+    DBEdtConta->setFocus();
+    QString sql = inventario_.sqlContas();
+    sql.replace(QStringLiteral(":CODIGO_EMPRESA"), QString::number(v_CodigoEmpresa));
+    sql.replace(QStringLiteral(":CONTA"), QStringLiteral("NULL"));
+    const QVariant escolhida = pesquisa(sql);
+    if (escolhida.isNull())
+        return;
+    DBEdtConta->setText(escolhida.toString());
+    DBEdtContaExit();
+}
+
+void TF_ExportacaoEFD312::DBEdtContaExit()
+{
+    const QString numero = DBEdtConta->text().trimmed();
+    if (numero.isEmpty() || numero == QLatin1String("0"))
+        return;
+    const auto conta = inventario_.conta(v_CodigoEmpresa, numero);
+    if (!conta) {
+        dialogs::warning(QStringLiteral("Conta Contábil inexistente, inativa ou não pertence à empresa selecionada! "
+                                        "Por favor, verifique!"),
+                         this);
+        DBEdtConta->clear();
+        dialogs::abortSilently();
+    }
+    lblContaContabil->setText(conta->descricao);
+    vconta_contabil = conta->codigo;
+}
+
+void TF_ExportacaoEFD312::b_AdicionaProdutoClick()
+{
+    cxGrid1->setReadOnly(false);
+    Q_InventarioEFD.append();
+    cxGrid1->setFocus();
+    cxGrid1->setCurrentIndex(cxGrid1->model()->index(Q_InventarioEFD.recNo(), 0));
+}
+
+void TF_ExportacaoEFD312::b_ExcluiProdutoClick()
+{
+    if (Q_InventarioEFD.isEmpty() || !dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
+        return;
+    Q_InventarioEFD.deleteRow();
+}
+
+void TF_ExportacaoEFD312::Adiciona3Click()
+{
+    if (b_AdicionaProduto->isEnabled())
+        b_AdicionaProdutoClick();
+}
+
+void TF_ExportacaoEFD312::Exclui3Click()
+{
+    if (b_ExcluiProduto->isVisible())
+        b_ExcluiProdutoClick();
+}
+
+void TF_ExportacaoEFD312::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+{
+    const QVariant escolhido = pesquisa(inventario_.sqlItens());
+    if (escolhido.isNull())
+        return;
+    inventario_.defineItem(Q_InventarioEFD, escolhido.toString());
+}
+
+void TF_ExportacaoEFD312::cxGrid1DBTableView1PropertiesValidate(const QString& campo)
+{
+    const auto estado = Q_InventarioEFD.state();
+    if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
+        return;
+    if (campo == QLatin1String("COD_ITEM")) {
+        inventario_.defineItem(Q_InventarioEFD, Q_InventarioEFD.field(campo).asString());
+        return;
+    }
+    // A number typed in a new row's empty cell arrives as its text.
+    QVariant valor = Q_InventarioEFD.field(campo).value;
+    if (valor.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = widgets::DisplayFormat::parseNumber(valor.toString(), &ok);
+        valor = ok ? QVariant(d) : QVariant();
+    }
+    if (campo == QLatin1String("QTD"))
+        efd::InventarioEFD::defineQuantidade(Q_InventarioEFD, valor);
+    else if (campo == QLatin1String("VL_UNIT"))
+        efd::InventarioEFD::defineValorUnitario(Q_InventarioEFD, valor);
 }

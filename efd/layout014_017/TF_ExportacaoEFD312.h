@@ -5,14 +5,19 @@
 // "&Gerar Arquivo" runs ExportacaoEFD017 with the options the controls hold;
 // the run shows its own closing message or "Erro ao tentar gerar o arquivo!".
 // After a run with inconsistencies the run asks whether to see them and
-// shows RB_Inscricao in the preview window. The inventory editor's controls
-// are here but do nothing yet.
+// shows RB_Inscricao in the preview window.
+// The inventory editor (block H's options, the stored copy's regeneration
+// and its grid) binds the controls to efd::InventarioEFD; the handlers keep
+// their names and run under the slot guard.
 #include "ExportacaoEFD017Params.h"
 #include "InconsistenciasEFD017.h"
+#include "InventarioEFD.h"
 
 #include <efd/frame/LayoutDef.h>
 
 #include <framework/print/TF_Print_Form5.h>
+
+#include <db/Dataset.h>
 
 #include <QDate>
 #include <QString>
@@ -24,7 +29,13 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
 class QToolButton;
+
+namespace widgets {
+class DbGrid;
+}
 
 class TF_ExportacaoEFD312 : public TF_Print_Form5 {
     Q_OBJECT
@@ -75,18 +86,58 @@ public:
     QLineEdit* DBEdtConta = nullptr;
     QToolButton* b_conta_contabil = nullptr;
     QLabel* lblContaContabil = nullptr;
+    QLabel* L_TabelaPreco = nullptr;
+    QToolButton* Btn_TabelaPreco = nullptr;
+    QLabel* L_DescricaoTabela = nullptr;
     QGroupBox* GroupBox1 = nullptr; // "Registro H010 - Itens do Inventário"
+    widgets::DbGrid* cxGrid1 = nullptr;
     QToolButton* b_AdicionaProduto = nullptr;
     QToolButton* b_ExcluiProduto = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QAction* Adiciona3 = nullptr;
+    QAction* Modifica3 = nullptr;
+    QAction* Exclui3 = nullptr;
+    kdb::Dataset Q_InventarioEFD;
+
+    // The lookup window (TF_PesquisaGlobal5.Open over sql, word search on
+    // its second column "Contendo"): the first column of the chosen row, Null
+    // when cancelled. Tests replace it.
+    std::function<QVariant(const QString& sql)> pesquisa;
+
+    // The inventory's options as the controls hold them.
+    efd::OpcoesInventario opcoesInventario() const;
+    efd::InventarioEFD& inventario() { return inventario_; }
+
+    void CheckBox2Click();
+    void cxdDataBaseExit();
+    void chkRegistroH010Click();
+    void ajustaTela(bool expandir);
+    void SpeedButton1Click();
+    void cxRadioGroup3Click();
+    void cxRadioGroup2ValorUnitarioClick();
+    void Btn_TabelaPrecoClick();
+    void Ed_TabelaPrecoExit();
+    void b_conta_contabilClick();
+    void DBEdtContaExit();
+    void b_AdicionaProdutoClick();
+    void b_ExcluiProdutoClick();
+    void Adiciona3Click();
+    void Exclui3Click();
+    void cxGrid1DBTableView1COD_ITEMPropertiesButtonClick();
+    // A cell typed in the grid (COD_ITEM, QTD or VL_UNIT).
+    void cxGrid1DBTableView1PropertiesValidate(const QString& campo);
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montaControles();
+    void montaEditor();
     void buscaContaContabil(const QVariant& codigo);
     QDate dataBase() const;
 
     bool concluido_ = false;
     efd::LayoutDef layout_;
+    efd::InventarioEFD inventario_;
 };

@@ -1,12 +1,14 @@
-// efd-sample --db FILE [--demo] [--assessment ID | --month N] --out FILE
+// efd-sample --db FILE [--demo] [--assessment ID | --month N] [--inventario YYYY-MM-DD] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo company group), picks the assessment ID, or the principal assessment
 // of month N of 2023 of the first company, or else the first closed
 // assessment of 2023, and writes its EFD ICMS/IPI file (layout "017") to the
-// --out path. An assessment still open is computed and closed first, as the
-// windows do, on a scratch copy of the database (FILE stays as it is).
-// Messages go to standard error; the exit code is 0 on success.
+// --out path; with --inventario, block H holds the inventory of that base
+// date computed from stock, its COD_CTA the assessment's account. An
+// assessment still open is computed and closed first, as the windows do, on
+// a scratch copy of the database (FILE stays as it is). Messages go to
+// standard error; the exit code is 0 on success.
 #include "ConsoleDialogs.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
@@ -31,7 +33,8 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID | --month MES] --out ARQUIVO\n";
+    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID | --month MES] "
+                           "[--inventario AAAA-MM-DD] --out ARQUIVO\n";
     return 2;
 }
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
     QString out;
     QString assessment;
     QString month;
+    QDate inventario;
     bool demo = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -74,6 +78,11 @@ int main(int argc, char** argv)
             assessment = args[++i];
         else if (a == QStringLiteral("--month") && i + 1 < args.size())
             month = args[++i];
+        else if (a == QStringLiteral("--inventario") && i + 1 < args.size()) {
+            inventario = QDate::fromString(args[++i], Qt::ISODate);
+            if (!inventario.isValid())
+                return usage();
+        }
         else
             return usage();
     }
@@ -95,7 +104,7 @@ int main(int argc, char** argv)
         db.adopt(handle);
 
         kdb::Query q(db, QStringLiteral(
-                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
+                             "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, CODIGO_CONTA_CONTABIL, "
                              "       DATA_FECHAMENTO IS NOT NULL FECHADA "
                              "FROM KORVA_FIS.APURACAO_ICMS "
                              "WHERE (:ID = '' AND :MES = '' AND DATA_FECHAMENTO IS NOT NULL "
@@ -122,6 +131,13 @@ int main(int argc, char** argv)
         p.dataInicial = q.field(QStringLiteral("DATA_INICIAL")).asDate();
         p.dataFinal = q.field(QStringLiteral("DATA_FINAL")).asDate();
         p.caminhoArquivo = out;
+        if (inventario.isValid()) {
+            p.geraBlocoH = true;
+            p.dataBase = inventario;
+            const QVariant conta = q.field(QStringLiteral("CODIGO_CONTA_CONTABIL")).value;
+            if (!conta.isNull() && !conta.toString().trimmed().isEmpty())
+                p.contaContabil = conta;
+        }
         q.close();
 
         QTemporaryDir rascunho;

@@ -20,7 +20,11 @@ CREATE TABLE IF NOT EXISTS "KORVA_MAT.MATERIAL" (
   ALIQUOTA_ICMS_INTERNA        REAL,
   PADRAO_CODIGO_BARRA          TEXT,
   DATA_CADASTRO                DATE,
-  ID_CLASSIFICACAO_ITEM_NFE    NUMBER    -- KORVA_FIS.CLASSIFICACAO_ITEM_NFE
+  ID_CLASSIFICACAO_ITEM_NFE    NUMBER,   -- KORVA_FIS.CLASSIFICACAO_ITEM_NFE
+  CODIGO_FAMILIA               NUMBER,   -- KORVA_MAT.FAMILIA
+  SITUACAO                     TEXT,     -- 'B' blocked (inactive); Null or 'A' active
+  APLICACAO_DIRETA             NUMBER DEFAULT 0,   -- 1: consumed on entry, never in stock
+  CUSTO_MERCADO                REAL
 );
 
 -- A material moved in another unit: one of that unit is FATOR_CONVERSAO of the material's own unit.

@@ -1,21 +1,6 @@
--- 0300: the CIAP goods of the company group with instalments in the period,
--- not written off before it, and the principal goods of such goods. Codes:
--- their first 15 characters; DESCR_ITEM the first 60. Control column after
--- the 7 fields: ID_BEM (binds 0305).
-WITH BENS AS (
-  SELECT B.ID_BEM
-    FROM KORVA_FIS.BEM B
-   WHERE B.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND (B.DATA_BAIXA IS NULL OR B.DATA_BAIXA >= :DATA_INICIAL)
-     AND EXISTS (SELECT 1 FROM KORVA_FIS.CONTA_CORRENTE_CIAP C
-                  WHERE C.ID_BEM = B.ID_BEM
-                    AND C.DATA_MOVIMENTO >= :DATA_INICIAL AND C.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day'))
-),
-TODOS AS (
-  SELECT ID_BEM FROM BENS
-  UNION
-  SELECT A.ID_BEM_PRINCIPAL FROM KORVA_FIS.BEM_AGREGADO A JOIN BENS ON BENS.ID_BEM = A.ID_BEM_AGREGADO
-)
+-- 0300: the goods block G's G125 lines name, and the principal goods of
+-- such goods (EFD_CIAP_BEM). Codes: their first 15 characters; DESCR_ITEM
+-- the first 60. Control column after the 7 fields: ID_BEM (binds 0305).
 SELECT substr(B.CODIGO_BEM, 1, 15) COD_IND_BEM,
        CASE WHEN AG.ID_BEM_PRINCIPAL IS NULL THEN 1 ELSE 2 END IDENT_MERC,
        substr(B.DESCRICAO, 1, 60) DESCR_ITEM,
@@ -23,7 +8,7 @@ SELECT substr(B.CODIGO_BEM, 1, 15) COD_IND_BEM,
        CC.CLASSIFICACAO COD_CTA,
        48 NR_PARC,
        B.ID_BEM ID_BEM
-  FROM TODOS T
+  FROM EFD_CIAP_BEM T
   JOIN KORVA_FIS.BEM B ON B.ID_BEM = T.ID_BEM
   LEFT JOIN (SELECT ID_BEM_AGREGADO, MIN(ID_BEM_PRINCIPAL) ID_BEM_PRINCIPAL
                FROM KORVA_FIS.BEM_AGREGADO GROUP BY ID_BEM_AGREGADO) AG ON AG.ID_BEM_AGREGADO = B.ID_BEM

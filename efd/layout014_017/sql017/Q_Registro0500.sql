@@ -1,6 +1,7 @@
--- 0500: the acquisition accounts of the categories of the CIAP goods with
--- instalments in the period, ordered by classification; DT_ALT the
--- account's creation date, else today.
+-- 0500: the accounts the file names: the acquisition accounts of the
+-- categories of the goods of 0300 (EFD_CIAP_BEM) and the inventory's account
+-- of H010 (:CONTA_INVENTARIO, Null without H010 lines), ordered by
+-- classification; DT_ALT the account's creation date, else today.
 SELECT date(COALESCE(CC.DATA_CADASTRO, SYSDATE)) DT_ALT,
        CC.GRUPO COD_NAT_CC,
        CASE WHEN korva_fis.pkg_conta_contabil.possui_filhos(CC.CODIGO_CONTA_CONTABIL) = 0 THEN 'A' ELSE 'S' END IND_CTA,
@@ -10,10 +11,9 @@ SELECT date(COALESCE(CC.DATA_CADASTRO, SYSDATE)) DT_ALT,
   FROM KORVA_FIS.CONTA_CONTABIL CC
  WHERE CC.CODIGO_CONTA_CONTABIL IN (
          SELECT CA.CODIGO_CONTA_AQUISICAO
-           FROM KORVA_FIS.BEM B
+           FROM EFD_CIAP_BEM T
+           JOIN KORVA_FIS.BEM B ON B.ID_BEM = T.ID_BEM
            JOIN KORVA_FIS.CATEGORIA_BEM CA ON CA.ID_CATEGORIA_BEM = B.ID_CATEGORIA_BEM
-          WHERE B.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-            AND EXISTS (SELECT 1 FROM KORVA_FIS.CONTA_CORRENTE_CIAP C
-                         WHERE C.ID_BEM = B.ID_BEM
-                           AND C.DATA_MOVIMENTO >= :DATA_INICIAL AND C.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day')))
+         UNION
+         SELECT :CONTA_INVENTARIO)
  ORDER BY CC.CLASSIFICACAO

@@ -146,6 +146,51 @@ efd::ExportacaoEFD017Params Fixture017::params(const QString& file) const
     return p;
 }
 
+void Fixture017::estoque()
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_MAT.FAMILIA" (CODIGO_FAMILIA, DESCRICAO, IMPRIME_INVENTARIO) VALUES
+  (1, 'Acabados', 1), (2, 'Insumos', 1), (3, 'Limpeza', 0);
+UPDATE "KORVA_MAT.MATERIAL" SET CODIGO_FAMILIA = 1 WHERE CODIGO_MATERIAL = 1000;
+UPDATE "KORVA_MAT.MATERIAL" SET CODIGO_FAMILIA = 2 WHERE CODIGO_MATERIAL IN (2000, 4000);
+UPDATE "KORVA_MAT.MATERIAL" SET CODIGO_FAMILIA = 3 WHERE CODIGO_MATERIAL = 3000;
+UPDATE "KORVA_MAT.MATERIAL" SET CUSTO_MERCADO = 0.333333 WHERE CODIGO_MATERIAL = 4000;
+INSERT INTO "KORVA_MAT.ALMOXARIFADO" (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, TERCEIROS,
+  ID_ENTIDADE_RELACIONADA) VALUES
+  (1, 1, 'Expedição', 0, NULL), (2, 2, 'Filial', 0, NULL), (3, 1, 'Consignado', 2, 20);
+INSERT INTO "KORVA_MAT.ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES
+  (1000, 1), (1000, 2), (1000, 3), (2000, 1), (3000, 1), (4000, 1);
+INSERT INTO "KORVA_MAT.MOVIMENTO_ESTOQUE" (ID_MOVIMENTO_ESTOQUE, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
+  DATA_MOVIMENTO, TIPO, ORIGEM, QUANTIDADE, VALOR_UNITARIO) VALUES
+  (1, 2000, 1, '2022-12-01', 'E', 'C', 3, 0.10),
+  (2, 2000, 1, '2022-12-02', 'E', 'C', 3, 0.20),
+  (3, 4000, 1, '2022-12-03', 'E', 'A', 1, NULL),
+  (4, 1000, 1, '2022-12-05', 'E', 'P', 10, 4.10),
+  (5, 1000, 2, '2022-12-06', 'E', 'P', 10, 4.30),
+  (6, 1000, 3, '2022-12-07', 'E', 'C', 5, 4.00),
+  (7, 3000, 1, '2022-12-08', 'E', 'C', 40, 1.00),
+  (8, 1000, 1, '2023-01-10', 'S', 'V', 4, NULL);
+INSERT INTO "KORVA_VEN.TABELA_PRECO" (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CANCELADO) VALUES
+  (1, 10, 'Estoque 2022', 0), (2, 11, 'Cancelada', 1);
+INSERT INTO "KORVA_VEN.TABELA_PRECO_ITEM" (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, DATA_VIGENCIA, PRECO) VALUES
+  (1, 1, '2022-11-01', 4.5);
+INSERT INTO "KORVA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO, DESCRICAO,
+  GRUPO, ATIVA, DATA_CADASTRO) VALUES
+  (51, 1, '1141', '1.1.4.01', 'Estoques', '01', 1, '2020-01-01');
+)SQL"));
+}
+
+efd::ExportacaoEFD017Params Fixture017::comInventario(const QString& file, int custo) const
+{
+    efd::ExportacaoEFD017Params p = params(file);
+    p.geraBlocoH = true;
+    p.dataBase = QDate(2022, 12, 31);
+    p.valorUnitario = custo;
+    p.sequencialTabelaPreco = custo == 2 ? 1 : 0;
+    p.contaContabil = 51;
+    return p;
+}
+
 QStringList Fixture017::exporta(const efd::ExportacaoEFD017Params& p)
 {
     dialogs::ScopedScriptedDialogs d;

@@ -16,6 +16,14 @@ protected:
     void SetUp() override;
 
     efd::ExportacaoEFD017Params params(const QString& file) const;
+    // A stock ledger of December 2022 for block H: product 101 made in the
+    // warehouses of companies 1 (4,10) and 2 (4,30), 10 each, and 5 of it held
+    // for supplier 20 (IND_PROP 2); materials 2000 (6 at an average of 0,15)
+    // and 4000 (1 without cost, market cost 0,333333); 3000 of a family out
+    // of the inventory; price table 10 and the stock account 51 ("1.1.4.01").
+    void estoque();
+    // params() with block H of base date 31/12/2022 valued by `custo`.
+    efd::ExportacaoEFD017Params comInventario(const QString& file, int custo = 0) const;
     // Runs the export with the dialogs scripted; returns the written file's lines.
     QStringList exporta(const efd::ExportacaoEFD017Params& p);
     QStringList exporta() { return exporta(params(QStringLiteral("efd.txt"))); }

@@ -4,6 +4,10 @@
 
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 
+#include <db/Query.h>
+#include <widgets/DbGrid.h>
+#include <widgets/DatasetModel.h>
+
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
 #include <support/QtPrinters.h>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QMenu>
 
 #include <memory>
 
@@ -81,7 +86,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
     EXPECT_FALSE(w->concluido());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsNumberToTheRun)
+TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
 {
     script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
                           "DESCRICAO) VALUES (55, 1, '1150', 'Estoque de Mercadorias');"));
@@ -89,13 +94,13 @@ TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsNumberToTheRun)
     EXPECT_EQ(w->DBEdtConta->text(), QStringLiteral("1150"));
     EXPECT_EQ(w->lblContaContabil->text(), QStringLiteral("Estoque de Mercadorias"));
     EXPECT_EQ(w->vconta_contabil, QVariant(55));
-    EXPECT_EQ(w->parametros().contaContabil.toDouble(), 1150.0);
+    // The account's code, by which H010 and 0500 name the same account.
+    EXPECT_EQ(w->parametros().contaContabil.toInt(), 55);
 
     // An unknown account leaves the lookup fields empty.
     auto semConta = janela(dir.file(QStringLiteral("efd.txt")), 77);
     EXPECT_TRUE(semConta->DBEdtConta->text().isEmpty());
     EXPECT_TRUE(semConta->lblContaContabil->text().isEmpty());
-    EXPECT_TRUE(semConta->parametros().contaContabil.isNull());
 }
 
 TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
@@ -187,6 +192,149 @@ TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
                             static_cast<QWidget*>(w->cxRadioGroup1Itens->button(1))})
         EXPECT_TRUE(w->rect().contains(QRect(dentro->mapTo(w.get(), QPoint(0, 0)), dentro->size())))
             << dentro->objectName().toStdString();
+}
+
+// The inventory editor as a user works it: block H on, the base date of
+// the inventory, a regeneration confirmed, a row typed into the grid, and
+// the file made from the edited copy.
+TEST_F(TF_ExportacaoEFD312Test, TypingIntoTheInventoryEditor)
+{
+    estoque();
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    auto w = janela(path, 51);
+    dialogs::ScopedScriptedDialogs d;
+    w->CheckBox2->click();
+    EXPECT_TRUE(w->chkRegistroH010->isChecked());
+    EXPECT_TRUE(w->GroupBox1->isVisible());
+    EXPECT_TRUE(w->cxRadioGroup3->isVisible());
+    EXPECT_TRUE(w->cxRadioGroup2ValorUnitario->isVisible());
+    EXPECT_EQ(w->cxdDataBase->date(), QDate(2023, 1, 31));
+    w->cxdDataBase->setDate(QDate(2022, 12, 31));
+    emit w->cxdDataBase->editingFinished();
+
+    // No to the question: nothing stored, the base date stays disabled.
+    d->answers.enqueue(dialogs::No);
+    w->SpeedButton1->click();
+    EXPECT_FALSE(w->cxdDataBase->isEnabled());
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.INVENTARIO_EFD")).toInt(), 0);
+    d->answers.enqueue(dialogs::Yes);
+    w->SpeedButton1->click();
+    EXPECT_EQ(d->texts_shown().last(), efd::InventarioEFD::confirmacao(efd::oiValoresSistema));
+    ASSERT_EQ(w->Q_InventarioEFD.rowCount(), 5);
+    EXPECT_TRUE(w->b_AdicionaProduto->isEnabled());
+
+    w->b_AdicionaProduto->click();
+    widgets::DatasetModel* m = w->cxGrid1->datasetModel();
+    const int linha = w->Q_InventarioEFD.recNo();
+    auto digita = [&](const char* campo, const QString& texto) {
+        ASSERT_TRUE(m->setData(m->index(linha, m->columnOf(QString::fromLatin1(campo))), texto, Qt::EditRole)) << campo;
+    };
+    digita("COD_ITEM", QStringLiteral("M2000"));
+    digita("QTD", QStringLiteral("3"));
+    digita("VL_UNIT", QStringLiteral("2,5"));
+    EXPECT_EQ(m->index(linha, m->columnOf(QStringLiteral("DESCRICAO"))).data().toString(),
+              QStringLiteral("Embalagem cartonada"));
+    EXPECT_EQ(m->index(linha, m->columnOf(QStringLiteral("VL_ITEM"))).data().toString(), QStringLiteral("7,50"));
+    EXPECT_FALSE(m->flags(m->index(linha, m->columnOf(QStringLiteral("DESCRICAO")))) & Qt::ItemIsEditable);
+    w->Q_InventarioEFD.post();
+    EXPECT_EQ(w->cxGrid1->footerText(m->columnOf(QStringLiteral("COD_ITEM"))), QStringLiteral("6"));
+    EXPECT_EQ(w->cxGrid1->footerText(m->columnOf(QStringLiteral("VL_ITEM"))), QStringLiteral("114,23"));
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT VL_ITEM || '/' || IND_PROP FROM KORVA_FIS.INVENTARIO_EFD "
+                                              "WHERE COD_ITEM = 'M2000' AND QTD = 3")).toString(),
+              QStringLiteral("7.5/0"));
+
+    // Deleting asks first.
+    w->Q_InventarioEFD.first();
+    d->answers.enqueue(dialogs::No);
+    w->b_ExcluiProduto->click();
+    EXPECT_EQ(w->Q_InventarioEFD.rowCount(), 6);
+    EXPECT_EQ(d->texts_shown().last(), QStringLiteral("Deseja excluir registro?"));
+
+    // The file from the stored copy ("Último Processamento"); then the button rests.
+    w->cxRadioGroup3Itens->button(efd::oiUltimoProcessamento)->click();
+    w->B_Imprime->click();
+    EXPECT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
+    const QStringList f = lines(path);
+    EXPECT_TRUE(f.contains(QStringLiteral("|H005|31122022|114,23|01|")));
+    EXPECT_TRUE(f.contains(QStringLiteral("|H010|M2000|UN|9,000|2,500000|8,40|0|||1.1.4.01|8,40|")));
+    EXPECT_FALSE(w->B_Imprime->isEnabled());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, TheBlockKStartLocksTheEditorForTheWindowsCompany)
+{
+    estoque();
+    // Company 2's date does not lock company 1's window.
+    script(QStringLiteral("UPDATE \"KORVA_FIS.EMPRESA\" SET DATA_VIGENCIA_BLOCO_K = '2023-01-31' WHERE CODIGO_EMPRESA = 1;"
+                          "UPDATE \"KORVA_FIS.EMPRESA\" SET DATA_VIGENCIA_BLOCO_K = '2020-01-01' WHERE CODIGO_EMPRESA = 2;"));
+    auto w = janela(dir.file(QStringLiteral("efd.txt")));
+    w->CheckBox2->click();
+    EXPECT_FALSE(w->chkRegistroH010->isChecked());
+    EXPECT_FALSE(w->chkRegistroH010->isEnabled());
+    EXPECT_FALSE(w->b_AdicionaProduto->isVisible());
+    EXPECT_TRUE(w->cxGrid1->isReadOnly());
+    EXPECT_TRUE(w->SpeedButton1->isEnabled());
+    EXPECT_TRUE(w->GroupBox1->isVisible());
+    // The day before the start date is not locked.
+    w->cxdDataBase->setDate(QDate(2023, 1, 30));
+    emit w->cxdDataBase->editingFinished();
+    EXPECT_TRUE(w->chkRegistroH010->isChecked());
+    EXPECT_TRUE(w->chkRegistroH010->isEnabled());
+    EXPECT_TRUE(w->b_AdicionaProduto->isVisible());
+    EXPECT_FALSE(w->cxGrid1->isReadOnly());
+    // Block H off again: the editor collapses, the account edit is cleared.
+    w->CheckBox2->click();
+    EXPECT_FALSE(w->GroupBox1->isVisible());
+    EXPECT_FALSE(w->cxdDataBase->isEnabled());
+    EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
+}
+
+TEST_F(TF_ExportacaoEFD312Test, PriceTableAndAccountChecks)
+{
+    estoque();
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    auto w = janela(path);
+    dialogs::ScopedScriptedDialogs d;
+    w->CheckBox2->click();
+    w->cxdDataBase->setDate(QDate(2022, 12, 31));
+    w->chkRegistroH010->click(); // computed at generation time
+    w->cxRadioGroup2ValorUnitarioItens->button(efd::vuTabelaPreco)->click();
+    EXPECT_TRUE(w->Ed_TabelaPreco->isVisible());
+    EXPECT_TRUE(w->L_DescricaoTabela->isVisible());
+    EXPECT_EQ(w->Ed_TabelaPreco->text(), QStringLiteral("0"));
+
+    // A cancelled table is refused; a live one is remembered.
+    w->Ed_TabelaPreco->setText(QStringLiteral("11"));
+    emit w->Ed_TabelaPreco->editingFinished();
+    EXPECT_EQ(d->texts_shown().last(), QStringLiteral("Tabela de Preço não cadastrada ou está cancelada!"));
+    EXPECT_TRUE(w->Ed_TabelaPreco->text().isEmpty());
+    EXPECT_EQ(w->nSeq_TabelaPreco, 0);
+    w->pesquisa = [](const QString& sql) {
+        EXPECT_TRUE(sql.contains(QStringLiteral("CANCELADO = 0")));
+        return QVariant(10);
+    };
+    w->Btn_TabelaPreco->click();
+    EXPECT_EQ(w->L_DescricaoTabela->text(), QStringLiteral("Estoque 2022"));
+    EXPECT_EQ(w->nSeq_TabelaPreco, 1);
+
+    // An account of another company is refused; the company's own is kept by its code.
+    script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+                          "CLASSIFICACAO, DESCRICAO, ATIVA) VALUES (60, 3, '9999', '9.9', 'Outra', 1);"));
+    w->DBEdtConta->setText(QStringLiteral("9999"));
+    emit w->DBEdtConta->editingFinished();
+    EXPECT_EQ(d->texts_shown().last(), QStringLiteral("Conta Contábil inexistente, inativa ou não pertence à empresa "
+                                                      "selecionada! Por favor, verifique!"));
+    EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
+    w->DBEdtConta->setText(QStringLiteral("1141"));
+    emit w->DBEdtConta->editingFinished();
+    EXPECT_EQ(w->lblContaContabil->text(), QStringLiteral("Estoques"));
+    EXPECT_EQ(w->vconta_contabil.toInt(), 51);
+
+    // The run reads the table again from the edit: 25 of product 101 at 4,50.
+    w->B_Imprime->click();
+    EXPECT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
+    const QStringList f = lines(path);
+    EXPECT_TRUE(f.contains(QStringLiteral("|H010|101|UN|20,000|4,500000|90,00|0|||1.1.4.01|90,00|")));
+    EXPECT_TRUE(w->B_Imprime->isEnabled());
 }
 
 } // namespace

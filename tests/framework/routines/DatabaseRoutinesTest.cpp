@@ -186,7 +186,7 @@ TEST_F(DatabaseRoutinesTest, UserAndServerClock)
 
 TEST_F(DatabaseRoutinesTest, SequenceGivesNextValues)
 {
-    script(QStringLiteral("INSERT INTO \"KORVA.SEQUENCES\" (NOME, VALOR, INCREMENTO) "
+    script(QStringLiteral("INSERT OR REPLACE INTO \"KORVA.SEQUENCES\" (NOME, VALOR, INCREMENTO) "
                           "VALUES ('KORVA_FIS.SQ_INVENTARIO_EFD', 10, 5);"));
     EXPECT_EQ(ProximoSequencial(QStringLiteral("KORVA_FIS.SQ_INVENTARIO_EFD")), 15.0);
     EXPECT_EQ(ProximoSequencial(QStringLiteral("  korva_fis.sq_inventario_efd ")), 20.0);

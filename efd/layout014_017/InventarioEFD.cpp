@@ -1,0 +1,278 @@
+#include "InventarioEFD.h"
+
+#include <efd/frame/RunContext.h>
+
+#include <db/Query.h>
+#include <db/Transaction.h>
+
+namespace efd {
+
+namespace {
+
+const char* const kColunas = "COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP, COD_PART, "
+                             "CODIGO_ALMOXARIFADO, TIPO_MATERIAL, CODIGO_MATERIAL, TIPO, NOME_ENTIDADE_TERCEIRO";
+
+// A stored value of COD_PART or CODIGO_ALMOXARIFADO: the number as text, without decimals.
+QVariant comoTexto(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QVariant(QString::number(qint64(d))) : QVariant(v.toString());
+}
+
+} // namespace
+
+InventarioEFD::InventarioEFD(kdb::Connection& db, const LayoutDef& layout)
+    : db_(db)
+    , layout_(layout)
+{
+}
+
+QString InventarioEFD::sql(const QString& component) const
+{
+    return loadSql(layout_.queryPath(component));
+}
+
+kdb::Params InventarioEFD::parametros(const OpcoesInventario& o, bool ultimoProcessamento)
+{
+    return {
+        {QStringLiteral("ULTIMO_PROCESSAMENTO"), ultimoProcessamento ? QStringLiteral("S") : QStringLiteral("N")},
+        {QStringLiteral("DATA_BASE"), o.dataBase},
+        {QStringLiteral("CUSTO"), o.custo},
+        {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), o.sequencialTabelaPreco},
+        {QStringLiteral("CODIGO_EMPRESA"), o.codigoEmpresa},
+        {QStringLiteral("SITUACAO"), o.naoIncluirInativos ? QStringLiteral("B") : QStringLiteral("T")},
+        {QStringLiteral("EMPRESA"), o.empresa()},
+        {QStringLiteral("DATA_INICIAL"), o.dataInicial},
+        {QStringLiteral("DATA_FINAL"), o.dataFinal},
+    };
+}
+
+int InventarioEFD::calcula(const OpcoesInventario& o, bool ultimoProcessamento)
+{
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_INVENTARIO (COD_ITEM TEXT, DESCRICAO TEXT, "
+                               "UNID TEXT, QTD REAL, VL_UNIT REAL, VL_ITEM REAL, IND_PROP INTEGER, COD_PART INTEGER, "
+                               "CODIGO_ALMOXARIFADO INTEGER, TIPO_MATERIAL TEXT, CODIGO_MATERIAL INTEGER, "
+                               "TIPO TEXT, NOME_ENTIDADE_TERCEIRO TEXT)"));
+    db_.execute(QStringLiteral("DELETE FROM EFD_INVENTARIO"));
+    kdb::Query q(db_, QStringLiteral("INSERT INTO EFD_INVENTARIO (%1)\n").arg(QString::fromLatin1(kColunas))
+                          + sql(QStringLiteral("Q_Inventario")));
+    q.setParams(parametros(o, ultimoProcessamento));
+    return q.execSql();
+}
+
+bool InventarioEFD::temGuardado(const OpcoesInventario& o)
+{
+    kdb::Query q(db_, QStringLiteral("SELECT 1 FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = :EMPRESA "
+                                     "AND substr(DATA_INICIAL, 1, 10) = :DATA_INICIAL "
+                                     "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL "
+                                     "AND substr(DATA_BASE, 1, 10) = :DATA_BASE AND QTD > 0 LIMIT 1"));
+    q.setParams(parametros(o, true));
+    q.open();
+    return !q.eof();
+}
+
+int InventarioEFD::gera(const OpcoesInventario& o)
+{
+    kdb::Transaction t(db_);
+    const kdb::Params p = parametros(o, false);
+    db_.execute(QStringLiteral("DELETE FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = :EMPRESA "
+                               "AND substr(DATA_INICIAL, 1, 10) = :DATA_INICIAL "
+                               "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL"),
+                p);
+    int gravadas = 0;
+    if (o.opcaoInclusao != oiVazio) {
+        kdb::Query linhas(db_, QStringLiteral("SELECT COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP, "
+                                              "COD_PART, CODIGO_ALMOXARIFADO FROM EFD_INVENTARIO ORDER BY rowid"));
+        kdb::Query id(db_, QStringLiteral("SELECT KORVA_FIS.SQ_INVENTARIO_EFD.NEXTVAL FROM DUAL"));
+        kdb::Query grava(db_, QStringLiteral(
+                                  "INSERT INTO KORVA_FIS.INVENTARIO_EFD (ID_INVENTARIO_EFD, EMPRESA, DATA_INICIAL, "
+                                  "DATA_FINAL, DATA_BASE, COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP, "
+                                  "COD_PART, CODIGO_ALMOXARIFADO) VALUES (:ID, :EMPRESA, :DATA_INICIAL, :DATA_FINAL, "
+                                  ":DATA_BASE, :COD_ITEM, :DESCRICAO, :UNID, :QTD, :VL_UNIT, :VL_ITEM, :IND_PROP, "
+                                  ":COD_PART, :CODIGO_ALMOXARIFADO)"));
+        grava.setParams(p);
+        for (linhas.open(); !linhas.eof(); linhas.next()) {
+            id.open();
+            grava.setParam(QStringLiteral("ID"), id.value(0));
+            id.close();
+            for (const char* c : {"COD_ITEM", "DESCRICAO", "UNID", "QTD", "VL_UNIT", "VL_ITEM", "IND_PROP"})
+                grava.setParam(QString::fromLatin1(c), linhas.field(QString::fromLatin1(c)).value);
+            // Third party and warehouse only for a row of another party's possession or ownership.
+            const QVariant part = linhas.field(QStringLiteral("COD_PART")).value;
+            const bool terceiro = !part.isNull() && part.toDouble() > 0;
+            grava.setParam(QStringLiteral("COD_PART"), terceiro ? comoTexto(part) : QVariant());
+            grava.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"),
+                           terceiro ? comoTexto(linhas.field(QStringLiteral("CODIGO_ALMOXARIFADO")).value) : QVariant());
+            grava.execSql();
+            ++gravadas;
+        }
+    }
+    t.commit();
+    return gravadas;
+}
+
+bool InventarioEFD::regenera(const OpcoesInventario& o)
+{
+    if (o.opcaoInclusao == oiUltimoProcessamento && temGuardado(o))
+        return false;
+    calcula(o, false);
+    gera(o);
+    return true;
+}
+
+QString InventarioEFD::confirmacao(int opcaoInclusao)
+{
+    switch (opcaoInclusao) {
+    case oiVazio:
+        return QStringLiteral("A Opção de Inclusão escolhida irá APAGAR os dados do Último Processamento feito para "
+                              "esta Empresa e Período. Deseja Continuar?");
+    case oiUltimoProcessamento:
+        return QStringLiteral("A Opção de Inclusão escolhida irá trazer os dados do Último Processamento feito para "
+                              "esta Empresa e Período. Deseja Continuar?");
+    default:
+        return QStringLiteral("A Opção de Inclusão escolhida irá sobrepor os Valores do Último Processamento feito "
+                              "para esta Empresa e Período, com os Valores do Sistema. Deseja Continuar?");
+    }
+}
+
+QString InventarioEFD::textoAuditoria(const OpcoesInventario& o, const QString& dataBaseTexto)
+{
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    QString opcao;
+    switch (o.opcaoInclusao) {
+    case oiVazio:
+        opcao = QStringLiteral(" Opção de Inclusão: Vazio");
+        break;
+    case oiUltimoProcessamento:
+        opcao = QStringLiteral(" Opção de Inclusão: Último Processamento");
+        break;
+    default:
+        opcao = QStringLiteral(" Opção de Inclusão: Valores do Sistema");
+    }
+    return QStringLiteral(" Empresa: ") + o.empresa() + QStringLiteral(" Período: ") + o.dataInicial.toString(fmt)
+           + QStringLiteral(" a ") + o.dataFinal.toString(fmt) + QStringLiteral(" Data Base: ") + dataBaseTexto + opcao;
+}
+
+void InventarioEFD::preparaGrade(kdb::Dataset& ds, std::function<OpcoesInventario()> opcoes)
+{
+    ds.setSql(sql(QStringLiteral("Q_InventarioEFD")));
+    // Upd_InventarioEFD. A row added by hand is own stock (IND_PROP 0), without
+    // third party or warehouse.
+    ds.setUpdateSql({
+        QStringLiteral("UPDATE KORVA_FIS.INVENTARIO_EFD SET COD_ITEM = :COD_ITEM, DESCRICAO = :DESCRICAO, "
+                       "UNID = :UNID, QTD = :QTD, VL_UNIT = :VL_UNIT, VL_ITEM = :VL_ITEM "
+                       "WHERE ID_INVENTARIO_EFD = :OLD_ID_INVENTARIO_EFD"),
+        QStringLiteral("INSERT INTO KORVA_FIS.INVENTARIO_EFD (ID_INVENTARIO_EFD, EMPRESA, DATA_INICIAL, DATA_FINAL, "
+                       "DATA_BASE, COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP) VALUES "
+                       "(:ID_INVENTARIO_EFD, :EMPRESA, substr(:DATA_INICIAL, 1, 10), substr(:DATA_FINAL, 1, 10), "
+                       "substr(:DATA_BASE, 1, 10), :COD_ITEM, :DESCRICAO, :UNID, :QTD, :VL_UNIT, :VL_ITEM, 0)"),
+        QStringLiteral("DELETE FROM KORVA_FIS.INVENTARIO_EFD WHERE ID_INVENTARIO_EFD = :OLD_ID_INVENTARIO_EFD"),
+    });
+    // Every post and delete reaches the database at once.
+    ds.setCachedUpdates(false);
+    ds.onNewRecord = [this, opcoes](kdb::Dataset& d) {
+        const OpcoesInventario o = opcoes();
+        kdb::Query id(db_, QStringLiteral("SELECT KORVA_FIS.SQ_INVENTARIO_EFD.NEXTVAL FROM DUAL"));
+        id.open();
+        d.setField(QStringLiteral("ID_INVENTARIO_EFD"), id.value(0));
+        d.setField(QStringLiteral("EMPRESA"), o.empresa());
+        d.setField(QStringLiteral("DATA_INICIAL"), o.dataInicial);
+        d.setField(QStringLiteral("DATA_FINAL"), o.dataFinal);
+        d.setField(QStringLiteral("DATA_BASE"), o.dataBase);
+        d.setField(QStringLiteral("TIPO"), QStringLiteral("Próprio"));
+    };
+}
+
+void InventarioEFD::abreGrade(kdb::Dataset& ds, const OpcoesInventario& o)
+{
+    ds.close();
+    const kdb::Params p = parametros(o, true);
+    for (const char* n : {"DATA_BASE", "DATA_INICIAL", "DATA_FINAL", "EMPRESA"})
+        ds.setParam(QString::fromLatin1(n), p.value(QString::fromLatin1(n)));
+    ds.open();
+}
+
+void InventarioEFD::defineItem(kdb::Dataset& ds, const QString& codigo)
+{
+    ds.setField(QStringLiteral("COD_ITEM"), codigo);
+    kdb::Query q(db_, QStringLiteral("SELECT * FROM (") + sqlItens() + QStringLiteral(") WHERE \"Código\" = :CODIGO"));
+    q.setParam(QStringLiteral("CODIGO"), codigo.trimmed());
+    q.open();
+    ds.setField(QStringLiteral("DESCRICAO"), q.eof() ? QVariant() : q.value(1));
+    ds.setField(QStringLiteral("UNID"), q.eof() ? QVariant() : q.value(2));
+}
+
+namespace {
+
+void recalculaItem(kdb::Dataset& ds)
+{
+    const QVariant qtd = ds.field(QStringLiteral("QTD")).value;
+    const QVariant valor = ds.field(QStringLiteral("VL_UNIT")).value;
+    ds.setField(QStringLiteral("VL_ITEM"), qtd.isNull() || valor.isNull() ? QVariant()
+                                                                          : QVariant(qtd.toDouble() * valor.toDouble()));
+}
+
+} // namespace
+
+void InventarioEFD::defineQuantidade(kdb::Dataset& ds, const QVariant& qtd)
+{
+    ds.setField(QStringLiteral("QTD"), qtd);
+    recalculaItem(ds);
+}
+
+void InventarioEFD::defineValorUnitario(kdb::Dataset& ds, const QVariant& valor)
+{
+    ds.setField(QStringLiteral("VL_UNIT"), valor);
+    recalculaItem(ds);
+}
+
+QString InventarioEFD::sqlItens() const
+{
+    return sql(QStringLiteral("Q_ItensInventario"));
+}
+
+QString InventarioEFD::sqlTabelasPreco() const
+{
+    return sql(QStringLiteral("Q_TabelasPreco"));
+}
+
+QString InventarioEFD::sqlContas() const
+{
+    return sql(QStringLiteral("Q_ContasInventario"));
+}
+
+std::optional<InventarioEFD::TabelaPreco> InventarioEFD::tabelaPreco(const QString& numero)
+{
+    kdb::Query q(db_, QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO FROM KORVA_VEN.TABELA_PRECO "
+                                     "WHERE CAST(NUMERO_TABELA AS TEXT) = :NUMERO AND CANCELADO = 0"));
+    q.setParam(QStringLiteral("NUMERO"), numero.trimmed());
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return TabelaPreco{q.value(0).toDouble(), q.value(1).toString()};
+}
+
+std::optional<InventarioEFD::Conta> InventarioEFD::conta(int codigoEmpresa, const QString& numero)
+{
+    kdb::Query q(db_, sqlContas());
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.setParam(QStringLiteral("CONTA"), numero.trimmed());
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return Conta{q.field(QStringLiteral("CODIGO_CONTA_CONTABIL")).value, q.value(1).toString()};
+}
+
+QDate InventarioEFD::vigenciaBlocoK(int codigoEmpresa)
+{
+    kdb::Query q(db_, QStringLiteral("SELECT substr(DATA_VIGENCIA_BLOCO_K, 1, 10) FROM KORVA_FIS.EMPRESA "
+                                     "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.open();
+    return q.eof() ? QDate() : QDate::fromString(q.value(0).toString(), Qt::ISODate);
+}
+
+} // namespace efd

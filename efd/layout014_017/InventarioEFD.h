@@ -1,0 +1,119 @@
+#pragma once
+// The inventory of block H and its editor, without a window: the options of
+// the export window's inventory area, the computed inventory (Q_Inventario,
+// into the connection's temporary table EFD_INVENTARIO), the stored copy
+// KORVA_FIS.INVENTARIO_EFD (regenerated in one transaction), the editor's
+// grid dataset (Q_InventarioEFD, applied at once through its update SQL),
+// its item, price-table and account look-ups and the block-K lock.
+//
+// Every EFD layout's window uses this one class; a layout's queries are
+// looked up along its own folders, so a layout states only its differences.
+#include <efd/frame/LayoutDef.h>
+
+#include <db/Connection.h>
+#include <db/Dataset.h>
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace efd {
+
+// "Opção de Inclusão".
+enum TOpcaoInclusao : int { oiValoresSistema = 0, oiUltimoProcessamento = 1, oiVazio = 2 };
+// "Valor Unitário Baseado em": the unit value of a product row (materials
+// always take their average cost). Any other value behaves as vuUltimaEntrada.
+enum TValorUnitario : int { vuCustoProduto = 0, vuCustoMedio = 1, vuTabelaPreco = 2, vuUltimaEntrada = 3 };
+
+struct OpcoesInventario {
+    int codigoEmpresa = 0;
+    QDate dataInicial;
+    QDate dataFinal;
+    QDate dataBase;
+    int custo = vuCustoProduto;
+    double sequencialTabelaPreco = 0;
+    bool naoIncluirInativos = true;
+    int opcaoInclusao = oiValoresSistema;
+
+    // The stored copy's EMPRESA: the company code as text.
+    QString empresa() const { return QString::number(codigoEmpresa); }
+};
+
+class InventarioEFD {
+public:
+    // layout: where the queries are looked up; it must outlive this object.
+    InventarioEFD(kdb::Connection& db, const LayoutDef& layout);
+
+    // The inventory of the base date into EFD_INVENTARIO (replaced): computed
+    // from stock, or the stored copy when ultimoProcessamento. Returns its rows.
+    int calcula(const OpcoesInventario& o, bool ultimoProcessamento);
+
+    // gera_inventario: in one transaction, deletes the stored rows of the
+    // company and period (every base date) and, unless oiVazio, stores the
+    // rows of EFD_INVENTARIO for the base date. Returns the rows stored. On a
+    // failure nothing of it stays.
+    int gera(const OpcoesInventario& o);
+
+    // The regeneration once confirmed: options 0 and 2 rewrite the stored copy
+    // from stock (2 leaves it empty); option 1 keeps a stored copy that has
+    // rows with a quantity for the base date, else stores the computed one.
+    // Returns whether the stored copy was rewritten.
+    bool regenera(const OpcoesInventario& o);
+    // Whether the stored copy has rows with a quantity above 0 for the base date.
+    bool temGuardado(const OpcoesInventario& o);
+
+    // The question before a regeneration, by inclusion option.
+    static QString confirmacao(int opcaoInclusao);
+    // The audit text of a regeneration; dataBaseTexto as the date edit shows it.
+    static QString textoAuditoria(const OpcoesInventario& o, const QString& dataBaseTexto);
+
+    // The grid's dataset Q_InventarioEFD: its SQL, update SQL (applied at once
+    // on post and delete) and the defaults of a new row. opcoes() is read at
+    // every open and insert.
+    void preparaGrade(kdb::Dataset& ds, std::function<OpcoesInventario()> opcoes);
+    // Closes, binds and opens the grid's dataset.
+    void abreGrade(kdb::Dataset& ds, const OpcoesInventario& o);
+    // A code typed or chosen in the grid: stored in COD_ITEM; DESCRICAO and UNID
+    // from the item list, both cleared when the code is not an item.
+    void defineItem(kdb::Dataset& ds, const QString& codigo);
+    // A quantity or unit value typed in the grid: stored, and VL_ITEM = QTD x VL_UNIT.
+    static void defineQuantidade(kdb::Dataset& ds, const QVariant& qtd);
+    static void defineValorUnitario(kdb::Dataset& ds, const QVariant& valor);
+
+    // The look-up lists (for the search window) and single look-ups.
+    QString sqlItens() const;
+    QString sqlTabelasPreco() const;
+    QString sqlContas() const; // binds :CODIGO_EMPRESA and :CONTA (Null)
+    struct TabelaPreco {
+        double sequencial = 0;
+        QString descricao;
+    };
+    // A live price table by its number; none when absent or cancelled.
+    std::optional<TabelaPreco> tabelaPreco(const QString& numero);
+    struct Conta {
+        QVariant codigo; // CODIGO_CONTA_CONTABIL
+        QString descricao;
+    };
+    // An active account of the company (or of a company it is a branch of) by its number CONTA.
+    std::optional<Conta> conta(int codigoEmpresa, const QString& numero);
+
+    // The company's block-K start date (KORVA_FIS.EMPRESA), invalid when none.
+    QDate vigenciaBlocoK(int codigoEmpresa);
+    // Hand editing is locked from the block-K start date on.
+    static bool bloqueado(const QDate& vigenciaBlocoK, const QDate& dataBase)
+    {
+        return vigenciaBlocoK.isValid() && dataBase.isValid() && dataBase >= vigenciaBlocoK;
+    }
+
+    static kdb::Params parametros(const OpcoesInventario& o, bool ultimoProcessamento);
+
+private:
+    QString sql(const QString& component) const;
+
+    kdb::Connection& db_;
+    const LayoutDef& layout_;
+};
+
+} // namespace efd

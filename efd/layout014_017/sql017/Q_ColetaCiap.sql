@@ -1,0 +1,14 @@
+-- What the G130 and G140 lines refer to, for block 0: the participants of
+-- the goods' entry documents (0150), their items (0200: a product by its
+-- code, a material by its code) and units (0190).
+SELECT DISTINCT N.ID_ENTIDADE ID_ENTIDADE,
+       CASE WHEN trim(IFNULL(N.CODIGO_PRODUTO, '')) <> '' THEN trim(N.CODIGO_PRODUTO) END PRODUTO,
+       CASE WHEN trim(IFNULL(N.CODIGO_PRODUTO, '')) = '' THEN CAST(N.CODIGO_MATERIAL AS INTEGER) END MATERIAL,
+       CASE WHEN trim(IFNULL(N.CODIGO_PRODUTO, '')) = '' THEN CAST(CAST(N.CODIGO_MATERIAL AS INTEGER) AS TEXT) END
+         MATERIAL_TEXTO,
+       NULLIF(trim(N.UNIDADE_MEDIDA), '') UNID
+  FROM EFD_CIAP_G125 G
+  JOIN KORVA_FIS.BEM B ON B.ID_BEM = G.ID_BEM
+  JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_ITEM_ENTRADA = B.ID_ITEM_ENTRADA
+ WHERE G.TIPO_MOV IN ('SI', 'IM', 'IA', 'MC')
+   AND N.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
