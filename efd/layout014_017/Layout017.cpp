@@ -4,6 +4,7 @@
 #include "BlocoCEFD017.h"
 #include "BlocoDEFD017.h"
 #include "BlocoEEFD017.h"
+#include "BlocoKEFD017.h"
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
@@ -108,6 +109,8 @@ LayoutDef layout017()
     BlockDef g = block(QStringLiteral("G"));
     BlockDef h = block(QStringLiteral("H"));
     BlockDef k = block(QStringLiteral("K"));
+    k.hasContent = blocoKTemConteudo;
+    adicionaBlocoK(k);
     k.writeCloser = closeBlockK;
     BlockDef um = block(QStringLiteral("1"));
     um.hasContent = always;
