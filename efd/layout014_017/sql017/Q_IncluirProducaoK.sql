@@ -5,13 +5,17 @@
 --         reprocessing lots ("REP": K260) produced in the period, in
 --         warehouses of the group, of tables that are no reclassification,
 --         of products not moved by the product ledger; KG products by weight;
+--   ledger: the product ledger's entries of the period, in warehouses of the
+--         group, of items of production ("P": K230/K290) or reprocessing
+--         ("R": K260) tables, for products moved by the ledger; KG products
+--         by QUANTIDADE, the others by QUANTIDADE2;
 --   carcasses: the carcass weighings of the closed slaughter lots of the
 --         period, each in the first own-production table (OPERACAO "P" for
 --         K230/K290, "R" for K260) programmed on the slaughter date on the
 --         lot's line; the species' product; KG by weight, else 1 a carcass.
 -- Start and end are the table's programming and closing dates. K230 moves the
--- start into the period (an end before the period becomes its start); all
--- three leave an end after the period empty. AGRUPAMENTO and COD_DOC_OP (the
+-- start into the period (an end before the period becomes its start); every
+-- register leaves an end after the period empty. AGRUPAMENTO and COD_DOC_OP (the
 -- cost order of the product's family, Null as 1, "-", AGRUPAMENTO) follow
 -- TIPO_AGRUPAMENTO: 0 the start's month, 1 its day, 2 the table.
 WITH FONTES AS (
@@ -33,6 +37,26 @@ WITH FONTES AS (
      AND IFNULL(L.TIPO_PROCESSO, ' ') <> 'B'
      AND IFNULL(PP.MOVIMENTACAO_PRODUCAO, ' ') <> 'M'
      AND NOT (LE.ESPECIE_MOVIMENTO = 'REP' AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1)
+  UNION ALL
+  SELECT CASE WHEN T.OPERACAO = 'R' THEN 'K260'
+              WHEN IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1 THEN 'K290' ELSE 'K230' END,
+         T.ID_TABELA_PCP, CP.CODIGO_PRODUTO, L.TIPO_PROCESSO,
+         date(T.DATA_PROGRAMACAO), date(T.DATA_FECHAMENTO),
+         CASE WHEN P.CODIGO_UNIDADE_MEDIDA = 'KG' THEN CP.QUANTIDADE ELSE CP.QUANTIDADE2 END
+    FROM KORVA_VEN.CONTA_CORRENTE_PRODUTO CP
+    JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = CP.CODIGO_ALMOXARIFADO
+    JOIN KORVA_PCP.ITEM_TABELA_PCP I ON I.ID_ITEM_TABELA_PCP = CP.ID_ITEM_TABELA_PCP
+    JOIN KORVA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP
+    JOIN KORVA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO
+    JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = CP.CODIGO_PRODUTO
+    JOIN KORVA_PCP.PRODUTO_PCP PP ON PP.CODIGO_PRODUTO = CP.CODIGO_PRODUTO
+   WHERE CP.OPERACAO = 'E'
+     AND CP.DATA_MOVIMENTO >= :DATA_INICIAL AND CP.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day')
+     AND A.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND T.OPERACAO IN ('P', 'R')
+     AND IFNULL(L.TIPO_PROCESSO, ' ') <> 'B'
+     AND PP.MOVIMENTACAO_PRODUCAO = 'M'
+     AND NOT (T.OPERACAO = 'R' AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1)
   UNION ALL
   SELECT CASE WHEN OPS.OPERACAO = 'R' THEN 'K260'
               WHEN IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1 THEN 'K290' ELSE 'K230' END,

@@ -76,7 +76,8 @@ INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_U
   (7006, 'Sebo bovino', 'P', 'KG', 4, '2022-01-01'),
   (7007, 'Farinha de osso', 'P', 'KG', 4, '2022-01-01'),
   (7008, 'Embalagem a vácuo', 'M', 'UN', 12, '2022-01-01'),
-  (7009, 'Sal refinado', 'M', 'KG', 11, '2022-01-01');
+  (7009, 'Sal refinado', 'M', 'KG', 11, '2022-01-01'),
+  (7010, 'Hambúrguer bovino', 'P', 'CX', 4, '2022-01-01');
 INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO,
   CODIGO_UNIDADE_MEDIDA, DATA_CADASTRO) VALUES
   ('BOI', 11, 7001, 'Boi gordo', 'UN', '2022-01-01'),
@@ -85,14 +86,15 @@ INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, CODIGO_MATE
   ('CFILE', 14, 7004, 'Contrafilé', 'KG', '2022-01-01'),
   ('PICA', 15, 7005, 'Picanha', 'KG', '2022-01-01'),
   ('SEBO', 16, 7006, 'Sebo bovino', 'KG', '2022-01-01'),
-  ('FARI', 17, 7007, 'Farinha de osso', 'KG', '2022-01-01');
+  ('FARI', 17, 7007, 'Farinha de osso', 'KG', '2022-01-01'),
+  ('HAMB', 18, 7010, 'Hambúrguer bovino', 'CX', '2022-01-01');
 
 INSERT INTO "KORVA_PCP.FAMILIA" (ID_FAMILIA, DESCRICAO, ORDEM_CUSTO) VALUES (1, 'Desossa', 10), (2, 'Graxaria', NULL);
 INSERT INTO "KORVA_PCP.GRUPO" (ID_GRUPO, ID_FAMILIA, DESCRICAO, APURACAO_RENDIMENTO) VALUES
   (1, 1, 'Cortes', 'P'), (2, 1, 'Carcaças', NULL), (3, 2, 'Graxaria', 'P');
 INSERT INTO "KORVA_PCP.PRODUTO_PCP" (CODIGO_PRODUTO, ID_GRUPO, MOVIMENTACAO_PRODUCAO) VALUES
   ('BOI', 2, NULL), ('CARC', 2, NULL), ('DIANT', 2, NULL), ('CFILE', 1, NULL), ('PICA', 1, NULL),
-  ('SEBO', 3, NULL), ('FARI', 3, NULL);
+  ('SEBO', 3, NULL), ('FARI', 3, NULL), ('HAMB', 1, 'M');
 INSERT INTO "KORVA_PCP.GRUPO_MATERIA_PRIMA" (ID_GRUPO, CODIGO_PRODUTO) VALUES
   (1, 'DIANT'), (1, 'CARC'), (2, 'BOI'), (3, 'DIANT');
 INSERT INTO "KORVA_PCP.FICHA_TECNICA" (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (1, 'SEBO'), (2, 'CFILE');
@@ -124,11 +126,17 @@ INSERT INTO "KORVA_PCP.TABELA_PCP" (ID_TABELA_PCP, ID_LINHA_PRODUCAO, DATA_PROGR
   (10, 1, '2023-01-12', '2023-01-12', 'C', 'M', 0),
   (11, 3, '2023-01-05', '2023-01-06', 'P', 'M', 0),
   (12, 2, '2022-12-28', '2022-12-28', 'P', 'M', 0),
-  (13, 2, '2023-01-11', '2023-01-11', 'P', 'M', 0);
+  (13, 2, '2023-01-11', '2023-01-11', 'P', 'M', 0),
+  (14, 1, '2023-01-25', '2023-01-25', 'P', 'M', 0);
 INSERT INTO "KORVA_PCP.ORDEM_PRODUCAO" (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, CODIGO_PRODUTO) VALUES
   (1, 1, 'CFILE'), (2, 2, 'CFILE'), (3, 5, 'SEBO'), (4, 6, 'SEBO'), (5, 7, 'CFILE'), (6, 10, 'PICA');
 INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
-  (1, 8, 'CFILE', 50), (2, 9, 'SEBO', 8), (3, 9, 'FARI', 4), (4, 10, 'CFILE', 5);
+  (1, 8, 'CFILE', 50), (2, 9, 'SEBO', 8), (3, 9, 'FARI', 4), (4, 10, 'CFILE', 5), (5, 14, 'HAMB', 10);
+-- Hamburgers are moved by the product ledger: its entries count, not their lots.
+INSERT INTO "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) VALUES
+  (1, 1, 10, 'HAMB', '2023-01-25 11:00:00', 'E', 120, 10, 5), (2, 1, 10, 'HAMB', '2023-01-26', 'S', 60, 5, 5),
+  (3, 3, 30, 'HAMB', '2023-01-25', 'E', 999, 99, 5), (4, 1, 10, 'HAMB', '2023-02-01', 'E', 12, 1, 5);
 -- Lots: cuts, a leftover of contrafilé weighed back on the 20th, the
 -- quarters of December and of the 11th, joint tallow and bone meal,
 -- reprocessing, a reclassification and a lot of company 3.
@@ -147,7 +155,8 @@ INSERT INTO "KORVA_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, ID_TABELA_PCP, CODIGO_PRO
   (11, 12, 'CARC', 11, 'PRD', 1, '2022-12-28', 60, 1),
   (12, 1, 'CFILE', 10, 'PRD', 2, '2023-01-06', 10, 2),
   (13, 13, 'DIANT', 11, 'PRD', 1, '2023-01-11', 250, 5),
-  (14, 11, 'CFILE', 30, 'PRD', 1, '2023-01-06', 999, 99);
+  (14, 11, 'CFILE', 30, 'PRD', 1, '2023-01-06', 999, 99),
+  (15, 14, 'HAMB', 10, 'PRD', 1, '2023-01-25', 120, 10);
 -- Deboning: the quarters and a carcass into contrafilé, the leftover back,
 -- a quarter into the joint tallow of table 5 and the reprocessing.
 INSERT INTO "KORVA_PEC.PESAGEM_DESOSSA" (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO,
@@ -305,8 +314,9 @@ SELECT CASE WHEN P.CODIGO_PRODUTO IS NOT NULL THEN P.CODIGO_PRODUTO ELSE 'M' || 
     EXPECT_EQ(linhas, k200.size());
 }
 
-// K230 and K235 by order grouping: the quantities against the orders' lots
-// and carcasses less the leftover weighed back on the 20th (by the monthly
+// K230 and K235 by order grouping: the quantities against the orders' lots,
+// product-ledger entries (boxes of a product moved by the ledger) and
+// carcasses less the leftover weighed back on the 20th (by the monthly
 // order, whose start is the 5th, and by the order of the 20th), an order open
 // at the period end without end date but with its consumption, the deboning
 // shares adding up to the order, the offal by yield, the inputs per material
@@ -331,7 +341,8 @@ TEST_F(BlocoKEFD017Test, ProductionOrdersAndTheirConsumption)
           "|K230|10012023|10012023|10-202301|CARC|778,000000|",
           "|K235|10012023|BOI|3,000000||",
           "|K230|11012023|11012023|10-202301|DIANT|250,000000|",
-          "|K235|11012023|CARC|250,000000||"}},
+          "|K235|11012023|CARC|250,000000||",
+          "|K230|25012023|25012023|10-202301|HAMB|10,000000|"}},
         {"daily orders", 1,
          {"|K230|05012023|06012023|10-20230105|CFILE|110,000000|",
           "|K235|05012023|CARC|41,250000||",
@@ -347,6 +358,7 @@ TEST_F(BlocoKEFD017Test, ProductionOrdersAndTheirConsumption)
           "|K235|11012023|CARC|250,000000||",
           "|K230|20012023|21012023|10-20230120|CFILE|50,000000|",
           "|K235|21012023|M7008|30,000000||",
+          "|K230|25012023|25012023|10-20230125|HAMB|10,000000|",
           "|K230|30012023||10-20230130|PICA|20,000000|",
           "|K235|31012023|M7008|4,000000||"}},
     };
