@@ -5,8 +5,9 @@
 -- range. Only the heads whose product is a raw material of the produced
 -- product's group count. The production weight: the yield lots of the group
 -- (lot parameter of origin "M" and yield 1, group yielding by weight, not
--- cancelled before their production, non-joint tables) and the carcasses of
--- the group's species products. SOMA_ZERO 1: the group produced no weight.
+-- cancelled before their production, non-joint tables), the group's product
+-- weighings of such a parameter and the carcasses of the group's species
+-- products. SOMA_ZERO 1: the group produced no weight.
 WITH GRUPO AS (
   SELECT PP.ID_GRUPO FROM KORVA_PCP.PRODUTO_PCP PP WHERE PP.CODIGO_PRODUTO = :CODIGO_PRODUTO
 ),
@@ -37,6 +38,15 @@ PRODUCAO AS (
      AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND (LE.DATA_CANCELAMENTO IS NULL OR date(LE.DATA_CANCELAMENTO) >= date(LE.DATA_PRODUCAO))
      AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0
+  UNION ALL
+  SELECT IFNULL(W.PESO, 0), date(W.DATA_PESAGEM)
+    FROM KORVA_PCP.PESAGEM_PRODUTO W
+    JOIN KORVA_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = W.ID_PARAMETRO_LOTE
+    JOIN KORVA_PCP.PRODUTO_PCP PP ON PP.CODIGO_PRODUTO = W.CODIGO_PRODUTO
+   WHERE W.DATA_PESAGEM >= date(:DATA_INICIAL) AND W.DATA_PESAGEM < date(:DATA_FINAL, '+1 day')
+     AND PL.ORIGEM = 'M' AND PL.RENDIMENTO = 1
+     AND PP.ID_GRUPO = (SELECT ID_GRUPO FROM GRUPO)
+     AND W.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
   UNION ALL
   SELECT IFNULL(C.PESO1, 0) + IFNULL(C.PESO2, 0), date(LA.DATA_ABATE)
     FROM KORVA_PEC.CARCACA_PESAGEM C
