@@ -3,6 +3,9 @@
 -- production is moved) are in PRODUTO_PCP; the raw materials of a group in
 -- GRUPO_MATERIA_PRIMA; the technical sheets with their substitutes.
 
+-- Block K reads the tables closed in a period.
+CREATE INDEX IF NOT EXISTS "KORVA_PCP.TABELA_PCP_FECHAMENTO" ON "KORVA_PCP.TABELA_PCP" (DATA_FECHAMENTO);
+
 CREATE TABLE IF NOT EXISTS "KORVA_PCP.FAMILIA" (
   ID_FAMILIA   NUMBER PRIMARY KEY NOT NULL,
   DESCRICAO    TEXT,

@@ -1,6 +1,9 @@
-// The demo's meat-packing plant (erp/demo/060_bloco_k.sql): its March 2023
-// file has a real block K, every code of it declared in block 0, and its April
-// has the open production order that the EFD launch refuses.
+// The demo's meat-packing plant (erp/demo/060_bloco_k.sql): its March 2023,
+// computed and closed, gives a file with a real block K, every code of it
+// declared in block 0; its April has the open production order that the EFD
+// launch refuses.
+#include <assessment/computation/CalculoApuracao.h>
+#include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/launch/OrdensProducaoAbertas.h>
 #include <efd/layout014_017/ExportacaoEFD017.h>
 #include <erp/ErpDatabase.h>
@@ -34,6 +37,9 @@ protected:
         FrameworkFixture::SetUp();
         erp::fillDemo(handle());
         erp::setClock(handle(), QDateTime(QDate(2023, 5, 10), QTime(9, 0)));
+        // March computed and closed as a user would.
+        CalculoApuracao(db()).Apura(40);
+        FechamentoApuracao(db()).Fecha(40);
     }
 
     QStringList marco()
