@@ -39,7 +39,11 @@ void RunContext::bindParams(kdb::Query& q)
 
 kdb::Query& RunContext::query(const RegisterDef& def)
 {
-    return query(def.code, def.query);
+    // A register read from a query other than its own Q_Registro<code> (K235
+    // from four queries) is kept under its code and that query.
+    if (def.query.isEmpty() || def.query == QStringLiteral("Q_Registro") + def.code)
+        return query(def.code, def.query);
+    return query(def.code + u'|' + def.query, def.query);
 }
 
 kdb::Query& RunContext::query(const QString& name, const QString& query)

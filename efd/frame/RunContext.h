@@ -41,7 +41,9 @@ public:
     // q already has them as they stand.
     void bindParams(kdb::Query& q);
 
-    // The register's query, prepared once per run and re-bound on each open.
+    // The register's query, prepared once per run and re-bound on each open:
+    // kept under the register's code, and under its code and query when the
+    // register reads another query than Q_Registro<code>.
     kdb::Query& query(const RegisterDef& def);
     // A query by name: `query` is a component of the layout's folders or a path.
     kdb::Query& query(const QString& name, const QString& query);

@@ -4,6 +4,7 @@
 #include "BlocoC100EFD017.h"
 #include "BlocoEEFD017.h"
 #include "BlocoGEFD017.h"
+#include "BlocoKEFD017.h"
 #include "Coleta.h"
 #include "Layout017.h"
 
@@ -176,7 +177,7 @@ BlockDef bloco0EFD017()
     b.addFamily({registro("0100", kUm)});
     b.addPass(QStringLiteral("limpa0150"), [](RunContext& ctx) { consultaDe(ctx, "Q_DeleteTable0150").execSql(); });
 
-    b.addPass(QStringLiteral("coletaBlocoK"), nada,
+    b.addPass(QStringLiteral("coletaBlocoK"), coletaBlocoK,
               [](RunContext& ctx) { return ctx.state<Controle0000>().geraBlocoK == 1; });
     b.addPass(QStringLiteral("coleta1601"), coleta1601);
     b.addPass(QStringLiteral("coleta1110"), coleta1110);

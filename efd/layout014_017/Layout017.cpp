@@ -7,6 +7,7 @@
 #include "BlocoEEFD017.h"
 #include "BlocoGEFD017.h"
 #include "BlocoHEFD017.h"
+#include "BlocoKEFD017.h"
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
@@ -111,6 +112,8 @@ LayoutDef layout017()
     BlockDef g = blocoGEFD017();
     BlockDef h = blocoHEFD017();
     BlockDef k = block(QStringLiteral("K"));
+    k.hasContent = blocoKTemConteudo;
+    adicionaBlocoK(k);
     k.writeCloser = closeBlockK;
     BlockDef um = bloco1EFD017();
     l.blocks = {bloco0EFD017(), b, c, d, e, g, h, k, um};

@@ -1,0 +1,318 @@
+#include "BlocoKEFD017.h"
+
+#include "Bloco0EFD017.h"
+#include "Coleta.h"
+#include "Layout017.h"
+
+#include <efd/frame/RegisterRunner.h>
+
+namespace efd {
+
+namespace {
+
+constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
+constexpr auto kNunca = RegisterDef::Count::Never;
+
+QString texto(const kdb::Query& row, const QString& column)
+{
+    const int c = row.fieldIndex(column);
+    return c < 0 ? QString() : row.value(c).toString().trimmed();
+}
+
+QVariant valor(const kdb::Query& row, const QString& column)
+{
+    const int c = row.fieldIndex(column);
+    return c < 0 ? QVariant() : row.value(c);
+}
+
+bool completo(RunContext& ctx)
+{
+    return ctx.state<ControleK>().leiaute == QLatin1String("1");
+}
+
+bool comProducao(RunContext& ctx)
+{
+    const ControleK& k = ctx.state<ControleK>();
+    return k.leiaute == QLatin1String("0") || k.leiaute == QLatin1String("1");
+}
+
+// An item into block 0's keys: a material ("M" kind) into key 6 with its
+// code, anything else into key 10; its unit into key 11.
+void coletaItem(RunContext& ctx, const QString& codItem, const QString& tipo, const QVariant& material,
+                const QString& unidade)
+{
+    if (codItem.isEmpty())
+        return;
+    if (tipo == QLatin1String("M") && !material.isNull())
+        ctx.scratch().insert(ChaveMateriais, codItem, material);
+    else
+        ctx.scratch().insertText(ChaveProdutos, codItem);
+    if (!unidade.isEmpty())
+        ctx.scratch().insertText(ChaveUnidades, unidade);
+}
+
+bool somaZero(const kdb::Query& row)
+{
+    return valor(row, QStringLiteral("SOMA_ZERO")).toInt() == 1;
+}
+
+// The row's item into the keys (collection), or, while writing, the
+// recording of a row without a share.
+std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& reg, const QString& campo)
+{
+    if (coleta)
+        return [](kdb::Query& row, RunContext& ctx) {
+            if (!somaZero(row))
+                coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM")), texto(row, QStringLiteral("TIPO_MATERIAL")),
+                           valor(row, QStringLiteral("CODIGO_MATERIAL")),
+                           texto(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+            return false;
+        };
+    return [reg, campo](kdb::Query& row, RunContext& ctx) {
+        if (!somaZero(row))
+            return true;
+        ctx.writer().recordProblem(reg, campo, QStringLiteral("soma dos pesos igual a zero: linha não escrita"),
+                                   QString(), texto(row, QStringLiteral("COD_ITEM")));
+        return false;
+    };
+}
+
+std::function<bool(const kdb::Query*, RunContext&)> seCompleto()
+{
+    return [](const kdb::Query*, RunContext& ctx) { return completo(ctx); };
+}
+
+ParentBinding de(const char* param, const char* column)
+{
+    return {QString::fromLatin1(param), QString::fromLatin1(column)};
+}
+
+// A register written from another query than its own (K235 from
+// Q_RegistroK235_DESOSSA); only the first of a register's queries stores its count.
+RegisterDef filho(const char* code, const char* parent, const char* query, QList<ParentBinding> bindings,
+                  bool primeiro = true)
+{
+    RegisterDef r = registro017(QString::fromLatin1(code), QString::fromLatin1(parent), std::move(bindings),
+                                RegisterDef::Occurrence::EveryRow,
+                                primeiro ? RegisterDef::Count::AfterFamily : kNunca);
+    r.query = QString::fromLatin1(query);
+    return r;
+}
+
+RegisterDef registroK(const char* code, bool coleta)
+{
+    RegisterDef r = registro017(QString::fromLatin1(code));
+    r.onRow = itens(coleta, r.code, QString());
+    return r;
+}
+
+QList<RegisterDef> familiaK200(bool coleta)
+{
+    RegisterDef k200 = registro017(QStringLiteral("K200"));
+    k200.document = QStringLiteral("COD_ITEM");
+    if (coleta) {
+        k200.feeds = {alimenta(ChaveParticipantes, QStringLiteral("ID_ENTIDADE"), {}, true)};
+        k200.onRow = itens(true, k200.code, QString());
+    }
+    return {k200};
+}
+
+QList<RegisterDef> familiaK220(bool coleta)
+{
+    RegisterDef k220 = registro017(QStringLiteral("K220"));
+    if (coleta)
+        k220.onRow = [](kdb::Query& row, RunContext& ctx) {
+            const QString tipo = texto(row, QStringLiteral("TIPO_MATERIAL"));
+            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM_ORI")), tipo,
+                       valor(row, QStringLiteral("CODIGO_MATERIAL_ORI")), QString());
+            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM_DEST")), tipo,
+                       valor(row, QStringLiteral("CODIGO_MATERIAL_DEST")), QString());
+            return false;
+        };
+    return {k220};
+}
+
+QList<ParentBinding> faixa(QList<ParentBinding> outros = {})
+{
+    return QList<ParentBinding>{de("DATA_INICIAL", "DT_INICIO"), de("DATA_FINAL", "DT_FINAL")} + outros;
+}
+
+QList<RegisterDef> familiaK230(bool coleta)
+{
+    RegisterDef k230 = registroK("K230", coleta);
+    k230.document = QStringLiteral("COD_DOC_OP");
+    const QList<ParentBinding> produto = faixa({de("CODIGO_PRODUTO", "COD_ITEM")});
+    const QList<ParentBinding> produzido = faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")});
+    QList<RegisterDef> f = {k230,
+                            filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido),
+                            filho("K235", "K230", "Q_RegistroK235_TENDAL", produto, false),
+                            filho("K235", "K230", "Q_RegistroK235_MIUDOS", produzido, false),
+                            filho("K235", "K230", "Q_RegistroK235_Insumos", produto, false)};
+    for (int i = 1; i < f.size(); ++i) {
+        f[i].when = seCompleto();
+        f[i].onRow = itens(coleta, QStringLiteral("K235"), QStringLiteral("QTD"));
+    }
+    return f;
+}
+
+QList<RegisterDef> familiaK250(bool coleta)
+{
+    RegisterDef k255 = filho("K255", "K250", "Q_RegistroK255",
+                             {de("DATA_CONSUMO", "DATA_ENCERRAMENTO"), de("CODIGO_PRODUTO", "CODIGO_PRODUTO")});
+    k255.when = seCompleto();
+    k255.onRow = itens(coleta, k255.code, QString());
+    return {registroK("K250", coleta), k255};
+}
+
+QList<RegisterDef> familiaK260(bool coleta)
+{
+    RegisterDef k260 = registroK("K260", coleta);
+    k260.document = QStringLiteral("COD_OP_OS");
+    const QList<ParentBinding> tabela =
+        faixa({de("ID_TABELA_PCP", "ID_TABELA_PCP"), de("CODIGO_PRODUTO", "COD_ITEM")});
+    QList<RegisterDef> f = {k260,
+                            filho("K265", "K260", "Q_RegistroK265_DESOSSA",
+                                  tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}),
+                            filho("K265", "K260", "Q_RegistroK265_TENDAL", tabela, false),
+                            filho("K265", "K260", "Q_RegistroK265_Insumos", tabela, false)};
+    for (int i = 1; i < f.size(); ++i)
+        f[i].onRow = itens(coleta, QStringLiteral("K265"), QStringLiteral("QTD_CONS"));
+    return f;
+}
+
+// The K290 order a K291 or K292 query reads.
+QList<ParentBinding> ordem()
+{
+    return {de("COD_DOC_OP", "COD_DOC_OP"), de("TIPO_PROCESSO", "TIPO_PROCESSO"), de("DT_INI_OP", "DT_INI_OP"),
+            de("DT_FIN_OP", "DT_FIN_OP")};
+}
+
+// comK292 false: K290 and K291 only (the collection's walk that fills key 92).
+QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
+{
+    RegisterDef k290 = registroK("K290", coleta);
+    k290.document = QStringLiteral("COD_DOC_OP");
+    RegisterDef k291 = registro017(QStringLiteral("K291"), k290.code, ordem());
+    k291.bindings << de("DT_INICIO", "DT_INICIO") << de("DT_FINAL", "DT_FINAL");
+    if (coleta)
+        k291.onRow = [](kdb::Query& row, RunContext& ctx) {
+            const QString item = texto(row, QStringLiteral("COD_ITEM"));
+            coletaItem(ctx, item, QString(), QVariant(), QString());
+            if (!item.isEmpty())
+                ctx.scratch().insertText(ChaveCoprodutos, item);
+            return false;
+        };
+    QList<RegisterDef> f = {k290, k291};
+    if (!comK292)
+        return f;
+    const auto k292 = itens(coleta, QStringLiteral("K292"), QStringLiteral("QTD"));
+    RegisterDef desossa = filho("K292", "K290", "Q_RegistroK292_DESOSSA", faixa(ordem()));
+    RegisterDef tendal = filho("K292", "K290", "Q_RegistroK292_TENDAL", faixa(ordem()), false);
+    RegisterDef insumos = filho("K292", "K290", "Q_RegistroK292_Insumos", faixa(ordem()), false);
+    // The co-products walked again, after the order's other K292 lines, for
+    // their offal; this walk writes no K291 line.
+    RegisterDef coprodutos = filho("K291", "K290", "Q_RegistroK291", k291.bindings, false);
+    coprodutos.code = QStringLiteral("K291_COPRODUTOS");
+    coprodutos.onRow = [](kdb::Query&, RunContext&) { return false; };
+    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroK292_MIUDOS",
+                               faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")}), false);
+    for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos})
+        r->onRow = k292;
+    for (RegisterDef* r : {&desossa, &tendal, &insumos, &coprodutos})
+        r->when = seCompleto();
+    return f + QList<RegisterDef>{desossa, tendal, insumos, coprodutos, miudos};
+}
+
+QList<RegisterDef> familiaK300(bool coleta)
+{
+    RegisterDef k301 = filho("K301", "K300", "Q_RegistroK301", {de("DATA_PRODUCAO", "DATA_ENCERRAMENTO")});
+    RegisterDef k302 = filho("K302", "K300", "Q_RegistroK302", {de("DATA_CONSUMO", "DATA_ENCERRAMENTO")});
+    k302.when = seCompleto();
+    k301.onRow = itens(coleta, k301.code, QString());
+    k302.onRow = itens(coleta, k302.code, QString());
+    return {registro017(QStringLiteral("K300")), k301, k302};
+}
+
+void preencheProducao(RunContext& ctx)
+{
+    kdb::Connection& db = ctx.db();
+    db.execute(QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS EFD_PRODUCAO_K (REGISTRO TEXT, ID_TABELA_PCP INTEGER, "
+        "CODIGO_PRODUTO TEXT, TIPO_PROCESSO TEXT, ORDEM_CUSTO INTEGER, DT_INI TEXT, DT_FIN TEXT, "
+        "AGRUPAMENTO TEXT, COD_DOC_OP TEXT, QTDE REAL)"));
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.EFD_PRODUCAO_K_ORDEM "
+                              "ON EFD_PRODUCAO_K (REGISTRO, COD_DOC_OP)"));
+    db.execute(QStringLiteral("DELETE FROM EFD_PRODUCAO_K"));
+    kdb::Query& inclui = ctx.query(QStringLiteral("Q_IncluirProducaoK"), QStringLiteral("Q_IncluirProducaoK"));
+    ctx.bindParams(inclui);
+    inclui.execSql();
+}
+
+void addStep(BlockDef& k, QList<RegisterDef> family, bool (*when)(RunContext&))
+{
+    k.addFamily(std::move(family));
+    k.steps.last().when = when;
+}
+
+bool comConteudo(RunContext& ctx)
+{
+    return ctx.state<ControleK>().conteudo;
+}
+
+bool producaoComConteudo(RunContext& ctx)
+{
+    return comConteudo(ctx) && comProducao(ctx);
+}
+
+bool completoComConteudo(RunContext& ctx)
+{
+    return comConteudo(ctx) && completo(ctx);
+}
+
+} // namespace
+
+bool blocoKTemConteudo(RunContext& ctx)
+{
+    ControleK& k = ctx.state<ControleK>();
+    k.conteudo = ctx.state<Controle0000>().geraBlocoK == 1 && RegisterRunner::hasRows(familiaK200(false).front(), ctx);
+    return k.conteudo;
+}
+
+void adicionaBlocoK(BlockDef& k)
+{
+    RegisterDef k010 = registro017(QStringLiteral("K010"), {}, {}, kUm);
+    k010.onRow = [](kdb::Query& row, RunContext& ctx) {
+        ctx.state<ControleK>().leiaute = texto(row, QStringLiteral("IND_TP_LEIAUTE"));
+        return true;
+    };
+    addStep(k, {k010}, comConteudo);
+    addStep(k, {registro017(QStringLiteral("K100"), {}, {}, kUm)}, comConteudo);
+    addStep(k, familiaK200(false), comConteudo);
+    addStep(k, familiaK220(false), producaoComConteudo);
+    addStep(k, familiaK230(false), producaoComConteudo);
+    addStep(k, familiaK250(false), producaoComConteudo);
+    addStep(k, familiaK260(false), completoComConteudo);
+    addStep(k, familiaK290(false), producaoComConteudo);
+    addStep(k, familiaK300(false), producaoComConteudo);
+}
+
+void coletaBlocoK(RunContext& ctx)
+{
+    ctx.state<ControleK>().leiaute = ctx.state<Controle0000>().indTpLeiaute;
+    coletar(familiaK200(true), ctx);
+    if (!comProducao(ctx))
+        return;
+    preencheProducao(ctx);
+    coletar(familiaK220(true), ctx);
+    coletar(familiaK230(true), ctx);
+    coletar(familiaK250(true), ctx);
+    if (completo(ctx))
+        coletar(familiaK260(true), ctx);
+    // Key 92 holds every co-product before the K292 queries read it.
+    coletar(familiaK290(true, false), ctx);
+    if (completo(ctx))
+        coletar(familiaK290(true), ctx);
+    coletar(familiaK300(true), ctx);
+}
+
+} // namespace efd

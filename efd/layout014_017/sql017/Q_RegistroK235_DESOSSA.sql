@@ -1,0 +1,35 @@
+-- K235 (deboning): the lots weighed at deboning from DATA_INICIAL to
+-- DATA_FINAL (the K230 range) for production orders of non-joint tables (not
+-- of reprocessing, whose weighings are K265's) on
+-- lines of the company group, leftover lots excepted, whose product is a raw
+-- material of the group of CODIGO_PRODUTO (that product itself excepted).
+-- Each weighed product takes its share of the weight of all of them in
+-- PESO_PRODUZIDO; SOMA_ZERO 1 marks the rows whose weights add up to 0,
+-- which have no share. DT_SAIDA: the latest weighing, not before the range.
+WITH PESOS AS (
+  SELECT LE.CODIGO_PRODUTO, SUM(IFNULL(PD.PESO, 0)) PESO, MAX(date(PD.DATA_MOVIMENTO)) DATA
+    FROM KORVA_PEC.PESAGEM_DESOSSA PD
+    JOIN KORVA_PCP.ORDEM_PRODUCAO OP ON OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO
+    JOIN KORVA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = OP.ID_TABELA_PCP
+    JOIN KORVA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO
+    JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA
+    LEFT JOIN KORVA_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = LE.ID_PARAMETRO_LOTE
+   WHERE PD.DATA_MOVIMENTO >= date(:DATA_INICIAL) AND PD.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0 AND IFNULL(T.OPERACAO, ' ') <> 'R'
+     AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND IFNULL(PL.SOBRA_PRODUCAO, 0) <> 1
+     AND LE.CODIGO_PRODUTO <> :CODIGO_PRODUTO
+     AND LE.CODIGO_PRODUTO IN (SELECT GM.CODIGO_PRODUTO
+                                 FROM KORVA_PCP.PRODUTO_PCP PP
+                                 JOIN KORVA_PCP.GRUPO_MATERIA_PRIMA GM ON GM.ID_GRUPO = PP.ID_GRUPO
+                                WHERE PP.CODIGO_PRODUTO = :CODIGO_PRODUTO)
+   GROUP BY LE.CODIGO_PRODUTO
+),
+TOTAL AS (SELECT SUM(PESO) PESO FROM PESOS)
+SELECT max(P.DATA, date(:DATA_INICIAL)) DT_SAIDA,
+       substr(P.CODIGO_PRODUTO, 1, 60) COD_ITEM,
+       CASE WHEN T.PESO <> 0 THEN round(:PESO_PRODUZIDO * P.PESO / T.PESO, 6) END QTD,
+       NULL COD_INS_SUBST,
+       CASE WHEN T.PESO = 0 THEN 1 ELSE 0 END SOMA_ZERO
+  FROM PESOS P, TOTAL T
+ ORDER BY P.CODIGO_PRODUTO

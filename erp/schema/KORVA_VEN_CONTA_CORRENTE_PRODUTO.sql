@@ -1,0 +1,16 @@
+-- Schema KORVA_VEN: the product ledger. OPERACAO 'E' in, 'S' out; an entry of
+-- production names the production-table item it comes from. QUANTIDADE is
+-- the weight of KG products, QUANTIDADE2 the count of the others.
+CREATE TABLE IF NOT EXISTS "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (
+  ID_CONTA_CORRENTE_PRODUTO  NUMBER PRIMARY KEY NOT NULL,
+  CODIGO_EMPRESA             NUMBER NOT NULL,
+  CODIGO_ALMOXARIFADO        NUMBER,
+  CODIGO_PRODUTO             TEXT NOT NULL,
+  DATA_MOVIMENTO             DATE NOT NULL,
+  OPERACAO                   TEXT NOT NULL,
+  QUANTIDADE                 REAL,
+  QUANTIDADE2                REAL,
+  ID_ITEM_TABELA_PCP         NUMBER
+);
+CREATE INDEX IF NOT EXISTS "KORVA_VEN.CONTA_CORRENTE_PRODUTO_DATA"
+  ON "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (DATA_MOVIMENTO);
