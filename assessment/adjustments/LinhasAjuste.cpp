@@ -225,13 +225,12 @@ void LinhasAjuste::preparaGravacao() const
 
 QString LinhasAjuste::sqlHistorico() const
 {
+    if (tipo_ == TipoApuracao::Ipi)
+        return assessmentSql(QStringLiteral("adjustments/Q_HistoricoIPI.sql"));
     const QString sql = assessmentSql(QStringLiteral("adjustments/Q_Historico.sql"));
-    const bool ipi = tipo_ == TipoApuracao::Ipi;
     const bool feef = tipo_ == TipoApuracao::Feef;
     const bool extra = tipo_ == TipoApuracao::Icms;
-    QString s = kdb::alternaHintsSQL(sql, {QStringLiteral("ICMS")}, !ipi);
-    s = kdb::alternaHintsSQL(s, {QStringLiteral("IPI")}, ipi);
-    s = kdb::alternaHintsSQL(s, {QStringLiteral("TIPO")}, !feef);
+    QString s = kdb::alternaHintsSQL(sql, {QStringLiteral("TIPO")}, !feef);
     s = kdb::alternaHintsSQL(s, {QStringLiteral("FEEF")}, feef);
     return kdb::alternaHintsSQL(s, {QStringLiteral("EXTRA")}, extra);
 }
@@ -259,14 +258,13 @@ std::optional<LinhasAjuste::Historico> LinhasAjuste::historico(const QVariant& i
 
 QString LinhasAjuste::sqlConsulta() const
 {
+    if (tipo_ == TipoApuracao::Ipi)
+        return assessmentSql(QStringLiteral("adjustments/Q_ConsultaHistoricoIPI.sql"));
     const QString sql = assessmentSql(QStringLiteral("adjustments/Q_ConsultaHistorico.sql"));
-    const bool ipi = tipo_ == TipoApuracao::Ipi;
     const bool feef = tipo_ == TipoApuracao::Feef;
-    const bool extraTipo = !ipi && !feef && categoria_.extra();
-    QString s = kdb::alternaHintsSQL(sql, {QStringLiteral("ICMS")}, !ipi);
-    s = kdb::alternaHintsSQL(s, {QStringLiteral("IPI")}, ipi);
-    s = kdb::alternaHintsSQL(s, {QStringLiteral("TIPO")}, !feef && !extraTipo);
-    s = kdb::alternaHintsSQL(s, {QStringLiteral("EXTRATIPO")}, extraTipo);
+    const bool extraTipo = !feef && categoria_.extra();
+    QString s = kdb::alternaHintsSQL(sql, {QStringLiteral("TIPO")}, !feef && !extraTipo);
+    s = kdb::alternaHintsSQL(s, {QStringLiteral("DEBITO_OU_DEDUCAO")}, extraTipo);
     s = kdb::alternaHintsSQL(s, {QStringLiteral("FEEF")}, feef);
     return kdb::alternaHintsSQL(s, {QStringLiteral("EXTRA")}, tipo_ == TipoApuracao::Icms);
 }

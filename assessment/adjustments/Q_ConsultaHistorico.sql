@@ -1,7 +1,8 @@
--- SQLConsulta: the codes the editor's search offers for a category, with the
--- same conditions as Q_Historico, except that the extra-assessment category
--- offers debits and deductions ('D' and 'E'; the lookup then takes 'D' only).
-/*ICMS(I)*/
+-- SQLConsulta: the codes the editor's search offers for a category of ICMS,
+-- ST, DIFAL, FCP or FEEF, with the conditions of Q_Historico, except that the
+-- extra-assessment category (section DEBITO_OU_DEDUCAO in place of TIPO) offers debits
+-- and deductions ('D' and 'E'; the lookup then takes 'D' only). IPI:
+-- Q_ConsultaHistoricoIPI.sql.
 SELECT h.ID_HISTORICO_ICMS              AS "Código",
        h.DESCRICAO                      AS "Descrição",
        h.DESCRICAO_FUNDAMENTACAO_LEGAL  AS "Descrição Fundamentação Legal",
@@ -10,18 +11,7 @@ SELECT h.ID_HISTORICO_ICMS              AS "Código",
  WHERE COALESCE(h.EFD_GIA, 0) = 1
    AND COALESCE(h.ESTORNO, 0) = :ESTORNO
    /*TIPO(I)*/ AND h.TIPO = :TIPO /*TIPO(F)*/
-   /*EXTRATIPO(R) AND h.TIPO IN ('D', 'E') EXTRATIPO(R)*/
+   /*DEBITO_OU_DEDUCAO(R) AND h.TIPO IN ('D', 'E') DEBITO_OU_DEDUCAO(R)*/
    /*FEEF(R) AND h.TIPO IN (::TIPO, 'E') FEEF(R)*/
    /*EXTRA(R) AND COALESCE(h.EXTRA_APURACAO, 0) = ::EXTRA_APURACAO EXTRA(R)*/
  ORDER BY h.ID_HISTORICO_ICMS
-/*ICMS(F)*/
-/*IPI(R)
-SELECT h.ID_HISTORICO_IPI               AS "Código",
-       h.DESCRICAO                      AS "Descrição",
-       h.DESCRICAO_FUNDAMENTACAO_LEGAL  AS "Descrição Fundamentação Legal",
-       h.CODIGO_SUBITEM                 AS "Código SubItem"
-  FROM KORVA_FIS.HISTORICO_IPI h
- WHERE h.TIPO = ::TIPO
-   AND COALESCE(h.ESTORNO, 0) = ::ESTORNO
- ORDER BY h.ID_HISTORICO_IPI
-IPI(R)*/

@@ -1,10 +1,9 @@
 -- Q_Historico: one history code of a category, by id (the editor's lookup and
--- the check before a line is stored). ICMS codes (section ICMS, the default)
--- must be declared for the EFD and GIA (EFD_GIA 1) and, for the ICMS taxes,
--- carry the category's extra-assessment flag; FEEF also takes deductions;
--- IPI codes come from KORVA_FIS.HISTORICO_IPI.
+-- the check before a line is stored) of ICMS, ST, DIFAL, FCP and FEEF: the code
+-- must be declared for the EFD and GIA (EFD_GIA 1) and, for ICMS (section
+-- EXTRA), carry the category's extra-assessment flag; FEEF (section FEEF in
+-- place of TIPO) also takes deductions. IPI: Q_HistoricoIPI.sql.
 -- :ID_HISTORICO, :TIPO, :ESTORNO, :EXTRA_APURACAO
-/*ICMS(I)*/
 SELECT h.ID_HISTORICO_ICMS              AS ID_HISTORICO,
        h.DESCRICAO                      AS "Descrição",
        h.CODIGO_SUBITEM                 AS "Código SubItem",
@@ -18,14 +17,3 @@ SELECT h.ID_HISTORICO_ICMS              AS ID_HISTORICO,
    /*TIPO(I)*/ AND h.TIPO = :TIPO /*TIPO(F)*/
    /*FEEF(R) AND h.TIPO IN (::TIPO, 'E') FEEF(R)*/
    /*EXTRA(R) AND COALESCE(h.EXTRA_APURACAO, 0) = ::EXTRA_APURACAO EXTRA(R)*/
-/*ICMS(F)*/
-/*IPI(R)
-SELECT h.ID_HISTORICO_IPI               AS ID_HISTORICO,
-       h.DESCRICAO                      AS "Descrição",
-       h.CODIGO_SUBITEM                 AS "Código SubItem",
-       h.DESCRICAO_FUNDAMENTACAO_LEGAL  AS "Descrição Fundamentação Legal"
-  FROM KORVA_FIS.HISTORICO_IPI h
- WHERE h.ID_HISTORICO_IPI = ::ID_HISTORICO
-   AND h.TIPO = ::TIPO
-   AND COALESCE(h.ESTORNO, 0) = ::ESTORNO
-IPI(R)*/
