@@ -72,8 +72,8 @@ struct Secao {
             .add(ReportItem::text({0, 7, kLargura, 4.5}, subtitulo).setPointSize(8).setAlignment(Qt::AlignCenter))
             .add(ReportItem::text({0, 12, 16, 4.5}, QStringLiteral("Empresa:")).setBold().setPointSize(8))
             .add(ReportItem::text({16, 12, 120, 4.5}, dados.razaoSocial).setPointSize(8))
-            .add(ReportItem::text({140, 12, 16, 4.5}, QStringLiteral("Período:")).setBold().setPointSize(8))
-            .add(ReportItem::text({156, 12, 34, 4.5}, dados.periodo()).setPointSize(8))
+            .add(ReportItem::text({130, 12, 15, 4.5}, QStringLiteral("Período:")).setBold().setPointSize(8))
+            .add(ReportItem::text({145, 12, 45, 4.5}, dados.periodo()).setPointSize(8).setAlignment(Qt::AlignRight | Qt::AlignVCenter))
             .add(ReportItem::text({0, 17, 12, 4.5}, QStringLiteral("CNPJ:")).setBold().setPointSize(8))
             .add(ReportItem::text({12, 17, 40, 4.5}, DadosLivro::mascaraCnpj(dados.cnpj)).setPointSize(8))
             .add(ReportItem::text({56, 17, 32, 4.5}, QStringLiteral("Inscrição Estadual:")).setBold().setPointSize(8))
@@ -154,7 +154,7 @@ std::shared_ptr<kreport::ReportRenderer> resumoCfop(const Secao& s, const std::v
                    l.substituicao, l.difal});
 
     kreport::Report r;
-    s.moldura(r, 10);
+    s.moldura(r, 12);
     r.setModel(m.get());
     const double wCfop = 22;
     const double w = (kLargura - wCfop) / double(colunas.size());
@@ -163,13 +163,14 @@ std::shared_ptr<kreport::ReportRenderer> resumoCfop(const Secao& s, const std::v
                               saida ? QStringLiteral("SAÍDAS") : QStringLiteral("ENTRADAS"))
                  .setBold()
                  .setPointSize(8))
-        .add(ReportItem::text({0, 28.5, wCfop, 6}, QStringLiteral("CODIFICAÇÃO")).setBold().setPointSize(7));
+        .add(ReportItem::text({0, 28.5, wCfop, 8}, QStringLiteral("CODIFICAÇÃO")).setBold().setPointSize(6.5));
     for (std::size_t i = 0; i < colunas.size(); ++i)
-        r.pageHeader().add(ReportItem::text({wCfop + w * double(i), 28.5, w, 6}, QString::fromUtf8(colunas[i].titulo))
+        r.pageHeader().add(ReportItem::text({wCfop + w * double(i), 28.5, w, 8}, QString::fromUtf8(colunas[i].titulo))
                                .setBold()
-                               .setPointSize(7)
+                               .setPointSize(6.5)
+                               .setWordWrap()
                                .setAlignment(Qt::AlignRight | Qt::AlignVCenter));
-    r.pageHeader().add(ReportItem::line({0, 34.8}, {kLargura, 34.8}));
+    r.pageHeader().add(ReportItem::line({0, 36.8}, {kLargura, 36.8}));
 
     r.detail().setHeight(4.5).add(ReportItem::field({2, 0, wCfop - 2, 4.5}, QStringLiteral("CFOP")).setPointSize(7.5));
     for (std::size_t i = 0; i < colunas.size(); ++i)
@@ -179,15 +180,16 @@ std::shared_ptr<kreport::ReportRenderer> resumoCfop(const Secao& s, const std::v
                            .setAlignment(Qt::AlignRight | Qt::AlignVCenter));
 
     kreport::ReportGroup& g = r.addGroup(QStringLiteral("GRUPO"));
+    // The subtotal's name on its own line, its sums under it.
     g.footer()
-        .setHeight(6)
-        .add(ReportItem::line({wCfop, 0.3}, {kLargura, 0.3}).setPenWidth(0.1))
-        .add(ReportItem::expression({0, 0.8, wCfop + 10, 4.5},
+        .setHeight(10)
+        .add(ReportItem::line({0, 0.3}, {kLargura, 0.3}).setPenWidth(0.1))
+        .add(ReportItem::expression({0, 0.8, 80, 4.5},
                                     [](const ReportContext& c) { return rotuloGrupo(c.text(QStringLiteral("GRUPO"))); })
                  .setBold()
                  .setPointSize(7));
     for (std::size_t i = 0; i < colunas.size(); ++i)
-        g.footer().add(ReportItem::sum({wCfop + w * double(i), 0.8, w, 4.5}, QString::fromLatin1(colunas[i].coluna), 2, 0)
+        g.footer().add(ReportItem::sum({wCfop + w * double(i), 4.8, w, 4.5}, QString::fromLatin1(colunas[i].coluna), 2, 0)
                            .setBold()
                            .setPointSize(7.5));
 
