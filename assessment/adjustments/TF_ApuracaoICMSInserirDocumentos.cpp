@@ -180,6 +180,11 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
         if (ds.field(QStringLiteral("VALOR_AJUSTE")).value != ds.oldValue(QStringLiteral("VALOR_AJUSTE")))
             ValorAjusteDigitado(ds.field(QStringLiteral("VALOR_AJUSTE")).value);
     };
+    // A value within the line's is stored at once.
+    Q_Itens.afterPost = [](kdb::Dataset& ds) {
+        ds.applyUpdates();
+        ds.commitUpdates();
+    };
 }
 
 TF_ApuracaoICMSInserirDocumentos::~TF_ApuracaoICMSInserirDocumentos()
@@ -189,6 +194,7 @@ TF_ApuracaoICMSInserirDocumentos::~TF_ApuracaoICMSInserirDocumentos()
     doc.beforePost = nullptr;
     doc.beforeDelete = nullptr;
     Q_Itens.beforePost = nullptr;
+    Q_Itens.afterPost = nullptr;
     if (F_ApuracaoICMSInserirDocumentos == this)
         F_ApuracaoICMSInserirDocumentos = nullptr;
 }

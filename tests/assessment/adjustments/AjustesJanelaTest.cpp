@@ -10,7 +10,10 @@
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
+#include <assessment/adjustments/AnexosLinhaAjuste.h>
+#include <assessment/adjustments/LinksDetalhes.h>
 #include <assessment/adjustments/TF_ApuracaoICMSInserirCadHistorico.h>
+#include <assessment/adjustments/TF_ApuracaoICMSInserirDocumentos.h>
 #include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
 #include <framework/start/ModalShow.h>
 
@@ -138,6 +141,61 @@ TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
     EXPECT_EQ(valorDe(QStringLiteral("SELECT SUM(VALOR) FROM KORVA_FIS.APURACAO_IPI_ITEM WHERE ID_APURACAO_IPI = 3")), 10);
 }
 
+// A document of the line of 100,00: items of 60 and 50 are refused with the
+// sum message and the second value is not kept; 60 and 40 are stored.
+TEST_F(AjustesJanelaTest, DocumentoComItensAteOValorDaLinha)
+{
+    TF_ApuracaoICMSCadHistorico cadastro(nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
+    QString recusaSegundo;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (&w == &cadastro) {
+            cadastro.B_Altera->click(); // line 4001, 100,00
+        } else if (&w == cadastro.editor()) {
+            cadastro.editor()->show();
+            cadastro.editor()->B_AddDoc->click();
+            cadastro.editor()->reject();
+        } else if (auto* d = qobject_cast<TF_ApuracaoICMSInserirDocumentos*>(&w)) {
+            kdb::Dataset& doc = cadastro.editor()->Q_Documentos;
+            doc.setField(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("1234"));
+            doc.setField(QStringLiteral("MODELO"), 4201);
+            doc.setField(QStringLiteral("ID_ENTIDADE_EMITENTE"), 9001);
+            d->Grava();
+            d->Altera();
+            const double idDoc = doc.field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).asDouble();
+            AnexosLinhaAjuste::novoItem(d->Q_Itens, idDoc, 4201);
+            AnexosLinhaAjuste::novoItem(d->Q_Itens, idDoc, 4202);
+            const auto digitaValor = [&](int linha, double v) {
+                d->Q_Itens.moveTo(linha);
+                d->Q_Itens.setField(QStringLiteral("VALOR_AJUSTE"), v);
+                try {
+                    d->Q_Itens.post();
+                    return true;
+                } catch (const dialogs::SilentAbort&) {
+                    return false;
+                }
+            };
+            EXPECT_TRUE(digitaValor(0, 60));
+            EXPECT_FALSE(digitaValor(1, 50));
+            recusaSegundo = dialogos->shown.isEmpty() ? QString() : dialogos->shown.last().text;
+            EXPECT_TRUE(d->Q_Itens.field(QStringLiteral("VALOR_AJUSTE")).isNull());
+            EXPECT_TRUE(digitaValor(1, 40));
+            d->B_Grava->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(recusaSegundo, QStringLiteral("A Soma dos Itens (R$110) Não pode ser maior do que o Valor do Ajuste (R$100)"));
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(VALOR_AJUSTE, '+') FROM (SELECT VALOR_AJUSTE FROM"
+                                              " KORVA_FIS.HISTORICO_ICMS_DOC_ITENS ORDER BY ID_DOC_ITEM)"))
+                  .toString(),
+              QStringLiteral("60.0+40.0"));
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT NUMERO_DOCUMENTO || ' ' || TIPO || ' ' || ID_APURACAO_ICMS_ITEM"
+                                              " FROM KORVA_FIS.HISTORICO_ICMS_DOC"))
+                  .toString(),
+              QStringLiteral("1234 E 4001"));
+}
+
 // February is closed: new, change and delete each end in the closed message.
 TEST_F(AjustesJanelaTest, ApuracaoFechadaRecusaTodaEdicao)
 {
@@ -177,6 +235,9 @@ TEST_F(AjustesJanelaTest, LinkDaJanelaDeDetalheAbreOEstado)
     detalhe->fechamento->TabSheet4Show();
     ASSERT_EQ(detalhe->Q_ResumoIcmsST.rowCount(), 1);
     const double st = idSt();
+    // Every link of the table stands on the page.
+    for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Detalhe))
+        EXPECT_NE(detalhe->fechamento->findChild<QPushButton*>(l.nomeBotao()), nullptr) << l.detalhe;
     auto* link = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhesST_OUTROS_DEBITOS_ICMS"));
     ASSERT_NE(link, nullptr);
     QString titulo;
