@@ -379,6 +379,9 @@ void TF_ApuracaoICMSInserirCadHistorico::FormClose(bool& CanClose)
         return;
     for (kdb::Dataset* ds : {&Q_Ressarcimento, &Q_Adicional, &Q_Documentos})
         ds->close();
+    // The category's list is read again (what the editor stored, in the list's order).
+    if (!emEdicao(linha()) && linha().isOpen())
+        linha().refresh(linhas_.colunaId());
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::edt_CodigoExit()

@@ -137,6 +137,26 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
     EXPECT_TRUE(t.contains(QStringLiteral("01/03/2023 a 31/03/2023")));
 }
 
+// A partial's lines count in its main assessment's book, its copies do not count twice.
+TEST_F(LivroApuracaoTest, LinhasDaParcialNoLivroDaPrincipal)
+{
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL, DATA_FINAL, ANO, MES)"
+        " VALUES (50, 1, 'P', '2023-03-01', '2023-03-15', 2023, 3);"
+        "INSERT INTO \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\" (ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL,"
+        " ID_APURACAO_ICMS_PARCIAL) VALUES (1, 3, 50);"
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR, ORIGEM)"
+        " VALUES (9001, 50, 2, 30, 'M');"
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR, ORIGEM,"
+        " ID_APURACAO_ICMS_ITEM_PARCIAL) VALUES (9002, 3, 2, 30, 'M', 9001);"
+        // A fund line of another code and an extra-assessment debit stay out of other debits.
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR, ORIGEM)"
+        " VALUES (9003, 3, 2, 5, 'F'), (9004, 3, 7, 8, 'M');"));
+    const DadosLivro d = DadosLivro::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 3);
+    EXPECT_DOUBLE_EQ(d.resumo[QStringLiteral("OUTROS_DEBITOS_ICMS")], 130);
+    EXPECT_DOUBLE_EQ(DadosLivro::total(d.listasIcms, QStringLiteral("OD")), 130);
+}
+
 // Entries and exits by CFOP, subtotalled by the first digit; the totals are the invoices'.
 TEST_F(LivroApuracaoTest, ResumoCfopPorPrimeiroDigito)
 {
