@@ -18,12 +18,12 @@ public:
     // The reimbursement table of a code's subitem (times 100: 2.18 is 218) and
     // the fields a row of it takes besides its value.
     struct TabelaRessarcimento {
-        QString codigo;        // "Q25" to "Q28"
+        QString codigo; // "Q25" to "Q28"
         bool ie = false;
         bool notaFiscal = false;
         bool datas = false;
         bool autorizacao = false;
-        QString tituloIe;      // "I.E." or "I.E.Substituído"
+        QString tituloIe; // "I.E." or "I.E.Substituído"
     };
     // No table for a subitem outside the four lists.
     static std::optional<TabelaRessarcimento> tabelaRessarcimento(int subItemVezes100);
@@ -41,17 +41,18 @@ public:
     // Defaults of new rows: key from the sequence, the parent, and the
     // reimbursement period, the process origin 0, or a document of entry
     // ('E') issued `hoje`.
-    static void novoRessarcimento(kdb::Dataset& ds, double idLinha, const QVariant& dataInicial, const QVariant& dataFinal);
+    static void novoRessarcimento(
+        kdb::Dataset& ds, double idLinha, const QVariant& dataInicial, const QVariant& dataFinal);
     static void novoAdicional(kdb::Dataset& ds, double idLinha);
     static void novoDocumento(kdb::Dataset& ds, double idLinha, const QDate& hoje);
     // Inserts an item of a material and stores it.
     static void novoItem(kdb::Dataset& ds, double idDocumento, double codigoMaterial);
 
     // The checks, each the message of the first that fails.
-    static std::optional<QString> recusaAdicional(const QVariant& documentoArrecadacao, const QVariant& numeroProcesso,
-                                                  const QVariant& descricao);
-    static std::optional<QString> recusaDocumento(const QVariant& numero, const QVariant& modelo,
-                                                  const QVariant& emitente, const QVariant& emissao);
+    static std::optional<QString> recusaAdicional(
+        const QVariant& documentoArrecadacao, const QVariant& numeroProcesso, const QVariant& descricao);
+    static std::optional<QString> recusaDocumento(
+        const QVariant& numero, const QVariant& modelo, const QVariant& emitente, const QVariant& emissao);
     // A material that may be added to the document (not blocked, not yet on it).
     static bool materialAceito(kdb::Connection& db, double idDocumento, const QVariant& codigoMaterial);
     // A typed adjustment value: Null, blank, zero or negative is refused.

@@ -13,16 +13,16 @@ CategoriaAjuste CategoriaAjuste::daLegenda(const QString& detalhe)
         int extra;
     };
     static const Linha kTabela[] = {
-        {"Outros Débitos", "D", 0, 0},
-        {"Estorno de Créditos", "C", 1, 0},
-        {"Outros Créditos", "C", 0, 0},
-        {"Estorno de Débitos", "D", 1, 0},
-        {kTextoExtraApuracao, "D", 0, 1},
+        { "Outros Débitos", "D", 0, 0 },
+        { "Estorno de Créditos", "C", 1, 0 },
+        { "Outros Créditos", "C", 0, 0 },
+        { "Estorno de Débitos", "D", 1, 0 },
+        { kTextoExtraApuracao, "D", 0, 1 },
     };
     for (const Linha& l : kTabela)
         if (detalhe.contains(QString::fromUtf8(l.texto)))
-            return {QString::fromLatin1(l.tipo), l.estorno, l.extra};
-    return {QStringLiteral("E"), 0, 0};
+            return { QString::fromLatin1(l.tipo), l.estorno, l.extra };
+    return { QStringLiteral("E"), 0, 0 };
 }
 
 TipoApuracao tipoApuracaoDe(const QString& tipo)
@@ -40,7 +40,8 @@ TipoApuracao tipoApuracaoDe(const QString& tipo)
         return TipoApuracao::Difal;
     if (t.contains(QLatin1String("FCP")))
         return TipoApuracao::Fcp;
-    throw FrameworkError(QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
+    throw FrameworkError(
+        QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
 }
 
 QString nomeTipoApuracao(TipoApuracao tipo)

@@ -7,7 +7,7 @@
 enum class TipoApuracao { Icms, Feef, Ipi, St, Difal, Fcp };
 
 struct CategoriaAjuste {
-    QString tipo;      // 'D', 'C' or 'E'
+    QString tipo; // 'D', 'C' or 'E'
     int estorno = 0;
     int extraApuracao = 0;
 

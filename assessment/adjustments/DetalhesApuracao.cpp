@@ -36,11 +36,12 @@ void liga(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento
         if (!botao)
             continue;
         dialogs::connectGuarded(botao, &QAbstractButton::clicked, fechamento,
-                                [janela, fechamento, l](bool) { abre(janela, fechamento, l); });
+            [janela, fechamento, l](bool) { abre(janela, fechamento, l); });
     }
 }
 
-void abre(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento* fechamento, const LinkDetalhes& link)
+void abre(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento* fechamento,
+    const LinkDetalhes& link)
 {
     using O = LinkDetalhes::Origem;
     if (!janela->linhaAberta())
@@ -53,14 +54,16 @@ void abre(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento
         : link.origem == O::LinhaDIFAL               ? &janela->Q_ResumoDIFAL
         : link.origem == O::LinhaFCP                 ? &janela->Q_ResumoFCP
                                                      : nullptr;
-    const QString colunaId = link.origem == O::LinhaST ? QStringLiteral("ID_APURACAO_ICMS_ST") : QStringLiteral("ID_APURACAO_DIFAL");
+    const QString colunaId = link.origem == O::LinhaST ? QStringLiteral("ID_APURACAO_ICMS_ST")
+                                                       : QStringLiteral("ID_APURACAO_DIFAL");
     const double empresa = janela->linha().field(QStringLiteral("CODIGO_EMPRESA")).asDouble();
     const double id = resumo ? idDaLinha(*resumo, colunaId) : janela->idAtual();
     // The state's typed payment data is written before its summary is read again.
     if (resumo && resumo->isOpen() && emEdicao(*resumo))
         resumo->post();
     {
-        auto cadastro = std::make_unique<TF_ApuracaoICMSCadHistorico>(janela, link.nomeTipo(), link.legenda(), empresa, id, 0);
+        auto cadastro = std::make_unique<TF_ApuracaoICMSCadHistorico>(
+            janela, link.nomeTipo(), link.legenda(), empresa, id, 0);
         F_ApuracaoICMSCadHistorico = cadastro.get();
         try {
             cadastro->ShowModal();

@@ -11,6 +11,7 @@ namespace DetalhesApuracao {
 // Connects every link of the detail window (by the button names of the table).
 void liga(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento* fechamento);
 // What a link's click runs.
-void abre(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento* fechamento, const LinkDetalhes& link);
+void abre(TF_ApuracaoIcmsIPIDetalhe* janela, TF_ApuracaoIcmsIPIDetalheFechamento* fechamento,
+    const LinkDetalhes& link);
 
 } // namespace DetalhesApuracao

@@ -23,7 +23,7 @@ public:
     // preenchidos.(Tipo)", "...(Detalhe)", "Código da empresa é obrigatório",
     // "Id da Apuração é obrigatório", or the message of an unknown tax.
     LinhasAjuste(kdb::Connection& db, const QString& tipo, const QString& detalhe, double codigoEmpresa,
-                 double idApuracao, bool parcial);
+        double idApuracao, bool parcial);
 
     TipoApuracao tipo() const { return tipo_; }
     const QString& detalhe() const { return detalhe_; }

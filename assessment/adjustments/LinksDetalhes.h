@@ -20,7 +20,7 @@ struct LinkDetalhes {
     const char* handler; // e.g. "Label15Click"
     const char* detalhe; // the caption passed, e.g. "Outros Débitos - ICMS"
     TipoApuracao tipo;
-    const char* coluna;  // the summary column beside the link
+    const char* coluna; // the summary column beside the link
     Origem origem;
 
     QString legenda() const { return QString::fromUtf8(detalhe); }

@@ -14,8 +14,8 @@
 
 TF_ApuracaoICMSCadHistorico* F_ApuracaoICMSCadHistorico = nullptr;
 
-TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const QString& Tipo, const QString& Detalhe,
-                                                         double CodigoEmpresa, double IdApuracao, int Parcial)
+TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const QString& Tipo,
+    const QString& Detalhe, double CodigoEmpresa, double IdApuracao, int Parcial)
     : TF_EntryGrid5(AOwner)
     , linhas_(Data_Base(), Tipo, Detalhe, CodigoEmpresa, IdApuracao, Parcial != 0)
 {
@@ -28,7 +28,7 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const 
     vTipo = Tipo.toUpper();
     vParcial = Parcial;
 
-    for (QToolButton* b : {B_Localiza, B_Filtro, B_Print})
+    for (QToolButton* b : { B_Localiza, B_Filtro, B_Print })
         b->setVisible(false);
     Filtro1->setVisible(false);
     Imprime1->setVisible(false);
@@ -36,11 +36,11 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const 
     dbgrid_Pricipal = new widgets::DbGrid(ClientArea);
     dbgrid_Pricipal->setObjectName(QStringLiteral("dbgrid_Pricipal"));
     dbgrid_Pricipal->setDataset(&MainTable);
-    dbgrid_Pricipal->setColumns({widgets::DbGridColumn::field(QStringLiteral("Fundamentação Legal"),
-                                                              QStringLiteral("Fundamentação Legal"), 260),
-                                 widgets::DbGridColumn::field(QStringLiteral("Observação"), QStringLiteral("Observação"), 280),
-                                 widgets::DbGridColumn::field(QStringLiteral("Valor"), QStringLiteral("Valor"), 120,
-                                                              QStringLiteral(",0.00;-,0.00"))});
+    dbgrid_Pricipal->setColumns({ widgets::DbGridColumn::field(QStringLiteral("Fundamentação Legal"),
+                                      QStringLiteral("Fundamentação Legal"), 260),
+        widgets::DbGridColumn::field(QStringLiteral("Observação"), QStringLiteral("Observação"), 280),
+        widgets::DbGridColumn::field(
+            QStringLiteral("Valor"), QStringLiteral("Valor"), 120, QStringLiteral(",0.00;-,0.00")) });
     dbgrid_Pricipal->setReadOnly(true);
     dbgrid_Pricipal->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgrid_Pricipal->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,10 +50,11 @@ TF_ApuracaoICMSCadHistorico::TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const 
     layout->addWidget(dbgrid_Pricipal, 1);
 
     dialogs::connectGuarded(dbgrid_Pricipal, &QAbstractItemView::doubleClicked, this,
-                            [this](const QModelIndex&) { dbgrid_PricipalDblClick(); });
+        [this](const QModelIndex&) { dbgrid_PricipalDblClick(); });
     dialogs::connectGuarded(dbgrid_Pricipal, &QAbstractItemView::clicked, this,
-                            [this](const QModelIndex&) { AtualizaBotoesHistorico(); });
-    connect(&MainTable, &kdb::Dataset::currentChanged, this, [this](int) { dialogs::guarded([this] { AtualizaBotoesHistorico(); }); });
+        [this](const QModelIndex&) { AtualizaBotoesHistorico(); });
+    connect(&MainTable, &kdb::Dataset::currentChanged, this,
+        [this](int) { dialogs::guarded([this] { AtualizaBotoesHistorico(); }); });
 
     linhas_.preparaLista(MainTable);
     MainTable.onNewRecord = [this](kdb::Dataset& ds) { linhas_.novaLinha(ds); };
@@ -125,9 +126,10 @@ void TF_ApuracaoICMSCadHistorico::B_ExcluiClick()
         dialogs::abortSilently();
     exigeAberta();
     if (LinhasAjuste::automatica(MainTable)
-        && !dialogs::confirm(QStringLiteral("Este registro foi gerado automaticamente pelo processo de apuração. "
-                                            "Confirma a exclusão?"),
-                             this))
+        && !dialogs::confirm(
+            QStringLiteral("Este registro foi gerado automaticamente pelo processo de apuração. "
+                           "Confirma a exclusão?"),
+            this))
         dialogs::abortSilently();
     editor_->ExcluiRegistro(&MainTable, true);
 }
@@ -144,15 +146,15 @@ void TF_ApuracaoICMSCadHistorico::AtualizaBotoesHistorico()
         return;
     if (linhas_.copiaDeParcial(MainTable)) {
         HabilitaControles(this, false);
-        for (QWidget* w : std::initializer_list<QWidget*>{B_Sair, B_Altera, B_Novo})
+        for (QWidget* w : std::initializer_list<QWidget*> { B_Sair, B_Altera, B_Novo })
             w->setEnabled(true);
-        for (QAction* a : {Sair1, Altera1, Novo1})
+        for (QAction* a : { Sair1, Altera1, Novo1 })
             a->setEnabled(true);
-        for (QAction* a : {Exclui1, Imprime1, Filtro1})
+        for (QAction* a : { Exclui1, Imprime1, Filtro1 })
             a->setEnabled(false);
     } else {
         HabilitaControles(this, true);
-        for (QAction* a : {Novo1, Exclui1, Imprime1, Filtro1})
+        for (QAction* a : { Novo1, Exclui1, Imprime1, Filtro1 })
             a->setEnabled(true);
     }
     // The grid itself stays usable to move between lines.

@@ -17,8 +17,8 @@ class TF_ApuracaoICMSCadHistorico : public TF_EntryGrid5 {
 public:
     // Throws FrameworkError (no window is left) for an empty type or caption,
     // a company or id not above 0, or a type outside the list.
-    TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const QString& Tipo, const QString& Detalhe, double CodigoEmpresa,
-                                double IdApuracao, int Parcial);
+    TF_ApuracaoICMSCadHistorico(QWidget* AOwner, const QString& Tipo, const QString& Detalhe,
+        double CodigoEmpresa, double IdApuracao, int Parcial);
     ~TF_ApuracaoICMSCadHistorico() override;
 
     widgets::DbGrid* dbgrid_Pricipal = nullptr;

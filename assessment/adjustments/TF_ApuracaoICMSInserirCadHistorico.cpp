@@ -38,8 +38,9 @@ using controles::botao;
 
 void mensagem(QWidget* dono, const QString& titulo, const QString& texto)
 {
-    dialogs::provider().message(dono, titulo == QLatin1String("Atenção") ? dialogs::Icon::Warning : dialogs::Icon::Information,
-                                titulo, texto, dialogs::Ok, dialogs::Ok);
+    dialogs::provider().message(dono,
+        titulo == QLatin1String("Atenção") ? dialogs::Icon::Warning : dialogs::Icon::Information, titulo,
+        texto, dialogs::Ok, dialogs::Ok);
 }
 
 bool emEdicao(const kdb::Dataset& ds)
@@ -50,7 +51,8 @@ bool emEdicao(const kdb::Dataset& ds)
 void cor(QWidget* w, bool habilitado)
 {
     w->setEnabled(habilitado);
-    w->setStyleSheet(habilitado ? QStringLiteral("background: white;") : QStringLiteral("background: #e4e4e4;"));
+    w->setStyleSheet(
+        habilitado ? QStringLiteral("background: white;") : QStringLiteral("background: #e4e4e4;"));
 }
 
 // F3 in the code field clicks the search button.
@@ -66,7 +68,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3 && botao_->isEnabled()) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3
+            && botao_->isEnabled()) {
             botao_->click();
             return true;
         }
@@ -80,8 +83,7 @@ private:
 } // namespace
 
 TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_ApuracaoICMSCadHistorico* AOwner,
-                                                                       const QString& Tipo, const QString& Detalhe,
-                                                                       double CodigoEmpresa, double IdApuracao)
+    const QString& Tipo, const QString& Detalhe, double CodigoEmpresa, double IdApuracao)
     : TF_DetailGrid5(AOwner)
     , Q_Ressarcimento(Data_Base())
     , Q_Adicional(Data_Base())
@@ -107,10 +109,11 @@ TF_ApuracaoICMSInserirCadHistorico::TF_ApuracaoICMSInserirCadHistorico(TF_Apurac
         const kdb::Dataset* lista = F_ApuracaoIcmsIPI ? &F_ApuracaoIcmsIPI->MainTable : nullptr;
         const bool temLista = lista && lista->isOpen() && !lista->isEmpty();
         AnexosLinhaAjuste::novoRessarcimento(ds, idLinha(),
-                                             temLista ? lista->field(QStringLiteral("DATA_INICIAL")).value : QVariant(),
-                                             temLista ? lista->field(QStringLiteral("DATA_FINAL")).value : QVariant());
+            temLista ? lista->field(QStringLiteral("DATA_INICIAL")).value : QVariant(),
+            temLista ? lista->field(QStringLiteral("DATA_FINAL")).value : QVariant());
     };
-    Q_Ressarcimento.beforePost = [this](kdb::Dataset& ds) { ds.setField(QStringLiteral("TIPO_TABELA"), Tipo_Tabela); };
+    Q_Ressarcimento.beforePost
+        = [this](kdb::Dataset& ds) { ds.setField(QStringLiteral("TIPO_TABELA"), Tipo_Tabela); };
     Q_Ressarcimento.afterOpen = [this](kdb::Dataset& ds) {
         colunasRessarcimento(ds.isEmpty() ? QString() : ds.field(QStringLiteral("TIPO_TABELA")).asString());
         B_Adiciona->setEnabled(!somenteLeitura_);
@@ -159,8 +162,9 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     edt_Valor = controles::editor(QStringLiteral("edt_Valor"), linhaBox, 120);
     lblCodAjuste = new QLabel(QStringLiteral("Código Ajuste"), linhaBox);
     edtCodAjuste = controles::editor(QStringLiteral("edtCodAjuste"), linhaBox, 120);
-    edtCodAjuste->setToolTip(QStringLiteral("Código do ajuste da apuração e dedução, conforme a tabela 5.1.1 de Códigos "
-                                            "de Ajustes da Apuração do ICMS"));
+    edtCodAjuste->setToolTip(
+        QStringLiteral("Código do ajuste da apuração e dedução, conforme a tabela 5.1.1 de Códigos "
+                       "de Ajustes da Apuração do ICMS"));
     edtCodAjuste->setMaxLength(10);
     auto* codigo = new QHBoxLayout;
     codigo->addWidget(edt_Codigo);
@@ -187,7 +191,7 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     new TeclaF3(edt_Codigo, b_Historico);
     dialogs::connectGuarded(b_Historico, &QPushButton::clicked, this, [this](bool) { b_HistoricoClick(); });
     const bool comAjuste = linhas_.temCodigoAjuste();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCodAjuste, edtCodAjuste, lblSubItem, txtSubItem})
+    for (QWidget* w : std::initializer_list<QWidget*> { lblCodAjuste, edtCodAjuste, lblSubItem, txtSubItem })
         w->setVisible(comAjuste);
 
     // ICMS: the reimbursement group and the tabs.
@@ -197,14 +201,15 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     grdRessarcimento = new widgets::DbGrid(gbRessarcimento);
     grdRessarcimento->setObjectName(QStringLiteral("grdRessarcimento"));
     grdRessarcimento->setDataset(&Q_Ressarcimento);
-    grdRessarcimento->setColumns({widgets::DbGridColumn::field(QStringLiteral("IE"), QStringLiteral("I.E."), 130),
-                                  widgets::DbGridColumn::field(QStringLiteral("NOTA_FISCAL"), QStringLiteral("Nota Fiscal"), 90),
-                                  widgets::DbGridColumn::field(QStringLiteral("DATA_INICIAL"), QStringLiteral("Data"), 90,
-                                                               QStringLiteral("dd/mm/yyyy")),
-                                  widgets::DbGridColumn::field(QStringLiteral("CODIGO_AUTORIZACAO"),
-                                                               QStringLiteral("Código Autorização"), 130),
-                                  widgets::DbGridColumn::field(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100,
-                                                               QStringLiteral(",0.00"))});
+    grdRessarcimento->setColumns(
+        { widgets::DbGridColumn::field(QStringLiteral("IE"), QStringLiteral("I.E."), 130),
+            widgets::DbGridColumn::field(QStringLiteral("NOTA_FISCAL"), QStringLiteral("Nota Fiscal"), 90),
+            widgets::DbGridColumn::field(
+                QStringLiteral("DATA_INICIAL"), QStringLiteral("Data"), 90, QStringLiteral("dd/mm/yyyy")),
+            widgets::DbGridColumn::field(
+                QStringLiteral("CODIGO_AUTORIZACAO"), QStringLiteral("Código Autorização"), 130),
+            widgets::DbGridColumn::field(
+                QStringLiteral("VALOR"), QStringLiteral("Valor"), 100, QStringLiteral(",0.00")) });
     grdRessarcimento->setReadOnly(true);
     grdRessarcimento->setFixedHeight(110);
     edtIE = controles::editor(QStringLiteral("edtIE"), gbRessarcimento, 120);
@@ -217,7 +222,8 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     edtValorRessarcimento = controles::editor(QStringLiteral("edtValorRessarcimento"), gbRessarcimento, 100);
     B_Adiciona = botao(QStringLiteral("B_Adiciona"), QStringLiteral("Inclui Ressarcimento"), gbRessarcimento);
     B_Exclui = botao(QStringLiteral("B_Exclui"), QStringLiteral("Exclui Ressarcimento"), gbRessarcimento);
-    B_GravaRessarcimento = botao(QStringLiteral("B_GravaRessarcimento"), QStringLiteral("Gravar Ressarcimento"), gbRessarcimento);
+    B_GravaRessarcimento = botao(
+        QStringLiteral("B_GravaRessarcimento"), QStringLiteral("Gravar Ressarcimento"), gbRessarcimento);
     rg->addWidget(grdRessarcimento, 0, 0, 1, 6);
     rg->addWidget(new QLabel(QStringLiteral("I.E."), gbRessarcimento), 1, 0);
     rg->addWidget(edtIE, 1, 1);
@@ -233,12 +239,13 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     rg->addWidget(new QLabel(QStringLiteral("Valor"), gbRessarcimento), 2, 2);
     rg->addWidget(edtValorRessarcimento, 2, 3);
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {B_Adiciona, B_Exclui, B_GravaRessarcimento})
+    for (QPushButton* b : { B_Adiciona, B_Exclui, B_GravaRessarcimento })
         botoes->addWidget(b);
     rg->addLayout(botoes, 3, 0, 1, 6);
-    auto* dica = new QLabel(QStringLiteral("CR25: 2.18, 2.19, 7.04 a 7.07, 7.29, 7.30 · CR26: 2.10, 2.11 · "
-                                           "CR27: 7.01, 7.02 · CR28: 2.20, 2.21, 2.23, 7.40, 7.41, 7.44, 7.45"),
-                            gbRessarcimento);
+    auto* dica
+        = new QLabel(QStringLiteral("CR25: 2.18, 2.19, 7.04 a 7.07, 7.29, 7.30 · CR26: 2.10, 2.11 · "
+                                    "CR27: 7.01, 7.02 · CR28: 2.20, 2.21, 2.23, 7.40, 7.41, 7.44, 7.45"),
+            gbRessarcimento);
     dica->setStyleSheet(QStringLiteral("color: #555;"));
     rg->addWidget(dica, 4, 0, 1, 6);
     raiz->addWidget(gbRessarcimento);
@@ -248,13 +255,14 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     binderRessarcimento_->bind(edtDataInicial, QStringLiteral("DATA_INICIAL"));
     binderRessarcimento_->bind(edtDataFinal, QStringLiteral("DATA_FINAL"));
     binderRessarcimento_->bind(edtCodigoAutorizacao, QStringLiteral("CODIGO_AUTORIZACAO"));
-    binderRessarcimento_->bindNumber(edtValorRessarcimento, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
+    binderRessarcimento_->bindNumber(
+        edtValorRessarcimento, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const auto aba = [this](const QString& nome, widgets::DbGrid*& grade, kdb::Dataset& ds, QPushButton*& novo,
-                            const QString& nomeNovo, QPushButton*& altera, const QString& nomeAltera,
-                            QPushButton*& exclui, const QString& nomeExclui) {
+    const auto aba = [this](const QString& nome, widgets::DbGrid*& grade, kdb::Dataset& ds,
+                         QPushButton*& novo, const QString& nomeNovo, QPushButton*& altera,
+                         const QString& nomeAltera, QPushButton*& exclui, const QString& nomeExclui) {
         auto* w = new QWidget;
         w->setObjectName(nome);
         auto* l = new QVBoxLayout(w);
@@ -274,25 +282,30 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
         l->addLayout(b);
         return w;
     };
-    tabInformacoes = aba(QStringLiteral("tabInformacoes"), grdAdicional, Q_Adicional, B_AddInfo, QStringLiteral("B_AddInfo"),
-                         B_AlteraInfo, QStringLiteral("B_AlteraInfo"), B_ExcluiInfo, QStringLiteral("B_ExcluiInfo"));
+    tabInformacoes = aba(QStringLiteral("tabInformacoes"), grdAdicional, Q_Adicional, B_AddInfo,
+        QStringLiteral("B_AddInfo"), B_AlteraInfo, QStringLiteral("B_AlteraInfo"), B_ExcluiInfo,
+        QStringLiteral("B_ExcluiInfo"));
     grdAdicional->setObjectName(QStringLiteral("grdAdicional"));
-    grdAdicional->setColumns(
-        {widgets::DbGridColumn::field(QStringLiteral("DOCUMENTO_ARRECADACAO"), QStringLiteral("Documento Arrecadação"), 150),
-         widgets::DbGridColumn::field(QStringLiteral("NUMERO_PROCESSO"), QStringLiteral("Número Processo"), 130),
-         widgets::DbGridColumn::field(QStringLiteral("ORIGEM_PROCESSO"), QStringLiteral("Origem Processo"), 110),
-         widgets::DbGridColumn::field(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 220)});
-    tabDocumentos = aba(QStringLiteral("tabDocumentos"), grdDocumentos, Q_Documentos, B_AddDoc, QStringLiteral("B_AddDoc"),
-                        B_AlteraDoc, QStringLiteral("B_AlteraDoc"), B_RemoveDoc, QStringLiteral("B_RemoveDoc"));
+    grdAdicional->setColumns({ widgets::DbGridColumn::field(QStringLiteral("DOCUMENTO_ARRECADACAO"),
+                                   QStringLiteral("Documento Arrecadação"), 150),
+        widgets::DbGridColumn::field(
+            QStringLiteral("NUMERO_PROCESSO"), QStringLiteral("Número Processo"), 130),
+        widgets::DbGridColumn::field(
+            QStringLiteral("ORIGEM_PROCESSO"), QStringLiteral("Origem Processo"), 110),
+        widgets::DbGridColumn::field(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 220) });
+    tabDocumentos = aba(QStringLiteral("tabDocumentos"), grdDocumentos, Q_Documentos, B_AddDoc,
+        QStringLiteral("B_AddDoc"), B_AlteraDoc, QStringLiteral("B_AlteraDoc"), B_RemoveDoc,
+        QStringLiteral("B_RemoveDoc"));
     grdDocumentos->setObjectName(QStringLiteral("grdDocumentos"));
-    grdDocumentos->setColumns(
-        {widgets::DbGridColumn::field(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 90),
-         widgets::DbGridColumn::field(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 70),
-         widgets::DbGridColumn::field(QStringLiteral("COD_MODELO"), QStringLiteral("Modelo"), 60),
-         widgets::DbGridColumn::field(QStringLiteral("SERIE"), QStringLiteral("Série"), 50),
-         widgets::DbGridColumn::field(QStringLiteral("EMISSAO"), QStringLiteral("Emissão"), 90, QStringLiteral("dd/mm/yyyy")),
-         widgets::DbGridColumn::field(QStringLiteral("ID_ENTIDADE_EMITENTE"), QStringLiteral("Emitente"), 80),
-         widgets::DbGridColumn::field(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 220)});
+    grdDocumentos->setColumns({ widgets::DbGridColumn::field(
+                                    QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 90),
+        widgets::DbGridColumn::field(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 70),
+        widgets::DbGridColumn::field(QStringLiteral("COD_MODELO"), QStringLiteral("Modelo"), 60),
+        widgets::DbGridColumn::field(QStringLiteral("SERIE"), QStringLiteral("Série"), 50),
+        widgets::DbGridColumn::field(
+            QStringLiteral("EMISSAO"), QStringLiteral("Emissão"), 90, QStringLiteral("dd/mm/yyyy")),
+        widgets::DbGridColumn::field(QStringLiteral("ID_ENTIDADE_EMITENTE"), QStringLiteral("Emitente"), 80),
+        widgets::DbGridColumn::field(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 220) });
     PageControl1->addTab(tabInformacoes, QStringLiteral("Informações Adicionais"));
     PageControl1->addTab(tabDocumentos, QStringLiteral("Documentos"));
     raiz->addWidget(PageControl1, 1);
@@ -310,15 +323,16 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     clique(B_AlteraDoc, &TF_ApuracaoICMSInserirCadHistorico::B_AlteraDocClick);
     clique(B_RemoveDoc, &TF_ApuracaoICMSInserirCadHistorico::B_RemoveDocClick);
     dialogs::connectGuarded(grdAdicional, &QAbstractItemView::doubleClicked, this,
-                            [this](const QModelIndex&) { B_AlteraInfo->click(); });
+        [this](const QModelIndex&) { B_AlteraInfo->click(); });
     dialogs::connectGuarded(grdDocumentos, &QAbstractItemView::doubleClicked, this,
-                            [this](const QModelIndex&) { B_AlteraDoc->click(); });
+        [this](const QModelIndex&) { B_AlteraDoc->click(); });
     FirstTabField = edt_Codigo;
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::FormShow()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{memo_Observacao, edt_Codigo, edt_Valor, edtCodAjuste})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { memo_Observacao, edt_Codigo, edt_Valor, edtCodAjuste })
         w->setEnabled(true);
     memo_Observacao->setReadOnly(false);
     Grava1->setEnabled(true);
@@ -364,7 +378,7 @@ void TF_ApuracaoICMSInserirCadHistorico::FormShow()
         HabilitaControles(this, false);
         B_Sair->setEnabled(true);
         Sair1->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{edt_Codigo, edt_Valor, edtCodAjuste, B_Grava})
+        for (QWidget* w : std::initializer_list<QWidget*> { edt_Codigo, edt_Valor, edtCodAjuste, B_Grava })
             w->setEnabled(false);
         Grava1->setEnabled(false);
         memo_Observacao->setEnabled(true);
@@ -377,7 +391,7 @@ void TF_ApuracaoICMSInserirCadHistorico::FormClose(bool& CanClose)
     TF_DetailGrid5::FormClose(CanClose);
     if (!CanClose)
         return;
-    for (kdb::Dataset* ds : {&Q_Ressarcimento, &Q_Adicional, &Q_Documentos})
+    for (kdb::Dataset* ds : { &Q_Ressarcimento, &Q_Adicional, &Q_Documentos })
         ds->close();
     // The category's list is read again (what the editor stored, in the list's order).
     if (!emEdicao(linha()) && linha().isOpen())
@@ -453,7 +467,8 @@ void TF_ApuracaoICMSInserirCadHistorico::GravaLinhaAntes()
 
 // --- reimbursement
 
-void TF_ApuracaoICMSInserirCadHistorico::habilitaRessarcimento(bool ie, bool nf, bool datas, bool autorizacao, bool valor)
+void TF_ApuracaoICMSInserirCadHistorico::habilitaRessarcimento(
+    bool ie, bool nf, bool datas, bool autorizacao, bool valor)
 {
     cor(edtIE, ie);
     cor(edtNotaFiscal, nf);
@@ -473,7 +488,8 @@ void TF_ApuracaoICMSInserirCadHistorico::colunasRessarcimento(const QString& tip
     grdRessarcimento->setColumnHidden(coluna(QStringLiteral("CODIGO_AUTORIZACAO")), !t || !t->autorizacao);
     grdRessarcimento->setColumnHidden(coluna(QStringLiteral("VALOR")), !t);
     if (t)
-        grdRessarcimento->datasetModel()->setHeaderData(coluna(QStringLiteral("IE")), Qt::Horizontal, t->tituloIe);
+        grdRessarcimento->datasetModel()->setHeaderData(
+            coluna(QStringLiteral("IE")), Qt::Horizontal, t->tituloIe);
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::B_AdicionaClick()

@@ -28,8 +28,8 @@ class FieldBinder;
 class TF_ApuracaoICMSInserirCadHistorico : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    TF_ApuracaoICMSInserirCadHistorico(TF_ApuracaoICMSCadHistorico* AOwner, const QString& Tipo, const QString& Detalhe,
-                                       double CodigoEmpresa, double IdApuracao);
+    TF_ApuracaoICMSInserirCadHistorico(TF_ApuracaoICMSCadHistorico* AOwner, const QString& Tipo,
+        const QString& Detalhe, double CodigoEmpresa, double IdApuracao);
     ~TF_ApuracaoICMSInserirCadHistorico() override;
 
     QString vDetalhe;

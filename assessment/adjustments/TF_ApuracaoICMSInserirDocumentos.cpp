@@ -58,8 +58,10 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     auto* raiz = new QVBoxLayout(ClientArea);
     auto* g = new QGridLayout;
     DBEDocumento = controles::editor(QStringLiteral("DBEDocumento"), ClientArea, 110);
-    rbEntrada = controles::nomeado(new QRadioButton(QStringLiteral("Entrada"), ClientArea), QStringLiteral("rbEntrada"));
-    rbSaida = controles::nomeado(new QRadioButton(QStringLiteral("Saída"), ClientArea), QStringLiteral("rbSaida"));
+    rbEntrada = controles::nomeado(
+        new QRadioButton(QStringLiteral("Entrada"), ClientArea), QStringLiteral("rbEntrada"));
+    rbSaida = controles::nomeado(
+        new QRadioButton(QStringLiteral("Saída"), ClientArea), QStringLiteral("rbSaida"));
     auto* grupo = new QButtonGroup(this);
     grupo->addButton(rbEntrada);
     grupo->addButton(rbSaida);
@@ -110,11 +112,12 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     grdItens = new widgets::DbGrid(ClientArea);
     grdItens->setObjectName(QStringLiteral("grdItens"));
     grdItens->setDataset(&Q_Itens);
-    auto valorAjuste = widgets::DbGridColumn::field(QStringLiteral("VALOR_AJUSTE"), QStringLiteral("Valor Ajuste"), 110,
-                                                   QStringLiteral("##0.00"));
-    grdItens->setColumns({widgets::DbGridColumn::field(QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("Código Material"), 110),
-                          widgets::DbGridColumn::field(QStringLiteral("NOME_MATERIAL"), QStringLiteral("Descrição"), 280),
-                          valorAjuste});
+    auto valorAjuste = widgets::DbGridColumn::field(
+        QStringLiteral("VALOR_AJUSTE"), QStringLiteral("Valor Ajuste"), 110, QStringLiteral("##0.00"));
+    grdItens->setColumns({ widgets::DbGridColumn::field(
+                               QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("Código Material"), 110),
+        widgets::DbGridColumn::field(QStringLiteral("NOME_MATERIAL"), QStringLiteral("Descrição"), 280),
+        valorAjuste });
     raiz->addWidget(grdItens, 1);
     auto* botoes = new QHBoxLayout;
     B_Add = controles::botao(QStringLiteral("B_Add"), QStringLiteral("Adicionar Material"), ClientArea);
@@ -141,7 +144,8 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
         if (!documento().isOpen() || documento().recNo() < 0)
             return;
         documento().setField(QStringLiteral("TIPO"), t);
-        lblEmitente->setText(t == QLatin1String("S") ? QStringLiteral("Destinatário") : QStringLiteral("Emitente"));
+        lblEmitente->setText(
+            t == QLatin1String("S") ? QStringLiteral("Destinatário") : QStringLiteral("Emitente"));
     };
     dialogs::connectGuarded(rbEntrada, &QRadioButton::toggled, this, [tipoEscolhido](bool on) {
         if (on)
@@ -165,15 +169,18 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     doc.beforePost = [this](kdb::Dataset& ds) {
         const auto recusa = AnexosLinhaAjuste::recusaDocumento(
             ds.field(QStringLiteral("NUMERO_DOCUMENTO")).value, ds.field(QStringLiteral("MODELO")).value,
-            ds.field(QStringLiteral("ID_ENTIDADE_EMITENTE")).value, ds.field(QStringLiteral("EMISSAO")).value);
+            ds.field(QStringLiteral("ID_ENTIDADE_EMITENTE")).value,
+            ds.field(QStringLiteral("EMISSAO")).value);
         if (recusa) {
             dialogs::warning(*recusa, isVisible() ? this : nullptr);
             dialogs::abortSilently();
         }
     };
     doc.beforeDelete = [](kdb::Dataset& ds) {
-        ds.connection().execute(QStringLiteral("DELETE FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS WHERE ID_HISTORICO_ICMS_DOC = :ID"),
-                                {{QStringLiteral("ID"), ds.field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).value}});
+        ds.connection().execute(
+            QStringLiteral(
+                "DELETE FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS WHERE ID_HISTORICO_ICMS_DOC = :ID"),
+            { { QStringLiteral("ID"), ds.field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).value } });
     };
     // The grid writes a typed value through the row's post.
     Q_Itens.beforePost = [this](kdb::Dataset& ds) {
@@ -223,7 +230,8 @@ void TF_ApuracaoICMSInserirDocumentos::FormShow()
 
 void TF_ApuracaoICMSInserirDocumentos::abreItens()
 {
-    AnexosLinhaAjuste::preparaItens(Q_Itens, documento().field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).asDouble());
+    AnexosLinhaAjuste::preparaItens(
+        Q_Itens, documento().field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).asDouble());
     Q_Itens.open();
 }
 
@@ -232,13 +240,15 @@ void TF_ApuracaoICMSInserirDocumentos::regraChaveAcesso()
     const QVariant modelo = documento().field(QStringLiteral("MODELO")).value;
     const bool eletronico = !modelo.isNull()
         && Data_Base()
-                   .selectValue(QStringLiteral("SELECT COALESCE(ELETRONICO, 0) FROM KORVA_FIS.MODELO_DOCUMENTO_EFD"
-                                               " WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
-                                {{QStringLiteral("ID"), modelo}})
-                   .toInt()
+                .selectValue(
+                    QStringLiteral("SELECT COALESCE(ELETRONICO, 0) FROM KORVA_FIS.MODELO_DOCUMENTO_EFD"
+                                   " WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
+                    { { QStringLiteral("ID"), modelo } })
+                .toInt()
             == 1;
     DBEChaveAcesso->setEnabled(eletronico);
-    DBEChaveAcesso->setStyleSheet(eletronico ? QStringLiteral("background: white;") : QStringLiteral("background: #e4e4e4;"));
+    DBEChaveAcesso->setStyleSheet(
+        eletronico ? QStringLiteral("background: white;") : QStringLiteral("background: #e4e4e4;"));
 }
 
 void TF_ApuracaoICMSInserirDocumentos::DBEEmitenteExit()
@@ -248,8 +258,9 @@ void TF_ApuracaoICMSInserirDocumentos::DBEEmitenteExit()
         txtNomeEmitente->clear();
         return;
     }
-    const QVariant nome = Data_Base().selectValue(QStringLiteral("SELECT NOME FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID"),
-                                                  {{QStringLiteral("ID"), id.toString().trimmed().toDouble()}});
+    const QVariant nome = Data_Base().selectValue(
+        QStringLiteral("SELECT NOME FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID"),
+        { { QStringLiteral("ID"), id.toString().trimmed().toDouble() } });
     if (nome.isNull()) {
         dialogs::warning(QStringLiteral("Emitente/Destinatário não encontrado, Por Favor, Verifique!"), this);
         documento().setField(QStringLiteral("ID_ENTIDADE_EMITENTE"), QVariant());
@@ -270,8 +281,9 @@ void TF_ApuracaoICMSInserirDocumentos::DBEModeloExit()
         return;
     }
     const QVariant descricao = Data_Base().selectValue(
-        QStringLiteral("SELECT DESCRICAO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
-        {{QStringLiteral("ID"), id.toString().trimmed().toDouble()}});
+        QStringLiteral(
+            "SELECT DESCRICAO FROM KORVA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :ID"),
+        { { QStringLiteral("ID"), id.toString().trimmed().toDouble() } });
     if (descricao.isNull()) {
         dialogs::warning(QStringLiteral("Modelo de Documento não encontrado. Por Favor, Verifique!"), this);
         documento().setField(QStringLiteral("MODELO"), QVariant());
@@ -293,9 +305,10 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
         ? QStringLiteral("SELECT c.CODIGO_CLIENTE AS \"Código\", e.NOME AS \"Razão Social\", e.UF AS \"UF\","
                          " e.ID_ENTIDADE AS \"Cód. Entidade\" FROM KORVA_FIN.CLIENTE c"
                          " JOIN KORVA_VEN.ENTIDADE e ON e.ID_ENTIDADE = c.ID_ENTIDADE")
-        : QStringLiteral("SELECT f.CODIGO_FORNECEDOR AS \"Código\", e.NOME AS \"Razão Social\", e.UF AS \"UF\","
-                         " e.ID_ENTIDADE AS \"Cód. Entidade\" FROM KORVA_MAT.FORNECEDOR f"
-                         " JOIN KORVA_VEN.ENTIDADE e ON e.ID_ENTIDADE = f.ID_ENTIDADE WHERE f.SITUACAO = 'A'");
+        : QStringLiteral(
+            "SELECT f.CODIGO_FORNECEDOR AS \"Código\", e.NOME AS \"Razão Social\", e.UF AS \"UF\","
+            " e.ID_ENTIDADE AS \"Cód. Entidade\" FROM KORVA_MAT.FORNECEDOR f"
+            " JOIN KORVA_VEN.ENTIDADE e ON e.ID_ENTIDADE = f.ID_ENTIDADE WHERE f.SITUACAO = 'A'");
     const QVariant id = pesquisa(this, sql, 4);
     if (id.isNull() || !id.isValid())
         return;
@@ -307,9 +320,9 @@ void TF_ApuracaoICMSInserirDocumentos::B_EmitenteClick()
 void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
 {
     const QVariant id = pesquisa(this,
-                                 QStringLiteral("SELECT ID_MODELO_DOCUMENTO_EFD AS \"Id.\", CODIGO AS \"Código\","
-                                                " DESCRICAO AS \"Descrição\" FROM KORVA_FIS.MODELO_DOCUMENTO_EFD"),
-                                 1);
+        QStringLiteral("SELECT ID_MODELO_DOCUMENTO_EFD AS \"Id.\", CODIGO AS \"Código\","
+                       " DESCRICAO AS \"Descrição\" FROM KORVA_FIS.MODELO_DOCUMENTO_EFD"),
+        1);
     if (id.isNull() || !id.isValid())
         return;
     documento().setField(QStringLiteral("MODELO"), id);
@@ -320,17 +333,19 @@ void TF_ApuracaoICMSInserirDocumentos::B_ModeloClick()
 void TF_ApuracaoICMSInserirDocumentos::B_AddClick()
 {
     const double idDoc = documento().field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).asDouble();
-    const QVariant material = pesquisa(
-        this,
-        QStringLiteral("SELECT m.CODIGO_MATERIAL AS \"Código\", m.NOME AS \"Descrição\" FROM KORVA_MAT.MATERIAL m"
-                       " WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS i"
-                       "                    WHERE i.CODIGO_MATERIAL = m.CODIGO_MATERIAL AND i.ID_HISTORICO_ICMS_DOC = %1)")
+    const QVariant material = pesquisa(this,
+        QStringLiteral(
+            "SELECT m.CODIGO_MATERIAL AS \"Código\", m.NOME AS \"Descrição\" FROM KORVA_MAT.MATERIAL m"
+            " WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS i"
+            "                    WHERE i.CODIGO_MATERIAL = m.CODIGO_MATERIAL AND i.ID_HISTORICO_ICMS_DOC = "
+            "%1)")
             .arg(QString::number(idDoc, 'f', 0)),
         1);
     if (material.isNull() || !material.isValid())
         return;
     if (!AnexosLinhaAjuste::materialAceito(Data_Base(), idDoc, material)) {
-        dialogs::warning(QStringLiteral("Material não cadastrado ou já existe no Documento Histórico de ICMS"), this);
+        dialogs::warning(
+            QStringLiteral("Material não cadastrado ou já existe no Documento Histórico de ICMS"), this);
         dialogs::abortSilently();
     }
     // The document is stored before its items (and the line before the document).
@@ -364,7 +379,8 @@ void TF_ApuracaoICMSInserirDocumentos::ValorAjusteDigitado(const QVariant& valor
     double soma = 0;
     const int col = Q_Itens.fieldIndex(QStringLiteral("VALOR_AJUSTE"));
     for (int r = 0; r < Q_Itens.rowCount(); ++r)
-        soma += r == Q_Itens.recNo() ? kdb::Field{valor}.asDouble() : kdb::Field{Q_Itens.value(r, col)}.asDouble();
+        soma += r == Q_Itens.recNo() ? kdb::Field { valor }.asDouble()
+                                     : kdb::Field { Q_Itens.value(r, col) }.asDouble();
     const QVariant valorLinha = editor_->linha().field(QStringLiteral("Valor")).value;
     if (const auto excesso = AnexosLinhaAjuste::recusaSomaItens(soma, valorLinha)) {
         dialogs::error(*excesso, this);

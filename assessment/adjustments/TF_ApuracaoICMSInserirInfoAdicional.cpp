@@ -16,7 +16,8 @@
 
 TF_ApuracaoICMSInserirInfoAdicional* F_ApuracaoICMSInserirInfoAdicional = nullptr;
 
-TF_ApuracaoICMSInserirInfoAdicional::TF_ApuracaoICMSInserirInfoAdicional(TF_ApuracaoICMSInserirCadHistorico* AOwner)
+TF_ApuracaoICMSInserirInfoAdicional::TF_ApuracaoICMSInserirInfoAdicional(
+    TF_ApuracaoICMSInserirCadHistorico* AOwner)
     : TF_DetailGrid5(AOwner)
     , editor_(AOwner)
 {
@@ -47,7 +48,8 @@ TF_ApuracaoICMSInserirInfoAdicional::TF_ApuracaoICMSInserirInfoAdicional(TF_Apur
     binder_->bind(DBMDesc, QStringLiteral("DESCRICAO"));
     binder_->bind(DBMComplementar, QStringLiteral("DESCRICAO_COMPLEMENTAR"));
     FirstTabField = DBEDocArrecadacao;
-    editor_->Q_Adicional.onNewRecord = [this](kdb::Dataset& ds) { AnexosLinhaAjuste::novoAdicional(ds, editor_->idLinha()); };
+    editor_->Q_Adicional.onNewRecord
+        = [this](kdb::Dataset& ds) { AnexosLinhaAjuste::novoAdicional(ds, editor_->idLinha()); };
 }
 
 TF_ApuracaoICMSInserirInfoAdicional::~TF_ApuracaoICMSInserirInfoAdicional()
@@ -61,9 +63,9 @@ void TF_ApuracaoICMSInserirInfoAdicional::B_GravaClick()
 {
     TiraFoco();
     kdb::Dataset& ds = editor_->Q_Adicional;
-    const auto recusa = AnexosLinhaAjuste::recusaAdicional(ds.field(QStringLiteral("DOCUMENTO_ARRECADACAO")).value,
-                                                           ds.field(QStringLiteral("NUMERO_PROCESSO")).value,
-                                                           ds.field(QStringLiteral("DESCRICAO")).value);
+    const auto recusa
+        = AnexosLinhaAjuste::recusaAdicional(ds.field(QStringLiteral("DOCUMENTO_ARRECADACAO")).value,
+            ds.field(QStringLiteral("NUMERO_PROCESSO")).value, ds.field(QStringLiteral("DESCRICAO")).value);
     if (recusa) {
         dialogs::warning(*recusa, this);
         if (recusa->contains(QStringLiteral("descrição")))

@@ -14,14 +14,14 @@ double r2(double v)
     return textfile::roundHalfAway(v, 2);
 }
 
-std::vector<DadosLivro::LinhaCfop> cfops(kdb::Connection& db, bool saida, bool ipi, const QDate& ini, const QDate& fim,
-                                         double empresa)
+std::vector<DadosLivro::LinhaCfop> cfops(
+    kdb::Connection& db, bool saida, bool ipi, const QDate& ini, const QDate& fim, double empresa)
 {
     QString sql = assessmentSql(QStringLiteral("book/Q_ResumoCFOP.sql"));
-    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("ENTRADA")}, !saida);
-    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("SAIDA")}, saida);
-    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("ICMS")}, !ipi);
-    sql = kdb::alternaHintsSQL(sql, {QStringLiteral("IPI")}, ipi);
+    sql = kdb::alternaHintsSQL(sql, { QStringLiteral("ENTRADA") }, !saida);
+    sql = kdb::alternaHintsSQL(sql, { QStringLiteral("SAIDA") }, saida);
+    sql = kdb::alternaHintsSQL(sql, { QStringLiteral("ICMS") }, !ipi);
+    sql = kdb::alternaHintsSQL(sql, { QStringLiteral("IPI") }, ipi);
     kdb::Query q(db, sql);
     q.setParam(QStringLiteral("DATA_INICIAL"), kdb::isoDate(ini));
     q.setParam(QStringLiteral("DATA_FINAL"), kdb::isoDate(fim));
@@ -48,8 +48,9 @@ std::vector<DadosLivro::LinhaCfop> cfops(kdb::Connection& db, bool saida, bool i
 std::map<double, DadosLivro::Listas> listas(kdb::Connection& db, const QString& secao, double idApuracao)
 {
     QString sql = assessmentSql(QStringLiteral("book/Q_ListasLivro.sql"));
-    for (const QString& s : {QStringLiteral("ICMS"), QStringLiteral("IPI"), QStringLiteral("ST"), QStringLiteral("DIFAL")})
-        sql = kdb::alternaHintsSQL(sql, {s}, s == secao);
+    for (const QString& s :
+        { QStringLiteral("ICMS"), QStringLiteral("IPI"), QStringLiteral("ST"), QStringLiteral("DIFAL") })
+        sql = kdb::alternaHintsSQL(sql, { s }, s == secao);
     kdb::Query q(db, sql);
     q.setParam(QStringLiteral("ID_APURACAO"), idApuracao);
     q.open();
@@ -58,12 +59,13 @@ std::map<double, DadosLivro::Listas> listas(kdb::Connection& db, const QString& 
     std::map<double, DadosLivro::Listas> r;
     for (; !q.eof(); q.next()) {
         const QString categoria = q.field(QStringLiteral("CATEGORIA")).asString();
-        QString texto = q.field(QStringLiteral("CODIGO_SUBITEM")).asString() + u' ' + q.field(QStringLiteral("DESCRICAO")).asString();
+        QString texto = q.field(QStringLiteral("CODIGO_SUBITEM")).asString() + u' '
+            + q.field(QStringLiteral("DESCRICAO")).asString();
         if (maiusculas || categoria == QLatin1String("OD"))
             texto = texto.toUpper();
         r[q.field(QStringLiteral("PAI")).asDouble()][categoria].push_back(
-            {texto.trimmed(), q.field(QStringLiteral("DESCRICAO_FUNDAMENTACAO_LEGAL")).asString(),
-             r2(q.field(QStringLiteral("VALOR")).asDouble())});
+            { texto.trimmed(), q.field(QStringLiteral("DESCRICAO_FUNDAMENTACAO_LEGAL")).asString(),
+                r2(q.field(QStringLiteral("VALOR")).asDouble()) });
     }
     return r;
 }
@@ -82,8 +84,8 @@ QString mascara(const QString& digitos, const QString& modelo)
 
 } // namespace
 
-DadosLivro DadosLivro::abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal, double codigoEmpresa,
-                            double idApuracao)
+DadosLivro DadosLivro::abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal,
+    double codigoEmpresa, double idApuracao)
 {
     DadosLivro d;
     d.idApuracao = idApuracao;
@@ -113,15 +115,15 @@ DadosLivro DadosLivro::abre(kdb::Connection& db, const QDate& dataInicial, const
     const ResumoEstados resumoSt = ResumoEstados::abre(db, ResumoEstados::Tipo::IcmsSt, idApuracao);
     for (const ResumoEstados::Linha& l : resumoSt.linhas()) {
         const auto it = listasSt.find(l.id);
-        d.st.push_back({l.uf, QString(), l, it == listasSt.end() ? Listas() : it->second});
+        d.st.push_back({ l.uf, QString(), l, it == listasSt.end() ? Listas() : it->second });
     }
     const auto listasDifal = listas(db, QStringLiteral("DIFAL"), idApuracao);
-    for (const auto& [tipo, origem] : {std::pair{ResumoEstados::Tipo::Difal, QStringLiteral("D")},
-                                       std::pair{ResumoEstados::Tipo::Fcp, QStringLiteral("F")}}) {
+    for (const auto& [tipo, origem] : { std::pair { ResumoEstados::Tipo::Difal, QStringLiteral("D") },
+             std::pair { ResumoEstados::Tipo::Fcp, QStringLiteral("F") } }) {
         const ResumoEstados resumo = ResumoEstados::abre(db, tipo, idApuracao);
         for (const ResumoEstados::Linha& l : resumo.linhas()) {
             const auto it = listasDifal.find(l.id);
-            d.difal.push_back({l.uf, origem, l, it == listasDifal.end() ? Listas() : it->second});
+            d.difal.push_back({ l.uf, origem, l, it == listasDifal.end() ? Listas() : it->second });
         }
     }
     return d;

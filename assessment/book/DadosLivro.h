@@ -64,8 +64,8 @@ struct DadosLivro {
     std::vector<Estado> difal; // DIFAL rows, then FCP rows
 
     // Reads everything for the assessment. Throws kdb::DbError.
-    static DadosLivro abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal, double codigoEmpresa,
-                           double idApuracao);
+    static DadosLivro abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal,
+        double codigoEmpresa, double idApuracao);
 
     // The sum of a category's list.
     static double total(const Listas& listas, const QString& categoria);

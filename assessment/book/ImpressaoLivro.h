@@ -18,9 +18,9 @@
 class ImpressaoLivro {
 public:
     struct Pedido {
-        QVariant livro;          // "Livro"
-        QVariant folha;          // "Folha Inicial"
-        QString dataImpressao;   // "Data Impressão" as typed
+        QVariant livro; // "Livro"
+        QVariant folha; // "Folha Inicial"
+        QString dataImpressao; // "Data Impressão" as typed
         bool icms = false;
         bool ipi = false;
         bool st = false;
@@ -49,8 +49,8 @@ public:
     // empty when none of the ticked books has anything ("Nenhum registro para
     // o período."). Throws kdb::DbError, kreport::ReportError.
     static std::vector<Livro> monta(kdb::Connection& db, const Pedido& pedido, const QDate& dataInicial,
-                                    const QDate& dataFinal, double codigoEmpresa, double idApuracao,
-                                    const QDateTime& emissao, double paginasPorLivro, double paginaInicial);
+        const QDate& dataFinal, double codigoEmpresa, double idApuracao, const QDateTime& emissao,
+        double paginasPorLivro, double paginaInicial);
 
     // The two configuration values as numbers; a missing one stops the print
     // with FrameworkError naming it.

@@ -23,14 +23,14 @@ public:
     enum class Livro { Icms, Ipi, St, Difal };
 
     struct Opcoes {
-        QString dataImpressao;  // the print date as typed ("dd/mm/yyyy")
-        QDateTime emissao;      // the page footer's "Emissão:"
+        QString dataImpressao; // the print date as typed ("dd/mm/yyyy")
+        QDateTime emissao; // the page footer's "Emissão:"
     };
 
     // Lays one book out. A book with nothing to print (no state row) has no pages.
     // Throws kreport::ReportError.
-    static std::shared_ptr<kreport::ReportRenderer> monta(Livro livro, const DadosLivro& dados,
-                                                          const NumeracaoLivro& numeracao, const Opcoes& opcoes);
+    static std::shared_ptr<kreport::ReportRenderer> monta(
+        Livro livro, const DadosLivro& dados, const NumeracaoLivro& numeracao, const Opcoes& opcoes);
     // "Registro de Apuração do ICMS", "... do IPI", "... do ICMS ST", "... do DIFAL".
     static QString titulo(Livro livro);
     // An amount as the book shows it: "#,0.00" ("6.480,00").

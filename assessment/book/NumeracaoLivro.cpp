@@ -32,10 +32,10 @@ NumeracaoLivro::Folha NumeracaoLivro::em(int pagina) const
 {
     // Every page of a report carries a heading: running them in order from
     // the first page gives the same counters whatever else repeats.
-    Estado e{0, 0, folhaInicio};
+    Estado e { 0, 0, folhaInicio };
     for (int a = 1; a <= pagina; ++a)
         cabecalho(e, *this, livroInicio, a);
-    return {e.livro, e.folha};
+    return { e.livro, e.folha };
 }
 
 NumeracaoLivro NumeracaoLivro::proximo(int paginas) const

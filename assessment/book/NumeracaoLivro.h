@@ -19,7 +19,7 @@ struct NumeracaoLivro {
     };
 
     double paginasPorLivro = 0; // N
-    double paginaInicial = 0;   // P
+    double paginaInicial = 0; // P
     double folhaInicio = 2;
     double livroInicio = 1;
 

@@ -118,8 +118,8 @@ void TF_Apuracao_icms_ipi::Imprimir_Relatorio(bool imprime)
     if (const auto recusa = ImpressaoLivro::valida(p)) {
         using C = ImpressaoLivro::Recusa::Campo;
         if (recusa->advertencia)
-            dialogs::provider().message(this, dialogs::Icon::Information, QStringLiteral(".:: Advertência ::."),
-                                        recusa->mensagem, dialogs::Ok, dialogs::Ok);
+            dialogs::provider().message(this, dialogs::Icon::Information,
+                QStringLiteral(".:: Advertência ::."), recusa->mensagem, dialogs::Ok, dialogs::Ok);
         else
             dialogs::information(recusa->mensagem, this);
         QWidget* foco = recusa->campo == C::Livro ? static_cast<QWidget*>(NumLivro)
@@ -131,10 +131,10 @@ void TF_Apuracao_icms_ipi::Imprimir_Relatorio(bool imprime)
     }
     const auto [paginasPorLivro, paginaInicial] = ImpressaoLivro::configuracao(Data_Base());
     livros_ = ImpressaoLivro::monta(Data_Base(), p, FDataInicial, FDataFinal, FCodigoEmpresa, FCodigoApuracao,
-                                    QDateTime::currentDateTime(), paginasPorLivro, paginaInicial);
+        QDateTime::currentDateTime(), paginasPorLivro, paginaInicial);
     if (livros_.empty()) {
         dialogs::provider().message(this, dialogs::Icon::Information, QStringLiteral(".:: Informação ::."),
-                                    ImpressaoLivro::textoNenhumRegistro(), dialogs::Ok, dialogs::Ok);
+            ImpressaoLivro::textoNenhumRegistro(), dialogs::Ok, dialogs::Ok);
         NumLivro->setFocus();
         dialogs::abortSilently();
     }

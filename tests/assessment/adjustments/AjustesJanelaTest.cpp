@@ -9,9 +9,9 @@
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
-#include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
 #include <assessment/adjustments/AnexosLinhaAjuste.h>
 #include <assessment/adjustments/LinksDetalhes.h>
+#include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
 #include <assessment/adjustments/TF_ApuracaoICMSInserirCadHistorico.h>
 #include <assessment/adjustments/TF_ApuracaoICMSInserirDocumentos.h>
 #include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
@@ -42,7 +42,7 @@ void salvaFoto(QWidget& w, const char* nome)
 
 // Types a line into the editor and saves it.
 void digita(TF_ApuracaoICMSInserirCadHistorico& editor, const QString& codigo, const QString& valor,
-            const QString& codigoAjuste, const char* foto = nullptr)
+    const QString& codigoAjuste, const char* foto = nullptr)
 {
     editor.show();
     QApplication::processEvents();
@@ -72,7 +72,8 @@ protected:
 
 TEST_F(AjustesJanelaTest, EditorCompletoGravaLinhaDeICMS)
 {
-    TF_ApuracaoICMSCadHistorico cadastro(nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
     QStringList janelas;
     ModalShow::Scoped modal([&](QDialog& w) {
         janelas << w.objectName();
@@ -80,30 +81,39 @@ TEST_F(AjustesJanelaTest, EditorCompletoGravaLinhaDeICMS)
             EXPECT_EQ(cadastro.windowTitle(), QStringLiteral("Detalhes Outros Débitos - ICMS"));
             EXPECT_EQ(cadastro.MainTable.rowCount(), 1); // the demo's line 4001
             cadastro.B_Novo->click();
+            cadastro.show();
+            salvaFoto(cadastro, "categoria-icms.png");
         } else if (&w == cadastro.editor()) {
             auto& editor = *cadastro.editor();
             EXPECT_FALSE(editor.compacto());
             EXPECT_TRUE(editor.gbRessarcimento->isVisibleTo(&editor));
             EXPECT_TRUE(editor.PageControl1->isVisibleTo(&editor));
-            digita(editor, QStringLiteral("1"), QStringLiteral("25,50"), QStringLiteral("MS000011"), "editor-icms.png");
-            EXPECT_EQ(editor.txt_DescricaoHistorico->text(), QStringLiteral("Estorno do débito das devoluções de saída"));
+            digita(editor, QStringLiteral("1"), QStringLiteral("25,50"), QStringLiteral("MS000011"),
+                "editor-icms.png");
+            EXPECT_EQ(editor.txt_DescricaoHistorico->text(),
+                QStringLiteral("Estorno do débito das devoluções de saída"));
         }
         return int(QDialog::Rejected);
     });
     cadastro.ShowModal();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    EXPECT_EQ(janelas, (QStringList{QStringLiteral("F_ApuracaoICMSCadHistorico"), QStringLiteral("F_ApuracaoICMSInserirCadHistorico")}));
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT ID_HISTORICO_ICMS || ' ' || VALOR || ' ' || CODIGO_AJUSTE || ' ' || ORIGEM"
-                                              " || ' ' || OBSERVACAO FROM KORVA_FIS.APURACAO_ICMS_ITEM"
-                                              " WHERE ID_APURACAO_ICMS = 3 AND ID_HISTORICO_ICMS = 1"))
+    EXPECT_EQ(janelas,
+        (QStringList { QStringLiteral("F_ApuracaoICMSCadHistorico"),
+            QStringLiteral("F_ApuracaoICMSInserirCadHistorico") }));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral(
+                          "SELECT ID_HISTORICO_ICMS || ' ' || VALOR || ' ' || CODIGO_AJUSTE || ' ' || ORIGEM"
+                          " || ' ' || OBSERVACAO FROM KORVA_FIS.APURACAO_ICMS_ITEM"
+                          " WHERE ID_APURACAO_ICMS = 3 AND ID_HISTORICO_ICMS = 1"))
                   .toString(),
-              QStringLiteral("1 25.5 MS000011 M Ajuste digitado"));
+        QStringLiteral("1 25.5 MS000011 M Ajuste digitado"));
     EXPECT_EQ(cadastro.MainTable.rowCount(), 2);
 }
 
 TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
 {
-    TF_ApuracaoICMSCadHistorico cadastro(nullptr, QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, 0);
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, 0);
     int editorVisto = 0;
     ModalShow::Scoped modal([&](QDialog& w) {
         if (&w == &cadastro) {
@@ -124,7 +134,8 @@ TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
     QStringList textos;
     for (const auto& m : dialogos->shown)
         textos << m.text;
-    EXPECT_TRUE(textos.contains(QStringLiteral("Histórico não cadastrado."))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Histórico não cadastrado.")))
+        << textos.join(u'|').toStdString();
     EXPECT_EQ(valorDe(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI_ITEM")), 0);
 
     // A code of the category goes in.
@@ -134,18 +145,22 @@ TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
         if (&w == &cadastro)
             cadastro.B_Novo->click();
         else if (&w == cadastro.editor())
-            digita(*cadastro.editor(), QStringLiteral("1"), QStringLiteral("10"), QString(), "editor-ipi.png");
+            digita(
+                *cadastro.editor(), QStringLiteral("1"), QStringLiteral("10"), QString(), "editor-ipi.png");
         return int(QDialog::Rejected);
     });
     cadastro.ShowModal();
-    EXPECT_EQ(valorDe(QStringLiteral("SELECT SUM(VALOR) FROM KORVA_FIS.APURACAO_IPI_ITEM WHERE ID_APURACAO_IPI = 3")), 10);
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT SUM(VALOR) FROM KORVA_FIS.APURACAO_IPI_ITEM WHERE ID_APURACAO_IPI = 3")),
+        10);
 }
 
 // A document of the line of 100,00: items of 60 and 50 are refused with the
 // sum message and the second value is not kept; 60 and 40 are stored.
 TEST_F(AjustesJanelaTest, DocumentoComItensAteOValorDaLinha)
 {
-    TF_ApuracaoICMSCadHistorico cadastro(nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
     QString recusaSegundo;
     ModalShow::Scoped modal([&](QDialog& w) {
         if (&w == &cadastro) {
@@ -185,40 +200,49 @@ TEST_F(AjustesJanelaTest, DocumentoComItensAteOValorDaLinha)
     });
     cadastro.ShowModal();
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    EXPECT_EQ(recusaSegundo, QStringLiteral("A Soma dos Itens (R$110) Não pode ser maior do que o Valor do Ajuste (R$100)"));
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(VALOR_AJUSTE, '+') FROM (SELECT VALOR_AJUSTE FROM"
-                                              " KORVA_FIS.HISTORICO_ICMS_DOC_ITENS ORDER BY ID_DOC_ITEM)"))
+    EXPECT_EQ(recusaSegundo,
+        QStringLiteral("A Soma dos Itens (R$110) Não pode ser maior do que o Valor do Ajuste (R$100)"));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral("SELECT group_concat(VALOR_AJUSTE, '+') FROM (SELECT VALOR_AJUSTE FROM"
+                                     " KORVA_FIS.HISTORICO_ICMS_DOC_ITENS ORDER BY ID_DOC_ITEM)"))
                   .toString(),
-              QStringLiteral("60.0+40.0"));
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT NUMERO_DOCUMENTO || ' ' || TIPO || ' ' || ID_APURACAO_ICMS_ITEM"
-                                              " FROM KORVA_FIS.HISTORICO_ICMS_DOC"))
+        QStringLiteral("60.0+40.0"));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral("SELECT NUMERO_DOCUMENTO || ' ' || TIPO || ' ' || ID_APURACAO_ICMS_ITEM"
+                                     " FROM KORVA_FIS.HISTORICO_ICMS_DOC"))
                   .toString(),
-              QStringLiteral("1234 E 4001"));
+        QStringLiteral("1234 E 4001"));
 }
 
 // February is closed: new, change and delete each end in the closed message.
 TEST_F(AjustesJanelaTest, ApuracaoFechadaRecusaTodaEdicao)
 {
-    script(QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS,"
-                          " ID_HISTORICO_ICMS, VALOR, ORIGEM) VALUES (8001, 2, 2, 15, 'M')"));
-    TF_ApuracaoICMSCadHistorico cadastro(nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 2, 0);
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS,"
+        " ID_HISTORICO_ICMS, VALOR, ORIGEM) VALUES (8001, 2, 2, 15, 'M')"));
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 2, 0);
     QStringList janelas;
     ModalShow::Scoped modal([&](QDialog& w) {
         janelas << w.objectName();
         if (&w == &cadastro) {
             EXPECT_EQ(cadastro.MainTable.rowCount(), 1);
-            for (QToolButton* b : {cadastro.B_Novo, cadastro.B_Altera, cadastro.B_Exclui})
+            for (QToolButton* b : { cadastro.B_Novo, cadastro.B_Altera, cadastro.B_Exclui })
                 b->click();
         }
         return int(QDialog::Rejected);
     });
     cadastro.ShowModal();
-    EXPECT_EQ(janelas, QStringList{QStringLiteral("F_ApuracaoICMSCadHistorico")});
+    EXPECT_EQ(janelas, QStringList { QStringLiteral("F_ApuracaoICMSCadHistorico") });
     ASSERT_EQ(dialogos->shown.size(), 3);
     for (const auto& m : dialogos->shown)
         EXPECT_EQ(m.text, QStringLiteral("Apuração já está fechada."));
-    EXPECT_EQ(valorDe(QStringLiteral("SELECT VALOR FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 8001")), 15);
-    EXPECT_EQ(valorDe(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS = 2")), 1);
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT VALOR FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 8001")),
+        15);
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS = 2")),
+        1);
 }
 
 // The detail window's ST link opens the state's lines; the panel shows the new figure.
@@ -238,7 +262,8 @@ TEST_F(AjustesJanelaTest, LinkDaJanelaDeDetalheAbreOEstado)
     // Every link of the table stands on the page.
     for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Detalhe))
         EXPECT_NE(detalhe->fechamento->findChild<QPushButton*>(l.nomeBotao()), nullptr) << l.detalhe;
-    auto* link = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhesST_OUTROS_DEBITOS_ICMS"));
+    auto* link
+        = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhesST_OUTROS_DEBITOS_ICMS"));
     ASSERT_NE(link, nullptr);
     QString titulo;
     double idAberto = 0;
@@ -257,7 +282,8 @@ TEST_F(AjustesJanelaTest, LinkDaJanelaDeDetalheAbreOEstado)
     EXPECT_EQ(titulo, QStringLiteral("Detalhes Outros Débitos - ICMS ST"));
     EXPECT_EQ(idAberto, st);
     EXPECT_DOUBLE_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("OUTROS_DEBITOS_ICMS")).asDouble(), 44);
-    EXPECT_DOUBLE_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 1188 + 44);
+    EXPECT_DOUBLE_EQ(
+        detalhe->Q_ResumoIcmsST.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 1188 + 44);
     detalhe->hide();
 }
 

@@ -21,22 +21,25 @@ protected:
 
     double idSt(double idApuracao = 3)
     {
-        return db().selectValue(QStringLiteral("SELECT MIN(ID_APURACAO_ICMS_ST) FROM KORVA_FIS.APURACAO_ICMS_ST"
-                                               " WHERE ID_APURACAO_ICMS = :ID"),
-                                {{QStringLiteral("ID"), idApuracao}})
+        return db()
+            .selectValue(QStringLiteral("SELECT MIN(ID_APURACAO_ICMS_ST) FROM KORVA_FIS.APURACAO_ICMS_ST"
+                                        " WHERE ID_APURACAO_ICMS = :ID"),
+                { { QStringLiteral("ID"), idApuracao } })
             .toDouble();
     }
     double idDifal(const char* origem, double idApuracao = 3)
     {
-        return db().selectValue(QStringLiteral("SELECT MIN(ID_APURACAO_DIFAL) FROM KORVA_FIS.APURACAO_DIFAL"
-                                               " WHERE ID_APURACAO_ICMS = :ID AND ORIGEM = :O"),
-                                {{QStringLiteral("ID"), idApuracao}, {QStringLiteral("O"), QString::fromLatin1(origem)}})
+        return db()
+            .selectValue(QStringLiteral("SELECT MIN(ID_APURACAO_DIFAL) FROM KORVA_FIS.APURACAO_DIFAL"
+                                        " WHERE ID_APURACAO_ICMS = :ID AND ORIGEM = :O"),
+                { { QStringLiteral("ID"), idApuracao },
+                    { QStringLiteral("O"), QString::fromLatin1(origem) } })
             .toDouble();
     }
 
     // Stores a line; the refusal when the checks refuse it (nothing stored then).
-    std::optional<LinhasAjuste::Recusa> grava(const LinhasAjuste& linhas, int codigo, double valor,
-                                              const char* codigoAjuste = "MS000099")
+    std::optional<LinhasAjuste::Recusa> grava(
+        const LinhasAjuste& linhas, int codigo, double valor, const char* codigoAjuste = "MS000099")
     {
         kdb::Dataset ds(db());
         linhas.preparaLista(ds);

@@ -24,20 +24,20 @@ TEST(CategoriaAjusteTest, LegendaDecideTipoEstornoEExtra)
         int estorno;
         int extra;
     } casos[] = {
-        {"Outros Débitos - ICMS", "D", 0, 0},
-        {"Estorno de Créditos - IPI", "C", 1, 0},
-        {"Outros Créditos - ICMS IPI", "C", 0, 0},
+        { "Outros Débitos - ICMS", "D", 0, 0 },
+        { "Estorno de Créditos - IPI", "C", 1, 0 },
+        { "Outros Créditos - ICMS IPI", "C", 0, 0 },
         // Contains "Débitos" but not "Outros Débitos".
-        {"Estorno de Débitos - ICMS", "D", 1, 0},
-        {"Valores recolhidos ou a recolher extra-apuração - ICMS", "D", 0, 1},
-        {"Deduções - FCP", "E", 0, 0},
-        {"qualquer outra", "E", 0, 0},
+        { "Estorno de Débitos - ICMS", "D", 1, 0 },
+        { "Valores recolhidos ou a recolher extra-apuração - ICMS", "D", 0, 1 },
+        { "Deduções - FCP", "E", 0, 0 },
+        { "qualquer outra", "E", 0, 0 },
         // Case-sensitive.
-        {"outros débitos", "E", 0, 0},
+        { "outros débitos", "E", 0, 0 },
     };
     for (const auto& c : casos) {
         const CategoriaAjuste cat = CategoriaAjuste::daLegenda(QString::fromUtf8(c.legenda));
-        EXPECT_EQ(cat, (CategoriaAjuste{QString::fromLatin1(c.tipo), c.estorno, c.extra})) << c.legenda;
+        EXPECT_EQ(cat, (CategoriaAjuste { QString::fromLatin1(c.tipo), c.estorno, c.extra })) << c.legenda;
     }
 }
 
@@ -53,7 +53,8 @@ TEST(CategoriaAjusteTest, TipoDaJanela)
         tipoApuracaoDe(QStringLiteral("PIS"));
         FAIL();
     } catch (const FrameworkError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
+        EXPECT_EQ(e.message(),
+            QStringLiteral("Os Tipos de Apuração só podem ser :\"ICMS,ST,IPI,DIFAL\". Por favor verifique!"));
     }
 }
 
@@ -65,16 +66,17 @@ TEST(LinksDetalhesTest, QuarentaESeteLinksEmDuasJanelas)
     EXPECT_EQ(linksDetalhes(LinkDetalhes::Janela::Parcial).size(), 21u);
     std::set<std::pair<int, std::string>> handlers;
     for (const LinkDetalhes& l : todos) {
-        EXPECT_TRUE(handlers.insert({int(l.janela), l.handler}).second) << l.handler;
+        EXPECT_TRUE(handlers.insert({ int(l.janela), l.handler }).second) << l.handler;
         // The summary column the link stands beside is the caption's category.
         const CategoriaAjuste c = CategoriaAjuste::daLegenda(l.legenda());
         const QString coluna = QString::fromLatin1(l.coluna);
-        const CategoriaAjuste esperada = coluna.startsWith(QLatin1String("OUTROS_DEBITOS"))     ? CategoriaAjuste{"D", 0, 0}
-            : coluna.startsWith(QLatin1String("ESTORNOS_CREDITO"))                             ? CategoriaAjuste{"C", 1, 0}
-            : coluna.startsWith(QLatin1String("OUTROS_CREDITO"))                               ? CategoriaAjuste{"C", 0, 0}
-            : coluna.startsWith(QLatin1String("ESTORNOS_DEBITO"))                              ? CategoriaAjuste{"D", 1, 0}
-            : coluna.startsWith(QLatin1String("DEBITOS_EXTRA"))                                ? CategoriaAjuste{"D", 0, 1}
-                                                                                               : CategoriaAjuste{"E", 0, 0};
+        const CategoriaAjuste esperada = coluna.startsWith(QLatin1String("OUTROS_DEBITOS"))
+            ? CategoriaAjuste { "D", 0, 0 }
+            : coluna.startsWith(QLatin1String("ESTORNOS_CREDITO")) ? CategoriaAjuste { "C", 1, 0 }
+            : coluna.startsWith(QLatin1String("OUTROS_CREDITO"))   ? CategoriaAjuste { "C", 0, 0 }
+            : coluna.startsWith(QLatin1String("ESTORNOS_DEBITO"))  ? CategoriaAjuste { "D", 1, 0 }
+            : coluna.startsWith(QLatin1String("DEBITOS_EXTRA"))    ? CategoriaAjuste { "D", 0, 1 }
+                                                                   : CategoriaAjuste { "E", 0, 0 };
         EXPECT_EQ(c, esperada) << l.detalhe;
         // Every ST link passes the state's ST row.
         EXPECT_EQ(l.tipo == TipoApuracao::St, l.origem == LinkDetalhes::Origem::LinhaST) << l.detalhe;
@@ -132,29 +134,35 @@ TEST_F(LinhasAjusteTest, CadaLinkContaNaSuaFiguraENaSuaLinha)
         const auto recusa = grava(linhas, codigo(l), 12.34);
         ASSERT_FALSE(recusa) << l.detalhe << ": " << recusa->mensagem.toStdString();
         EXPECT_NEAR(figura(l, id) - antes, 12.34, 1e-9) << l.detalhe;
-        EXPECT_EQ(lista(linhas), listadas + QStringList{QString::number(codigo(l)) + QStringLiteral(":12.34")}) << l.detalhe;
+        EXPECT_EQ(
+            lista(linhas), listadas + QStringList { QString::number(codigo(l)) + QStringLiteral(":12.34") })
+            << l.detalhe;
     }
 }
 
 // A line entered for one state is listed and summed under that state only.
 TEST_F(LinhasAjusteTest, LinhaDeSTFicaNoSeuEstado)
 {
-    script(QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST\" (ID_APURACAO_ICMS_ST, ID_APURACAO_ICMS, UF, VALOR_SAIDA)"
-                          " VALUES (900, 3, 'SP', 500)"));
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ST\" (ID_APURACAO_ICMS_ST, ID_APURACAO_ICMS, UF, VALOR_SAIDA)"
+        " VALUES (900, 3, 'SP', 500)"));
     const double pr = idSt();
     ASSERT_NE(pr, 900);
-    const LinhasAjuste debitosPr(db(), QStringLiteral("ST"), QStringLiteral("Outros Débitos - ICMS ST"), 1, pr, false);
-    const LinhasAjuste debitosSp(db(), QStringLiteral("ST"), QStringLiteral("Outros Débitos - ICMS ST"), 1, 900, false);
+    const LinhasAjuste debitosPr(
+        db(), QStringLiteral("ST"), QStringLiteral("Outros Débitos - ICMS ST"), 1, pr, false);
+    const LinhasAjuste debitosSp(
+        db(), QStringLiteral("ST"), QStringLiteral("Outros Débitos - ICMS ST"), 1, 900, false);
     ASSERT_FALSE(grava(debitosSp, 2, 40));
-    EXPECT_EQ(lista(debitosSp), QStringList{QStringLiteral("2:40.00")});
+    EXPECT_EQ(lista(debitosSp), QStringList { QStringLiteral("2:40.00") });
     EXPECT_TRUE(lista(debitosPr).isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS || '/' || ID_APURACAO_ICMS_ST"
                                               " FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM"))
                   .toString(),
-              QStringLiteral("3/900"));
+        QStringLiteral("3/900"));
     const ResumoEstados resumo = ResumoEstados::abre(db(), ResumoEstados::Tipo::IcmsSt, 3);
     for (const auto& l : resumo.linhas())
-        EXPECT_EQ(l.valor(QStringLiteral("OUTROS_DEBITOS_ICMS")), l.uf == QLatin1String("SP") ? 40 : 0) << l.uf.toStdString();
+        EXPECT_EQ(l.valor(QStringLiteral("OUTROS_DEBITOS_ICMS")), l.uf == QLatin1String("SP") ? 40 : 0)
+            << l.uf.toStdString();
 }
 
 // Closed is the stored DATA_FECHAMENTO of the lines' assessment, for every tax.
@@ -165,21 +173,24 @@ TEST_F(LinhasAjusteTest, FechadaEhADataDeFechamento)
         const char* data;
         bool fechada;
     } casos[] = {
-        {nullptr, nullptr, false},
-        {"FISCAL", "2023-04-05 10:00:00", true},
-        {"FISCAL", nullptr, false},
-        {nullptr, "2023-04-05 10:00:00", true},
+        { nullptr, nullptr, false },
+        { "FISCAL", "2023-04-05 10:00:00", true },
+        { "FISCAL", nullptr, false },
+        { nullptr, "2023-04-05 10:00:00", true },
     };
-    const std::pair<const char*, double> janelas[] = {
-        {"ICMS", 3}, {"IPI", 3}, {"ST", idSt()}, {"DIFAL", idDifal("D")}, {"FCP", idDifal("F")}};
+    const std::pair<const char*, double> janelas[] = { { "ICMS", 3 }, { "IPI", 3 }, { "ST", idSt() },
+        { "DIFAL", idDifal("D") }, { "FCP", idDifal("F") } };
     for (const auto& c : casos) {
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_FECHAMENTO = :U, DATA_FECHAMENTO = :D"
-                                    " WHERE ID_APURACAO_ICMS = 3"),
-                     {{QStringLiteral("U"), c.usuario ? QVariant(QString::fromLatin1(c.usuario)) : QVariant()},
-                      {QStringLiteral("D"), c.data ? QVariant(QString::fromLatin1(c.data)) : QVariant()}});
+        db().execute(
+            QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_FECHAMENTO = :U, DATA_FECHAMENTO = :D"
+                           " WHERE ID_APURACAO_ICMS = 3"),
+            { { QStringLiteral("U"), c.usuario ? QVariant(QString::fromLatin1(c.usuario)) : QVariant() },
+                { QStringLiteral("D"), c.data ? QVariant(QString::fromLatin1(c.data)) : QVariant() } });
         for (const auto& [tipo, id] : janelas) {
-            const LinhasAjuste linhas(db(), QString::fromLatin1(tipo), QStringLiteral("Outros Débitos"), 1, id, false);
-            EXPECT_EQ(linhas.fechada(), c.fechada) << tipo << " " << (c.usuario ? c.usuario : "-") << " " << (c.data ? c.data : "-");
+            const LinhasAjuste linhas(
+                db(), QString::fromLatin1(tipo), QStringLiteral("Outros Débitos"), 1, id, false);
+            EXPECT_EQ(linhas.fechada(), c.fechada)
+                << tipo << " " << (c.usuario ? c.usuario : "-") << " " << (c.data ? c.data : "-");
             const auto recusa = grava(linhas, QLatin1String(tipo) == QLatin1String("IPI") ? 1 : 2, 1);
             EXPECT_EQ(recusa.has_value(), c.fechada) << tipo;
             if (recusa) {
@@ -193,9 +204,10 @@ TEST_F(LinhasAjusteTest, FechadaEhADataDeFechamento)
 // The save refuses what the editor's lookup would not find, in the order of the checks.
 TEST_F(LinhasAjusteTest, RecusasAntesDeGravar)
 {
-    const LinhasAjuste debitos(db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, false);
+    const LinhasAjuste debitos(
+        db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, false);
     const LinhasAjuste extra(db(), QStringLiteral("ICMS"),
-                             QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 1, 3, false);
+        QStringLiteral("Valores recolhidos ou a recolher extra-apuração - ICMS"), 1, 3, false);
     const LinhasAjuste ipi(db(), QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, false);
     const struct {
         const char* nome;
@@ -204,14 +216,14 @@ TEST_F(LinhasAjusteTest, RecusasAntesDeGravar)
         const char* codigoAjuste;
         const char* mensagem;
     } casos[] = {
-        {"sem código", debitos, 0, "X", "Código é obrigatório."},
-        {"crédito em Outros Débitos", debitos, 4, "X", "Histórico não cadastrado."},
-        {"extra-apuração em Outros Débitos", debitos, 7, "X", "Histórico não cadastrado."},
-        {"débito comum como extra-apuração", extra, 2, "X", "Histórico não cadastrado."},
-        {"código inexistente", debitos, 99, "X", "Histórico não cadastrado."},
-        {"sem código de ajuste", debitos, 2, nullptr, "O campo Código Ajuste deve ser preenchido!"},
-        {"IPI não tem código de ajuste", ipi, 1, nullptr, nullptr},
-        {"extra-apuração aceito", extra, 7, "X", nullptr},
+        { "sem código", debitos, 0, "X", "Código é obrigatório." },
+        { "crédito em Outros Débitos", debitos, 4, "X", "Histórico não cadastrado." },
+        { "extra-apuração em Outros Débitos", debitos, 7, "X", "Histórico não cadastrado." },
+        { "débito comum como extra-apuração", extra, 2, "X", "Histórico não cadastrado." },
+        { "código inexistente", debitos, 99, "X", "Histórico não cadastrado." },
+        { "sem código de ajuste", debitos, 2, nullptr, "O campo Código Ajuste deve ser preenchido!" },
+        { "IPI não tem código de ajuste", ipi, 1, nullptr, nullptr },
+        { "extra-apuração aceito", extra, 7, "X", nullptr },
     };
     for (const auto& c : casos) {
         kdb::Dataset ds(db());
@@ -238,29 +250,36 @@ TEST_F(LinhasAjusteTest, RecusasAntesDeGravar)
 // assessment's copies and its documents.
 TEST_F(LinhasAjusteTest, ParcialCodigoRepetidoEExclusaoDasCopias)
 {
-    script(QStringLiteral(
-        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL, DATA_FINAL, ANO, MES)"
-        " VALUES (50, 1, 'P', '2023-03-01', '2023-03-15', 2023, 3);"
-        "INSERT INTO \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\" (ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL,"
-        " ID_APURACAO_ICMS_PARCIAL) VALUES (1, 3, 50);"));
-    const LinhasAjuste parcial(db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 50, true);
+    script(QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, "
+                          "DATA_INICIAL, DATA_FINAL, ANO, MES)"
+                          " VALUES (50, 1, 'P', '2023-03-01', '2023-03-15', 2023, 3);"
+                          "INSERT INTO \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\" "
+                          "(ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL,"
+                          " ID_APURACAO_ICMS_PARCIAL) VALUES (1, 3, 50);"));
+    const LinhasAjuste parcial(
+        db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 50, true);
     ASSERT_FALSE(grava(parcial, 2, 10));
     const auto r = grava(parcial, 2, 20);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->mensagem, QStringLiteral("Já existe uma apuração parcial com esse Código do Histórico!, Código:2, "
-                                          "Histórico: Outros débitos do período"));
-    const double linha = db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS_ITEM FROM KORVA_FIS.APURACAO_ICMS_ITEM"
-                                                         " WHERE ID_APURACAO_ICMS = 50")).toDouble();
-    script(QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS,"
-                          " ID_HISTORICO_ICMS, VALOR, ORIGEM, ID_APURACAO_ICMS_ITEM_PARCIAL) VALUES (7001, 3, 2, 10, 'M', %1);"
-                          "INSERT INTO \"KORVA_FIS.HISTORICO_ICMS_DOC\" (ID_HISTORICO_ICMS_DOC, ID_APURACAO_ICMS_ITEM)"
-                          " VALUES (1, %1);"
-                          "INSERT INTO \"KORVA_FIS.HISTORICO_ICMS_DOC_ITENS\" (ID_DOC_ITEM, ID_HISTORICO_ICMS_DOC)"
-                          " VALUES (1, 1);")
+    EXPECT_EQ(r->mensagem,
+        QStringLiteral("Já existe uma apuração parcial com esse Código do Histórico!, Código:2, "
+                       "Histórico: Outros débitos do período"));
+    const double linha
+        = db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS_ITEM FROM KORVA_FIS.APURACAO_ICMS_ITEM"
+                                          " WHERE ID_APURACAO_ICMS = 50"))
+              .toDouble();
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS,"
+        " ID_HISTORICO_ICMS, VALOR, ORIGEM, ID_APURACAO_ICMS_ITEM_PARCIAL) VALUES (7001, 3, 2, 10, 'M', %1);"
+        "INSERT INTO \"KORVA_FIS.HISTORICO_ICMS_DOC\" (ID_HISTORICO_ICMS_DOC, ID_APURACAO_ICMS_ITEM)"
+        " VALUES (1, %1);"
+        "INSERT INTO \"KORVA_FIS.HISTORICO_ICMS_DOC_ITENS\" (ID_DOC_ITEM, ID_HISTORICO_ICMS_DOC)"
+        " VALUES (1, 1);")
                .arg(linha));
     // In the main assessment the copy is a partial's line; in the partial it is not.
     kdb::Dataset principal(db());
-    const LinhasAjuste debitos(db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, false);
+    const LinhasAjuste debitos(
+        db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, false);
     debitos.preparaLista(principal);
     principal.open();
     ASSERT_TRUE(principal.locate(QStringLiteral("ID_APURACAO_ICMS_ITEM"), 7001));
@@ -271,16 +290,27 @@ TEST_F(LinhasAjusteTest, ParcialCodigoRepetidoEExclusaoDasCopias)
     EXPECT_FALSE(parcial.copiaDeParcial(daParcial));
 
     parcial.excluiCopias(linha);
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 7001")).toInt(), 0);
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS")).toInt(), 0);
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.HISTORICO_ICMS_DOC")).toInt(), 0);
+    EXPECT_EQ(db()
+                  .selectValue(QStringLiteral(
+                      "SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 7001"))
+                  .toInt(),
+        0);
+    EXPECT_EQ(
+        db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.HISTORICO_ICMS_DOC_ITENS")).toInt(),
+        0);
+    EXPECT_EQ(
+        db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.HISTORICO_ICMS_DOC")).toInt(), 0);
 }
 
 // IPI lines typed before the first computation are listed, and counted once it runs.
 TEST_F(DemoMesFixture, LinhasIPIAntesDaPrimeiraApuracao)
 {
-    ASSERT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3")).toInt(), 0);
-    const LinhasAjuste debitos(db(), QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, false);
+    ASSERT_EQ(db().selectValue(
+                      QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3"))
+                  .toInt(),
+        0);
+    const LinhasAjuste debitos(
+        db(), QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, false);
     kdb::Dataset ds(db());
     debitos.preparaLista(ds);
     ds.onNewRecord = [&debitos](kdb::Dataset& d) { debitos.novaLinha(d); };
@@ -300,8 +330,14 @@ TEST_F(DemoMesFixture, LinhasIPIAntesDaPrimeiraApuracao)
     ds.close();
     ds.open();
     EXPECT_EQ(ds.rowCount(), 1);
-    EXPECT_DOUBLE_EQ(ResumoApuracao::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 3).valor(QStringLiteral("OUTROS_DEBITOS_IPI")), 30);
-    EXPECT_DOUBLE_EQ(db().selectValue(QStringLiteral("SELECT VALOR_SAIDA FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3")).toDouble(), 750);
+    EXPECT_DOUBLE_EQ(ResumoApuracao::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 3)
+                         .valor(QStringLiteral("OUTROS_DEBITOS_IPI")),
+        30);
+    EXPECT_DOUBLE_EQ(
+        db().selectValue(
+                QStringLiteral("SELECT VALOR_SAIDA FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3"))
+            .toDouble(),
+        750);
 }
 
 TEST(LinhasAjusteArgumentosTest, ConstrucaoRecusa)
@@ -315,14 +351,15 @@ TEST(LinhasAjusteArgumentosTest, ConstrucaoRecusa)
         double id;
         const char* mensagem;
     } casos[] = {
-        {"", "Outros Débitos - ICMS", 1, 3, "Campos não foram preenchidos.(Tipo)"},
-        {"ICMS", "", 1, 3, "Campos não foram preenchidos.(Detalhe)"},
-        {"ICMS", "Outros Débitos - ICMS", 0, 3, "Código da empresa é obrigatório"},
-        {"ST", "Outros Débitos - ICMS ST", 1, 0, "Id da Apuração é obrigatório"},
+        { "", "Outros Débitos - ICMS", 1, 3, "Campos não foram preenchidos.(Tipo)" },
+        { "ICMS", "", 1, 3, "Campos não foram preenchidos.(Detalhe)" },
+        { "ICMS", "Outros Débitos - ICMS", 0, 3, "Código da empresa é obrigatório" },
+        { "ST", "Outros Débitos - ICMS ST", 1, 0, "Id da Apuração é obrigatório" },
     };
     for (const auto& c : casos) {
         try {
-            LinhasAjuste(semBanco, QString::fromLatin1(c.tipo), QString::fromUtf8(c.detalhe), c.empresa, c.id, false);
+            LinhasAjuste(
+                semBanco, QString::fromLatin1(c.tipo), QString::fromUtf8(c.detalhe), c.empresa, c.id, false);
             ADD_FAILURE() << c.mensagem;
         } catch (const FrameworkError& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));

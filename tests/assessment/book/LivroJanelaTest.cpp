@@ -76,8 +76,9 @@ TEST_F(LivroJanelaTest, ImprimirDaJanelaDeDetalhe)
     ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     ASSERT_FALSE(dialogos->shown.isEmpty());
     EXPECT_EQ(dialogos->shown.first().text, QStringLiteral("Número da Folha deve ser maior que 1 (um)."));
-    EXPECT_EQ(previas, (QStringList{QStringLiteral("Visualização - Registro de Apuração do ICMS"),
-                                    QStringLiteral("Visualização - Registro de Apuração do ICMS ST")}));
+    EXPECT_EQ(previas,
+        (QStringList { QStringLiteral("Visualização - Registro de Apuração do ICMS"),
+            QStringLiteral("Visualização - Registro de Apuração do ICMS ST") }));
     EXPECT_GE(paginasPrevias, 4);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
