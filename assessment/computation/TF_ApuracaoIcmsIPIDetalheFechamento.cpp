@@ -10,6 +10,8 @@
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <assessment/adjustments/DetalhesApuracao.h>
+#include <assessment/book/ImprimeLivroApuracao.h>
 #include <assessment/controls/Controles.h>
 #include <assessment/controls/DbLabel.h>
 
@@ -380,6 +382,7 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::ligaControles()
     clique(btnReabrir, &TF_ApuracaoIcmsIPIDetalheFechamento::btnReabrirClick);
     clique(btnImprimirApuracao, &TF_ApuracaoIcmsIPIDetalheFechamento::btnImprimirApuracaoClick);
     clique(btnVisualizarDocInconsistencias, &TF_ApuracaoIcmsIPIDetalheFechamento::btnVisualizarDocInconsistenciasClick);
+    DetalhesApuracao::liga(janela_, this);
 
     // The ST, DIFAL and FCP state bars move their summaries (posting the state left).
     auto estados = [this](QTabBar* bar, kdb::Dataset& ds) {
@@ -563,6 +566,10 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::TabSheet4Show()
         cxPageControl1->setCurrentWidget(tabFundeinfra);
 }
 
-// Each of these is the entry of its own step; the step's class fills it.
-void TF_ApuracaoIcmsIPIDetalheFechamento::btnImprimirApuracaoClick() {}
+void TF_ApuracaoIcmsIPIDetalheFechamento::btnImprimirApuracaoClick()
+{
+    ImprimeLivroApuracao(janela_);
+}
+
+// The entry of its own step; the step's class fills it.
 void TF_ApuracaoIcmsIPIDetalheFechamento::btnVisualizarDocInconsistenciasClick() {}

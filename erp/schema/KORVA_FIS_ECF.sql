@@ -4,7 +4,8 @@
 CREATE TABLE IF NOT EXISTS "KORVA_FIS.MODELO_DOCUMENTO_EFD" (
   ID_MODELO_DOCUMENTO_EFD  NUMBER PRIMARY KEY NOT NULL,
   CODIGO                   TEXT NOT NULL,   -- '2D', '02', '59', '65', ...
-  DESCRICAO                TEXT
+  DESCRICAO                TEXT,
+  ELETRONICO               NUMBER DEFAULT 0  -- 1: an electronic document (it has an access key)
 );
 
 -- One Z reduction (end-of-day reading) of an equipment of KORVA_FIN.PDV.

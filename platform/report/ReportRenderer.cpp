@@ -27,6 +27,11 @@ ReportRenderer::ReportRenderer(const Report& report)
 {
 }
 
+void ReportRenderer::append(const ReportRenderer& other)
+{
+    pages_.insert(pages_.end(), other.pages_.begin(), other.pages_.end());
+}
+
 void ReportRenderer::paintPage(QPainter& painter, int index, double dotsPerMm) const
 {
     ReportPainter::paint(painter, page(index), dotsPerMm);

@@ -22,6 +22,10 @@ public:
     // Lays the report out. Throws ReportError (an unknown column, for one).
     explicit ReportRenderer(const Report& report);
 
+    // Adds the pages of another report after these, as one document (a book of
+    // several reports), printed on this renderer's paper.
+    void append(const ReportRenderer& other);
+
     int pageCount() const { return int(pages_.size()); }
     // index from 0.
     const ReportPage& page(int index) const { return pages_.at(std::size_t(index)); }

@@ -1,0 +1,290 @@
+// The category window and the line editor on the demo month, as the user
+// meets them: a "Detalhes" link of the detail window opens its category on its
+// state's row, the editor is typed into and saved, the summary shows the new
+// figure; a closed assessment refuses new, change and delete.
+//
+// With KORVA_AJUSTES_PNG set to a folder, the test saves pictures of the
+// editor in its full (ICMS) and compact (IPI) layouts there.
+#include "LinhasAjusteFixture.h"
+
+#include <assessment/TF_ApuracaoIcmsIPI.h>
+#include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <assessment/adjustments/AnexosLinhaAjuste.h>
+#include <assessment/adjustments/LinksDetalhes.h>
+#include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
+#include <assessment/adjustments/TF_ApuracaoICMSInserirCadHistorico.h>
+#include <assessment/adjustments/TF_ApuracaoICMSInserirDocumentos.h>
+#include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
+#include <framework/start/ModalShow.h>
+
+#include <dialogs/ScriptedDialogs.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void salvaFoto(QWidget& w, const char* nome)
+{
+    const QByteArray pasta = qgetenv("KORVA_AJUSTES_PNG");
+    if (pasta.isEmpty())
+        return;
+    QApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + QString::fromLatin1(nome));
+}
+
+// Types a line into the editor and saves it.
+void digita(TF_ApuracaoICMSInserirCadHistorico& editor, const QString& codigo, const QString& valor,
+    const QString& codigoAjuste, const char* foto = nullptr)
+{
+    editor.show();
+    QApplication::processEvents();
+    editor.edt_Codigo->setFocus();
+    QTest::keyClicks(editor.edt_Codigo, codigo);
+    editor.memo_Observacao->setFocus(); // leaving the code looks it up
+    QTest::keyClicks(editor.memo_Observacao, QStringLiteral("Ajuste digitado"));
+    editor.edt_Valor->setFocus();
+    QTest::keyClicks(editor.edt_Valor, valor);
+    if (editor.edtCodAjuste->isVisible()) {
+        editor.edtCodAjuste->setFocus();
+        QTest::keyClicks(editor.edtCodAjuste, codigoAjuste);
+    }
+    editor.edt_Codigo->setFocus();
+    if (foto)
+        salvaFoto(editor, foto);
+    editor.B_Grava->click();
+    if (editor.isVisible())
+        editor.reject();
+}
+
+class AjustesJanelaTest : public LinhasAjusteFixture {
+protected:
+    double valorDe(const QString& sql) { return db().selectValue(sql).toDouble(); }
+    dialogs::ScopedScriptedDialogs dialogos;
+};
+
+TEST_F(AjustesJanelaTest, EditorCompletoGravaLinhaDeICMS)
+{
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
+    QStringList janelas;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        janelas << w.objectName();
+        if (&w == &cadastro) {
+            EXPECT_EQ(cadastro.windowTitle(), QStringLiteral("Detalhes Outros Débitos - ICMS"));
+            EXPECT_EQ(cadastro.MainTable.rowCount(), 1); // the demo's line 4001
+            cadastro.B_Novo->click();
+            cadastro.show();
+            salvaFoto(cadastro, "categoria-icms.png");
+        } else if (&w == cadastro.editor()) {
+            auto& editor = *cadastro.editor();
+            EXPECT_FALSE(editor.compacto());
+            EXPECT_TRUE(editor.gbRessarcimento->isVisibleTo(&editor));
+            EXPECT_TRUE(editor.PageControl1->isVisibleTo(&editor));
+            digita(editor, QStringLiteral("1"), QStringLiteral("25,50"), QStringLiteral("MS000011"),
+                "editor-icms.png");
+            EXPECT_EQ(editor.txt_DescricaoHistorico->text(),
+                QStringLiteral("Estorno do débito das devoluções de saída"));
+        }
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(janelas,
+        (QStringList { QStringLiteral("F_ApuracaoICMSCadHistorico"),
+            QStringLiteral("F_ApuracaoICMSInserirCadHistorico") }));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral(
+                          "SELECT ID_HISTORICO_ICMS || ' ' || VALOR || ' ' || CODIGO_AJUSTE || ' ' || ORIGEM"
+                          " || ' ' || OBSERVACAO FROM KORVA_FIS.APURACAO_ICMS_ITEM"
+                          " WHERE ID_APURACAO_ICMS = 3 AND ID_HISTORICO_ICMS = 1"))
+                  .toString(),
+        QStringLiteral("1 25.5 MS000011 M Ajuste digitado"));
+    EXPECT_EQ(cadastro.MainTable.rowCount(), 2);
+}
+
+TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
+{
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("IPI"), QStringLiteral("Outros Débitos - IPI"), 1, 3, 0);
+    int editorVisto = 0;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (&w == &cadastro) {
+            cadastro.B_Novo->click();
+        } else if (&w == cadastro.editor()) {
+            auto& editor = *cadastro.editor();
+            if (editorVisto++ == 0) {
+                EXPECT_TRUE(editor.compacto());
+                EXPECT_FALSE(editor.gbRessarcimento->isVisibleTo(&editor));
+                EXPECT_FALSE(editor.edtCodAjuste->isVisibleTo(&editor));
+                // Code 3 is an IPI credit: refused on leaving and on saving.
+                digita(editor, QStringLiteral("3"), QStringLiteral("10"), QString());
+            }
+        }
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    QStringList textos;
+    for (const auto& m : dialogos->shown)
+        textos << m.text;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Histórico não cadastrado.")))
+        << textos.join(u'|').toStdString();
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI_ITEM")), 0);
+
+    // A code of the category goes in.
+    dialogos->shown.clear();
+    editorVisto = 0;
+    ModalShow::Scoped modal2([&](QDialog& w) {
+        if (&w == &cadastro)
+            cadastro.B_Novo->click();
+        else if (&w == cadastro.editor())
+            digita(
+                *cadastro.editor(), QStringLiteral("1"), QStringLiteral("10"), QString(), "editor-ipi.png");
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT SUM(VALOR) FROM KORVA_FIS.APURACAO_IPI_ITEM WHERE ID_APURACAO_IPI = 3")),
+        10);
+}
+
+// A document of the line of 100,00: items of 60 and 50 are refused with the
+// sum message and the second value is not kept; 60 and 40 are stored.
+TEST_F(AjustesJanelaTest, DocumentoComItensAteOValorDaLinha)
+{
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 3, 0);
+    QString recusaSegundo;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (&w == &cadastro) {
+            cadastro.B_Altera->click(); // line 4001, 100,00
+        } else if (&w == cadastro.editor()) {
+            cadastro.editor()->show();
+            cadastro.editor()->B_AddDoc->click();
+            cadastro.editor()->reject();
+        } else if (auto* d = qobject_cast<TF_ApuracaoICMSInserirDocumentos*>(&w)) {
+            kdb::Dataset& doc = cadastro.editor()->Q_Documentos;
+            doc.setField(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("1234"));
+            doc.setField(QStringLiteral("MODELO"), 4201);
+            doc.setField(QStringLiteral("ID_ENTIDADE_EMITENTE"), 9001);
+            d->Grava();
+            d->Altera();
+            const double idDoc = doc.field(QStringLiteral("ID_HISTORICO_ICMS_DOC")).asDouble();
+            AnexosLinhaAjuste::novoItem(d->Q_Itens, idDoc, 4201);
+            AnexosLinhaAjuste::novoItem(d->Q_Itens, idDoc, 4202);
+            const auto digitaValor = [&](int linha, double v) {
+                d->Q_Itens.moveTo(linha);
+                d->Q_Itens.setField(QStringLiteral("VALOR_AJUSTE"), v);
+                try {
+                    d->Q_Itens.post();
+                    return true;
+                } catch (const dialogs::SilentAbort&) {
+                    return false;
+                }
+            };
+            EXPECT_TRUE(digitaValor(0, 60));
+            EXPECT_FALSE(digitaValor(1, 50));
+            recusaSegundo = dialogos->shown.isEmpty() ? QString() : dialogos->shown.last().text;
+            EXPECT_TRUE(d->Q_Itens.field(QStringLiteral("VALOR_AJUSTE")).isNull());
+            EXPECT_TRUE(digitaValor(1, 40));
+            d->B_Grava->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(recusaSegundo,
+        QStringLiteral("A Soma dos Itens (R$110) Não pode ser maior do que o Valor do Ajuste (R$100)"));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral("SELECT group_concat(VALOR_AJUSTE, '+') FROM (SELECT VALOR_AJUSTE FROM"
+                                     " KORVA_FIS.HISTORICO_ICMS_DOC_ITENS ORDER BY ID_DOC_ITEM)"))
+                  .toString(),
+        QStringLiteral("60.0+40.0"));
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral("SELECT NUMERO_DOCUMENTO || ' ' || TIPO || ' ' || ID_APURACAO_ICMS_ITEM"
+                                     " FROM KORVA_FIS.HISTORICO_ICMS_DOC"))
+                  .toString(),
+        QStringLiteral("1234 E 4001"));
+}
+
+// February is closed: new, change and delete each end in the closed message.
+TEST_F(AjustesJanelaTest, ApuracaoFechadaRecusaTodaEdicao)
+{
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS,"
+        " ID_HISTORICO_ICMS, VALOR, ORIGEM) VALUES (8001, 2, 2, 15, 'M')"));
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 2, 0);
+    QStringList janelas;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        janelas << w.objectName();
+        if (&w == &cadastro) {
+            EXPECT_EQ(cadastro.MainTable.rowCount(), 1);
+            for (QToolButton* b : { cadastro.B_Novo, cadastro.B_Altera, cadastro.B_Exclui })
+                b->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    EXPECT_EQ(janelas, QStringList { QStringLiteral("F_ApuracaoICMSCadHistorico") });
+    ASSERT_EQ(dialogos->shown.size(), 3);
+    for (const auto& m : dialogos->shown)
+        EXPECT_EQ(m.text, QStringLiteral("Apuração já está fechada."));
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT VALOR FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 8001")),
+        15);
+    EXPECT_EQ(valorDe(QStringLiteral(
+                  "SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS = 2")),
+        1);
+}
+
+// The detail window's ST link opens the state's lines; the panel shows the new figure.
+TEST_F(AjustesJanelaTest, LinkDaJanelaDeDetalheAbreOEstado)
+{
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 3));
+    TF_ApuracaoIcmsIPIDetalhe* detalhe = lista.F_ApuracaoIcmsIPIDetalhe;
+    detalhe->MainTable = &lista.MainTable;
+    detalhe->Altera();
+    detalhe->show();
+    detalhe->CarregaTela();
+    detalhe->fechamento->TabSheet4Show();
+    ASSERT_EQ(detalhe->Q_ResumoIcmsST.rowCount(), 1);
+    const double st = idSt();
+    // Every link of the table stands on the page.
+    for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Detalhe))
+        EXPECT_NE(detalhe->fechamento->findChild<QPushButton*>(l.nomeBotao()), nullptr) << l.detalhe;
+    auto* link
+        = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhesST_OUTROS_DEBITOS_ICMS"));
+    ASSERT_NE(link, nullptr);
+    QString titulo;
+    double idAberto = 0;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (auto* c = qobject_cast<TF_ApuracaoICMSCadHistorico*>(&w)) {
+            titulo = c->windowTitle();
+            idAberto = c->vIdApuracao;
+            c->B_Novo->click();
+        } else if (auto* e = qobject_cast<TF_ApuracaoICMSInserirCadHistorico*>(&w)) {
+            digita(*e, QStringLiteral("2"), QStringLiteral("44"), QStringLiteral("PR000001"));
+        }
+        return int(QDialog::Rejected);
+    });
+    link->click();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(titulo, QStringLiteral("Detalhes Outros Débitos - ICMS ST"));
+    EXPECT_EQ(idAberto, st);
+    EXPECT_DOUBLE_EQ(detalhe->Q_ResumoIcmsST.field(QStringLiteral("OUTROS_DEBITOS_ICMS")).asDouble(), 44);
+    EXPECT_DOUBLE_EQ(
+        detalhe->Q_ResumoIcmsST.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 1188 + 44);
+    detalhe->hide();
+}
+
+} // namespace
