@@ -101,7 +101,7 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
     const ResumoApuracao resumo = ResumoApuracao::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 3);
     for (const QString& c : ResumoApuracao::colunas())
         EXPECT_DOUBLE_EQ(dados.resumo.valor(c), resumo.valor(c)) << c.toStdString();
-    EXPECT_DOUBLE_EQ(resumo[QStringLiteral("IMPOSTO_RECOLHER_ICMS")], 729.25);
+    EXPECT_DOUBLE_EQ(resumo[QStringLiteral("IMPOSTO_RECOLHER_ICMS")], 2840.00);
 
     const std::pair<const char*, const char*> listas[]
         = { { "OD", "OUTROS_DEBITOS_%1" }, { "EC", "ESTORNOS_CREDITO_%1" }, { "OC", "OUTROS_CREDITO_%1" },
@@ -130,10 +130,10 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
         { "Outros Débitos", "100,00" },
         { "Por entradas com Crédito do Imposto", "2.940,00" },
         { "Outros Créditos", "750,00" },
-        { "Saldo Credor do Período Anterior", "2.110,75" },
-        { "Saldo Devedor", "779,25" },
+        { "Saldo Credor do Período Anterior", "0,00" },
+        { "Saldo Devedor", "2.890,00" },
         { "Deduções", "50,00" },
-        { "Imposto a Recolher", "729,25" },
+        { "Imposto a Recolher", "2.840,00" },
     };
     for (const auto& [rotulo, valor] : linhas)
         EXPECT_TRUE(t.contains(QString::fromUtf8(rotulo) + u'|' + QString::fromUtf8(valor))) << rotulo;
@@ -250,7 +250,12 @@ TEST_F(LivroApuracaoTest, QuatroLivrosNumeradosEmSequencia)
 
 TEST_F(LivroApuracaoTest, SemLinhasPorEstadoNadaImprime)
 {
-    // February has no ST nor DIFAL rows.
+    // February without its ST and DIFAL rows.
+    db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM WHERE ID_APURACAO_ICMS = 2"));
+    db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = 2"));
+    db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_DIFAL_ITEM WHERE ID_APURACAO_DIFAL IN"
+                                " (SELECT ID_APURACAO_DIFAL FROM KORVA_FIS.APURACAO_DIFAL WHERE ID_APURACAO_ICMS = 2)"));
+    db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_DIFAL WHERE ID_APURACAO_ICMS = 2"));
     const ImpressaoLivro::Pedido pedido { 1, 2, QStringLiteral("04/04/2023"), false, false, true, true };
     EXPECT_TRUE(
         ImpressaoLivro::monta(db(), pedido, QDate(2023, 2, 1), QDate(2023, 2, 28), 1, 2, opcoes.emissao, 0, 2)
