@@ -41,7 +41,7 @@ void CabecalhoBandas::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QHeaderView* h = grade_->horizontalHeader();
     // The titles start where the grid's viewport starts.
-    const int origem = grade_->viewport()->mapTo(this, QPoint(0, 0)).x();
+    const int origem = grade_->viewport()->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x();
     p.fillRect(rect(), palette().color(QPalette::Button));
     p.setClipRect(QRect(origem, 0, grade_->viewport()->width(), height()));
     QFont negrito = font();
