@@ -118,6 +118,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaNotas()
         bandas->setBandas(layout.bandas);
         *g.cabecalho = bandas;
         auto* l = static_cast<QVBoxLayout*>(g.pagina->layout());
+        l->setSpacing(0);
         QLayoutItem* topo = l->takeAt(0); // the row that montaTela put above the grid
         if (topo && topo->widget())
             topo->widget()->hide();
@@ -141,6 +142,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaNotas()
         bl->addWidget(g.altera);
         g.exporta->show();
         g.altera->show();
+        l->addSpacing(6);
         l->addWidget(barra);
 
         dialogs::connectGuarded(*g.marca, &QPushButton::clicked, this, [this, tipo](bool) { MarcaNotas(0, tipo); });

@@ -299,6 +299,9 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
             p.B_Grava->click();
             EXPECT_EQ(dialogos->shown.last().text, QString::fromUtf8("Não é permitido informar um período parcial que seja"
                                                                      " igual ao da Apuração Principal! Por favor, verifique!"));
+            // A refused save writes neither the row nor its link.
+            EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS")).toInt(), 1);
+            EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS")).toInt(), 4);
             detalhe->Q_ApuracaoParcial.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-03-16"));
             p.B_Grava->click();
             return int(QDialog::Accepted);
@@ -341,9 +344,16 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
     EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
 }
 
-// The window of inconsistent documents lists what the notice counts.
+// The notice shows once the group has an inconsistent document (one in a
+// contingency form counts too), and its window lists what the notice counts.
 TEST_F(NotasJanelaTest, DocumentosInconsistentes)
 {
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" (CODIGO_EMPRESA, ID_ITEM_NOTA, NUMERO, SERIE, MODELO, DATA_EMISSAO,"
+        " SITUACAO_NFE, FORMA_EMISSAO, REGISTRO_EFD) VALUES"
+        " (2, 990001, '3001', '1', '55', '2023-03-28', 'D', '1', 'C100'),"
+        " (1, 990002, '3002', '1', '55', '2023-03-29', 'P', '2', 'C100'),"
+        " (3, 990003, '3003', '1', '55', '2023-03-29', 'D', '1', 'C100');"));
     int linhas = -1;
     janelas[QStringLiteral("F_Documentos_Inconsistentes")] = [&](QDialog& w) {
         auto& j = static_cast<TF_Documentos_Inconsistentes&>(w);
@@ -355,9 +365,16 @@ TEST_F(NotasJanelaTest, DocumentosInconsistentes)
     };
     int contados = -2;
     comDetalhe([&] {
+        EXPECT_TRUE(detalhe->fechamento->pnlPeriodoInconsistencia->isHidden());
+        detalhe->AtualizaAvisoInconsistencia();
+        EXPECT_FALSE(detalhe->fechamento->pnlPeriodoInconsistencia->isHidden());
+        EXPECT_FALSE(detalhe->fechamento->btnVisualizarDocInconsistencias->isHidden());
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+        foto(*detalhe, "fechamento_aviso.png");
         detalhe->fechamento->btnVisualizarDocInconsistencias->click();
         contados = InconsistenciaFiscal(db(), 1, QDate(2023, 3, 1), QDate(2023, 3, 31)).conta(InconsistenciaFiscal::Forma::Todas);
     });
+    EXPECT_EQ(linhas, 2);
     EXPECT_EQ(linhas, contados);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
