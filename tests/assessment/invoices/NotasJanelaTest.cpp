@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -132,8 +133,13 @@ TEST_F(NotasJanelaTest, TotaisDasGradesBatemComOResumo)
         EXPECT_TRUE(detalhe->cxGrid1->isColumnHidden(detalhe->cxGrid1->columnOf(QStringLiteral("VALOR_ESTORNO_DEBITO_INDEVIDO"))));
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet2);
         foto(*detalhe, "notas_saidas.png");
+        for (widgets::DbGrid* g : {detalhe->cxGrid1, detalhe->cxGrid4})
+            g->scrollTo(g->model()->index(0, g->columnOf(QStringLiteral("VALOR_ICMS_ST"))), QAbstractItemView::PositionAtCenter);
+        foto(*detalhe, "notas_saidas_impostos.png");
+        detalhe->cxGrid1->horizontalScrollBar()->setValue(detalhe->cxGrid1->horizontalScrollBar()->maximum());
+        foto(*detalhe, "notas_saidas_credito_presumido.png");
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet3);
-        foto(*detalhe, "notas_entradas.png");
+        foto(*detalhe, "notas_entradas_impostos.png");
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
@@ -173,12 +179,12 @@ TEST_F(NotasJanelaTest, MarcasEAlteracaoEmLote)
             auto& j = static_cast<TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito&>(w);
             EXPECT_EQ(j.V_TipoNota, QStringLiteral("S"));
             w.show();
-            j.Edt_CodigoAjuste->setText(QStringLiteral("MS020001"));
+            j.Edt_CodigoAjuste->setText(QStringLiteral("MS10000001"));
             j.Edt_Historico->setText(QStringLiteral("102"));
             j.B_Grava->click();
             EXPECT_EQ(dialogos->shown.last().text, QStringLiteral("Atenção! O Código Ajuste Apuração ICMS deve ser informado."));
             EXPECT_TRUE(w.isVisible());
-            j.Edt_CodigoAjusteApuracao->setText(QStringLiteral("MS10000001"));
+            j.Edt_CodigoAjusteApuracao->setText(QStringLiteral("MS020001"));
             j.Edt_HistoricoExit();
             foto(w, "altera_credito_presumido.png");
             j.B_Grava->click();
@@ -193,9 +199,9 @@ TEST_F(NotasJanelaTest, MarcasEAlteracaoEmLote)
                              .arg(item))
                 .toString();
         };
-        EXPECT_EQ(codigos(item0), QStringLiteral("MS020001 MS10000001 102"));
-        EXPECT_EQ(codigos(item2), QStringLiteral("MS020001 MS10000001 102"));
-        EXPECT_NE(codigos(item1), QStringLiteral("MS020001 MS10000001 102"));
+        EXPECT_EQ(codigos(item0), QStringLiteral("MS10000001 MS020001 102"));
+        EXPECT_EQ(codigos(item2), QStringLiteral("MS10000001 MS020001 102"));
+        EXPECT_NE(codigos(item1), QStringLiteral("MS10000001 MS020001 102"));
         // The view gives the codes back to the reread grid, without marks.
         EXPECT_EQ(marcadas(saidas), 0);
         ASSERT_TRUE(saidas.locate(QStringLiteral("ID_ITEM_NOTA"), item2));
