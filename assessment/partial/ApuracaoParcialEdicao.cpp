@@ -5,6 +5,7 @@
 #include "ExclusaoApuracaoParcial.h"
 
 #include <assessment/SqlResource.h>
+#include <framework/routines/DatabaseRoutines.h>
 
 #include <db/Value.h>
 
@@ -39,7 +40,7 @@ const QStringList& ApuracaoParcialEdicao::camposValor()
 
 void ApuracaoParcialEdicao::novoRegistro(kdb::Dataset& q, const kdb::Dataset& principal, const QVariant& empresaGrupo)
 {
-    const double id = q.connection().selectValue(QStringLiteral("SELECT KORVA_FIS.SQ_APURACAO_ICMS.NEXTVAL FROM DUAL")).toDouble();
+    const double id = ProximoSequencial(QStringLiteral("KORVA_FIS.SQ_APURACAO_ICMS"));
     q.setField(QStringLiteral("ID_APURACAO_ICMS"), id);
     for (const char* c : {"VALOR_SAIDA_SUBST", "VALOR_ENTRADA_SUBST", "ESTORNO_CREDITO", "ESTORNO_DEBITO",
                           "SALDO_CREDOR_PERIODO_ANTERIOR", "DEDUCAO", "IMPOSTO_RECOLHER", "SALDO_CREDOR_TRANSPORTAR",

@@ -259,6 +259,25 @@ TEST_F(NotasJanelaTest, CodigoDigitadoNaLinha)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// With a closing user on the assessment the marks still work, the codes no longer.
+TEST_F(NotasJanelaTest, CodigosSoComApuracaoAberta)
+{
+    comDetalhe([&] {
+        widgets::DbGrid* g = detalhe->cxGrid1;
+        const auto editavel = [&](const char* campo) {
+            return bool(g->model()->flags(g->model()->index(0, g->columnOf(QString::fromLatin1(campo)))) & Qt::ItemIsEditable);
+        };
+        EXPECT_TRUE(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"));
+        EXPECT_FALSE(editavel("DESCRICAO"));
+        lista->MainTable.setField(QStringLiteral("USUARIO_FECHAMENTO"), QStringLiteral("FISCAL"));
+        EXPECT_FALSE(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"));
+        EXPECT_FALSE(editavel("ID_HISTORICO_CRED_PRESUMIDO"));
+        detalhe->b_SelecionarTodosEtqOV->click();
+        EXPECT_EQ(marcadas(detalhe->Q_NotaSaidaICMS), detalhe->Q_NotaSaidaICMS.rowCount());
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 // "Exportar" writes the grid as an .xlsx workbook: reopened, it holds the
 // captions and one row per item.
 TEST_F(NotasJanelaTest, ExportaPlanilha)
