@@ -393,6 +393,22 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::postaEstados()
             ds->post();
 }
 
+void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::GravaParcial()
+{
+    if (detalhe_->editando()) {
+        detalhe_->Grava();
+        detalhe_->Altera();
+    }
+    Grava();
+}
+
+void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::B_GravaClick()
+{
+    ExecutaOnExit();
+    GravaParcial();
+    close();
+}
+
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
 {
     kdb::Dataset& p = parcial();
@@ -405,7 +421,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
     postaEstados();
     // The partial is saved first (period rules, link; a new partial is inserted here).
     if (emEdicao(p)) {
-        Grava();
+        GravaParcial();
         Altera();
     }
     CalculoApuracaoParcial calculo(Data_Base());

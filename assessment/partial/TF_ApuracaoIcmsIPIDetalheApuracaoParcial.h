@@ -62,6 +62,11 @@ public:
     kdb::Dataset Q_ResumoFCP;
     kdb::Dataset Q_TabelaObrigacaoIcms;
 
+    // The principal's pending changes are saved first, in a transaction of
+    // their own; then the partial's row and its link in one.
+    void B_GravaClick() override;
+    void GravaParcial();
+
     void btnApurarClick();
     void btnImprimirApuracaoClick();
     void AtualizaTelaParcial();

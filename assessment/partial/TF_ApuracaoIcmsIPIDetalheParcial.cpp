@@ -28,11 +28,6 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaApuracaoParcial()
         ApuracaoParcialEdicao::novoRegistro(ds, linha(), linha().field(QStringLiteral("CODIGO_EMPRESA")).value);
     };
     Q_ApuracaoParcial.beforePost = [this](kdb::Dataset& ds) {
-        // The principal is saved first, so that the partial's rules read its stored period.
-        if (editando()) {
-            Grava();
-            Altera();
-        }
         const QString recusa = ApuracaoParcialEdicao::antesDeGravar(ds, linha().field(QStringLiteral("DATA_INICIAL")).asDate(),
                                                                     linha().field(QStringLiteral("DATA_FINAL")).asDate());
         if (!recusa.isEmpty()) {

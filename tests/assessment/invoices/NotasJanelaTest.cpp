@@ -369,6 +369,26 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
     EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
 }
 
+// A link that cannot be written takes the new partial's row with it.
+TEST_F(NotasJanelaTest, ParcialSemVinculoNaoFica)
+{
+    script(QStringLiteral("CREATE TRIGGER teste_vinculo BEFORE INSERT ON \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\""
+                          " BEGIN SELECT RAISE(ABORT, 'vínculo recusado'); END;"));
+    janelas[QStringLiteral("F_ApuracaoIcmsIPIDetalheApuracaoParcial")] = [&](QDialog& w) {
+        auto& p = static_cast<TF_ApuracaoIcmsIPIDetalheApuracaoParcial&>(w);
+        detalhe->Q_ApuracaoParcial.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-03-16"));
+        p.B_Grava->click();
+        return int(QDialog::Rejected);
+    };
+    comDetalhe([&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabApuracaoParcial);
+        detalhe->B_IncluiApuracaoParcial->click();
+        EXPECT_EQ(detalhe->Q_ApuracaoParcial.rowCount(), 1);
+    });
+    EXPECT_EQ(erros, QStringList{QStringLiteral("vínculo recusado")});
+    EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS")).toInt(), 4);
+}
+
 // The notice shows once the group has an inconsistent document (one in a
 // contingency form counts too), and its window lists what the notice counts.
 TEST_F(NotasJanelaTest, DocumentosInconsistentes)
