@@ -164,6 +164,8 @@ TF_ApuracaoIcmsIPIDetalhe::TF_ApuracaoIcmsIPIDetalhe(TF_ApuracaoIcmsIPI* lista)
     binder_ = new widgets::FieldBinder(&lista_->MainTable, this);
     montaTela();
     ligaControles();
+    ligaApuracaoParcial();
+    ligaNotas();
     FirstTabField = dtpDataInicial;
 }
 
@@ -858,11 +860,4 @@ void TF_ApuracaoIcmsIPIDetalhe::SpeedButton8Click()
     exportaGrid(Q_CFOP_ENTRADA, cxGrid6);
 }
 
-// --- partials and items ---------------------------------------------------------------
-// Each of these is the entry of its own step; the step's class fills it.
-
-void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_DebitoClick() {}
-void TF_ApuracaoIcmsIPIDetalhe::SpdB_CreditoPresumido_CreditoClick() {}
-void TF_ApuracaoIcmsIPIDetalhe::B_IncluiApuracaoParcialClick() {}
-void TF_ApuracaoIcmsIPIDetalhe::B_ModificaApuracaoParcialClick() {}
-void TF_ApuracaoIcmsIPIDetalhe::B_ExcluiApuracaoParcialClick() {}
+// The handlers of the partials and of the item grids are in partial/ and invoices/.

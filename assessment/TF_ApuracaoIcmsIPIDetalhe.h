@@ -36,6 +36,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TF_ApuracaoIcmsIPI;
+class TF_ApuracaoIcmsIPIDetalheApuracaoParcial;
 
 namespace widgets {
 class DateEditor;
@@ -117,12 +118,24 @@ public:
     widgets::DbGrid* cxGrid6 = nullptr; // Q_CFOP_ENTRADA
     QPushButton* SpeedButton8 = nullptr;
 
+    // Marking bars under the item grids (invoices/).
+    QPushButton* b_SelecionarTodosEtqOV = nullptr;
+    QPushButton* b_DesmarcarTodosEtqOv = nullptr;
+    QPushButton* b_InverterSelecaoEtqOV = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QWidget* cabecalhoSaidas = nullptr;
+    QWidget* cabecalhoEntradas = nullptr;
+
     // --- "Apuração Parcial"
     QWidget* TabApuracaoParcial = nullptr;
     widgets::DbGrid* cxGridApuracaoParcial = nullptr;
     QPushButton* B_IncluiApuracaoParcial = nullptr;
     QPushButton* B_ModificaApuracaoParcial = nullptr;
     QPushButton* B_ExcluiApuracaoParcial = nullptr;
+    // The partial-assessment window, made with this one (partial/).
+    TF_ApuracaoIcmsIPIDetalheApuracaoParcial* F_ApuracaoIcmsIPIDetalheApuracaoParcial = nullptr;
 
     // --- "Fechamento" (its "Arquivos" box holds the declaration tabs)
     QWidget* TabSheet4 = nullptr; // the page: `fechamento`
@@ -195,6 +208,19 @@ public:
     void SpeedButton7Click();
     void SpeedButton8Click();
 
+    // The item grids (invoices/): `grade` "S" the exit grid, anything else the entry grid.
+    void MarcaNotas(int valor, const QString& grade);
+    int ColetaItensSelecionados(const QString& grade);
+    void AtualizaCreditoPresumidoEntrada(const QString& codigoDocumento, const QString& codigoApuracao,
+                                         double idHistorico, double idItem);
+    void AtualizaCreditoPresumidoSaida(const QString& codigoDocumento, const QString& codigoApuracao,
+                                       double idHistorico, double idItem);
+    // Rereads a grid and goes back to the row position it had.
+    void releNotas(bool saida);
+    // The closing page's notice of inconsistent documents, and their window.
+    void AtualizaAvisoInconsistencia();
+    void btnVisualizarDocInconsistenciasClick();
+
     // Handlers of the partials and items.
     virtual void SpdB_CreditoPresumido_DebitoClick();
     virtual void SpdB_CreditoPresumido_CreditoClick();
@@ -228,6 +254,10 @@ private:
     QWidget* montaCreditos();
     QWidget* montaApuracaoParcial();
     void ligaControles();
+    // The partials' query, window and hooks (partial/TF_ApuracaoIcmsIPIDetalheParcial.cpp).
+    void ligaApuracaoParcial();
+    // The item grids, their marks and presumed-credit writes (invoices/TF_ApuracaoIcmsIPIDetalheNotas.cpp).
+    void ligaNotas();
 
     void reabreTotais();
     // The returns rule; `limpa` (a click of a returns box) also clears a code the

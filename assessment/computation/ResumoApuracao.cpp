@@ -59,6 +59,11 @@ ResumoApuracao ResumoApuracao::abre(kdb::Connection& db, const QDate& dataInicia
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.setParam(QStringLiteral("ID_APURACAO"), idApuracao);
     q.open();
+    return deQuery(q);
+}
+
+ResumoApuracao ResumoApuracao::deQuery(kdb::Query& q)
+{
     ResumoApuracao r;
     if (!q.eof())
         for (const QString& c : colunas())

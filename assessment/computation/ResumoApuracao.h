@@ -9,6 +9,7 @@
 // zero, which is what closing copies and what the checks compare. Values are
 // read by the query's column names (colunas()).
 #include <db/Connection.h>
+#include <db/Query.h>
 
 #include <QDate>
 #include <QHash>
@@ -23,6 +24,10 @@ public:
     // Opens QryResumo for the period, company group and assessment. Throws kdb::DbError.
     static ResumoApuracao abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal,
                                double codigoEmpresa, double idApuracao);
+
+    // The summary of an open query with the same columns (a partial's summary);
+    // all zeros when it has no row.
+    static ResumoApuracao deQuery(kdb::Query& aberta);
 
     // The value of a column; throws FrameworkError for a name that is not a column.
     double valor(const QString& coluna) const;

@@ -175,11 +175,13 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::monta(QWidget* arquivos)
     pnlPeriodoInconsistencia = nomeado(new QFrame(apuracao), QStringLiteral("pnlPeriodoInconsistencia"));
     pnlPeriodoInconsistencia->setFrameShape(QFrame::StyledPanel);
     auto* il = new QHBoxLayout(pnlPeriodoInconsistencia);
-    auto* aviso = new QLabel(QStringLiteral("O período possui documentos inconsistentes."), pnlPeriodoInconsistencia);
-    aviso->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    pnlPeriodoInconsistencia->setStyleSheet(QStringLiteral("#pnlPeriodoInconsistencia { background: #c00000; }"));
+    auto* aviso = new QLabel(QStringLiteral("Periodo com Inconsistências"), pnlPeriodoInconsistencia);
+    aviso->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     il->addWidget(aviso);
     btnVisualizarDocInconsistencias = botao(QStringLiteral("btnVisualizarDocInconsistencias"), QStringLiteral("Visualizar"),
-                                            pnlPeriodoInconsistencia);
+                                            pnlPeriodoInconsistencia,
+                                            QStringLiteral("Clique para Visualizar os Documentos Inconsistentes"));
     il->addWidget(btnVisualizarDocInconsistencias);
     pnlPeriodoInconsistencia->setVisible(false);
     al->addWidget(pnlPeriodoInconsistencia);
@@ -564,6 +566,10 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::TabSheet4Show()
         cxPageControl1->setCurrentWidget(tabDIFAL);
     else if (fundeinfra && !temFcp && !temFundersul)
         cxPageControl1->setCurrentWidget(tabFundeinfra);
+    // The notice of inconsistent documents, once the period was computed.
+    const kdb::Field apuracao = janela_->linha().field(QStringLiteral("DATA_APURACAO"));
+    if (!apuracao.isNull() && !apuracao.asString().trimmed().isEmpty())
+        janela_->AtualizaAvisoInconsistencia();
 }
 
 void TF_ApuracaoIcmsIPIDetalheFechamento::btnImprimirApuracaoClick()
@@ -571,5 +577,7 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::btnImprimirApuracaoClick()
     ImprimeLivroApuracao(janela_);
 }
 
-// The entry of its own step; the step's class fills it.
-void TF_ApuracaoIcmsIPIDetalheFechamento::btnVisualizarDocInconsistenciasClick() {}
+void TF_ApuracaoIcmsIPIDetalheFechamento::btnVisualizarDocInconsistenciasClick()
+{
+    janela_->btnVisualizarDocInconsistenciasClick();
+}

@@ -30,7 +30,12 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIN.TITULO_PAGAR" (
   NUMERO_TITULO       TEXT,
   SEQUENCIAL_ESPECIE  NUMBER,   -- KORVA_FIN.ESPECIE_TITULO
   DATA_VENCIMENTO     DATE,
-  VALOR               REAL
+  VALOR               REAL,
+  -- tax payable of a partial assessment (KORVA_FIS.APURACAO_ICMS); see KORVA_FIN_CUSTO_TITULO.sql
+  SEQUENCIAL_TITULO_PAGAR  NUMBER,
+  ID_APURACAO_ICMS         NUMBER,
+  DATA_PAGAMENTO           DATE,     -- settled when set
+  VALOR_PAGO               REAL DEFAULT 0
 );
 
 -- An advance paid to a supplier and settled by a payable title.

@@ -255,7 +255,7 @@ TEST_F(LinhasAjusteTest, ParcialCodigoRepetidoEExclusaoDasCopias)
                           " VALUES (50, 1, 'P', '2023-03-01', '2023-03-15', 2023, 3);"
                           "INSERT INTO \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\" "
                           "(ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL,"
-                          " ID_APURACAO_ICMS_PARCIAL) VALUES (1, 3, 50);"));
+                          " ID_APURACAO_ICMS_PARCIAL) VALUES (51, 3, 50);"));
     const LinhasAjuste parcial(
         db(), QStringLiteral("ICMS"), QStringLiteral("Outros Débitos - ICMS"), 1, 50, true);
     ASSERT_FALSE(grava(parcial, 2, 10));

@@ -151,7 +151,7 @@ TEST_F(LivroApuracaoTest, LinhasDaParcialNoLivroDaPrincipal)
                        " VALUES (50, 1, 'P', '2023-03-01', '2023-03-15', 2023, 3);"
                        "INSERT INTO \"KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS\" (ID_RELACIONAMENTO_APURACAO, "
                        "ID_APURACAO_ICMS_PRINCIPAL,"
-                       " ID_APURACAO_ICMS_PARCIAL) VALUES (1, 3, 50);"
+                       " ID_APURACAO_ICMS_PARCIAL) VALUES (51, 3, 50);"
                        "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, "
                        "ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR, ORIGEM)"
                        " VALUES (9001, 50, 2, 30, 'M');"
