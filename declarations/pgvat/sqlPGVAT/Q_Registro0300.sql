@@ -1,0 +1,43 @@
+-- 0300: one row per item code of the period's documents (the first row of
+-- each code): the product code with a leading "M" as "99", or "99" and the
+-- material code; transport and communication services without NCM and unit.
+WITH ITENS AS (
+  SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.NCM, N.DESCRICAO, N.UNIDADE_MEDIDA,
+         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP, 1 ORIGEM, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND N.REGISTRO_EFD IN ('C100', 'D100', 'C500', 'D500')
+     AND IFNULL(N.COD_SIT, '00') <> '02'
+  UNION ALL
+  SELECT S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.NCM, S.DESCRICAO, S.UNIDADE_MEDIDA,
+         CAST(KORVA.SO_NUMERO(S.CFOP) AS INTEGER), 2, S.ID_NOTA_FISCAL, S.ID_ITEM_NOTA
+    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
+     AND IFNULL(S.COD_SIT, '00') <> '02'
+),
+CODIGOS AS (
+  SELECT CASE WHEN I.CODIGO_PRODUTO LIKE 'M%' THEN '99' || substr(I.CODIGO_PRODUTO, 2)
+              WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
+              ELSE '99' || I.CODIGO_MATERIAL END COD_MERC,
+         I.*,
+         ROW_NUMBER() OVER (PARTITION BY CASE WHEN I.CODIGO_PRODUTO LIKE 'M%' THEN '99' || substr(I.CODIGO_PRODUTO, 2)
+                                              WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
+                                              ELSE '99' || I.CODIGO_MATERIAL END
+                            ORDER BY I.ORIGEM, I.ID_NOTA_FISCAL, I.ID_ITEM_NOTA) PRIMEIRA
+    FROM ITENS I
+)
+SELECT COD_MERC,
+       CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN ''
+            WHEN trim(IFNULL(NCM, '')) = '' THEN substr('I' || IFNULL(CODIGO_MATERIAL, KORVA.TIRA_ACENTO(DESCRICAO)), 1, 8)
+            ELSE substr(printf('%08d', CAST(replace(replace(NCM, '.', ''), ' ', '') AS INTEGER)), 1, 8) END COD_NCM,
+       CASE WHEN CFOP IN (1356, 2356, 3356) THEN 'SERVIÇO DE TRANSPORTE'
+            WHEN CFOP IN (1306, 2306) THEN 'SERVIÇO DE COMUNICAÇÃO'
+            ELSE substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(DESCRICAO, char(13), ''), char(10), ''), char(9), ''))), 1, 250) END DESCRICAO,
+       CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN ''
+            ELSE substr(replace(UNIDADE_MEDIDA, ' ', ''), 1, 6) END UNIDADE
+  FROM CODIGOS
+ WHERE PRIMEIRA = 1
+ ORDER BY COD_MERC
