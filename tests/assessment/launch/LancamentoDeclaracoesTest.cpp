@@ -1,11 +1,15 @@
 // The DMA and PGVAT buttons with the system's own exporters: the generation
 // is stamped (and the PGVAT file stored) only when the file was finished; a
-// refused file leaves the row and the disk as they were.
+// refused file leaves the row and the disk as they were. With KORVA_PGVAT_PNG
+// set to a folder, pictures of the PGVAT window and of the "PGVAT" tab after
+// the run are saved there.
 #include "LancamentoFixture.h"
 
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -40,6 +44,8 @@ INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIG
             .toString();
     }
 
+    const QString pastaPng = QString::fromLocal8Bit(qgetenv("KORVA_PGVAT_PNG"));
+
     void geraDMA(const QString& caminho)
     {
         comDetalhe(10, [&] {
@@ -55,12 +61,24 @@ INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIG
             ModalShow::Scoped janela([&](QDialog& d) {
                 auto* pgvat = qobject_cast<TF_ExportacaoPGVAT*>(&d);
                 EXPECT_NE(pgvat, nullptr);
-                if (pgvat)
-                    pgvat->B_Imprime->click();
+                if (!pgvat)
+                    return int(QDialog::Rejected);
+                if (!pastaPng.isEmpty()) {
+                    pgvat->show();
+                    QApplication::processEvents();
+                    pgvat->grab().save(pastaPng + QStringLiteral("/pgvat-janela.png"));
+                }
+                pgvat->B_Imprime->click();
                 return int(QDialog::Rejected);
             });
             detalhe->arquivos->EdtSalvarEmPGVAT->setText(caminho);
             detalhe->arquivos->b_GerarArquivoPGVAT->click();
+            if (!pastaPng.isEmpty()) {
+                detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+                detalhe->arquivos->PgcArquivos->setCurrentIndex(5);
+                QApplication::processEvents();
+                detalhe->grab().save(pastaPng + QStringLiteral("/pgvat-aba.png"));
+            }
         });
     }
 };
