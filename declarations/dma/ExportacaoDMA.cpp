@@ -90,8 +90,28 @@ void ExportacaoDMA::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QStr
     const decl::DefRegistro& def = registrosDMA().registro(tipo);
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
-    for (q.open(); !q.eof(); q.next())
-        arquivo.escreve(def, decl::MontadorRegistro::monta(def, q, documentoInscricao(q)));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString documento = documentoInscricao(q);
+        if (tipo != QLatin1String("13")) {
+            arquivo.escreve(def, decl::MontadorRegistro::monta(def, q, documento));
+            continue;
+        }
+        // TOTAL of record 13 is the sum of the cents its amounts are written
+        // with, so it always agrees with them.
+        qint64 total = 0;
+        for (const char* campo : {"COMPRA_ATIVO_IMOBILIZADO", "AQUISICAO_MATERIAL_USO", "OUTRAS"}) {
+            const QString nome = QString::fromLatin1(campo);
+            const decl::CampoRegistro& c = def.campos[def.indice(nome)];
+            total += decl::MontadorRegistro::campo(def, c, q.field(nome).value, documento).toLongLong();
+        }
+        arquivo.escreve(def, decl::MontadorRegistro::monta(
+                                 def,
+                                 [&](const QString& campo) {
+                                     return campo == QLatin1String("TOTAL") ? QVariant(double(total) / 100.0)
+                                                                            : q.field(campo).value;
+                                 },
+                                 documento));
+    }
     q.close();
 }
 

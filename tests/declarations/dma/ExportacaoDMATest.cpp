@@ -210,6 +210,25 @@ TEST_F(ExportacaoDMATest, BarreirasIsWrittenWithItsDeclarationCode)
     EXPECT_EQ(got[1].mid(78, 5), QStringLiteral("03202"));
 }
 
+// Amounts with more than two decimals are truncated one by one; the total of
+// record 13 is the sum of the amounts as written, not of the raw values.
+TEST_F(ExportacaoDMATest, Record13TotalIsTheSumOfItsWrittenAmounts)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = 80.005 WHERE ID_NOTA_FISCAL = 12;
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO,
+  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL) VALUES
+  (10, 16, '55006', '2023-03-21', '2023-03-21', 'BA', '1556', 'A', 'ES', 10.005);
+)"));
+    const QStringList got = gera(10, 500, QDate(2023, 3, 1));
+    const QString e = got.filter(QRegularExpression(QStringLiteral("^1320230312345674E"))).value(0);
+    ASSERT_EQ(e.size(), 100);
+    EXPECT_EQ(e.mid(17, 12), QStringLiteral("000000000000"));
+    EXPECT_EQ(e.mid(29, 12), QStringLiteral("000000001000"));
+    EXPECT_EQ(e.mid(77, 11), QStringLiteral("00000008000"));
+    EXPECT_EQ(e.mid(88, 12), QStringLiteral("000000009000"));
+}
+
 struct Recusa {
     const char* nome;
     const char* sql;
