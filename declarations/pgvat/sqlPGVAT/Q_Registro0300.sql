@@ -1,6 +1,9 @@
--- 0300: one row per item code of the period's documents (the first row of
--- each code): the product code with a leading "M" as "99", or "99" and the
--- material code; transport and communication services without NCM and unit.
+-- 0300: one row per item code of the period's documents and of the fixed
+-- assets moved in the CIAP (the first row of each code): the product code
+-- with a leading "M" as "99", or "99" and the material code. Each code
+-- with its main product, material, item type ("07" without a product, else
+-- "04" when unset) and classification; transport and communication services
+-- without NCM and unit.
 WITH ITENS AS (
   SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.NCM, N.DESCRICAO, N.UNIDADE_MEDIDA,
          CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP, 1 ORIGEM, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA
@@ -17,27 +20,56 @@ WITH ITENS AS (
      AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
      AND IFNULL(S.COD_SIT, '00') <> '02'
+  UNION ALL
+  SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.NCM, N.DESCRICAO, N.UNIDADE_MEDIDA,
+         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER), 3, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA
+    FROM KORVA_FIS.BEM B
+    JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_ITEM_ENTRADA = B.ID_ITEM_ENTRADA
+   WHERE B.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND (B.DATA_BAIXA IS NULL OR B.DATA_BAIXA >= :DATA_INICIAL)
+     AND EXISTS (SELECT 1 FROM KORVA_FIS.CONTA_CORRENTE_CIAP C
+                  WHERE C.ID_BEM = B.ID_BEM AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                    AND C.DATA_MOVIMENTO >= :DATA_INICIAL AND C.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day'))
 ),
 CODIGOS AS (
   SELECT CASE WHEN I.CODIGO_PRODUTO LIKE 'M%' THEN '99' || substr(I.CODIGO_PRODUTO, 2)
               WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
-              ELSE '99' || I.CODIGO_MATERIAL END COD_MERC,
-         I.*,
-         ROW_NUMBER() OVER (PARTITION BY CASE WHEN I.CODIGO_PRODUTO LIKE 'M%' THEN '99' || substr(I.CODIGO_PRODUTO, 2)
-                                              WHEN trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' THEN trim(I.CODIGO_PRODUTO)
-                                              ELSE '99' || I.CODIGO_MATERIAL END
-                            ORDER BY I.ORIGEM, I.ID_NOTA_FISCAL, I.ID_ITEM_NOTA) PRIMEIRA
+              ELSE '99' || CAST(I.CODIGO_MATERIAL AS INTEGER) END COD_MERC,
+         I.*
     FROM ITENS I
+   WHERE trim(IFNULL(I.CODIGO_PRODUTO, '')) <> '' OR I.CODIGO_MATERIAL IS NOT NULL
+),
+PRIMEIROS AS (
+  SELECT C.*, ROW_NUMBER() OVER (PARTITION BY C.COD_MERC ORDER BY C.ORIGEM, C.ID_NOTA_FISCAL, C.ID_ITEM_NOTA) RN
+    FROM CODIGOS C
+),
+COMPLETOS AS (
+  SELECT I.COD_MERC, I.CFOP,
+         COALESCE(I.CODIGO_MATERIAL, P.CODIGO_MATERIAL) CODIGO_MATERIAL,
+         COALESCE(P.DESCRICAO, M.NOME, I.DESCRICAO) DESCR,
+         COALESCE(P.CODIGO_UNIDADE_MEDIDA, M.CODIGO_UNIDADE_MEDIDA, I.UNIDADE_MEDIDA) UNID,
+         COALESCE(TI.CODIGO, CASE WHEN P.CODIGO_PRODUTO IS NULL THEN '07' ELSE '04' END) TIPO_ITEM,
+         COALESCE(NULLIF(KORVA.SO_NUMERO(I.NCM), ''), NULLIF(KORVA.SO_NUMERO(CP.NCM), ''),
+                  NULLIF(KORVA.SO_NUMERO(CM.NCM), '')) NCM
+    FROM PRIMEIROS I
+    LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = trim(I.CODIGO_PRODUTO)
+    LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = COALESCE(I.CODIGO_MATERIAL, P.CODIGO_MATERIAL)
+    LEFT JOIN KORVA_FIS.TIPO_ITEM_EFD TI ON TI.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
+    LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CP ON CP.CODIGO_CLASSIFICACAO_FISCAL = P.CODIGO_CLASSIFICACAO_FISCAL
+    LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CM ON CM.CODIGO_CLASSIFICACAO_FISCAL = M.CODIGO_CLASSIFICACAO_FISCAL
+   WHERE I.RN = 1
 )
 SELECT COD_MERC,
        CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN ''
-            WHEN trim(IFNULL(NCM, '')) = '' THEN substr('I' || IFNULL(CODIGO_MATERIAL, KORVA.TIRA_ACENTO(DESCRICAO)), 1, 8)
-            ELSE substr(printf('%08d', CAST(replace(replace(NCM, '.', ''), ' ', '') AS INTEGER)), 1, 8) END COD_NCM,
+            WHEN NCM IS NULL AND TIPO_ITEM NOT IN ('07', '08', '09', '10', '99')
+              THEN substr(replace(replace('I' || COALESCE(CAST(CODIGO_MATERIAL AS INTEGER), KORVA.TIRA_ACENTO(DESCR), ''),
+                                          '.', ''), ' ', ''), 1, 8)
+            WHEN NCM IS NULL THEN ''
+            ELSE substr(printf('%08d', CAST(NCM AS INTEGER)), 1, 8) END COD_NCM,
        CASE WHEN CFOP IN (1356, 2356, 3356) THEN 'SERVIÇO DE TRANSPORTE'
             WHEN CFOP IN (1306, 2306) THEN 'SERVIÇO DE COMUNICAÇÃO'
-            ELSE substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(DESCRICAO, char(13), ''), char(10), ''), char(9), ''))), 1, 250) END DESCRICAO,
+            ELSE substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(DESCR, char(13), ''), char(10), ''), char(9), ''))), 1, 250) END DESCRICAO,
        CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN ''
-            ELSE substr(replace(UNIDADE_MEDIDA, ' ', ''), 1, 6) END UNIDADE
-  FROM CODIGOS
- WHERE PRIMEIRA = 1
+            ELSE substr(replace(UNID, ' ', ''), 1, 6) END UNIDADE
+  FROM COMPLETOS
  ORDER BY COD_MERC

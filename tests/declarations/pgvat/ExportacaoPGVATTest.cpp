@@ -108,7 +108,7 @@ TEST_F(ExportacaoPGVATTest, WritesTheWholeFile)
         QStringLiteral("0150|702|João Pereira|01058|12345678909| |BA|40020000|Rua das Flores|10| |Barra|2927408| "),
         QStringLiteral("0300|99120|18010000|Cacau em amendoas|KG"),
         QStringLiteral("0300|P10|18063210|Chocolate 70%|CX"),
-        QStringLiteral("0300|P77|I77|Transferencia de credito|UN"),
+        QStringLiteral("0300|P77||Transferencia de credito|UN"),
         QStringLiteral("0990|9"),
         QStringLiteral("5001|0"),
         QStringLiteral("5200|0|27022023|31|  1|55001|700|02032023|2000,00|2000,00|240,00|") + QString::fromLatin1(kChave11),
@@ -162,6 +162,25 @@ TEST_F(ExportacaoPGVATTest, WritesTheWholeFile)
         const QStringList f = l.split(u'|');
         EXPECT_EQ(contagem.value(f[1]), f[2].toInt()) << l.toStdString();
     }
+}
+
+// An item without NCM whose material's type asks for one gets "I" and the
+// material code; a service type or an item without type leaves it empty.
+TEST_F(ExportacaoPGVATTest, AnItemWithoutNcmIsNamedByItsMaterialWhenItsTypeNeedsOne)
+{
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIS.TIPO_ITEM_EFD" (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '04'), (2, '09');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD) VALUES
+  (77, 'Crédito de ICMS transferido', 'UN', 1), (120, NULL, NULL, 2);
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET NCM = NULL WHERE ID_ITEM_NOTA = 1;
+)"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    const QStringList got = linhas().filter(QRegularExpression(QStringLiteral("^0300\\|")));
+    EXPECT_EQ(got, (QStringList{QStringLiteral("0300|99120||Cacau em amendoas|KG"),
+                                QStringLiteral("0300|P10|18063210|Chocolate 70%|CX"),
+                                QStringLiteral("0300|P77|I77|Credito de ICMS transferido|UN")}));
 }
 
 TEST_F(ExportacaoPGVATTest, APeriodWithoutDocumentsHasNoMovement)
