@@ -1,7 +1,10 @@
 #include "RegistroExportadores.h"
 
+#include <declarations/dma/ExportacaoDMA.h>
+#include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <framework/database/TDataModule_Library.h>
 
 #include <algorithm>
 
@@ -18,6 +21,25 @@ ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout)
         janela.ShowModal();
         return ResultadoExportacao{janela.concluido(), std::nullopt};
     };
+}
+
+// The DMA runs without a window; its file is finished only when
+// GerarArquivo() returns (an error passes on to the button's guard).
+ResultadoExportacao exportadorDMA(QWidget*, const ArgumentosExportacao& a)
+{
+    dma::ExportacaoDMA run(Data_Base(), a.codigoEmpresa, a.idApuracaoIcms, a.dataInicial, a.dataFinal,
+                           a.caminhoArquivo);
+    run.GerarArquivo();
+    return ResultadoExportacao{run.concluido(), std::nullopt};
+}
+
+// The PGVAT window; the user generates the file there.
+ResultadoExportacao exportadorPGVAT(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoPGVAT janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.dataInicial, a.dataFinal,
+                              a.caminhoArquivo);
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
 } // namespace
@@ -46,6 +68,8 @@ RegistroExportadores& RegistroExportadores::padrao()
     static RegistroExportadores registro = [] {
         RegistroExportadores r;
         r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportadorEFD(efd::layout017));
+        r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
+        r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
         return r;
     }();
     return registro;

@@ -83,6 +83,7 @@ void EfdRun::run()
     file.open();
     ScratchSet scratch(db_);
     EfdWriter writer(file, scratch);
+    writer.setLineStyle(layout_.lineStyle);
     RunContext ctx(db_, writer, scratch, layout_);
     ctx_ = &ctx;
     struct Reset {

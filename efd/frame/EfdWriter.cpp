@@ -111,10 +111,14 @@ void EfdWriter::emitLine(const QStringList& fields)
 {
     QString line;
     line.reserve(16 + fields.size() * 8);
-    line += u'|';
-    for (const QString& f : fields) {
-        line += f.trimmed();
+    if (style_.outerSeparators)
         line += u'|';
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0 && !style_.outerSeparators)
+            line += u'|';
+        line += style_.trimValues ? fields[i].trimmed() : fields[i];
+        if (style_.outerSeparators)
+            line += u'|';
     }
     file_.writeLine(line);
 }
@@ -165,7 +169,7 @@ void EfdWriter::record(FieldProblem p)
 // Text and codes: the common case is plain ASCII, built on the row's bytes.
 void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
 {
-    std::string_view t = trimmed(utf8);
+    std::string_view t = style_.trimValues ? trimmed(utf8) : utf8;
     bool ascii = true;
     for (char c : t)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
@@ -195,13 +199,15 @@ void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
                 out += c;
             }
         }
-        qsizetype b = 0;
-        qsizetype e = out.size();
-        while (b < e && out[b].isSpace())
-            ++b;
-        while (e > b && out[e - 1].isSpace())
-            --e;
-        out = out.mid(b, e - b);
+        if (style_.trimValues) {
+            qsizetype b = 0;
+            qsizetype e = out.size();
+            while (b < e && out[b].isSpace())
+                ++b;
+            while (e > b && out[e - 1].isSpace())
+                --e;
+            out = out.mid(b, e - b);
+        }
         if (unmappable)
             problem(f, QStringLiteral("caractere que o Windows-1252 não representa"), s);
         if (f.kind == FieldDef::Kind::Text && f.width > 0 && out.size() > f.width) {
@@ -261,8 +267,11 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
             appendNumber(line_, v, decimals);
         } else if (type == SQLITE_TEXT) {
             const std::string_view t = trimmed(row.columnUtf8(i));
-            if (t.empty())
+            if (t.empty()) {
+                if (!style_.trimValues)
+                    line_.append(row.columnUtf8(i));
                 break;
+            }
             // A whole number given as digits keeps them as they stand (leading zeros included).
             bool digits = decimals == 0;
             for (char c : t)
@@ -293,8 +302,11 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
         if (type == SQLITE_NULL)
             break;
         const std::string_view t = trimmed(type == SQLITE_TEXT ? row.columnUtf8(i) : std::string_view());
-        if (t.empty() && type == SQLITE_TEXT)
+        if (t.empty() && type == SQLITE_TEXT) {
+            if (!style_.trimValues)
+                line_.append(row.columnUtf8(i));
             break;
+        }
         auto digit = [](char c) { return c >= '0' && c <= '9'; };
         if (t.size() >= 10 && t[4] == '-' && t[7] == '-' && digit(t[0]) && digit(t[1]) && digit(t[2]) && digit(t[3])
             && digit(t[5]) && digit(t[6]) && digit(t[8]) && digit(t[9]) && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) {
@@ -321,8 +333,11 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
     reg_ = &reg;
     document_ = &document;
     line_.clear();
-    line_ += '|';
+    if (style_.outerSeparators)
+        line_ += '|';
     for (int i = 0; i < reg.size(); ++i) {
+        if (i > 0 && !style_.outerSeparators)
+            line_ += '|';
         const int c = cols[std::size_t(i)];
         if (c == RowColumns::kFromCode)
             line_ += cache.code;
@@ -330,7 +345,8 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
             appendInt(line_, number);
         else
             appendField(reg.fields[i], row, c);
-        line_ += '|';
+        if (style_.outerSeparators)
+            line_ += '|';
     }
     reg_ = nullptr;
     document_ = nullptr;
@@ -383,7 +399,7 @@ void EfdWriter::writeBlock9()
     writeFields(QStringLiteral("9900"), {QStringLiteral("9900"), QStringLiteral("9900"), QString::number(r + 3)});
     writeFields(QStringLiteral("9900"), {QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("1")});
     writeFields(QStringLiteral("9900"), {QStringLiteral("9900"), QStringLiteral("9999"), QStringLiteral("1")});
-    emitLine({QStringLiteral("9990"), QString::number(blockLines_ + 2)});
+    emitLine({QStringLiteral("9990"), QString::number(blockLines_ + (style_.block9CountsTrailer ? 2 : 1))});
     ++fileLines_;
     emitLine({QStringLiteral("9999"), QString::number(fileLines_ + 1)});
     ++fileLines_;

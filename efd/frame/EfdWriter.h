@@ -19,6 +19,7 @@
 // register, field, problem, document and value, tab-separated); the line is
 // still written, and never with another field count.
 #include "FieldTable.h"
+#include "LineStyle.h"
 #include "ScratchSet.h"
 
 #include <db/Query.h>
@@ -60,6 +61,10 @@ struct RowColumns {
 class EfdWriter {
 public:
     EfdWriter(AnsiTextFile& file, ScratchSet& scratch);
+
+    // The layout's line style; the EFD's unless set.
+    void setLineStyle(const LineStyle& style) { style_ = style; }
+    const LineStyle& lineStyle() const { return style_; }
 
     // The columns of `row` that feed the register's fields; `numbered` names a
     // field written as the line's position (empty: none). Recomputed only when
@@ -117,6 +122,7 @@ private:
     const RegisterFields* reg_ = nullptr; // the register being written
     const QString* document_ = nullptr;
     bool checkRequired_ = true;
+    LineStyle style_;
 };
 
 } // namespace efd

@@ -9,6 +9,7 @@
 // inserted, a register's fields replaced (fields.patch()), and its own query
 // folder put first, so a query file of the same name replaces the newer one.
 #include "FieldTable.h"
+#include "LineStyle.h"
 #include "RegisterDef.h"
 
 #include <QList>
@@ -64,6 +65,7 @@ struct LayoutDef {
     FieldTable fields;
     QStringList sqlFolders; // resource folders, own first, then the newer neighbours'
     QList<BlockDef> blocks; // 0 to 1, in file order
+    LineStyle lineStyle;    // the EFD's "|a|b|" unless the layout says otherwise
 
     // The export window of the layout.
     QString windowClass;   // "TF_ExportacaoEFD312"

@@ -6,7 +6,8 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIN.CIDADE" (
   NOME           TEXT,
   UF             TEXT,
   CODIGO_IBGE    NUMBER,   -- 7-digit municipality code
-  CODIGO_PAIS    NUMBER
+  CODIGO_PAIS    NUMBER,
+  CODIGO_GIA     NUMBER    -- the state's own municipality code of its declarations
 );
 
 CREATE TABLE IF NOT EXISTS "KORVA_FIN.CEP" (

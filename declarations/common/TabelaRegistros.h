@@ -1,0 +1,61 @@
+#pragma once
+// The record types of a fixed-width declaration as data: per record its
+// type code and its fields in file order, each with name, width and kind.
+// The kind decides the padding:
+//   Constante  the field's own text, exactly its width (the record type, a fixed code)
+//   Texto      blank-filled on the right and cut to the width (RPAD)
+//   Inteiro    digits zero-filled on the left; wider or negative raises
+//   Valor      cents zero-filled on the left (two implied decimals); wider or negative raises
+// A record's width is the sum of its fields: the builder checks every line
+// against it.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace decl {
+
+struct CampoRegistro {
+    enum class Tipo : quint8 { Constante, Texto, Inteiro, Valor };
+    QString nome;
+    int largura = 0;
+    Tipo tipo = Tipo::Texto;
+    QString constante; // Constante only
+
+    // The fill character and side of the kind: blanks on the right for texts
+    // and constants, zeros on the left for numbers.
+    QChar preenchimento() const { return tipo == Tipo::Inteiro || tipo == Tipo::Valor ? u'0' : u' '; }
+    bool alinhadoADireita() const { return tipo == Tipo::Inteiro || tipo == Tipo::Valor; }
+
+    static CampoRegistro fixo(const QString& nome, const QString& texto);
+    static CampoRegistro texto(const QString& nome, int largura);
+    static CampoRegistro inteiro(const QString& nome, int largura);
+    static CampoRegistro valor(const QString& nome, int largura);
+    // A field always 0 (zeros of its width).
+    static CampoRegistro zeros(const QString& nome, int largura);
+};
+
+struct DefRegistro {
+    QString tipo; // "00", "01", ...
+    QList<CampoRegistro> campos;
+
+    int largura() const;
+    int indice(const QString& nome) const; // -1 when absent
+};
+
+class TabelaRegistros {
+public:
+    // Throws ErroDeclaracao on a record given twice, a field named twice, a
+    // width not above 0 or a constant of another width than its field.
+    void adiciona(DefRegistro registro);
+    // Throws ErroDeclaracao when the type has no record.
+    const DefRegistro& registro(const QString& tipo) const;
+    const DefRegistro* busca(const QString& tipo) const;
+    QStringList tipos() const { return ordem_; }
+
+private:
+    QHash<QString, DefRegistro> registros_;
+    QStringList ordem_;
+};
+
+} // namespace decl

@@ -1,0 +1,152 @@
+// declaration-sample --db FILE [--demo] --name dma|pgvat [--month YYYY-MM] --out FILE
+//
+// Opens the database FILE (with --demo: creates it when missing and fills the
+// demo companies), picks the assessment of the month (default: the first of
+// 2023) of the demo company of the declaration's state (Bahia for both),
+// computes and closes it when it is still open, as "Apurar" and "Fechar"
+// would, and writes the declaration file to --out. Messages go to standard
+// error; the exit code is 0 on success.
+#include <efd/tools/ConsoleDialogs.h>
+
+#include <assessment/computation/CalculoApuracao.h>
+#include <assessment/computation/FechamentoApuracao.h>
+#include <declarations/dma/ExportacaoDMA.h>
+#include <declarations/pgvat/ExportacaoPGVAT.h>
+
+#include <db/Query.h>
+#include <dialogs/SlotGuard.h>
+#include <erp/ErpDatabase.h>
+#include <erp/demo/Demo.h>
+#include <framework/database/TDataModule_Library.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+int usage()
+{
+    QTextStream(stderr)
+        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat [--month AAAA-MM] --out ARQUIVO\n";
+    return 2;
+}
+
+// The state whose demo company each declaration is written for.
+QString estadoDe(const QString& nome)
+{
+    if (nome == QLatin1String("dma") || nome == QLatin1String("pgvat"))
+        return QStringLiteral("BA");
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QString dbPath;
+    QString out;
+    QString nome;
+    QString mes;
+    bool demo = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QStringLiteral("--demo"))
+            demo = true;
+        else if (a == QStringLiteral("--db") && i + 1 < args.size())
+            dbPath = args[++i];
+        else if (a == QStringLiteral("--out") && i + 1 < args.size())
+            out = args[++i];
+        else if (a == QStringLiteral("--name") && i + 1 < args.size())
+            nome = args[++i].toLower();
+        else if (a == QStringLiteral("--month") && i + 1 < args.size())
+            mes = args[++i];
+        else
+            return usage();
+    }
+    const QString uf = estadoDe(nome);
+    if (dbPath.isEmpty() || out.isEmpty() || uf.isEmpty())
+        return usage();
+    const QDate inicioMes = mes.isEmpty() ? QDate() : QDate::fromString(mes + QStringLiteral("-01"), Qt::ISODate);
+    if (!mes.isEmpty() && !inicioMes.isValid())
+        return usage();
+
+    dialogs::setProvider(std::make_unique<ConsoleDialogs>());
+    sqlite3* handle = nullptr;
+    try {
+        handle = erp::openDatabase(dbPath, demo);
+        if (demo)
+            erp::fillDemo(handle);
+        erp::setUser(handle, QStringLiteral("FISCAL"));
+        auto module = std::make_unique<TDataModule_Library>();
+        DataModule_Library = module.get();
+        kdb::Connection& db = module->Database1;
+        db.adopt(handle);
+
+        kdb::Query q(db, QStringLiteral(
+                             "SELECT A.ID_APURACAO_ICMS, A.CODIGO_EMPRESA, A.DATA_INICIAL, A.DATA_FINAL, "
+                             "       A.DATA_FECHAMENTO, A.DATA_APURACAO "
+                             "FROM KORVA_FIS.APURACAO_ICMS A JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA "
+                             "WHERE E.UF = :UF AND A.TIPO = 'P' "
+                             "  AND ((:MES = '' AND A.DATA_INICIAL >= '2023-01-01' AND A.DATA_INICIAL < '2024-01-01') "
+                             "       OR substr(A.DATA_INICIAL, 1, 7) = :MES) "
+                             "ORDER BY A.DATA_INICIAL, A.CODIGO_EMPRESA LIMIT 1"));
+        q.setParam(QStringLiteral("UF"), uf);
+        q.setParam(QStringLiteral("MES"), mes);
+        q.open();
+        if (q.eof()) {
+            QTextStream(stderr) << "declaration-sample: nenhuma apuração de " << uf
+                                << (mes.isEmpty() ? QStringLiteral(" em 2023") : QStringLiteral(" em ") + mes)
+                                << " encontrada em " << dbPath << "\n";
+            DataModule_Library = nullptr;
+            module.reset();
+            sqlite3_close_v2(handle);
+            return 1;
+        }
+        const double id = q.field(QStringLiteral("ID_APURACAO_ICMS")).asDouble();
+        const int empresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
+        const QDate inicio = q.field(QStringLiteral("DATA_INICIAL")).asDate();
+        const QDate fim = q.field(QStringLiteral("DATA_FINAL")).asDate();
+        const bool fechada = !q.field(QStringLiteral("DATA_FECHAMENTO")).isNull();
+        const bool apurada = !q.field(QStringLiteral("DATA_APURACAO")).isNull();
+        q.close();
+
+        // An open month is computed and closed first, as the user would.
+        if (!fechada) {
+            if (!apurada)
+                CalculoApuracao(db).Apura(id);
+            FechamentoApuracao(db).Fecha(id);
+        }
+        if (nome == QLatin1String("dma")) {
+            dma::ExportacaoDMA run(db, empresa, int(id), inicio, fim, out);
+            run.GerarArquivo();
+        } else {
+            pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,
+                                            .dataFinal = fim, .caminhoArquivo = out});
+            run.gerar();
+            for (const efd::FieldProblem& f : run.problems())
+                QTextStream(stderr) << "campo: " << f.reg << ' ' << f.field << ": " << f.problem << "\n";
+        }
+        db.dropHandle();
+        DataModule_Library = nullptr;
+        module.reset();
+        sqlite3_close_v2(handle);
+        QTextStream(stdout) << nome << ": " << QFileInfo(out).absoluteFilePath() << "\n";
+        return 0;
+    } catch (const dialogs::SilentAbort&) {
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "declaration-sample: " << QString::fromUtf8(e.what()) << "\n";
+    }
+    DataModule_Library = nullptr;
+    if (handle)
+        sqlite3_close_v2(handle);
+    return 1;
+}

@@ -1,0 +1,100 @@
+// The demo's Bahia group, computed and closed by the program as a user
+// would: its DMA has every line of its record's width and a trailer that
+// counts its 01 lines; its PGVAT's block 9 agrees with the lines written.
+#include <assessment/computation/CalculoApuracao.h>
+#include <assessment/computation/FechamentoApuracao.h>
+#include <declarations/dma/ExportacaoDMA.h>
+#include <declarations/dma/RegistrosDMA.h>
+#include <declarations/pgvat/ExportacaoPGVAT.h>
+#include <erp/demo/Demo.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/TempDir.h>
+
+#include <dialogs/ScriptedDialogs.h>
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+class DeclaracoesDemoTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        erp::fillDemo(handle());
+        CalculoApuracao(db()).Apura(kApuracao);
+        FechamentoApuracao(db()).Fecha(kApuracao);
+    }
+
+    QStringList linhas(const QString& caminho) const
+    {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    static constexpr int kApuracao = 2001;
+    TempDir dir;
+    dialogs::ScopedScriptedDialogs dialogos;
+};
+
+TEST_F(DeclaracoesDemoTest, DmaLinesHaveTheirRecordWidths)
+{
+    const QString caminho = dir.file(QStringLiteral("ADMA.txt"));
+    dma::ExportacaoDMA run(db(), 20, kApuracao, QDate(2023, 1, 1), QDate(2023, 1, 31), caminho);
+    run.GerarArquivo();
+    const QStringList got = linhas(caminho);
+    ASSERT_GE(got.size(), 3);
+    QHash<QString, int> porTipo;
+    for (const QString& l : got) {
+        const decl::DefRegistro* r = dma::registrosDMA().busca(l.left(2));
+        ASSERT_NE(r, nullptr) << l.toStdString();
+        EXPECT_EQ(l.toLatin1().size(), r->largura()) << l.toStdString();
+        ++porTipo[r->tipo];
+    }
+    EXPECT_EQ(got.last(), QStringLiteral("99%1").arg(porTipo.value(QStringLiteral("01")), 5, 10, QLatin1Char('0')));
+    // The computed month: debits 1 415,00, credits 105,00, 1 310,00 to pay.
+    const QString r15 = got.filter(QRegularExpression(QStringLiteral("^15"))).value(0);
+    EXPECT_EQ(r15.mid(16, 48), QStringLiteral("000000000000000000131000000000141500000000010500"));
+    // Every record but 16 (the month has no ICMS ST).
+    for (const char* tipo : {"00", "01", "08", "09", "10", "11", "13", "14", "15", "17", "21", "22", "99"})
+        EXPECT_TRUE(porTipo.contains(QString::fromLatin1(tipo))) << tipo;
+}
+
+TEST_F(DeclaracoesDemoTest, PgvatBlockNineCountsTheLinesWritten)
+{
+    const QString caminho = dir.file(QStringLiteral("PGVAT-01.txt"));
+    pgvat::ExportacaoPGVAT run(db(), {.codigoEmpresa = 20, .idApuracaoIcms = kApuracao,
+                                      .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                                      .caminhoArquivo = caminho});
+    run.gerar();
+    EXPECT_TRUE(run.problems().isEmpty());
+    const QStringList got = linhas(caminho);
+    QHash<QString, int> contagem;
+    for (const QString& l : got)
+        ++contagem[l.section(u'|', 0, 0)];
+    int linhas9900 = 0;
+    for (const QString& l : got) {
+        const QStringList f = l.split(u'|');
+        if (f[0] == QLatin1String("9900")) {
+            ++linhas9900;
+            EXPECT_EQ(contagem.value(f[1]), f[2].toInt()) << l.toStdString();
+        }
+    }
+    EXPECT_EQ(linhas9900, contagem.value(QStringLiteral("9900")));
+    const auto fechamento = [&](const char* reg) {
+        return got.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(QString::fromLatin1(reg)))).value(0);
+    };
+    const int bloco0 = int(std::count_if(got.begin(), got.end(), [](const QString& l) { return l.startsWith(u'0'); }));
+    const int bloco5 = int(std::count_if(got.begin(), got.end(), [](const QString& l) { return l.startsWith(u'5'); }));
+    EXPECT_EQ(fechamento("0990"), QStringLiteral("0990|%1").arg(bloco0));
+    EXPECT_EQ(fechamento("5990"), QStringLiteral("5990|%1").arg(bloco5));
+    EXPECT_EQ(fechamento("9999"), QStringLiteral("9999|%1").arg(got.size()));
+    EXPECT_EQ(fechamento("5001"), QStringLiteral("5001|0"));
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The PGVAT file of a small group in Bahia (head office 10, branch 11) for
+// March 2023: the whole file line by line (no outer separators, blanks kept,
+// documents ordered by date), the field counts of the table, block 9 against
+// the lines written, and the refusal of a company without a postal code.
+#include <declarations/pgvat/ExportacaoPGVAT.h>
+#include <declarations/pgvat/TF_ExportacaoPGVAT.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/TempDir.h>
+
+#include <dialogs/ScriptedDialogs.h>
+#include <efd/frame/FieldTable.h>
+
+#include <QFile>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const char* const kChave11 = "29230366778899000186550010000550011000550010";
+const char* const kChave21 = "29230313344455000176550020000010011000010017";
+
+class ExportacaoPGVATTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIN.CIDADE" (CODIGO_CIDADE, NOME, UF, CODIGO_IBGE) VALUES (1, 'Salvador', 'BA', 2927408);
+INSERT INTO "KORVA_FIN.CEP" (CEP, CODIGO_CIDADE) VALUES ('40010-000', 1);
+INSERT INTO "KORVA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, UF, CEP, TIPO_PESSOA) VALUES
+  (10, 'Cacau Recôncavo Alimentos Ltda', '13344455000176', '123.456.748', 'BA', '40010-000', 'J'),
+  (11, 'Cacau Recôncavo Alimentos Ltda', '13344455000176', '076543224', 'BA', '40010-000', 'J');
+INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, RG_INSCRICAO, UF, CODIGO_MUNICIPIO,
+  ENDERECO, NUMERO, BAIRRO, CEP, TELEFONE, CODIGO_PAIS) VALUES
+  (700, 'Fazenda Boa Vista Ltda', 'J', '66.778.899/0001-86', '307.123.464', 'BA', 2927408, 'Rodovia BA-093',
+   'km 12', 'Zona Rural', '40010-000', '(71) 3333-1234', 1058),
+  (701, 'Importadora Atlântica S.A.', 'E', NULL, NULL, 'EX', NULL, 'Av. Atlântica', '1', 'Porto', NULL, NULL, 2496),
+  (702, 'João Pereira', 'F', '123.456.789-09', NULL, 'BA', 2927408, 'Rua das Flores', '10', 'Barra', '40020-000',
+   NULL, 1058);
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, DESCRICAO_FUNDAMENTACAO_LEGAL, TIPO, ESTORNO)
+VALUES (1, 'Outros débitos', 'Outros débitos do período', 'D', 0),
+       (2, 'Outros créditos', 'Outros créditos do período', 'C', 0);
+INSERT INTO "KORVA_FIS.APURACAO_ICMS" (ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, ANO, MES,
+  DATA_FECHAMENTO) VALUES (500, 10, '2023-03-01', '2023-03-31', 2023, 3, '2023-04-05');
+INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR)
+VALUES (1, 500, 1, 50), (2, 500, 2, 40);
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, NUMERO, SERIE,
+  DATA_EMISSAO, DATA_SAIDA_ENTRADA, COD_SIT, REGISTRO_EFD, CODIGO_CHAVE, CHAVE, ID_ENTIDADE, UF, CFOP,
+  CODIGO_PRODUTO, CODIGO_MATERIAL, NCM, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_TOTAL,
+  BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (10, 11, 1, '55001', '1', '2023-02-27', '2023-03-02', '00', 'C100', 31, '%1',
+   700, 'BA', '1102', 'M120', 120, '1801.00.00', 'Cacau em amêndoas', 'KG', 1000.0005, 1500, 2000, 1500, 12, 180),
+  (10, 11, 2, '55001', '1', '2023-02-27', '2023-03-02', '00', 'C100', 31, '%1',
+   700, 'BA', '1604', 'P77', 77, '', 'Transferência de crédito', 'UN', 1, 500, 2000, 500, 12, 60),
+  (11, 12, 3, '55002', '1', '2023-03-10', '2023-03-10', '03', 'C100', 31, NULL,
+   702, 'BA', '1102', 'P10', NULL, '18063210', 'Chocolate 70%', 'CX', 5, 150, 150, 150, 12, 18),
+  (10, 13, 4, '55009', '1', '2023-03-30', '2023-04-02', '00', 'C100', 31, NULL,
+   700, 'BA', '1102', 'P99', NULL, '18063210', 'Fora do período', 'CX', 5, 150, 150, 150, 12, 18);
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, NUMERO, SERIE,
+  DATA_EMISSAO, COD_SIT, REGISTRO_EFD, CODIGO_CHAVE, CHAVE, ID_ENTIDADE, UF, CFOP, CODIGO_PRODUTO, NCM,
+  DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_FRETE, VALOR_TOTAL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS,
+  VALOR_ICMS) VALUES
+  (10, 21, 5, '1001', '2', '2023-03-05', '00', 'C100', 31, '%2', 701, 'EX',
+   '7101', 'P10', '18063210', 'Chocolate 70%', 'CX', 10, 300, 20, 320, 0, 0, 0),
+  (10, 22, 6, '1002', '2', '2023-03-01', '00', 'C100', 31, NULL, 702, 'BA', '5102', 'P10', '18063210',
+   'Chocolate 70%', 'CX', 2.5, 75.55, 0, 75.55, 75.55, 18, 13.599);
+)")
+                   .arg(QString::fromLatin1(kChave11), QString::fromLatin1(kChave21)));
+        arquivo = dir.file(QStringLiteral("PGVAT-03.txt"));
+    }
+
+    efd::EfdRunParams params(int apuracao = 500) const
+    {
+        return {.codigoEmpresa = 10, .idApuracaoIcms = apuracao, .dataInicial = QDate(2023, 3, 1),
+                .dataFinal = QDate(2023, 3, 31), .caminhoArquivo = arquivo};
+    }
+
+    QStringList linhas() const
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<sem arquivo>")};
+        const QByteArray b = f.readAll();
+        EXPECT_TRUE(b.endsWith("\r\n"));
+        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TempDir dir;
+    QString arquivo;
+};
+
+TEST_F(ExportacaoPGVATTest, WritesTheWholeFile)
+{
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    EXPECT_TRUE(run.concluido());
+    EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
+
+    const QStringList esperado{
+        QStringLiteral("0000|PRODCRED|01|01|032023|Cacau Recôncavo Alimentos Ltda|13344455000176|123456748"),
+        QStringLiteral("0001|0"),
+        QStringLiteral("0150|700|Fazenda Boa Vista Ltda|01058|66778899000186|307123464|BA|40010000|Rodovia BA-093|"
+                       "km 12| |Zona Rural|2927408|7133331234"),
+        QStringLiteral("0150|701|Importadora Atlântica S.A.|02496| | | | | | | | | | "),
+        QStringLiteral("0150|702|João Pereira|01058|12345678909| |BA|40020000|Rua das Flores|10| |Barra|2927408| "),
+        QStringLiteral("0300|99120|18010000|Cacau em amendoas|KG"),
+        QStringLiteral("0300|P10|18063210|Chocolate 70%|CX"),
+        QStringLiteral("0300|P77||Transferencia de credito|UN"),
+        QStringLiteral("0990|9"),
+        QStringLiteral("5001|0"),
+        QStringLiteral("5200|0|27022023|31|  1|55001|700|02032023|2000,00|2000,00|240,00|") + QString::fromLatin1(kChave11),
+        QStringLiteral("5220|1102|99120|1000,00|1500,00|1500,00|12,00"),
+        QStringLiteral("5220|1604|||500,00|500,00|0,00"),
+        QStringLiteral("5200|0| |31|  1|55002| | | | | |"),
+        QStringLiteral("5400|01032023|31|  2|1002|702|01032023|75,55|75,55|13,59|"),
+        QStringLiteral("5440|5102|P10|2,50|75,55|75,55|18,00|13,59"),
+        QStringLiteral("5400|05032023|31|  2|1001|701|05032023|320,00|0,00|0,00|") + QString::fromLatin1(kChave21),
+        QStringLiteral("5440|7101|P10|10,00|320,00|0,00|0,00|0,00"),
+        QStringLiteral("5800|40,00|Outros créditos do período"),
+        QStringLiteral("5990|11"),
+        QStringLiteral("9001|0"),
+        QStringLiteral("9900|0000|1"),
+        QStringLiteral("9900|0001|1"),
+        QStringLiteral("9900|0150|3"),
+        QStringLiteral("9900|0300|3"),
+        QStringLiteral("9900|0990|1"),
+        QStringLiteral("9900|5001|1"),
+        QStringLiteral("9900|5200|2"),
+        QStringLiteral("9900|5220|2"),
+        QStringLiteral("9900|5400|2"),
+        QStringLiteral("9900|5440|2"),
+        QStringLiteral("9900|5800|1"),
+        QStringLiteral("9900|5990|1"),
+        QStringLiteral("9900|9001|1"),
+        QStringLiteral("9900|9900|16"),
+        QStringLiteral("9900|9990|1"),
+        QStringLiteral("9900|9999|1"),
+        QStringLiteral("9990|18"),
+        QStringLiteral("9999|39"),
+    };
+    const QStringList got = linhas();
+    EXPECT_EQ(got.size(), esperado.size());
+    for (int i = 0; i < qMin(got.size(), esperado.size()); ++i)
+        EXPECT_EQ(got[i].toStdString(), esperado[i].toStdString()) << "line " << i + 1;
+    EXPECT_TRUE(run.problems().isEmpty()) << run.problems().front().reg.toStdString() << " "
+                                          << run.problems().front().field.toStdString() << " "
+                                          << run.problems().front().problem.toStdString();
+
+    // Every line has the fields of its register's table; 9900 counts the lines.
+    const efd::FieldTable campos = efd::FieldTable::load(QStringLiteral(":/declarations/pgvat/camposPGVAT.txt"));
+    QHash<QString, int> contagem;
+    for (const QString& l : got) {
+        const QString reg = l.left(4);
+        ++contagem[reg];
+        if (const efd::RegisterFields* r = campos.find(reg))
+            EXPECT_EQ(l.count(u'|') + 1, r->size()) << l.toStdString();
+    }
+    for (const QString& l : got.filter(QRegularExpression(QStringLiteral("^9900\\|")))) {
+        const QStringList f = l.split(u'|');
+        EXPECT_EQ(contagem.value(f[1]), f[2].toInt()) << l.toStdString();
+    }
+}
+
+// An item without NCM whose material's type asks for one gets "I" and the
+// material code; a service type or an item without type leaves it empty.
+TEST_F(ExportacaoPGVATTest, AnItemWithoutNcmIsNamedByItsMaterialWhenItsTypeNeedsOne)
+{
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIS.TIPO_ITEM_EFD" (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '04'), (2, '09');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD) VALUES
+  (77, 'Crédito de ICMS transferido', 'UN', 1), (120, NULL, NULL, 2);
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET NCM = NULL WHERE ID_ITEM_NOTA = 1;
+)"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    const QStringList got = linhas().filter(QRegularExpression(QStringLiteral("^0300\\|")));
+    EXPECT_EQ(got, (QStringList{QStringLiteral("0300|99120||Cacau em amendoas|KG"),
+                                QStringLiteral("0300|P10|18063210|Chocolate 70%|CX"),
+                                QStringLiteral("0300|P77|I77|Credito de ICMS transferido|UN")}));
+}
+
+TEST_F(ExportacaoPGVATTest, APeriodWithoutDocumentsHasNoMovement)
+{
+    script(QStringLiteral("DELETE FROM \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\"; DELETE FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\";"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    const QStringList got = linhas();
+    EXPECT_EQ(got.mid(2, 6), (QStringList{QStringLiteral("0990|3"), QStringLiteral("5001|1"),
+                                          QStringLiteral("5800|40,00|Outros créditos do período"),
+                                          QStringLiteral("5990|3"), QStringLiteral("9001|0"),
+                                          QStringLiteral("9900|0000|1")}));
+}
+
+// Without a postal code the producer has no 0000: refused, the earlier file stays.
+TEST_F(ExportacaoPGVATTest, ACompanyWithoutPostalCodeIsRefused)
+{
+    script(QStringLiteral("UPDATE \"KORVA_FIS.EMPRESA\" SET CEP = NULL WHERE CODIGO_EMPRESA = 10"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior\r\n");
+    }
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    try {
+        run.gerar();
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("Registro 0000: a empresa 10 - Cacau")), -1)
+            << e.what();
+    }
+    EXPECT_FALSE(run.concluido());
+    EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_EQ(linhas(), QStringList{QStringLiteral("anterior")});
+}
+
+TEST_F(ExportacaoPGVATTest, TheWindowGeneratesTheChosenPurpose)
+{
+    dialogs::ScopedScriptedDialogs d;
+    TF_ExportacaoPGVAT janela(nullptr, 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31),
+                              QStringLiteral(" ") + arquivo + QStringLiteral(" "));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("PGVAT Versão 1.0.0.2"));
+    EXPECT_FALSE(janela.concluido());
+    janela.cxRadioGroup1Itens->button(1)->setChecked(true);
+    janela.B_ImprimeClick(nullptr);
+    EXPECT_TRUE(janela.concluido());
+    EXPECT_EQ(linhas().value(0).left(22), QStringLiteral("0000|PRODCRED|01|02|03"));
+}
+
+} // namespace
