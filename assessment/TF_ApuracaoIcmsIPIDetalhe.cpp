@@ -5,6 +5,7 @@
 #include "TF_ApuracaoIcmsIPIDetalheBlocoK.h"
 #include "controls/DbLabel.h"
 #include "controls/DbRadioGroup.h"
+#include "invoices/CreditoPresumidoNotas.h"
 #include "period/ApuracaoIcmsNovoRegistro.h"
 #include "period/ApuracaoIcmsPeriodo.h"
 #include "period/ApuracaoIcmsSituacao.h"
@@ -611,9 +612,10 @@ void TF_ApuracaoIcmsIPIDetalhe::PageControl1Change(int index)
             fechamento->btnReabrir->setFocus();
         fechamento->TabSheet4Show();
     } else if (pagina == TabSheet2 || pagina == TabSheet3) {
-        const bool aberta = ApuracaoFechada(idAtual());
-        SpdB_CreditoPresumido_Debito->setEnabled(aberta);
-        SpdB_CreditoPresumido_Credito->setEnabled(aberta);
+        // The presumed-credit codes follow the closing user, as the grids' columns do.
+        const bool editaveis = CreditoPresumidoNotas::codigosEditaveis(linha());
+        SpdB_CreditoPresumido_Debito->setEnabled(editaveis);
+        SpdB_CreditoPresumido_Credito->setEnabled(editaveis);
     } else if (pagina == TabApuracaoParcial) {
         Q_ApuracaoParcial.setParam(QStringLiteral("id_apuracao_icms_principal"), idAtual());
         reabre(Q_ApuracaoParcial);

@@ -1,6 +1,7 @@
 #include "DadosLivro.h"
 
 #include <assessment/SqlResource.h>
+#include <assessment/partial/ResumoParcial.h>
 
 #include <db/Query.h>
 #include <db/SqlSections.h>
@@ -103,7 +104,14 @@ DadosLivro DadosLivro::abre(kdb::Connection& db, const QDate& dataInicial, const
             d.usuario = q.field(QStringLiteral("USUARIO")).asString();
         }
     }
-    d.resumo = ResumoApuracao::abre(db, dataInicial, dataFinal, codigoEmpresa, idApuracao);
+    // A partial prints the figures of its own summary (its opening balance rules).
+    const QVariant principal = db.selectValue(
+        QStringLiteral("SELECT MAX(ID_APURACAO_ICMS_PRINCIPAL) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS"
+                       " WHERE ID_APURACAO_ICMS_PARCIAL = :ID"),
+        { { QStringLiteral("ID"), idApuracao } });
+    d.resumo = principal.isNull()
+        ? ResumoApuracao::abre(db, dataInicial, dataFinal, codigoEmpresa, idApuracao)
+        : ResumoParcial::abre(db, dataInicial, dataFinal, codigoEmpresa, idApuracao, principal.toDouble());
     d.cfopEntradas = cfops(db, false, false, dataInicial, dataFinal, codigoEmpresa);
     d.cfopSaidas = cfops(db, true, false, dataInicial, dataFinal, codigoEmpresa);
     d.cfopIpiEntradas = cfops(db, false, true, dataInicial, dataFinal, codigoEmpresa);

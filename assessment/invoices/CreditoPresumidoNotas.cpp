@@ -20,6 +20,14 @@ QVariant textoOuNulo(const QString& t, bool aparar)
 
 } // namespace
 
+bool CreditoPresumidoNotas::codigosEditaveis(const kdb::Dataset& apuracao)
+{
+    if (!apuracao.isOpen() || apuracao.isEmpty() || apuracao.recNo() < 0)
+        return false;
+    const kdb::Field usuario = apuracao.field(QStringLiteral("USUARIO_FECHAMENTO"));
+    return usuario.isNull() || usuario.asString().trimmed().isEmpty();
+}
+
 void CreditoPresumidoNotas::marca(kdb::Dataset& grade, int valor)
 {
     if (!grade.isOpen())

@@ -17,6 +17,11 @@ class CreditoPresumidoNotas {
 public:
     static constexpr int kChaveSelecionados = 99;
 
+    // The codes of the item grids and the bulk-change buttons are open to
+    // changes while the assessment row has no closing user (blank counts as
+    // none); false for no row.
+    static bool codigosEditaveis(const kdb::Dataset& apuracao);
+
     // MarcaNotas: 0 marks every unmarked row, 1 unmarks every row, 2 inverts;
     // each row that gets a value is posted at once.
     static void marca(kdb::Dataset& grade, int valor);

@@ -153,7 +153,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaNotas()
         widgets::DbGrid* grade = g.grade;
         grade->datasetModel()->setCellReadOnly([this](int, const QString& campo) {
             return GradeNotas::camposCodigo().contains(campo) && linhaAberta()
-                && !vazio(linha().field(QStringLiteral("USUARIO_FECHAMENTO")));
+                && !CreditoPresumidoNotas::codigosEditaveis(linha());
         });
 
         // After opening: the column shown by its flag, widths to the contents.
@@ -220,7 +220,7 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaNotas()
         // The history lookup of a cell.
         auto pesquisa = [this, grade] {
             kdb::Dataset& ds = *grade->dataset();
-            if (!ds.isOpen() || ds.isEmpty() || !vazio(linha().field(QStringLiteral("USUARIO_FECHAMENTO"))))
+            if (!ds.isOpen() || ds.isEmpty() || !CreditoPresumidoNotas::codigosEditaveis(linha()))
                 return;
             const QVariant id = HistoricoCreditoPresumido::pesquisa(this, 2);
             if (id.isNull())
@@ -282,6 +282,8 @@ namespace {
 void alteraSelecionados(TF_ApuracaoIcmsIPIDetalhe* janela, bool saida)
 {
     const QString tipo = saida ? QStringLiteral("S") : QStringLiteral("E");
+    if (!janela->linhaAberta() || !CreditoPresumidoNotas::codigosEditaveis(janela->linha()))
+        return;
     if (janela->ColetaItensSelecionados(tipo) == 0) {
         dialogs::warning(CreditoPresumidoNotas::textoSemSelecao(saida), janela);
         dialogs::abortSilently();

@@ -7,6 +7,9 @@
 #include <assessment/SqlResource.h>
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <assessment/adjustments/LinksDetalhes.h>
+#include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
+#include <assessment/book/TF_Apuracao_icms_ipi.h>
 #include <assessment/computation/PagamentoApuracao.h>
 #include <assessment/computation/RecusaApuracao.h>
 #include <assessment/computation/ResumoEstados.h>
@@ -89,6 +92,27 @@ const LinhaResultado kResultado[] = {
 
 const char* const kValor = "#,##0.00";
 
+// A "Detalhes" link, named as the links table names it.
+QPushButton* linkDetalhes(const QString& nome, QWidget* parent)
+{
+    auto* b = botao(nome, QStringLiteral("Detalhes"), parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #1f4e9c; text-decoration: underline; border: none; }"
+                                    "QPushButton:disabled { color: gray; }"));
+    return b;
+}
+
+// The partial window's link of the table beside a result column, if any.
+const LinkDetalhes* linkDaColuna(const char* coluna)
+{
+    for (const LinkDetalhes& l : linksDetalhes())
+        if (l.janela == LinkDetalhes::Janela::Parcial && l.origem == LinkDetalhes::Origem::Apuracao
+            && qstrcmp(l.coluna, coluna) == 0)
+            return &l;
+    return nullptr;
+}
+
 } // namespace
 
 TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParcial(TF_ApuracaoIcmsIPIDetalhe* detalhe)
@@ -154,7 +178,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     gbResultado = nomeado(new QGroupBox(QStringLiteral("Resultado da Apuração"), ClientArea), QStringLiteral("gbResultado"));
     auto* rg = new QGridLayout(gbResultado);
     rg->addWidget(new QLabel(QStringLiteral("<b>ICMS</b>"), gbResultado), 0, 1, Qt::AlignRight);
-    rg->addWidget(new QLabel(QStringLiteral("<b>IPI</b>"), gbResultado), 0, 2, Qt::AlignRight);
+    rg->addWidget(new QLabel(QStringLiteral("<b>IPI</b>"), gbResultado), 0, 3, Qt::AlignRight);
     int linha = 1;
     for (const LinhaResultado& l : kResultado) {
         rg->addWidget(new QLabel(QString::fromUtf8(l.rotulo), gbResultado), linha, 0);
@@ -166,8 +190,10 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
             v->setObjectName(QString::fromLatin1(campo));
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             v->setMinimumWidth(110);
-            rg->addWidget(v, linha, c + 1);
+            rg->addWidget(v, linha, 2 * c + 1);
             valores_ << v;
+            if (const LinkDetalhes* link = linkDaColuna(campo))
+                rg->addWidget(linkDetalhes(link->nomeBotao(), gbResultado), linha, 2 * c + 2);
         }
         ++linha;
     }
@@ -180,7 +206,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     pf->addRow(QStringLiteral("Código Obrigação"), rcbCodigoObrigacaoIcms);
     pf->addRow(QStringLiteral("Código Receita"), dbeCodigoReceita);
     pf->addRow(QStringLiteral("Data Vencimento"), ddeDataVencimentoIcms);
-    rg->addWidget(pagamento, linha, 0, 1, 3);
+    rg->addWidget(pagamento, linha, 0, 1, 5);
     rg->setRowStretch(linha + 1, 1);
     binder_->bind(rcbCodigoObrigacaoIcms, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
     binder_->bind(dbeCodigoReceita, QStringLiteral("CODIGO_RECEITA_EFD"));
@@ -201,6 +227,8 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
                                    cmbCodigoObrigadoFCP, edtCodigoReceitaFCP, edtDataVencimentoFCP,
                                    QStringLiteral("cmbCodigoObrigadoFCP edtCodigoReceitaFCP edtDataVencimentoFCP")),
                        QStringLiteral("FCP"));
+    linksEstado(pgcEstados->widget(0), int(LinkDetalhes::Origem::LinhaST));
+    linksEstado(pgcEstados->widget(1), int(LinkDetalhes::Origem::LinhaDIFAL));
     corpo->addWidget(pgcEstados, 1);
     root->addLayout(corpo, 1);
 
@@ -221,6 +249,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
 
     dialogs::connectGuarded(btnApurar, &QPushButton::clicked, this, [this](bool) { btnApurarClick(); });
     dialogs::connectGuarded(btnImprimirApuracao, &QPushButton::clicked, this, [this](bool) { btnImprimirApuracaoClick(); });
+    ligaDetalhes();
     // The link is written inside the save's transaction, after the row.
     OnCommit = [this](int tipo) {
         if (tipo == 0)
@@ -278,6 +307,84 @@ QWidget* TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaEstado(QWidget* parent, 
     b->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
     bindersEstados_ << b;
     return pagina;
+}
+
+void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::linksEstado(QWidget* pagina, int origem)
+{
+    auto* faixa = new QWidget(pagina);
+    auto* fl = new QHBoxLayout(faixa);
+    fl->setContentsMargins(0, 0, 0, 0);
+    for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Parcial)) {
+        if (int(l.origem) != origem)
+            continue;
+        fl->addWidget(new QLabel(l.legenda().section(QStringLiteral(" - "), 0, 0), faixa));
+        fl->addWidget(linkDetalhes(l.nomeBotao(), faixa));
+        fl->addSpacing(8);
+    }
+    fl->addStretch(1);
+    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(1, faixa);
+}
+
+void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::ligaDetalhes()
+{
+    for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Parcial)) {
+        auto* b = findChild<QPushButton*>(l.nomeBotao());
+        if (b)
+            dialogs::connectGuarded(b, &QPushButton::clicked, this, [this, l](bool) { abreDetalhes(l); });
+    }
+}
+
+void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::abreDetalhes(const LinkDetalhes& link)
+{
+    using O = LinkDetalhes::Origem;
+    kdb::Dataset& p = parcial();
+    if (!p.isOpen() || p.recNo() < 0)
+        return;
+    ExecutaOnExit();
+    // Every link saves the pending partial first (a new one is inserted here).
+    if (emEdicao(p)) {
+        GravaParcial();
+        Altera();
+    }
+    const double parcialId = idParcial();
+    if (parcialId == 0)
+        return;
+    kdb::Dataset* estado = link.origem == O::LinhaST ? &Q_ResumoIcmsST
+        : link.origem == O::LinhaDIFAL               ? &Q_ResumoDIFAL
+        : link.origem == O::LinhaFCP                 ? &Q_ResumoFCP
+                                                     : nullptr;
+    const QString colunaId = link.origem == O::LinhaST ? QStringLiteral("ID_APURACAO_ICMS_ST")
+                                                       : QStringLiteral("ID_APURACAO_DIFAL");
+    if (estado && (!estado->isOpen() || estado->isEmpty() || estado->recNo() < 0))
+        return;
+    const double id = estado ? estado->field(colunaId).asDouble() : parcialId;
+    // The states' typed payment data is written before they are read again.
+    postaEstados();
+    {
+        TF_ApuracaoICMSCadHistorico cadastro(this, link.nomeTipo(), link.legenda(),
+                                             p.field(QStringLiteral("CODIGO_EMPRESA")).asDouble(), id, 1);
+        F_ApuracaoICMSCadHistorico = &cadastro;
+        try {
+            cadastro.ShowModal();
+        } catch (...) {
+            F_ApuracaoICMSCadHistorico = nullptr;
+            throw;
+        }
+        F_ApuracaoICMSCadHistorico = nullptr;
+    }
+    abreResumo();
+    AtualizaTelaParcial();
+    // The state chosen before stays the current one.
+    if (estado && !estado->isEmpty()) {
+        if (emEdicao(*estado))
+            estado->cancel();
+        estado->locate(colunaId, id);
+        estado->edit();
+        for (widgets::FieldBinder* b : bindersEstados_)
+            b->refresh();
+    }
+    binder_->refresh();
+    repaint();
 }
 
 kdb::Dataset& TF_ApuracaoIcmsIPIDetalheApuracaoParcial::parcial() const
@@ -454,5 +561,13 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
 
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnImprimirApuracaoClick()
 {
-    // The partial's assessment book is printed by the book's own window.
+    const kdb::Dataset& p = parcial();
+    if (!QryResumo.isOpen() || QryResumo.isEmpty() || !p.isOpen() || p.recNo() < 0)
+        return;
+    TF_Apuracao_icms_ipi livro(this);
+    livro.setDataInicial(p.field(QStringLiteral("DATA_INICIAL")).asDate());
+    livro.setDataFinal(p.field(QStringLiteral("DATA_FINAL")).asDate());
+    livro.setCodigoEmpresa(p.field(QStringLiteral("CODIGO_EMPRESA")).asDouble());
+    livro.setCodigoApuracao(idParcial());
+    livro.ShowModal();
 }

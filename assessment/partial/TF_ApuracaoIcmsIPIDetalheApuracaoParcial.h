@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TF_ApuracaoIcmsIPIDetalhe;
+struct LinkDetalhes;
 
 namespace widgets {
 class DateEditor;
@@ -68,7 +69,12 @@ public:
     void GravaParcial();
 
     void btnApurarClick();
+    // "&Imprimir": the partial's assessment book; nothing while its summary has no row.
     void btnImprimirApuracaoClick();
+    // A "Detalhes" link: saves the pending row, opens the category window on
+    // the partial (ICMS, IPI) or on the state's current row (ST, DIFAL), then
+    // reads the summaries again with the same state chosen.
+    void abreDetalhes(const LinkDetalhes& link);
     void AtualizaTelaParcial();
     void AtivaDesativaCampos(const QString& Tipo, bool ativa);
     // Reopens the partial's summary for the row (a new row shows none).
@@ -82,6 +88,8 @@ private:
     double idParcial() const;
     bool parcialAberta() const;
     void postaEstados();
+    void ligaDetalhes();
+    void linksEstado(QWidget* pagina, int origem);
     QWidget* montaEstado(QWidget* parent, widgets::DbGrid*& grade, const QString& nome, kdb::Dataset& ds, bool st,
                          QComboBox*& obrigacao, QLineEdit*& receita, widgets::DateEditor*& vencimento,
                          const QString& nomes);

@@ -5,6 +5,7 @@
 //
 // With KORVA_AJUSTES_PNG set to a folder, the test saves pictures of the
 // editor in its full (ICMS) and compact (IPI) layouts there.
+#include "DigitaLinhaAjuste.h"
 #include "LinhasAjusteFixture.h"
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
@@ -44,19 +45,7 @@ void salvaFoto(QWidget& w, const char* nome)
 void digita(TF_ApuracaoICMSInserirCadHistorico& editor, const QString& codigo, const QString& valor,
     const QString& codigoAjuste, const char* foto = nullptr)
 {
-    editor.show();
-    QApplication::processEvents();
-    editor.edt_Codigo->setFocus();
-    QTest::keyClicks(editor.edt_Codigo, codigo);
-    editor.memo_Observacao->setFocus(); // leaving the code looks it up
-    QTest::keyClicks(editor.memo_Observacao, QStringLiteral("Ajuste digitado"));
-    editor.edt_Valor->setFocus();
-    QTest::keyClicks(editor.edt_Valor, valor);
-    if (editor.edtCodAjuste->isVisible()) {
-        editor.edtCodAjuste->setFocus();
-        QTest::keyClicks(editor.edtCodAjuste, codigoAjuste);
-    }
-    editor.edt_Codigo->setFocus();
+    digitaLinhaAjuste(editor, codigo, valor, codigoAjuste);
     if (foto)
         salvaFoto(editor, foto);
     editor.B_Grava->click();

@@ -5,6 +5,7 @@
 #include "../DemoMesFixture.h"
 
 #include <assessment/adjustments/LinhasAjuste.h>
+#include <assessment/adjustments/LinksDetalhes.h>
 #include <assessment/computation/CalculoApuracao.h>
 
 #include <db/Dataset.h>
@@ -17,6 +18,20 @@ protected:
     {
         DemoMesFixture::SetUp();
         CalculoApuracao(db()).Apura(3);
+    }
+
+    // A demo history code of a link's category.
+    static int codigo(const LinkDetalhes& l)
+    {
+        const CategoriaAjuste c = CategoriaAjuste::daLegenda(l.legenda());
+        const bool ipi = l.tipo == TipoApuracao::Ipi;
+        if (c.extra())
+            return 7;
+        if (c.tipo == QLatin1String("D"))
+            return c.estorno ? (ipi ? 4 : 5) : (ipi ? 1 : 2);
+        if (c.tipo == QLatin1String("C"))
+            return c.estorno ? (ipi ? 2 : 3) : (ipi ? 3 : 4);
+        return ipi ? 5 : 6;
     }
 
     double idSt(double idApuracao = 3)

@@ -88,19 +88,6 @@ TEST(LinksDetalhesTest, QuarentaESeteLinksEmDuasJanelas)
 
 class LinhasAjusteTest : public LinhasAjusteFixture {
 protected:
-    // A code of each category (the demo's codes).
-    static int codigo(const LinkDetalhes& l)
-    {
-        const CategoriaAjuste c = CategoriaAjuste::daLegenda(l.legenda());
-        const bool ipi = l.tipo == TipoApuracao::Ipi;
-        if (c.extra())
-            return 7;
-        if (c.tipo == QLatin1String("D"))
-            return c.estorno ? (ipi ? 4 : 5) : (ipi ? 1 : 2);
-        if (c.tipo == QLatin1String("C"))
-            return c.estorno ? (ipi ? 2 : 3) : (ipi ? 3 : 4);
-        return ipi ? 5 : 6;
-    }
     double figura(const LinkDetalhes& l, double id)
     {
         const QString coluna = QString::fromLatin1(l.coluna);

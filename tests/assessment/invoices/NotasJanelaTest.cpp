@@ -9,6 +9,7 @@
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
 #include <assessment/invoices/CabecalhoBandas.h>
+#include <assessment/invoices/CreditoPresumidoNotas.h>
 #include <assessment/invoices/TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito.h>
 #include <assessment/invoices/TF_Documentos_Inconsistentes.h>
 #include <assessment/launch/InconsistenciaFiscal.h>
@@ -259,19 +260,40 @@ TEST_F(NotasJanelaTest, CodigoDigitadoNaLinha)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// With a closing user on the assessment the marks still work, the codes no longer.
+// With a closing user on the assessment the marks still work, the codes no
+// longer: the code cells and both bulk-change buttons follow the closing user
+// alone (a closing date without a user leaves them open).
 TEST_F(NotasJanelaTest, CodigosSoComApuracaoAberta)
 {
+    const struct {
+        const char* usuario;
+        const char* data;
+        bool editavel;
+    } casos[] = {{nullptr, nullptr, true},
+                 {"FISCAL", nullptr, false},
+                 {nullptr, "2023-04-10 08:00:00", true},
+                 {"   ", nullptr, true},
+                 {"FISCAL", "2023-04-10 08:00:00", false}};
     comDetalhe([&] {
         widgets::DbGrid* g = detalhe->cxGrid1;
         const auto editavel = [&](const char* campo) {
             return bool(g->model()->flags(g->model()->index(0, g->columnOf(QString::fromLatin1(campo)))) & Qt::ItemIsEditable);
         };
-        EXPECT_TRUE(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"));
         EXPECT_FALSE(editavel("DESCRICAO"));
-        lista->MainTable.setField(QStringLiteral("USUARIO_FECHAMENTO"), QStringLiteral("FISCAL"));
-        EXPECT_FALSE(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"));
-        EXPECT_FALSE(editavel("ID_HISTORICO_CRED_PRESUMIDO"));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.usuario ? c.usuario : "-") + " / " + (c.data ? c.data : "-"));
+            const auto valor = [](const char* v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+            lista->MainTable.setField(QStringLiteral("USUARIO_FECHAMENTO"), valor(c.usuario));
+            lista->MainTable.setField(QStringLiteral("DATA_FECHAMENTO"), valor(c.data));
+            EXPECT_EQ(CreditoPresumidoNotas::codigosEditaveis(lista->MainTable), c.editavel);
+            EXPECT_EQ(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"), c.editavel);
+            EXPECT_EQ(editavel("ID_HISTORICO_CRED_PRESUMIDO"), c.editavel);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet2);
+            EXPECT_EQ(detalhe->SpdB_CreditoPresumido_Debito->isEnabled(), c.editavel);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet3);
+            EXPECT_EQ(detalhe->SpdB_CreditoPresumido_Credito->isEnabled(), c.editavel);
+            detalhe->PageControl1->setCurrentIndex(0);
+        }
         detalhe->b_SelecionarTodosEtqOV->click();
         EXPECT_EQ(marcadas(detalhe->Q_NotaSaidaICMS), detalhe->Q_NotaSaidaICMS.rowCount());
     });
