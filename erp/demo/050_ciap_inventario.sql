@@ -53,21 +53,21 @@ INSERT INTO "KORVA_MAT.ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES
 -- December 2022. On 31/12: milk 12 000 UN (last production 2,90), cheese
 -- 350 kg here and 300 kg in the cold store (production 21,50), raw milk
 -- 8 000 L (moving average 2,104444), bottles 6 000 UN (0,30).
-INSERT INTO "KORVA_MAT.MOVIMENTO_ESTOQUE" (ID_MOVIMENTO_ESTOQUE, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
-  DATA_MOVIMENTO, TIPO, ORIGEM, QUANTIDADE, VALOR_UNITARIO) VALUES
-  (1, 201, 2, '2022-12-01', 'E', 'C', 20000, 0.30),
-  (2, 200, 2, '2022-12-05', 'E', 'C', 40000, 2.05),
-  (3, 100, 1, '2022-12-10', 'E', 'P', 30000, 2.80),
-  (4, 200, 2, '2022-12-12', 'S', 'R', 30000, NULL),
-  (5, 101, 1, '2022-12-15', 'E', 'P', 1200, 21.50),
-  (6, 201, 2, '2022-12-15', 'S', 'R', 14000, NULL),
-  (7, 101, 1, '2022-12-16', 'S', 'A', 300, NULL),
-  (8, 101, 3, '2022-12-16', 'E', 'A', 300, 21.50),
-  (9, 200, 2, '2022-12-19', 'E', 'C', 35000, 2.12),
-  (10, 100, 1, '2022-12-20', 'E', 'P', 20000, 2.90),
-  (11, 100, 1, '2022-12-22', 'S', 'V', 38000, NULL),
-  (12, 101, 1, '2022-12-28', 'S', 'V', 550, NULL),
-  (13, 200, 2, '2022-12-28', 'S', 'R', 37000, NULL);
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_MATERIAL,
+  CODIGO_ALMOXARIFADO, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, VALOR_UNITARIO) VALUES
+  (1, 1, 201, 2, '2022-12-01', 'E', 'C', 20000, 0.30),
+  (2, 1, 200, 2, '2022-12-05', 'E', 'C', 40000, 2.05),
+  (3, 1, 100, 1, '2022-12-10', 'E', 'P', 30000, 2.80),
+  (4, 1, 200, 2, '2022-12-12', 'S', 'R', 30000, NULL),
+  (5, 1, 101, 1, '2022-12-15', 'E', 'P', 1200, 21.50),
+  (6, 1, 201, 2, '2022-12-15', 'S', 'R', 14000, NULL),
+  (7, 1, 101, 1, '2022-12-16', 'S', 'A', 300, NULL),
+  (8, 1, 101, 3, '2022-12-16', 'E', 'A', 300, 21.50),
+  (9, 1, 200, 2, '2022-12-19', 'E', 'C', 35000, 2.12),
+  (10, 1, 100, 1, '2022-12-20', 'E', 'P', 20000, 2.90),
+  (11, 1, 100, 1, '2022-12-22', 'S', 'V', 38000, NULL),
+  (12, 1, 101, 1, '2022-12-28', 'S', 'V', 550, NULL),
+  (13, 1, 200, 2, '2022-12-28', 'S', 'R', 37000, NULL);
 
 -- The stock price table of 2022 and the inventory's account.
 INSERT INTO "KORVA_VEN.TABELA_PRECO" (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CANCELADO) VALUES

@@ -25,42 +25,33 @@ CREATE TABLE IF NOT EXISTS "KORVA_MAT.ESTOQUE" (
 );
 CREATE INDEX IF NOT EXISTS "KORVA_MAT.ESTOQUE_ALMOXARIFADO" ON "KORVA_MAT.ESTOQUE" (CODIGO_ALMOXARIFADO);
 
--- One row per movement: TIPO 'E' entry, 'S' exit; ORIGEM 'C' purchase,
--- 'P' production, 'V' sale, 'R' requisition, 'A' adjustment. VALOR_UNITARIO
--- is the unit cost of an entry (Null on exits).
-CREATE TABLE IF NOT EXISTS "KORVA_MAT.MOVIMENTO_ESTOQUE" (
-  ID_MOVIMENTO_ESTOQUE  NUMBER PRIMARY KEY NOT NULL,
-  CODIGO_MATERIAL       NUMBER NOT NULL,
-  CODIGO_ALMOXARIFADO   NUMBER NOT NULL,
-  DATA_MOVIMENTO        DATE NOT NULL,
-  TIPO                  TEXT NOT NULL CHECK (TIPO IN ('E', 'S')),
-  ORIGEM                TEXT,
-  QUANTIDADE            REAL NOT NULL,
-  VALOR_UNITARIO        REAL
-);
-CREATE INDEX IF NOT EXISTS "KORVA_MAT.MOVIMENTO_ESTOQUE_SALDO"
-  ON "KORVA_MAT.MOVIMENTO_ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA_MOVIMENTO);
-
--- The ERP's stock ledger as block K reads it (quantities and weights per
--- movement, the adjustments that turn one material into another).
--- OPERACAO 'E' in, 'S' out. An adjustment (ID_AJUSTE) of a
--- slaughter-price lot (ID_LOTE_PRECO_ABATE) turns one material into another.
+-- The stock ledger every balance and cost is computed from, one row per
+-- movement: OPERACAO 'E' entry, 'S' exit; ORIGEM 'C' purchase, 'P'
+-- production, 'V' sale, 'R' requisition, 'A' adjustment. QUANTIDADE in the
+-- material's unit, PESO its weight; VALOR_UNITARIO the unit cost of an entry
+-- (Null on exits). A stock settlement (ID_ACERTO) of a slaughter-batch price
+-- (ID_LOTE_ABATE_PRECO) turns one material into another.
 CREATE TABLE IF NOT EXISTS "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (
-  ID_CONTA_CORRENTE_ESTOQUE  NUMBER PRIMARY KEY NOT NULL,
-  CODIGO_EMPRESA             NUMBER NOT NULL,
-  CODIGO_ALMOXARIFADO        NUMBER NOT NULL,
-  CODIGO_MATERIAL            NUMBER NOT NULL,
-  DATA_MOVIMENTO             DATE NOT NULL,
-  OPERACAO                   TEXT NOT NULL,
-  QUANTIDADE                 REAL,
-  PESO                       REAL,
-  ID_AJUSTE                  NUMBER,
-  ID_LOTE_PRECO_ABATE        NUMBER
+  SEQUENCIAL_ESTOQUE   NUMBER PRIMARY KEY NOT NULL,
+  CODIGO_EMPRESA       NUMBER NOT NULL,
+  CODIGO_ALMOXARIFADO  NUMBER NOT NULL,
+  CODIGO_MATERIAL      NUMBER NOT NULL,
+  DATA_SALDO           DATE NOT NULL,
+  OPERACAO             TEXT NOT NULL CHECK (OPERACAO IN ('E', 'S')),
+  ORIGEM               TEXT,
+  QUANTIDADE           REAL,
+  PESO                 REAL,
+  VALOR_UNITARIO       REAL,
+  ID_ACERTO            NUMBER,
+  ID_LOTE_ABATE_PRECO  NUMBER
 );
+-- Balances of a material in a warehouse and its costs over the warehouses.
 CREATE INDEX IF NOT EXISTS "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_SALDO"
-  ON "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_MOVIMENTO);
+  ON "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DATA_SALDO);
 CREATE INDEX IF NOT EXISTS "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_DATA"
-  ON "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (DATA_MOVIMENTO);
+  ON "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (DATA_SALDO);
+CREATE INDEX IF NOT EXISTS "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_ACERTO"
+  ON "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (ID_ACERTO, ID_LOTE_ABATE_PRECO);
 
 -- A requisition of materials for a product of a production table.
 CREATE TABLE IF NOT EXISTS "KORVA_MAT.REQUISICAO" (

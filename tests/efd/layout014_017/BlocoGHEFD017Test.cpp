@@ -291,7 +291,7 @@ TEST_F(BlocoGHEFD017Test, WithoutValueOrPriceTableTheUserIsTold)
     EXPECT_TRUE(lines(p.caminhoArquivo).isEmpty());
 
     // An inventory without value: asked; No stops, Yes writes an empty block H.
-    script(QStringLiteral("UPDATE \"KORVA_MAT.MOVIMENTO_ESTOQUE\" SET VALOR_UNITARIO = 0;"
+    script(QStringLiteral("UPDATE \"KORVA_MAT.CONTA_CORRENTE_ESTOQUE\" SET VALOR_UNITARIO = 0;"
                           "UPDATE \"KORVA_MAT.MATERIAL\" SET CUSTO_MERCADO = 0;"));
     const efd::ExportacaoEFD017Params semValor = comInventario(QStringLiteral("efd.txt"));
     for (const bool sim : {false, true}) {
@@ -372,7 +372,7 @@ TEST_F(InventarioEFDTest, AFailedRegenerationKeepsTheStoredCopy)
 {
     ASSERT_TRUE(inv->regenera(opcoes(efd::oiValoresSistema)));
     const QStringList antes = guardado();
-    script(QStringLiteral("UPDATE \"KORVA_MAT.MOVIMENTO_ESTOQUE\" SET QUANTIDADE = 7 WHERE CODIGO_MATERIAL = 2000;"
+    script(QStringLiteral("UPDATE \"KORVA_MAT.CONTA_CORRENTE_ESTOQUE\" SET QUANTIDADE = 7 WHERE CODIGO_MATERIAL = 2000;"
                           "CREATE TEMP TRIGGER falha BEFORE INSERT ON \"KORVA_FIS.INVENTARIO_EFD\" "
                           "WHEN NEW.COD_ITEM = 'M4000' BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;"));
     EXPECT_THROW(inv->regenera(opcoes(efd::oiValoresSistema)), kdb::DbError);
