@@ -1,12 +1,10 @@
 // The demo's Bahia group, computed and closed by the program as a user
 // would: its DMA has every line of its record's width and a trailer that
 // counts its 01 lines; its PGVAT's block 9 agrees with the lines written.
-#include <assessment/computation/CalculoApuracao.h>
-#include <assessment/computation/FechamentoApuracao.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/dma/RegistrosDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
-#include <erp/demo/Demo.h>
 #include <framework/support/FrameworkFixture.h>
 #include <support/TempDir.h>
 
@@ -25,9 +23,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
-        CalculoApuracao(db()).Apura(kApuracao);
-        FechamentoApuracao(db()).Fecha(kApuracao);
+        demo::criaDemo(handle());
     }
 
     QStringList linhas(const QString& caminho) const
