@@ -38,6 +38,16 @@ protected:
     dialogs::ScopedScriptedDialogs dialogos;
 };
 
+// The demo's creation closed the month, as its fiscal department would.
+TEST_F(DeclaracoesDemoTest, TheMonthIsClosedByTheDemo)
+{
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT USUARIO_FECHAMENTO || ' ' || DATA_FECHAMENTO || ' ' || "
+                                              "CODIGO_RECEITA_EFD FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 2001"))
+                  .toString(),
+              QStringLiteral("FISCAL 2023-02-03 15:30:00 0759"));
+}
+
 TEST_F(DeclaracoesDemoTest, DmaLinesHaveTheirRecordWidths)
 {
     const QString caminho = dir.file(QStringLiteral("ADMA.txt"));
