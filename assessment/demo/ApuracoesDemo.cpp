@@ -73,6 +73,8 @@ void criaDemo(sqlite3* db)
     c.adopt(db);
     apuraEFecha(c, 1, quando(2023, 2, 3, 9, 12), quando(2023, 2, 5, 17, 40));
     apuraEFecha(c, 2, quando(2023, 3, 2, 10, 5), quando(2023, 3, 6, 16, 20));
+    // The Bahia group's January, whose DMA and PGVAT the demo shows.
+    apuraEFecha(c, 2001, quando(2023, 2, 1, 8, 45), quando(2023, 2, 3, 15, 30));
     c.dropHandle();
 }
 

@@ -13,7 +13,8 @@ class Connection;
 namespace demo {
 
 // Fills an empty database with the demo company group (erp::fillDemo) and
-// computes and closes its assessments of January and February 2023. Does
+// computes and closes its assessments of January and February 2023 and the
+// Bahia group's January 2023. Does
 // nothing when the demo companies exist already. Throws what the
 // computation or the closing throws (the demo then stays as filled).
 void criaDemo(sqlite3* db);

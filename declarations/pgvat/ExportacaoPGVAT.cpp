@@ -1,6 +1,7 @@
 #include "ExportacaoPGVAT.h"
 
 #include <efd/frame/RunContext.h>
+#include <efd/layout014_017/ExportacaoEFD017.h>
 
 #include <db/DbError.h>
 #include <dialogs/Dialogs.h>
@@ -15,8 +16,14 @@ ExportacaoPGVAT::ExportacaoPGVAT(kdb::Connection& db, efd::EfdRunParams params)
 void ExportacaoPGVAT::gerar()
 {
     concluido_ = false;
+    inconsistencias_.clear();
     try {
         run();
+        const efd::RelatorioInconsistencias relatorio(db_, layout_, {efd::secaoInconsistenciaInscricao()});
+        inconsistencias_ = relatorio.linhas(params().codigoEmpresa, params().dataInicial, params().dataFinal);
+        if (!inconsistencias_.isEmpty() && visualizador_
+            && dialogs::confirm(efd::ExportacaoEFD017::kPerguntaInconsistencias))
+            visualizador_(inconsistencias_);
     } catch (...) {
         dialogs::information(QStringLiteral("Erro ao tentar gerar o arquivo!"));
         throw;
@@ -46,15 +53,6 @@ void ExportacaoPGVAT::checks(efd::RunContext& ctx)
             : QStringLiteral("Registro 0000: a empresa %1 não tem um CEP cadastrado com a sua cidade; cadastre-o "
                              "antes de gerar o PGVAT.")
                   .arg(nome.toString()));
-}
-
-void ExportacaoPGVAT::finished(efd::RunContext& ctx)
-{
-    inconsistencias_.clear();
-    kdb::Query q(ctx.db(), QStringLiteral("SELECT DISTINCT CAST(NUMERO AS INTEGER) FROM KORVA.CLAUSULA_IN "
-                                          "WHERE CHAVE = 7 AND CARACTER = 'I' ORDER BY 1"));
-    for (q.open(); !q.eof(); q.next())
-        inconsistencias_ << q.value(0).toLongLong();
 }
 
 } // namespace pgvat

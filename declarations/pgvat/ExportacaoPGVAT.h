@@ -5,6 +5,9 @@
 #include "LayoutPGVAT.h"
 
 #include <efd/frame/EfdRun.h>
+#include <efd/layout014_017/InconsistenciasEFD017.h>
+
+#include <functional>
 
 namespace pgvat {
 
@@ -12,21 +15,28 @@ class ExportacaoPGVAT : public efd::EfdRun {
 public:
     ExportacaoPGVAT(kdb::Connection& db, efd::EfdRunParams params);
 
-    // run(); on any failure "Erro ao tentar gerar o arquivo!" and the
-    // exception passes on; then "Processamento Concluído!".
+    // run(); then, when participants failed their registration check and a
+    // viewer is set, the EFD's question and, on Yes, the viewer; then
+    // "Processamento Concluído!". On any failure "Erro ao tentar gerar o
+    // arquivo!", the exception passes on and no report is offered.
     void gerar();
     // The last gerar() finished its file.
     bool concluido() const { return concluido_; }
-    // Participants whose registration failed its check (key 7), as entity ids.
-    QList<qint64> inconsistencias() const { return inconsistencias_; }
+
+    // Shows the report's rows (the window's preview of RB_Inscricao).
+    using Visualizador = std::function<void(const QList<efd::LinhaInconsistencia>&)>;
+    void setVisualizador(Visualizador v) { visualizador_ = std::move(v); }
+    // The report's rows of the last finished run: the participants of key 7,
+    // in the EFD report's one section "Inconsistências Inscrição Estadual".
+    const QList<efd::LinhaInconsistencia>& inconsistencias() const { return inconsistencias_; }
 
 protected:
     void checks(efd::RunContext& ctx) override;
-    void finished(efd::RunContext& ctx) override;
 
 private:
     bool concluido_ = false;
-    QList<qint64> inconsistencias_;
+    Visualizador visualizador_;
+    QList<efd::LinhaInconsistencia> inconsistencias_;
 };
 
 } // namespace pgvat

@@ -2,7 +2,11 @@
 
 #include "ExportacaoPGVAT.h"
 
+#include <efd/layout014_017/RB_Inscricao.h>
 #include <framework/database/TDataModule_Library.h>
+#include <framework/print/TF_Preview.h>
+
+#include <report/Report.h>
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -57,6 +61,15 @@ void TF_ExportacaoPGVAT::B_ImprimeClick(QObject* Sender)
                                              .dataFinal = v_DataFinal,
                                              .caminhoArquivo = v_caminhoArquivo,
                                              .codigoFinalidade = cxRadioGroup1Itens->checkedId()});
+    run.setVisualizador([this](const QList<efd::LinhaInconsistencia>& linhas) { RelatorioInconsistencias(linhas); });
     run.gerar();
     concluido_ = true;
+}
+
+void TF_ExportacaoPGVAT::RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas)
+{
+    efd::InconsistenciasModel modelo(linhas);
+    const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
+    TF_Preview preview(this);
+    preview.Execute(*relatorio);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The PGVAT export window: the file's purpose and "&Gerar Arquivo", which
 // runs ExportacaoPGVAT for the assessment it was made for.
+#include <efd/layout014_017/InconsistenciasEFD017.h>
 #include <framework/print/TF_Print_Form5.h>
 
 #include <QDate>
@@ -17,6 +18,9 @@ public:
 
     // Generates the file; errors pass on to the button's guard.
     void B_ImprimeClick(QObject* Sender) override;
+    // The participants whose registration failed, in the EFD's printed
+    // report, on the preview.
+    void RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas);
     // The last generation finished its file.
     bool concluido() const { return concluido_; }
 

@@ -1,7 +1,7 @@
 // declaration-sample --db FILE [--demo] --name dma|pgvat [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
-// demo companies), picks the assessment of the month (default: the first of
+// demo companies with their months closed), picks the assessment of the month (default: the first of
 // 2023) of the demo company of the declaration's state (Bahia for both),
 // computes and closes it when it is still open, as "Apurar" and "Fechar"
 // would, and writes the declaration file to --out. Messages go to standard
@@ -10,13 +10,13 @@
 
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
 #include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <QApplication>
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     try {
         handle = erp::openDatabase(dbPath, demo);
         if (demo)
-            erp::fillDemo(handle);
+            demo::criaDemo(handle);
         erp::setUser(handle, QStringLiteral("FISCAL"));
         auto module = std::make_unique<TDataModule_Library>();
         DataModule_Library = module.get();
@@ -119,7 +119,8 @@ int main(int argc, char** argv)
         const bool apurada = !q.field(QStringLiteral("DATA_APURACAO")).isNull();
         q.close();
 
-        // An open month is computed and closed first, as the user would.
+        // A month still open (the demo's are closed) is computed and closed
+        // first, as the user would.
         if (!fechada) {
             if (!apurada)
                 CalculoApuracao(db).Apura(id);

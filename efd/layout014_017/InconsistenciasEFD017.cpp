@@ -50,6 +50,13 @@ bool antes(const QString& a, const QString& b)
 
 } // namespace
 
+SecaoInconsistencia secaoInconsistenciaInscricao()
+{
+    return secao({ChaveInscricaoInvalida}, QStringLiteral("Inconsistências Inscrição Estadual"),
+                 {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Inscrição"), QStringLiteral("UF")},
+                 "Q_InconsistenciaInscricao");
+}
+
 QList<SecaoInconsistencia> secoesInconsistencia017()
 {
     const QString codigoNome[] = {QStringLiteral("Código"), QStringLiteral("Nome")};
@@ -64,9 +71,7 @@ QList<SecaoInconsistencia> secoesInconsistencia017()
         return QStringList{p.value(0), campo, p.value(3), p.value(4)};
     };
     return {
-        secao({ChaveInscricaoInvalida}, QStringLiteral("Inconsistências Inscrição Estadual"),
-              {codigoNome[0], codigoNome[1], QStringLiteral("Inscrição"), QStringLiteral("UF")},
-              "Q_InconsistenciaInscricao"),
+        secaoInconsistenciaInscricao(),
         secao({ChaveNcmMaterial}, QStringLiteral("Inconsistências NCM"), {codigoNome[0], codigoNome[1]},
               "Q_InconsistenciaNcmMaterial"),
         secao({ChaveNcmDescricao}, QStringLiteral("Inconsistências NCM"), {codigoNome[0], codigoNome[1]},

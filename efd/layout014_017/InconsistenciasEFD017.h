@@ -43,6 +43,10 @@ struct SecaoInconsistencia {
     std::function<QStringList(const kdb::Query&)> valores;
 };
 
+// Participants whose state registration failed its check (key 7); the PGVAT's
+// report has this section alone.
+SecaoInconsistencia secaoInconsistenciaInscricao();
+
 // The sections of layout "017" (keys 7, 8, 9, 12, 16, 17, 18, 19, 20, 21 and
 // the payment intermediaries and agencies of 1601), in report order.
 QList<SecaoInconsistencia> secoesInconsistencia017();

@@ -1,8 +1,8 @@
 -- A company group of its own in Bahia, for the DMA and the PGVAT: head
 -- office 20 in Salvador and its branch 21 in Feira de Santana (one CNPJ),
 -- with the fiscal-year configuration of its accountant and the invoices of
--- January 2023 (assessment 2001, open: "Apurar" and "Fechar" compute and
--- close it, as a person would).
+-- January 2023 (assessment 2001, left open here: the demo's creation
+-- computes and closes it through the program, as a person would).
 --
 -- Exits (by DATA_EMISSAO)                                                ICMS
 --   301 co.20 10/01 BA 5101 chocolate 100 CX x 45,00, 19%                855,00

@@ -1,12 +1,10 @@
 // The demo's Bahia group, computed and closed by the program as a user
 // would: its DMA has every line of its record's width and a trailer that
 // counts its 01 lines; its PGVAT's block 9 agrees with the lines written.
-#include <assessment/computation/CalculoApuracao.h>
-#include <assessment/computation/FechamentoApuracao.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/dma/RegistrosDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
-#include <erp/demo/Demo.h>
 #include <framework/support/FrameworkFixture.h>
 #include <support/TempDir.h>
 
@@ -25,9 +23,7 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
-        CalculoApuracao(db()).Apura(kApuracao);
-        FechamentoApuracao(db()).Fecha(kApuracao);
+        demo::criaDemo(handle());
     }
 
     QStringList linhas(const QString& caminho) const
@@ -41,6 +37,16 @@ protected:
     TempDir dir;
     dialogs::ScopedScriptedDialogs dialogos;
 };
+
+// The demo's creation closed the month, as its fiscal department would.
+TEST_F(DeclaracoesDemoTest, TheMonthIsClosedByTheDemo)
+{
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT USUARIO_FECHAMENTO || ' ' || DATA_FECHAMENTO || ' ' || "
+                                              "CODIGO_RECEITA_EFD FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 2001"))
+                  .toString(),
+              QStringLiteral("FISCAL 2023-02-03 15:30:00 0759"));
+}
 
 TEST_F(DeclaracoesDemoTest, DmaLinesHaveTheirRecordWidths)
 {

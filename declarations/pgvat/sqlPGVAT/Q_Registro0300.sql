@@ -1,5 +1,6 @@
--- 0300: one row per item code of the period's documents and of the fixed
--- assets moved in the CIAP (the first row of each code): the product code
+-- 0300: one row per item code of the period's documents, of the exits of
+-- export orders whose invoice's bill of lading is dated in the period, and of
+-- the fixed assets moved in the CIAP (the first row of each code): the product code
 -- with a leading "M" as "99", or "99" and the material code. Each code
 -- with its main product, material, item type ("07" without a product, else
 -- "04" when unset) and classification; transport and communication services
@@ -21,8 +22,22 @@ WITH ITENS AS (
      AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
      AND IFNULL(S.COD_SIT, '00') <> '02'
   UNION ALL
+  SELECT S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.NCM, S.DESCRICAO, S.UNIDADE_MEDIDA,
+         CAST(KORVA.SO_NUMERO(S.CFOP) AS INTEGER), 3, S.ID_NOTA_FISCAL, S.ID_ITEM_NOTA
+    FROM KORVA_VEN.INVOICE I
+    JOIN KORVA_VEN.ORDEM_VENDA O ON O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
+    JOIN KORVA_FIS.PAIS PA ON PA.CODIGO_PAIS = O.CODIGO_PAIS_DESTINO
+    JOIN KORVA_VEN.CONTAINER C ON C.ID_INVOICE = I.ID_INVOICE
+    JOIN KORVA_VEN.PEDIDO PE ON PE.ID_CONTAINER = C.ID_CONTAINER AND PE.SITUACAO = 'F'
+    JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.ID_PEDIDO = PE.ID_PEDIDO
+    JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S ON S.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA
+   WHERE I.DATA_CONHECIMENTO >= :DATA_INICIAL AND I.DATA_CONHECIMENTO < date(:DATA_FINAL, '+1 day')
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+  UNION ALL
   SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.NCM, N.DESCRICAO, N.UNIDADE_MEDIDA,
-         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER), 3, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA
+         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER), 4, N.ID_NOTA_FISCAL, N.ID_ITEM_NOTA
     FROM KORVA_FIS.BEM B
     JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_ITEM_ENTRADA = B.ID_ITEM_ENTRADA
    WHERE B.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)

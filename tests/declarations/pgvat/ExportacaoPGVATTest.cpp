@@ -1,14 +1,25 @@
 // The PGVAT file of a small group in Bahia (head office 10, branch 11) for
 // March 2023: the whole file line by line (no outer separators, blanks kept,
 // documents ordered by date), the field counts of the table, block 9 against
-// the lines written, and the refusal of a company without a postal code.
+// the lines written, the refusal of a company without a postal code, and the
+// report of the participants whose registration failed.
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
+#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/layout014_017/RB_Inscricao.h>
+#include <framework/print/TF_Preview.h>
+#include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/ExternalTool.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
 #include <efd/frame/FieldTable.h>
+#include <report/Report.h>
+#include <report/ReportRenderer.h>
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QFile>
 #include <QAbstractButton>
@@ -230,6 +241,133 @@ TEST_F(ExportacaoPGVATTest, TheWindowGeneratesTheChosenPurpose)
     janela.B_ImprimeClick(nullptr);
     EXPECT_TRUE(janela.concluido());
     EXPECT_EQ(linhas().value(0).left(22), QStringLiteral("0000|PRODCRED|01|02|03"));
+}
+
+// A participant whose registration fails its check: the run keeps it in key 7
+// and the window asks; Yes shows the EFD's report in the preview with that
+// one section, No shows nothing; both end with the closing message.
+TEST_F(ExportacaoPGVATTest, AFailedRegistrationIsOfferedInTheReport)
+{
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA.CONFIG_KORVA\" (VALIDAR_INSCRICAO_ESTADUAL) VALUES (1);"
+        "UPDATE \"KORVA_VEN.ENTIDADE\" SET RG_INSCRICAO = '307.123.465' WHERE ID_ENTIDADE = 700;"));
+    {
+        dialogs::ScopedScriptedDialogs d;
+        pgvat::ExportacaoPGVAT run(db(), params());
+        run.gerar(); // no viewer: no question
+        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
+        ASSERT_EQ(run.inconsistencias().size(), 1);
+        const efd::LinhaInconsistencia& l = run.inconsistencias().first();
+        EXPECT_EQ(QStringList({l.relatorio, l.colunaCodigo, l.colunaNome, l.colunaDetalhe, l.colunaUf, l.nome,
+                               l.rgInscricao, l.uf})
+                      .join(u'|'),
+                  QStringLiteral("Inconsistências Inscrição Estadual|Código|Nome|Inscrição|UF|Fazenda Boa Vista "
+                                 "Ltda|307.123.465|BA"));
+        EXPECT_EQ(l.contador, 1);
+
+        // The printed report, kept as a picture.
+        efd::InconsistenciasModel modelo(run.inconsistencias());
+        const auto rb = RB_Inscricao(&modelo);
+        QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+        const QString pdf = QStringLiteral(KORVA_SHOTS_DIR "/pgvat_inconsistencias.pdf");
+        kreport::ReportRenderer(*rb).writePdf(pdf);
+        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-singlefile"), pdf,
+                                             QStringLiteral(KORVA_SHOTS_DIR "/pgvat_inconsistencias")});
+        const QString texto = pdfPages(pdf).join(u'\f');
+        for (const char* t : {"Inconsistências Inscrição Estadual", "Fazenda Boa Vista Ltda", "307.123.465"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Numero de inconsistências encontradas:\\s*1\\b"))));
+    }
+    for (const int resposta : {int(dialogs::Yes), int(dialogs::No)}) {
+        SCOPED_TRACE(resposta);
+        TF_ExportacaoPGVAT janela(nullptr, 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo);
+        janela.show();
+        dialogs::ScopedScriptedDialogs d;
+        d->answers.enqueue(resposta);
+        int mostrados = 0;
+        ModalShow::Scoped modal([&](QDialog& preview) {
+            EXPECT_NE(dynamic_cast<TF_Preview*>(&preview), nullptr);
+            ++mostrados;
+            preview.resize(900, 700);
+            preview.show();
+            QCoreApplication::processEvents();
+            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+            preview.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/pgvat_preview_inconsistencias.png"));
+            return int(QDialog::Accepted);
+        });
+        janela.B_ImprimeClick(nullptr);
+        EXPECT_EQ(d->texts_shown(), QStringList({efd::ExportacaoEFD017::kPerguntaInconsistencias,
+                                                 QStringLiteral("Processamento Concluído!")}));
+        EXPECT_EQ(mostrados, resposta == int(dialogs::Yes) ? 1 : 0);
+        EXPECT_TRUE(janela.concluido());
+    }
+}
+
+// A run that fails offers no report.
+TEST_F(ExportacaoPGVATTest, AFailedRunOffersNoReport)
+{
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA.CONFIG_KORVA\" (VALIDAR_INSCRICAO_ESTADUAL) VALUES (1);"
+        "UPDATE \"KORVA_VEN.ENTIDADE\" SET RG_INSCRICAO = '307.123.465' WHERE ID_ENTIDADE = 700;"
+        "DROP TABLE \"KORVA_FIS.APURACAO_ICMS_ITEM\";"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.setVisualizador([](const QList<efd::LinhaInconsistencia>&) { ADD_FAILURE() << "report shown"; });
+    EXPECT_ANY_THROW(run.gerar());
+    EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
+    EXPECT_TRUE(run.inconsistencias().isEmpty());
+}
+
+// The goods of an export: the items of an exit of a finished order shipped in
+// a container of an invoice whose bill of lading is dated in the period are
+// goods of 0300, even when the exit is not one of the period's documents.
+TEST_F(ExportacaoPGVATTest, TheGoodsOfAnExportInThePeriodAreListed)
+{
+    struct Caso {
+        const char* nome;
+        const char* conhecimento;
+        const char* situacao;
+        const char* emissao;
+        bool listado;
+    };
+    const Caso casos[] = {
+        {"bill of lading in the period", "2023-03-20", "F", "2023-03-15", true},
+        {"bill of lading in April", "2023-04-02", "F", "2023-03-15", false},
+        {"order not finished", "2023-03-20", "A", "2023-03-15", false},
+        {"exit issued in February", "2023-03-20", "F", "2023-02-27", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QStringLiteral(R"(
+DELETE FROM "KORVA_FIS.PAIS"; DELETE FROM "KORVA_VEN.ORDEM_VENDA"; DELETE FROM "KORVA_VEN.INVOICE";
+DELETE FROM "KORVA_VEN.CONTAINER"; DELETE FROM "KORVA_VEN.PEDIDO"; DELETE FROM "KORVA_MAT.NOTA_SAIDA";
+DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL = 24;
+INSERT INTO "KORVA_FIS.PAIS" (CODIGO_PAIS, NOME, CODIGO_BACEN, CODIGO_SISCOMEX) VALUES (2496, 'Estados Unidos', '2496', '249');
+INSERT INTO "KORVA_VEN.ORDEM_VENDA" (ID_ORDEM_VENDA, CODIGO_EMPRESA, CODIGO_PAIS_DESTINO) VALUES (80, 10, 2496);
+INSERT INTO "KORVA_VEN.INVOICE" (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE, DATA_CONHECIMENTO) VALUES (70, 80, 'INV-7', '%1');
+INSERT INTO "KORVA_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE, NUMERO) VALUES (60, 70, 'MSCU1234565');
+INSERT INTO "KORVA_VEN.PEDIDO" (ID_PEDIDO, CODIGO_EMPRESA, ID_ENTIDADE, SITUACAO, ID_CONTAINER) VALUES (50, 10, 701, '%2', 60);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_PEDIDO) VALUES (900, 10, 24, 50);
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO, SERIE,
+  DATA_EMISSAO, COD_SIT, CODIGO_CHAVE, ID_ENTIDADE, UF, CFOP, CODIGO_PRODUTO, NCM, DESCRICAO, UNIDADE_MEDIDA,
+  QUANTIDADE, TOTAL_ITEM, VALOR_TOTAL) VALUES
+  (10, 24, 8, 900, '1004', '2', '%3', '00', 1, 701, 'EX', '7101', 'P55', '18050000', 'Cacau em pó', 'KG', 100, 900, 900);
+)")
+                   .arg(QString::fromLatin1(c.conhecimento), QString::fromLatin1(c.situacao),
+                        QString::fromLatin1(c.emissao)));
+        dialogs::ScopedScriptedDialogs d;
+        pgvat::ExportacaoPGVAT run(db(), params());
+        run.gerar();
+        const QStringList got = linhas();
+        EXPECT_EQ(got.contains(QStringLiteral("0300|P55|18050000|Cacau em po|KG")), c.listado);
+        // Not one of the period's documents: no 5400 of its own.
+        EXPECT_TRUE(got.filter(QStringLiteral("|1004|")).isEmpty());
+        // Block 0 and block 9 still agree with the lines written.
+        const QStringList r0300 = got.filter(QRegularExpression(QStringLiteral("^0300\\|")));
+        EXPECT_TRUE(got.contains(QStringLiteral("9900|0300|%1").arg(r0300.size())));
+        EXPECT_TRUE(got.contains(QStringLiteral("0990|%1").arg(6 + r0300.size())));
+    }
 }
 
 } // namespace
