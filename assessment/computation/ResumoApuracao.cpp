@@ -4,6 +4,7 @@
 #include <framework/core/FrameworkError.h>
 
 #include <db/Query.h>
+#include <db/SqlSections.h>
 #include <db/Value.h>
 #include <textfile/NumberFormat.h>
 
@@ -45,9 +46,11 @@ const QStringList& ResumoApuracao::colunas()
     return l;
 }
 
-QString ResumoApuracao::sql()
+QString ResumoApuracao::sql(bool parcial)
 {
-    return assessmentSql(QStringLiteral("computation/QryResumo.sql"));
+    const QString sql = assessmentSql(QStringLiteral("computation/QryResumo.sql"));
+    return kdb::alternaHintsSQL(kdb::alternaHintsSQL(sql, {QStringLiteral("PRINCIPAL")}, !parcial),
+                                {QStringLiteral("PARCIAL")}, parcial);
 }
 
 ResumoApuracao ResumoApuracao::abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal,

@@ -35,8 +35,9 @@ public:
 
     // Every column, in the order of the results box (ICMS, then IPI).
     static const QStringList& colunas();
-    // The text of the query file.
-    static QString sql();
+    // The text of the query file: the assessment with its partials, or with
+    // parcial a partial alone (its PARCIAL sections, :ID_APURACAO_PRINCIPAL).
+    static QString sql(bool parcial = false);
 
 private:
     QHash<QString, double> valores_;

@@ -1,13 +1,11 @@
 #include "ResumoParcial.h"
 
-#include <assessment/SqlResource.h>
-
 #include <db/Query.h>
 #include <db/Value.h>
 
 QString ResumoParcial::sql()
 {
-    return assessmentSql(QStringLiteral("partial/QryResumoParcial.sql"));
+    return ResumoApuracao::sql(true);
 }
 
 ResumoApuracao ResumoParcial::abre(kdb::Connection& db, const QDate& dataInicial, const QDate& dataFinal,

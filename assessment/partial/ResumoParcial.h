@@ -1,8 +1,9 @@
 #pragma once
-// The ICMS and IPI result of a partial assessment (QryResumoParcial.sql, the
-// columns of the principal's summary): its own lines only, the documents of
-// its own period, and the opening balances of the assessments that start in
-// the month before it (see the query's head). Throws kdb::DbError.
+// The ICMS and IPI result of a partial assessment (QryResumo.sql with its
+// PARCIAL sections, the columns of the principal's summary): its own lines
+// only, the documents of its own period, and the opening balances of the
+// assessments that start in the month before it (see the query's head).
+// Throws kdb::DbError.
 #include <assessment/computation/ResumoApuracao.h>
 
 #include <db/Connection.h>

@@ -1,8 +1,8 @@
 #include "LayoutPGVAT.h"
 
-#include <efd/frame/EscolhaInscricaoEstadual.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
+#include <efd/layout014_017/Bloco0EFD017.h>
 
 namespace pgvat {
 
@@ -27,11 +27,6 @@ RegisterDef itens(const char* code, const char* parent)
     return r;
 }
 
-QString texto(const kdb::Query& row, const char* column)
-{
-    return row.field(QString::fromLatin1(column)).asString();
-}
-
 kdb::Query& consulta(efd::RunContext& ctx, const char* component)
 {
     const QString c = QString::fromLatin1(component);
@@ -43,31 +38,7 @@ kdb::Query& consulta(efd::RunContext& ctx, const char* component)
 void passeParticipantes(efd::RunContext& ctx)
 {
     consulta(ctx, "Q_DeleteTable0150").execSql();
-    kdb::Query& fonte = consulta(ctx, "Q_Inscricao_0150");
-    kdb::Query& inclui = consulta(ctx, "Q_Incluir_Inscricao_0150");
-    efd::EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
-    fonte.setParams(ctx.params());
-    // Staging column <- participant column, beside the chosen registration.
-    static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},     {"TIPO_DEST", "TIPO"},         {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},     {"CNPJ_DEST", "CNPJ"},         {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"},   {"LOGRADOURO_DEST", "END_"},
-        {"NUMERO_DEST", "NUM"},               {"BAIRRO_DEST", "BAIRRO"},     {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
-    };
-    for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                             .origem = texto(fonte, "ORIGEM").trimmed(),
-                                             .ie = texto(fonte, "IE"),
-                                             .uf = texto(fonte, "UF"),
-                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE")).value});
-        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
-        for (const auto& [destino, origem] : kColunas) {
-            const QVariant v = fonte.field(QString::fromLatin1(origem)).value;
-            inclui.setParam(QString::fromLatin1(destino), v.isNull() ? QVariant() : QVariant(v.toString()));
-        }
-        inclui.execSql();
-    }
-    fonte.close();
+    efd::incluiParticipantes0150(ctx, consulta(ctx, "Q_Inscricao_0150"), consulta(ctx, "Q_Incluir_Inscricao_0150"));
 }
 
 efd::LayoutDef layoutPGVAT()

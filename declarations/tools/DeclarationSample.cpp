@@ -6,6 +6,7 @@
 // computes and closes it when it is still open, as "Apurar" and "Fechar"
 // would, and writes the declaration file to --out. Messages go to standard
 // error; the exit code is 0 on success.
+#include <efd/tools/ArgumentosAmostra.h>
 #include <efd/tools/ConsoleDialogs.h>
 
 #include <assessment/computation/CalculoApuracao.h>
@@ -51,27 +52,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QString dbPath;
-    QString out;
-    QString nome;
-    QString mes;
-    bool demo = false;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--demo"))
-            demo = true;
-        else if (a == QStringLiteral("--db") && i + 1 < args.size())
-            dbPath = args[++i];
-        else if (a == QStringLiteral("--out") && i + 1 < args.size())
-            out = args[++i];
-        else if (a == QStringLiteral("--name") && i + 1 < args.size())
-            nome = args[++i].toLower();
-        else if (a == QStringLiteral("--month") && i + 1 < args.size())
-            mes = args[++i];
-        else
-            return usage();
-    }
+    ArgumentosAmostra lidos;
+    if (!leArgumentos(app.arguments(), {QStringLiteral("db"), QStringLiteral("out"), QStringLiteral("name"), QStringLiteral("month")},
+                      lidos))
+        return usage();
+    const QString dbPath = lidos.valor(QStringLiteral("db"));
+    const QString out = lidos.valor(QStringLiteral("out"));
+    const QString nome = lidos.valor(QStringLiteral("name")).toLower();
+    const QString mes = lidos.valor(QStringLiteral("month"));
+    const bool demo = lidos.demo;
     const QString uf = estadoDe(nome);
     if (dbPath.isEmpty() || out.isEmpty() || uf.isEmpty())
         return usage();

@@ -3,6 +3,7 @@
 #include <db/DbError.h>
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
+#include <textfile/Windows1252.h>
 
 #include <sqlite3.h>
 
@@ -19,22 +20,6 @@ bool blankByte(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return u <= 0x20 || u == 0x7F;
-}
-
-// The characters of Windows-1252 beyond ASCII and Latin-1 (its 0x80 to 0x9F row).
-bool inCp1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return true;
-    switch (c) {
-    case 0x20AC: case 0x201A: case 0x0192: case 0x201E: case 0x2026: case 0x2020: case 0x2021:
-    case 0x02C6: case 0x2030: case 0x0160: case 0x2039: case 0x0152: case 0x017D: case 0x2018:
-    case 0x2019: case 0x201C: case 0x201D: case 0x2022: case 0x2013: case 0x2014: case 0x02DC:
-    case 0x2122: case 0x0161: case 0x203A: case 0x0153: case 0x017E: case 0x0178:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool controlChar(QChar c)
@@ -192,7 +177,7 @@ void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
                 unmappable = true;
             } else if (controlChar(c)) {
                 out += u' ';
-            } else if (!inCp1252(c.unicode())) {
+            } else if (!textfile::emWindows1252(c.unicode())) {
                 out += u'?';
                 unmappable = true;
             } else {

@@ -95,32 +95,7 @@ void passe0015(RunContext& ctx)
 
 void passe0150(RunContext& ctx)
 {
-    kdb::Query& fonte = consultaDe(ctx, "Q_Inscricao_0150");
-    kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_Inscricao_0150");
-    // Reads validar_inscricao_estadual once for the whole pass.
-    EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
-    fonte.setParams(ctx.params());
-    // Staging column <- source column, beside the chosen registration.
-    static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},         {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},         {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END_"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"},     {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
-    };
-    for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "IE"),
-                                             .uf = texto(fonte, "UF"),
-                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE")).value});
-        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
-        for (const auto& [destino, origem] : kColunas) {
-            const QVariant v = fonte.field(QString::fromLatin1(origem)).value;
-            inclui.setParam(QString::fromLatin1(destino), v.isNull() ? QVariant() : QVariant(v.toString()));
-        }
-        inclui.execSql();
-    }
-    fonte.close();
+    incluiParticipantes0150(ctx, consultaDe(ctx, "Q_Inscricao_0150"), consultaDe(ctx, "Q_Incluir_Inscricao_0150"));
 }
 
 void conversoes0220(RunContext& ctx)
@@ -147,6 +122,34 @@ bool comCiap(const kdb::Query*, RunContext& ctx)
 void nada(RunContext&) {}
 
 } // namespace
+
+void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui)
+{
+    // Reads validar_inscricao_estadual once for the whole pass.
+    EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
+    fonte.setParams(ctx.params());
+    // Staging column <- source column, beside the chosen registration.
+    static const std::pair<const char*, const char*> kColunas[] = {
+        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},         {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},         {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END_"},
+        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"},     {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+    };
+    for (fonte.open(); !fonte.eof(); fonte.next()) {
+        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
+                                             .origem = texto(fonte, "ORIGEM"),
+                                             .ie = texto(fonte, "IE"),
+                                             .uf = texto(fonte, "UF"),
+                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE")).value});
+        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
+        for (const auto& [destino, origem] : kColunas) {
+            const QVariant v = fonte.field(QString::fromLatin1(origem)).value;
+            inclui.setParam(QString::fromLatin1(destino), v.isNull() ? QVariant() : QVariant(v.toString()));
+        }
+        inclui.execSql();
+    }
+    fonte.close();
+}
 
 bool configuracaoExiste(RunContext& ctx)
 {

@@ -39,6 +39,11 @@ struct Controle0000 {
 
 BlockDef bloco0EFD017();
 
+// The 0150 pass over queries of the layout: each participant row of `fonte`
+// (the run's parameters) goes through `inclui` with the registration the
+// state-registration choice keeps (Q_entidade of the layout).
+void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui);
+
 // Whether Q_Registro0100 finds the accountant, the company's postal code and city.
 bool configuracaoExiste(RunContext& ctx);
 

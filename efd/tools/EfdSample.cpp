@@ -9,6 +9,7 @@
 // assessment still open is computed and closed first, as the windows do, on
 // a scratch copy of the database (FILE stays as it is). Messages go to
 // standard error; the exit code is 0 on success.
+#include "ArgumentosAmostra.h"
 #include "ConsoleDialogs.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
@@ -59,33 +60,22 @@ sqlite3* copia(sqlite3* from, const QString& to)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString dbPath;
-    QString out;
-    QString assessment;
-    QString month;
-    QDate inventario;
-    bool demo = false;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--demo"))
-            demo = true;
-        else if (a == QStringLiteral("--db") && i + 1 < args.size())
-            dbPath = args[++i];
-        else if (a == QStringLiteral("--out") && i + 1 < args.size())
-            out = args[++i];
-        else if (a == QStringLiteral("--assessment") && i + 1 < args.size())
-            assessment = args[++i];
-        else if (a == QStringLiteral("--month") && i + 1 < args.size())
-            month = args[++i];
-        else if (a == QStringLiteral("--inventario") && i + 1 < args.size()) {
-            inventario = QDate::fromString(args[++i], Qt::ISODate);
-            if (!inventario.isValid())
-                return usage();
-        }
-        else
-            return usage();
-    }
+    ArgumentosAmostra lidos;
+    if (!leArgumentos(app.arguments(),
+                      {QStringLiteral("db"), QStringLiteral("out"), QStringLiteral("assessment"), QStringLiteral("month"),
+                       QStringLiteral("inventario")},
+                      lidos))
+        return usage();
+    const QString dbPath = lidos.valor(QStringLiteral("db"));
+    const QString out = lidos.valor(QStringLiteral("out"));
+    const QString assessment = lidos.valor(QStringLiteral("assessment"));
+    const QString month = lidos.valor(QStringLiteral("month"));
+    const bool demo = lidos.demo;
+    const QDate inventario = lidos.valores.contains(QStringLiteral("inventario"))
+                                 ? QDate::fromString(lidos.valor(QStringLiteral("inventario")), Qt::ISODate)
+                                 : QDate();
+    if (lidos.valores.contains(QStringLiteral("inventario")) && !inventario.isValid())
+        return usage();
     bool mesValido = false;
     if (!month.isEmpty() && (month.toInt(&mesValido) < 1 || month.toInt() > 12 || !mesValido)) {
         QTextStream(stderr) << "efd-sample: mês inválido: " << month << " (de 1 a 12)\n";
