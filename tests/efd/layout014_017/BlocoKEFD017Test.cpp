@@ -472,11 +472,15 @@ INSERT INTO "KORVA_PEC.PESAGEM_DESOSSA" (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, 
   PESO) VALUES (6, 3, 11, '2023-01-15', 25);
 INSERT INTO "KORVA_PCP.QUARTEIO" (ID_QUARTEIO, ID_CARCACA_PESAGEM, ID_LOTE_ENTRADA) VALUES (4, 3, 5);
 )SQL"));
+    // The carcass lines under the contrafilé's order (the first K230).
     const auto carcaca = [](const QStringList& k) {
         QStringList out;
-        for (const QString& l : doRegistro(k, QStringLiteral("K235")))
-            if (campo(l, 3) == QLatin1String("CARC"))
+        int ordens = 0;
+        for (const QString& l : k) {
+            ordens += reg(l) == QLatin1String("K230");
+            if (ordens == 1 && reg(l) == QLatin1String("K235") && campo(l, 3) == QLatin1String("CARC"))
                 out << l;
+        }
         return out;
     };
     const QStringList antes = carcaca(blocoK(exporta()));
