@@ -77,6 +77,41 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
     };
 }
 
+// Lines of several consumption queries under one parent share the layout's
+// key (K235: DT_SAIDA and COD_ITEM; K265 and K292: COD_ITEM). While writing,
+// each query's rows are put aside in EFD_CONSUMO_K and Q_Registro<code>
+// writes one line per key with the quantities summed.
+std::function<bool(kdb::Query&, RunContext&)> guarda(const QString& reg, const QString& campo)
+{
+    auto registra = itens(false, reg, campo);
+    return [registra, campo](kdb::Query& row, RunContext& ctx) {
+        if (!registra(row, ctx))
+            return false;
+        kdb::Query& q = ctx.query(QStringLiteral("Q_GuardaConsumoK"), QStringLiteral("Q_GuardaConsumoK"));
+        q.setParam(QStringLiteral("DATA"), valor(row, QStringLiteral("DT_SAIDA")));
+        q.setParam(QStringLiteral("COD_ITEM"), valor(row, QStringLiteral("COD_ITEM")));
+        q.setParam(QStringLiteral("QTD"), valor(row, campo));
+        q.execSql();
+        return false;
+    };
+}
+
+// Empties the lines put aside, before a parent row's consumption queries; writes nothing.
+RegisterDef limpaConsumo(const QString& parent)
+{
+    RegisterDef r;
+    r.code = parent + QStringLiteral("_CONSUMO");
+    r.parent = parent;
+    r.count = kNunca;
+    r.when = [](const kdb::Query*, RunContext& ctx) {
+        ctx.db().execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_CONSUMO_K "
+                                        "(ORDEM INTEGER PRIMARY KEY, DATA, COD_ITEM, QTD)"));
+        ctx.db().execute(QStringLiteral("DELETE FROM EFD_CONSUMO_K"));
+        return false;
+    };
+    return r;
+}
+
 std::function<bool(const kdb::Query*, RunContext&)> seCompleto()
 {
     return [](const kdb::Query*, RunContext& ctx) { return completo(ctx); };
@@ -144,13 +179,20 @@ QList<RegisterDef> familiaK230(bool coleta)
     const QList<ParentBinding> produto = faixa({de("CODIGO_PRODUTO", "COD_ITEM")});
     const QList<ParentBinding> produzido = faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")});
     QList<RegisterDef> f = {k230,
-                            filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido),
+                            filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_TENDAL", produto, false),
                             filho("K235", "K230", "Q_RegistroK235_MIUDOS", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_Insumos", produto, false)};
     for (int i = 1; i < f.size(); ++i) {
         f[i].when = seCompleto();
-        f[i].onRow = itens(coleta, QStringLiteral("K235"), QStringLiteral("QTD"));
+        f[i].onRow = coleta ? itens(true, QStringLiteral("K235"), QStringLiteral("QTD"))
+                            : guarda(QStringLiteral("K235"), QStringLiteral("QTD"));
+    }
+    if (!coleta) {
+        RegisterDef soma = filho("K235", "K230", "Q_RegistroK235", {});
+        soma.when = seCompleto();
+        f.insert(1, limpaConsumo(k230.code));
+        f << soma;
     }
     return f;
 }
@@ -172,11 +214,16 @@ QList<RegisterDef> familiaK260(bool coleta)
         faixa({de("ID_TABELA_PCP", "ID_TABELA_PCP"), de("CODIGO_PRODUTO", "COD_ITEM")});
     QList<RegisterDef> f = {k260,
                             filho("K265", "K260", "Q_RegistroK265_DESOSSA",
-                                  tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}),
+                                  tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}, false),
                             filho("K265", "K260", "Q_RegistroK265_TENDAL", tabela, false),
                             filho("K265", "K260", "Q_RegistroK265_Insumos", tabela, false)};
     for (int i = 1; i < f.size(); ++i)
-        f[i].onRow = itens(coleta, QStringLiteral("K265"), QStringLiteral("QTD_CONS"));
+        f[i].onRow = coleta ? itens(true, QStringLiteral("K265"), QStringLiteral("QTD_CONS"))
+                            : guarda(QStringLiteral("K265"), QStringLiteral("QTD_CONS"));
+    if (!coleta) {
+        f.insert(1, limpaConsumo(k260.code));
+        f << filho("K265", "K260", "Q_RegistroK265", {});
+    }
     return f;
 }
 
@@ -205,8 +252,9 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
     QList<RegisterDef> f = {k290, k291};
     if (!comK292)
         return f;
-    const auto k292 = itens(coleta, QStringLiteral("K292"), QStringLiteral("QTD"));
-    RegisterDef desossa = filho("K292", "K290", "Q_RegistroK292_DESOSSA", faixa(ordem()));
+    const auto k292 = coleta ? itens(true, QStringLiteral("K292"), QStringLiteral("QTD"))
+                             : guarda(QStringLiteral("K292"), QStringLiteral("QTD"));
+    RegisterDef desossa = filho("K292", "K290", "Q_RegistroK292_DESOSSA", faixa(ordem()), false);
     RegisterDef tendal = filho("K292", "K290", "Q_RegistroK292_TENDAL", faixa(ordem()), false);
     RegisterDef insumos = filho("K292", "K290", "Q_RegistroK292_Insumos", faixa(ordem()), false);
     // The co-products walked again, after the order's other K292 lines, for
@@ -220,7 +268,12 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
         r->onRow = k292;
     for (RegisterDef* r : {&desossa, &tendal, &insumos, &coprodutos})
         r->when = seCompleto();
-    return f + QList<RegisterDef>{desossa, tendal, insumos, coprodutos, miudos};
+    if (coleta)
+        return f + QList<RegisterDef>{desossa, tendal, insumos, coprodutos, miudos};
+    // The offal of every co-product and the order's other inputs in one line per item.
+    RegisterDef soma = filho("K292", "K290", "Q_RegistroK292", {});
+    soma.when = seCompleto();
+    return f + QList<RegisterDef>{limpaConsumo(k290.code), desossa, tendal, insumos, coprodutos, miudos, soma};
 }
 
 QList<RegisterDef> familiaK300(bool coleta)

@@ -1,4 +1,11 @@
 -- K220: the reclassifications of the period within the company group, from
+--   "NF": entry notes entered in the period with composed items: the product
+--         of the note item's material into the product of the composed
+--         item's material, the quantity of the composed item's stock-ledger
+--         entry;
+--   "Expedição": order items whose product-ledger entry (operation "E") is
+--         dated in the period: the product of the item's lots into the
+--         entry's product, the lots' weight;
 --   "OP": reclassification tables (OPERACAO "C") programmed in the period:
 --         the order's product into the table item's product, the weight of the
 --         table's lots of that product;
@@ -11,8 +18,27 @@
 -- day, origin and destination; TIPO_MATERIAL "M" writes both codes as
 -- materials. Controls for block 0: codigo_material_ori, codigo_material_dest.
 WITH FONTES AS (
-  SELECT date(T.DATA_PROGRAMACAO) DATA, OP.CODIGO_PRODUTO ORI, LE.CODIGO_PRODUTO DEST, IFNULL(LE.PESO, 0) QTD,
-         'P' TIPO_MATERIAL
+  SELECT date(N.DATA_ENTRADA) DATA,
+         (SELECT MIN(P.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = I.CODIGO_MATERIAL) ORI,
+         (SELECT MIN(P.CODIGO_PRODUTO) FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = IC.CODIGO_MATERIAL) DEST,
+         IFNULL(C.QUANTIDADE, 0) QTD, 'P' TIPO_MATERIAL
+    FROM KORVA_MAT.NOTA_ENTRADA N
+    JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+    JOIN KORVA_MAT.ITEM_ENTRADA_COMPOSTO IC ON IC.ID_ITEM_ENTRADA = I.ID_ITEM_ENTRADA
+    LEFT JOIN KORVA_MAT.CONTA_CORRENTE_ESTOQUE C ON C.ID_CONTA_CORRENTE_ESTOQUE = IC.SEQUENCIAL_ESTOQUE
+   WHERE N.DATA_ENTRADA >= :DATA_INICIAL AND N.DATA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+  UNION ALL
+  SELECT date(CP.DATA_MOVIMENTO), LE.CODIGO_PRODUTO, CP.CODIGO_PRODUTO, IFNULL(IL.PESO, 0), 'P'
+    FROM KORVA_VEN.CONTA_CORRENTE_PRODUTO CP
+    JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.ID_CONTA_CORRENTE_PRODUTO = CP.ID_CONTA_CORRENTE_PRODUTO
+    JOIN KORVA_VEN.ITEM_PEDIDO_LOTE IL ON IL.ID_ITEM_PEDIDO = IP.ID_ITEM_PEDIDO
+    JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE_ENTRADA
+   WHERE CP.OPERACAO = 'E'
+     AND CP.DATA_MOVIMENTO >= :DATA_INICIAL AND CP.DATA_MOVIMENTO < date(:DATA_FINAL, '+1 day')
+     AND CP.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+  UNION ALL
+  SELECT date(T.DATA_PROGRAMACAO), OP.CODIGO_PRODUTO, LE.CODIGO_PRODUTO, IFNULL(LE.PESO, 0), 'P'
     FROM KORVA_PCP.TABELA_PCP T
     JOIN KORVA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO
     JOIN KORVA_PCP.ORDEM_PRODUCAO OP ON OP.ID_TABELA_PCP = T.ID_TABELA_PCP

@@ -86,8 +86,11 @@ TEST_F(BlocoKDemoTest, MarchHasARealBlockK)
     EXPECT_TRUE(k.contains(QStringLiteral("|K200|31032023|CTF001|120,000|1|9401|")));
     EXPECT_TRUE(participantes.contains(QStringLiteral("9401")));
     EXPECT_TRUE(k.contains(QStringLiteral("|K230|08032023||200-202303|CTF001|450,000000|")));
+    // Forequarters entered and dispatched as acém.
+    EXPECT_TRUE(k.contains(QStringLiteral("|K220|13032023|DIA001|ACM001|12,000000|12,000000|")));
+    EXPECT_TRUE(k.contains(QStringLiteral("|K220|22032023|DIA001|ACM001|40,000000|40,000000|")));
     // The field holding the item, per register.
-    const QHash<QString, int> campoItem = {{"K200", 3}, {"K230", 5}, {"K235", 3}, {"K250", 3},
+    const QHash<QString, int> campoItem = {{"K200", 3}, {"K220", 3}, {"K230", 5}, {"K235", 3}, {"K250", 3},
                                            {"K255", 3}, {"K291", 2}, {"K292", 2}};
     for (const QString& l : k) {
         if (const int n = campoItem.value(reg(l))) {

@@ -220,7 +220,28 @@ INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRE
   (11, 1, 10, 7005, '2023-01-15', 'S', 8, 40, NULL, NULL),
   (12, 1, 10, 5000, '2022-11-20', 'E', 1, 1, NULL, NULL),
   (13, 2, 11, 7001, '2023-01-10', 'S', 3, 3, 1, 77),
-  (14, 2, 11, 7002, '2023-01-10', 'E', 778, 778, 1, 77);
+  (14, 2, 11, 7002, '2023-01-10', 'E', 778, 778, 1, 77),
+  (15, 2, 11, 7005, '2023-01-14', 'E', 6, 6, NULL, NULL), (16, 2, 11, 7003, '2023-01-14', 'E', 2, 2, NULL, NULL),
+  (17, 3, 30, 7005, '2023-01-14', 'E', 50, 50, NULL, NULL), (18, 1, 10, 7003, '2023-02-02', 'E', 7, 7, NULL, NULL);
+
+-- Entry notes with composed items: forequarters entered as picanha (and as
+-- themselves), one of company 3, one of February.
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, DATA_ENTRADA)
+  VALUES (9101, 2, 3301, '1', '2023-01-14'), (9102, 3, 3302, '1', '2023-01-14'), (9103, 1, 3303, '1', '2023-02-02');
+INSERT INTO "KORVA_MAT.ITEM_ENTRADA" (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADE_MEDIDA,
+  QUANTIDADE) VALUES (9101, 9101, 7003, 'KG', 8), (9102, 9102, 7003, 'KG', 50), (9103, 9103, 7003, 'KG', 7);
+INSERT INTO "KORVA_MAT.ITEM_ENTRADA_COMPOSTO" (ID_ITEM_ENTRADA_COMPOSTO, ID_ITEM_ENTRADA, CODIGO_MATERIAL,
+  SEQUENCIAL_ESTOQUE) VALUES (1, 9101, 7005, 15), (2, 9101, 7003, 16), (3, 9102, 7005, 17), (4, 9103, 7005, 18);
+
+-- Dispatch: contrafilé served from picanha lots on the 12th (summed with the
+-- reclassification table of that day); company 3's order never shows.
+INSERT INTO "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) VALUES
+  (5, 1, 10, 'CFILE', '2023-01-12 14:00:00', 'E', 4.5, 1, NULL), (6, 3, 30, 'CFILE', '2023-01-12', 'E', 9, 2, NULL);
+INSERT INTO "KORVA_VEN.ITEM_PEDIDO" (ID_ITEM_PEDIDO, ID_PEDIDO, CODIGO_PRODUTO, QUANTIDADE, ID_CONTA_CORRENTE_PRODUTO)
+  VALUES (1, 1, 'CFILE', 4.5, 5), (2, 2, 'CFILE', 9, 6);
+INSERT INTO "KORVA_VEN.ITEM_PEDIDO_LOTE" (ID_ITEM_PEDIDO_LOTE, ID_ITEM_PEDIDO, ID_LOTE_ENTRADA, PESO) VALUES
+  (1, 1, 2, 3), (2, 1, 4, 1.5), (3, 2, 2, 9);
 )SQL"));
     }
 
@@ -391,13 +412,14 @@ TEST_F(BlocoKEFD017Test, ZeroWeightsGiveNoShare)
 }
 
 // Reprocessing, processing by third parties (single and joint) and
-// reclassifications of the group; company 3's never.
+// reclassifications of the group from its five sources (two summed on one day); company 3's never.
 TEST_F(BlocoKEFD017Test, OtherProductionRegisters)
 {
     const QStringList k = blocoK(exporta());
     EXPECT_EQ(familia(k, QStringLiteral("K220"), {QStringLiteral("K220")}),
               (QStringList{"|K220|10012023|M7001|M7002|778,000000|778,000000|",
-                           "|K220|12012023|PICA|CFILE|5,000000|5,000000|",
+                           "|K220|12012023|PICA|CFILE|9,500000|9,500000|",
+                           "|K220|14012023|DIANT|PICA|6,000000|6,000000|",
                            "|K220|25012023|PICA|CFILE|4,000000|4,000000|"}));
     EXPECT_EQ(familia(k, QStringLiteral("K250"), {QStringLiteral("K250"), QStringLiteral("K255")}),
               (QStringList{"|K250|22012023|CFILE|50,000000|", "|K255|22012023|DIANT|52,000000||"}));
@@ -433,6 +455,67 @@ TEST_F(BlocoKEFD017Test, JointOrdersKeepTheirOwnLines)
                   c.esperado)
             << c.nome;
         EXPECT_EQ(scratch(efd::ChaveCoprodutos), (QStringList{"FARI|", "SEBO|"})) << c.nome;
+    }
+}
+
+// The layout keys K235 by DT_SAIDA and COD_ITEM and K292 by COD_ITEM under
+// their parent: an item that two consumption queries give (carcasses both
+// deboned and quartered) is one line with the quantities summed.
+TEST_F(BlocoKEFD017Test, ConsumptionOfOneItemIsOneLine)
+{
+    // The carcass deboned for the contrafilé on the 6th; tallow's order also
+    // deboned a carcass, and a carcass quartered into tallow.
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_PEC.PESAGEM_DESOSSA" SET DATA_MOVIMENTO = '2023-01-06' WHERE ID_PESAGEM_DESOSSA = 2;
+INSERT INTO "KORVA_PCP.GRUPO_MATERIA_PRIMA" (ID_GRUPO, CODIGO_PRODUTO) VALUES (3, 'CARC');
+INSERT INTO "KORVA_PEC.PESAGEM_DESOSSA" (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO,
+  PESO) VALUES (6, 3, 11, '2023-01-15', 25);
+INSERT INTO "KORVA_PCP.QUARTEIO" (ID_QUARTEIO, ID_CARCACA_PESAGEM, ID_LOTE_ENTRADA) VALUES (4, 3, 5);
+)SQL"));
+    // The carcass lines under the contrafilé's order (the first K230).
+    const auto carcaca = [](const QStringList& k) {
+        QStringList out;
+        int ordens = 0;
+        for (const QString& l : k) {
+            ordens += reg(l) == QLatin1String("K230");
+            if (ordens == 1 && reg(l) == QLatin1String("K235") && campo(l, 3) == QLatin1String("CARC"))
+                out << l;
+        }
+        return out;
+    };
+    const QStringList antes = carcaca(blocoK(exporta()));
+    ASSERT_EQ(antes.size(), 1);
+    EXPECT_EQ(campo(antes[0], 2), QStringLiteral("06012023"));
+
+    // The contrafilé's lot 1 also quartered from a carcass of the 10th.
+    script(QStringLiteral(R"(INSERT INTO "KORVA_PCP.QUARTEIO" (ID_QUARTEIO, ID_CARCACA_PESAGEM, ID_LOTE_ENTRADA)
+                             VALUES (3, 3, 1))"));
+    const QStringList k = blocoK(exporta());
+    const QStringList depois = carcaca(k);
+    ASSERT_EQ(depois.size(), 1);
+    EXPECT_EQ(campo(depois[0], 2), QStringLiteral("06012023"));
+    EXPECT_NEAR(numero(campo(depois[0], 4)), numero(campo(antes[0], 4)) + 100, 1e-6);
+
+    EXPECT_EQ(familia(k, QStringLiteral("K290"), {QStringLiteral("K290"), QStringLiteral("K291"), QStringLiteral("K292")}),
+              (QStringList{"|K290|15012023|28012023|1-202301|", "|K291|FARI|20,000000|", "|K291|SEBO|40,000000|",
+                           "|K292|CARC|55,000000|", "|K292|DIANT|40,000000|", "|K292|M7009|8,000000|"}));
+
+    // No register of the family has two lines of one key under one parent.
+    QSet<QString> chaves;
+    QString pai;
+    for (const QString& l : k) {
+        const QString r = reg(l);
+        if (r == QLatin1String("K230") || r == QLatin1String("K260") || r == QLatin1String("K290")) {
+            pai = l;
+            chaves.clear();
+        }
+        const QString chave = r == QLatin1String("K235") ? campo(l, 2) + u'|' + campo(l, 3)
+                              : (r == QLatin1String("K265") || r == QLatin1String("K292")) ? campo(l, 2)
+                                                                                           : QString();
+        if (chave.isEmpty())
+            continue;
+        EXPECT_FALSE(chaves.contains(r + chave)) << pai.toStdString() << " " << l.toStdString();
+        chaves.insert(r + chave);
     }
 }
 
