@@ -157,6 +157,11 @@ QString GradeNotas::campoQuantidade(bool saida)
     return saida ? QStringLiteral("QTDE_ESTORNO_DEBITO_INDEVIDO") : QStringLiteral("QTDE_VALOR_DESONERACAO_ICMS");
 }
 
+QColor GradeNotas::fundoEditavel()
+{
+    return QColor(0xFF, 0xFF, 0xE1);
+}
+
 GradeNotas::Layout GradeNotas::layout(bool saida)
 {
     Layout l;

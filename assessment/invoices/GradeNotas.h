@@ -7,6 +7,7 @@
 
 #include <widgets/DbGridColumn.h>
 
+#include <QColor>
 #include <QVector>
 
 class GradeNotas {
@@ -21,6 +22,8 @@ public:
 
     // The three presumed-credit code fields (editable while the assessment is open).
     static const QStringList& camposCodigo();
+    // The light background of the code cells while they can be edited.
+    static QColor fundoEditavel();
     // The column shown only when its flag column says so: exits "Estorno Débito
     // Indevido" (QTDE_ESTORNO_DEBITO_INDEVIDO), entries "Valor Desoneração"
     // (QTDE_VALOR_DESONERACAO_ICMS).

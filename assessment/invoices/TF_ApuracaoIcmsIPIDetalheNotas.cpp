@@ -155,6 +155,13 @@ void TF_ApuracaoIcmsIPIDetalhe::ligaNotas()
             return GradeNotas::camposCodigo().contains(campo) && linhaAberta()
                 && !CreditoPresumidoNotas::codigosEditaveis(linha());
         });
+        // Editable code cells stand out with a light background.
+        grade->datasetModel()->setCellBackground([this](int, const QString& campo) -> QVariant {
+            if (!GradeNotas::camposCodigo().contains(campo) || !linhaAberta()
+                || !CreditoPresumidoNotas::codigosEditaveis(linha()))
+                return {};
+            return GradeNotas::fundoEditavel();
+        });
 
         // After opening: the column shown by its flag, widths to the contents.
         g.ds->afterOpen = [grade, saida](kdb::Dataset& ds) {

@@ -125,6 +125,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         return rowForeground_ ? rowForeground_(index.row()) : QVariant();
+    case Qt::BackgroundRole:
+        return cellBackground_ ? cellBackground_(index.row(), c.fieldName) : QVariant();
     default:
         return {};
     }

@@ -42,6 +42,8 @@ public:
     }
     // Text colour of a row (ForegroundRole); an invalid QVariant keeps the default.
     void setRowForeground(std::function<QVariant(int row)> f) { rowForeground_ = std::move(f); }
+    // The background of a cell (a QColor or QBrush; invalid for the grid's own).
+    void setCellBackground(std::function<QVariant(int row, const QString& field)> f) { cellBackground_ = std::move(f); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -70,6 +72,7 @@ private:
     bool readOnly_ = false;
     std::function<bool(int, const QString&)> cellReadOnly_;
     std::function<QVariant(int)> rowForeground_;
+    std::function<QVariant(int, const QString&)> cellBackground_;
     int shownFields_ = 0; // field count when every field is shown
 };
 

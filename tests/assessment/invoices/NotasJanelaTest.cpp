@@ -9,6 +9,7 @@
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
 #include <assessment/invoices/CabecalhoBandas.h>
+#include <assessment/invoices/GradeNotas.h>
 #include <assessment/invoices/CreditoPresumidoNotas.h>
 #include <assessment/invoices/TF_ApuracaoIcmsIPIDetalheAlteraHistoricoCreditoPresumito.h>
 #include <assessment/invoices/TF_Documentos_Inconsistentes.h>
@@ -288,6 +289,13 @@ TEST_F(NotasJanelaTest, CodigosSoComApuracaoAberta)
             EXPECT_EQ(CreditoPresumidoNotas::codigosEditaveis(lista->MainTable), c.editavel);
             EXPECT_EQ(editavel("COD_AJUSTE_CREDITO_PRESUMIDO"), c.editavel);
             EXPECT_EQ(editavel("ID_HISTORICO_CRED_PRESUMIDO"), c.editavel);
+            // The editable code cells have the light background, the others the grid's own.
+            const auto fundo = [&](const char* campo) {
+                return g->model()->index(0, g->columnOf(QString::fromLatin1(campo))).data(Qt::BackgroundRole);
+            };
+            EXPECT_EQ(fundo("COD_AJUSTE_CREDITO_PRESUMIDO"),
+                      c.editavel ? QVariant(GradeNotas::fundoEditavel()) : QVariant());
+            EXPECT_FALSE(fundo("DESCRICAO").isValid());
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet2);
             EXPECT_EQ(detalhe->SpdB_CreditoPresumido_Debito->isEnabled(), c.editavel);
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet3);
