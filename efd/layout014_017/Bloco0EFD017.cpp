@@ -119,8 +119,6 @@ bool comCiap(const kdb::Query*, RunContext& ctx)
     return ctx.state<Controle0000>().ciap;
 }
 
-void nada(RunContext&) {}
-
 } // namespace
 
 void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui)

@@ -715,9 +715,11 @@ INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_U
                     .contains(QStringLiteral("|D197|MS70000001||M3900|100,00|5,00|5,00|0,00|")));
     EXPECT_TRUE(valores(got, QStringLiteral("0200"), 2).contains(QStringLiteral("M3900")));
     EXPECT_TRUE(got.contains(QStringLiteral("|0190|TN|Tonelada|")));
-    for (const QString& l : got)
-        if (reg(l) == QStringLiteral("0200") && campo(l, 2) == QStringLiteral("M3900"))
+    for (const QString& l : got) {
+        if (reg(l) == QStringLiteral("0200") && campo(l, 2) == QStringLiteral("M3900")) {
             EXPECT_EQ(campo(l, 6), QStringLiteral("TN")) << l.toStdString();
+        }
+    }
 }
 
 // A D195 of a document without OBSERVACOES_LIVROS still finds its code in 0460.
