@@ -181,7 +181,7 @@ QList<RegisterDef> familiaK230(bool coleta)
     QList<RegisterDef> f = {k230,
                             filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_TENDAL", produto, false),
-                            filho("K235", "K230", "Q_RegistroK235_MIUDOS", produzido, false),
+                            filho("K235", "K230", "Q_RegistroMIUDOS#K235", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_Insumos", produto, false)};
     for (int i = 1; i < f.size(); ++i) {
         f[i].when = seCompleto();
@@ -262,7 +262,7 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
     RegisterDef coprodutos = filho("K291", "K290", "Q_RegistroK291", k291.bindings, false);
     coprodutos.code = QStringLiteral("K291_COPRODUTOS");
     coprodutos.onRow = [](kdb::Query&, RunContext&) { return false; };
-    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroK292_MIUDOS",
+    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroMIUDOS#K292",
                                faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")}), false);
     for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos})
         r->onRow = k292;

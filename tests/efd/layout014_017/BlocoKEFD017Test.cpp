@@ -411,6 +411,68 @@ TEST_F(BlocoKEFD017Test, ZeroWeightsGiveNoShare)
     EXPECT_TRUE(registrado);
 }
 
+// The offal of an order is shared by yield over the group's production,
+// which also counts the production entered by hand: the stock-ledger entries
+// mirroring product-ledger entries of items of own non-joint tables, in the
+// range and in the group's warehouses. The carcasses' order (778 kg of the
+// 10th, 1000 kg of yield) gets 3 heads x 778 / (1000 + what counts).
+TEST_F(BlocoKEFD017Test, ManualProductionCountsForTheOffalYield)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+  (20, 4, 'DIANT', 167), (21, 5, 'DIANT', 167), (22, 8, 'DIANT', 167), (23, 4, 'SEBO', 167);
+)SQL"));
+    const struct {
+        const char* nome;
+        const char* operacao;
+        const char* data;
+        int almoxarifado;
+        int item;
+        bool ligada; // the stock movement names its product-ledger entry
+        const char* boi;
+    } casos[] = {
+        {"an entry of the slaughter table", "E", "2023-01-10 16:00:00", 11, 20, true, "2,000000"},
+        {"an exit", "S", "2023-01-10", 11, 20, true, "2,334000"},
+        {"a day out of the order's range", "E", "2023-01-11", 11, 20, true, "2,334000"},
+        {"a warehouse of another group", "E", "2023-01-10", 30, 20, true, "2,334000"},
+        {"a joint table", "E", "2023-01-10", 11, 21, true, "2,334000"},
+        {"a table processed by third parties", "E", "2023-01-10", 11, 22, true, "2,334000"},
+        {"a product of another group", "E", "2023-01-10", 11, 23, true, "2,334000"},
+        {"a stock movement of no product entry", "E", "2023-01-10", 11, 20, false, "2,334000"},
+    };
+    for (const auto& c : casos) {
+        kdb::Query limpa(db(), QStringLiteral("DELETE FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO"));
+        limpa.execSql();
+        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE SEQUENCIAL_ESTOQUE >= 100;
+                                 DELETE FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" WHERE ID_CONTA_CORRENTE_PRODUTO >= 100)"));
+        kdb::Query produto(db(), QStringLiteral(
+            "INSERT INTO KORVA_VEN.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, "
+            "CODIGO_ALMOXARIFADO, CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) "
+            "SELECT 100, A.CODIGO_EMPRESA, A.CODIGO_ALMOXARIFADO, I.CODIGO_PRODUTO, :DATA, :OPERACAO, 167, 1, "
+            "I.ID_ITEM_TABELA_PCP FROM KORVA_MAT.ALMOXARIFADO A, KORVA_PCP.ITEM_TABELA_PCP I "
+            "WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND I.ID_ITEM_TABELA_PCP = :ITEM"));
+        produto.setParam(QStringLiteral("DATA"), QString::fromLatin1(c.data));
+        produto.setParam(QStringLiteral("OPERACAO"), QString::fromLatin1(c.operacao));
+        produto.setParam(QStringLiteral("ALMOXARIFADO"), c.almoxarifado);
+        produto.setParam(QStringLiteral("ITEM"), c.item);
+        produto.execSql();
+        kdb::Query estoque(db(), QStringLiteral(
+            "INSERT INTO KORVA_MAT.CONTA_CORRENTE_ESTOQUE (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, "
+            "CODIGO_MATERIAL, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, PESO) "
+            "SELECT 100, CP.CODIGO_EMPRESA, CP.CODIGO_ALMOXARIFADO, P.CODIGO_MATERIAL, CP.DATA_MOVIMENTO, CP.OPERACAO, "
+            "'P', 167, 167 FROM KORVA_VEN.CONTA_CORRENTE_PRODUTO CP "
+            "JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = CP.CODIGO_PRODUTO WHERE CP.ID_CONTA_CORRENTE_PRODUTO = 100"));
+        estoque.execSql();
+        if (c.ligada)
+            script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO" (SEQUENCIAL_ESTOQUE,
+                                     ID_CONTA_CORRENTE_PRODUTO) VALUES (100, 100))"));
+        const QStringList k230 =
+            familia(blocoK(exporta()), QStringLiteral("K230"), {QStringLiteral("K230"), QStringLiteral("K235")});
+        EXPECT_TRUE(k230.contains(QStringLiteral("|K235|10012023|BOI|%1||").arg(QString::fromLatin1(c.boi))))
+            << c.nome << "\n" << k230.join(u'\n').toStdString();
+    }
+}
+
 // Reprocessing, processing by third parties (single and joint) and
 // reclassifications of the group from its five sources (two summed on one day); company 3's never.
 TEST_F(BlocoKEFD017Test, OtherProductionRegisters)
