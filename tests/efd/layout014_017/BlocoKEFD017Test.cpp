@@ -520,6 +520,54 @@ TEST_F(BlocoKEFD017Test, JointOrdersKeepTheirOwnLines)
     }
 }
 
+// K220 of the stock settlements of slaughter-price lots: per lot and day one
+// movement, the highest material leaving into the highest entering, the
+// quantity entering; the materials' lines of the same day summed.
+TEST_F(BlocoKEFD017Test, SlaughterSettlementsReclassifyPerLotAndDay)
+{
+    const struct {
+        const char* nome;
+        const char* movimentos; // (lot, company, settlement, date, operation, material, quantity)
+        QStringList esperado;
+    } casos[] = {
+        {"one exit into one entry", "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {"|K220|10012023|M7001|M7002|778,000000|778,000000|"}},
+        {"two exits: the highest, the entry once",
+         "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10 11:00:00', 'S', 7003, 2),"
+         "(77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {"|K220|10012023|M7003|M7002|778,000000|778,000000|"}},
+        {"two entries: the highest, both quantities",
+         "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 700),"
+         "(77, 2, 1, '2023-01-10', 'E', 7003, 78)",
+         {"|K220|10012023|M7001|M7003|778,000000|778,000000|"}},
+        {"two lots of one day", "(77, 2, 1, '2023-01-10', 'S', 7001, 2), (77, 2, 1, '2023-01-10', 'E', 7002, 500),"
+                                "(78, 1, 2, '2023-01-10', 'S', 7001, 1), (78, 1, 2, '2023-01-10', 'E', 7002, 278)",
+         {"|K220|10012023|M7001|M7002|778,000000|778,000000|"}},
+        {"one lot on two days", "(77, 2, 1, '2023-01-10', 'S', 7001, 2), (77, 2, 1, '2023-01-10', 'E', 7002, 500),"
+                                "(77, 2, 1, '2023-01-12', 'S', 7001, 1), (77, 2, 1, '2023-01-12', 'E', 7002, 278)",
+         {"|K220|10012023|M7001|M7002|500,000000|500,000000|", "|K220|12012023|M7001|M7002|278,000000|278,000000|"}},
+        {"exit and entry on different days", "(77, 2, 1, '2023-01-09', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {}},
+        {"a company of another group", "(77, 3, 1, '2023-01-10', 'S', 7001, 3), (77, 3, 1, '2023-01-10', 'E', 7002, 778)",
+         {}},
+        {"no settlement", "(77, 2, NULL, '2023-01-10', 'S', 7001, 3), (77, 2, NULL, '2023-01-10', 'E', 7002, 778)", {}},
+    };
+    for (const auto& c : casos) {
+        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE ID_LOTE_ABATE_PRECO IS NOT NULL;
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_SALDO, OPERACAO, QUANTIDADE, PESO, ID_ACERTO, ID_LOTE_ABATE_PRECO)
+WITH M (LOTE, EMPRESA, ACERTO, DATA, OPERACAO, MATERIAL, QTD) AS (VALUES %1)
+SELECT 200 + ROW_NUMBER() OVER (), EMPRESA, CASE EMPRESA WHEN 1 THEN 10 WHEN 2 THEN 11 ELSE 30 END,
+       MATERIAL, DATA, OPERACAO, QTD, QTD, ACERTO, LOTE FROM M)")
+                   .arg(QString::fromLatin1(c.movimentos)));
+        QStringList materiais;
+        for (const QString& l : doRegistro(blocoK(exporta()), QStringLiteral("K220")))
+            if (campo(l, 3).startsWith(u'M'))
+                materiais << l;
+        EXPECT_EQ(materiais, c.esperado) << c.nome;
+    }
+}
+
 // The layout keys K235 by DT_SAIDA and COD_ITEM and K292 by COD_ITEM under
 // their parent: an item that two consumption queries give (carcasses both
 // deboned and quartered) is one line with the quantities summed.
