@@ -256,6 +256,37 @@ INSERT INTO "KORVA_VEN.ITEM_PEDIDO_LOTE" (ID_ITEM_PEDIDO_LOTE, ID_ITEM_PEDIDO, I
     }
 
     QStringList blocoK(const QStringList& arquivo) { return doBloco(arquivo, u'K'); }
+
+    // A production entered by hand, in place of the one before: the product
+    // ledger's entry 100 of the table item and the stock ledger's entry 100 of
+    // the item's material, linked to it when `ligada`.
+    void producaoManual(const char* operacao, const char* data, int almoxarifado, int item, bool ligada)
+    {
+        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO";
+                                 DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE SEQUENCIAL_ESTOQUE = 100;
+                                 DELETE FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" WHERE ID_CONTA_CORRENTE_PRODUTO = 100)"));
+        kdb::Query produto(db(), QStringLiteral(
+            "INSERT INTO KORVA_VEN.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, "
+            "CODIGO_ALMOXARIFADO, CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) "
+            "SELECT 100, A.CODIGO_EMPRESA, A.CODIGO_ALMOXARIFADO, I.CODIGO_PRODUTO, :DATA, :OPERACAO, I.QUANTIDADE, 1, "
+            "I.ID_ITEM_TABELA_PCP FROM KORVA_MAT.ALMOXARIFADO A, KORVA_PCP.ITEM_TABELA_PCP I "
+            "WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND I.ID_ITEM_TABELA_PCP = :ITEM"));
+        produto.setParam(QStringLiteral("DATA"), QString::fromLatin1(data));
+        produto.setParam(QStringLiteral("OPERACAO"), QString::fromLatin1(operacao));
+        produto.setParam(QStringLiteral("ALMOXARIFADO"), almoxarifado);
+        produto.setParam(QStringLiteral("ITEM"), item);
+        produto.execSql();
+        script(QStringLiteral(R"(
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, PESO)
+SELECT 100, CP.CODIGO_EMPRESA, CP.CODIGO_ALMOXARIFADO, P.CODIGO_MATERIAL, CP.DATA_MOVIMENTO, CP.OPERACAO, 'P',
+       CP.QUANTIDADE, CP.QUANTIDADE
+  FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" CP JOIN "KORVA_VEN.PRODUTO" P ON P.CODIGO_PRODUTO = CP.CODIGO_PRODUTO
+ WHERE CP.ID_CONTA_CORRENTE_PRODUTO = 100)"));
+        if (ligada)
+            script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO" (SEQUENCIAL_ESTOQUE,
+                                     ID_CONTA_CORRENTE_PRODUTO) VALUES (100, 100))"));
+    }
 };
 
 // Which registers each combination of the switches writes; K010 states the layout written.
@@ -441,35 +472,47 @@ INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODI
         {"a stock movement of no product entry", "E", "2023-01-10", 11, 20, false, "2,334000"},
     };
     for (const auto& c : casos) {
-        kdb::Query limpa(db(), QStringLiteral("DELETE FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO"));
-        limpa.execSql();
-        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE SEQUENCIAL_ESTOQUE >= 100;
-                                 DELETE FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" WHERE ID_CONTA_CORRENTE_PRODUTO >= 100)"));
-        kdb::Query produto(db(), QStringLiteral(
-            "INSERT INTO KORVA_VEN.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, "
-            "CODIGO_ALMOXARIFADO, CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) "
-            "SELECT 100, A.CODIGO_EMPRESA, A.CODIGO_ALMOXARIFADO, I.CODIGO_PRODUTO, :DATA, :OPERACAO, 167, 1, "
-            "I.ID_ITEM_TABELA_PCP FROM KORVA_MAT.ALMOXARIFADO A, KORVA_PCP.ITEM_TABELA_PCP I "
-            "WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND I.ID_ITEM_TABELA_PCP = :ITEM"));
-        produto.setParam(QStringLiteral("DATA"), QString::fromLatin1(c.data));
-        produto.setParam(QStringLiteral("OPERACAO"), QString::fromLatin1(c.operacao));
-        produto.setParam(QStringLiteral("ALMOXARIFADO"), c.almoxarifado);
-        produto.setParam(QStringLiteral("ITEM"), c.item);
-        produto.execSql();
-        kdb::Query estoque(db(), QStringLiteral(
-            "INSERT INTO KORVA_MAT.CONTA_CORRENTE_ESTOQUE (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, "
-            "CODIGO_MATERIAL, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, PESO) "
-            "SELECT 100, CP.CODIGO_EMPRESA, CP.CODIGO_ALMOXARIFADO, P.CODIGO_MATERIAL, CP.DATA_MOVIMENTO, CP.OPERACAO, "
-            "'P', 167, 167 FROM KORVA_VEN.CONTA_CORRENTE_PRODUTO CP "
-            "JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = CP.CODIGO_PRODUTO WHERE CP.ID_CONTA_CORRENTE_PRODUTO = 100"));
-        estoque.execSql();
-        if (c.ligada)
-            script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO" (SEQUENCIAL_ESTOQUE,
-                                     ID_CONTA_CORRENTE_PRODUTO) VALUES (100, 100))"));
+        producaoManual(c.operacao, c.data, c.almoxarifado, c.item, c.ligada);
         const QStringList k230 =
             familia(blocoK(exporta()), QStringLiteral("K230"), {QStringLiteral("K230"), QStringLiteral("K235")});
         EXPECT_TRUE(k230.contains(QStringLiteral("|K235|10012023|BOI|%1||").arg(QString::fromLatin1(c.boi))))
             << c.nome << "\n" << k230.join(u'\n').toStdString();
+    }
+}
+
+// The offal of a joint order, once per co-product: two bulls slaughtered on
+// the 16th shared by the co-products' yield (tallow 40 kg, bone meal 20 kg),
+// whose group produced no weight but what was entered by hand, from a table
+// of own production, joint or not: 2 x 40 / 100 + 2 x 20 / 100.
+TEST_F(BlocoKEFD017Test, JointOffalCountsTheProductionEnteredByHand)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_PCP.GRUPO_MATERIA_PRIMA" (ID_GRUPO, CODIGO_PRODUTO) VALUES (3, 'BOI');
+INSERT INTO "KORVA_PEC.LOTE_ABATE" (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_FECHAMENTO,
+  USUARIO_FECHAMENTO) VALUES (3, 1, '2023-01-16', '2023-01-16', 'ABATE');
+INSERT INTO "KORVA_PEC.CARCACA_PESAGEM" (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, PESO1, PESO2) VALUES
+  (5, 3, 1, 130, 130), (6, 3, 1, 120, 120);
+INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+  (30, 5, 'SEBO', 100), (31, 4, 'SEBO', 100), (32, 9, 'SEBO', 100);
+)SQL"));
+    const struct {
+        const char* nome;
+        int item; // 0: none entered
+        QString boi; // the K292 line of the bulls; empty: none
+    } casos[] = {
+        {"nothing entered", 0, QString()},
+        {"a joint table", 30, QStringLiteral("|K292|BOI|1,200000|")},
+        {"a table of its own", 31, QStringLiteral("|K292|BOI|1,200000|")},
+        {"a table processed by third parties", 32, QString()},
+    };
+    for (const auto& c : casos) {
+        if (c.item)
+            producaoManual("E", "2023-01-16", 10, c.item, true);
+        QStringList boi;
+        for (const QString& l : doRegistro(blocoK(exporta()), QStringLiteral("K292")))
+            if (campo(l, 2) == QLatin1String("BOI"))
+                boi << l;
+        EXPECT_EQ(boi, c.boi.isEmpty() ? QStringList() : QStringList{c.boi}) << c.nome;
     }
 }
 
