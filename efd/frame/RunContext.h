@@ -45,7 +45,8 @@ public:
     // kept under the register's code, and under its code and query when the
     // register reads another query than Q_Registro<code>.
     kdb::Query& query(const RegisterDef& def);
-    // A query by name: `query` is a component of the layout's folders or a path.
+    // A query by name: `query` is a component of the layout's folders or a
+    // path, either with a section (layoutSql).
     kdb::Query& query(const QString& name, const QString& query);
 
     // State the steps of one run share, one object per type, made on first use.
@@ -72,5 +73,11 @@ private:
 
 // Reads a query file from the resources or the disk; throws when it is missing.
 QString loadSql(const QString& path);
+
+// The text of a layout's query. "Q_File#NAME" is one of the alternatives a
+// query file holds as tagged sections (platform/db SqlSections): the file's
+// sections tagged NAME live, every other tagged section removed. Without "#"
+// the file as it stands. Throws when the file is missing or has no section NAME.
+QString layoutSql(const LayoutDef& layout, const QString& query);
 
 } // namespace efd

@@ -10,8 +10,9 @@
 --         the order's product into the table item's product, the weight of the
 --         table's lots of that product;
 --   "MP GADO": stock-ledger adjustments of a slaughter-price lot: per lot and
---         day the material leaving into the material entering, the quantity
---         entering (kind "M");
+--         day one line, the highest material leaving into the highest
+--         material entering, the quantity entering summed (kind "M"); a lot
+--         with no exit or no entry on the day gives none;
 --   "Transformação Produto": product transformations closed in the period,
 --         origin into destination, their weight.
 -- Both items must be of EFD item type 00 to 05 or 10 and differ. Summed per
@@ -48,15 +49,18 @@ WITH FONTES AS (
      AND T.DATA_PROGRAMACAO >= :DATA_INICIAL AND T.DATA_PROGRAMACAO < date(:DATA_FINAL, '+1 day')
      AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
   UNION ALL
-  SELECT date(E.DATA_SALDO), CAST(CAST(S.CODIGO_MATERIAL AS INTEGER) AS TEXT),
-         CAST(CAST(E.CODIGO_MATERIAL AS INTEGER) AS TEXT), IFNULL(E.QUANTIDADE, 0), 'M'
-    FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE E
-    JOIN KORVA_MAT.CONTA_CORRENTE_ESTOQUE S
-      ON S.ID_ACERTO = E.ID_ACERTO AND S.ID_LOTE_ABATE_PRECO = E.ID_LOTE_ABATE_PRECO
-     AND date(S.DATA_SALDO) = date(E.DATA_SALDO) AND S.OPERACAO = 'S'
-   WHERE E.OPERACAO = 'E' AND E.ID_ACERTO IS NOT NULL AND E.ID_LOTE_ABATE_PRECO IS NOT NULL
-     AND E.DATA_SALDO >= :DATA_INICIAL AND E.DATA_SALDO < date(:DATA_FINAL, '+1 day')
-     AND E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+  SELECT M.DATA, CAST(CAST(M.SAIDA AS INTEGER) AS TEXT), CAST(CAST(M.ENTRADA AS INTEGER) AS TEXT),
+         IFNULL(M.QTD, 0), 'M'
+    FROM (SELECT date(E.DATA_SALDO) DATA,
+                 MAX(CASE WHEN E.OPERACAO = 'S' THEN E.CODIGO_MATERIAL END) SAIDA,
+                 MAX(CASE WHEN E.OPERACAO = 'E' THEN E.CODIGO_MATERIAL END) ENTRADA,
+                 SUM(CASE WHEN E.OPERACAO = 'E' THEN E.QUANTIDADE END) QTD
+            FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE E
+           WHERE E.ID_ACERTO IS NOT NULL AND E.ID_LOTE_ABATE_PRECO IS NOT NULL
+             AND E.DATA_SALDO >= :DATA_INICIAL AND E.DATA_SALDO < date(:DATA_FINAL, '+1 day')
+             AND E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+           GROUP BY E.ID_LOTE_ABATE_PRECO, date(E.DATA_SALDO)) M
+   WHERE M.SAIDA IS NOT NULL AND M.ENTRADA IS NOT NULL
   UNION ALL
   SELECT date(TP.DATA_FECHAMENTO), TP.CODIGO_PRODUTO_ORIGEM, TP.CODIGO_PRODUTO_DESTINO, IFNULL(TP.PESO, 0), 'P'
     FROM KORVA_PCP.TRANSFORMACAO_PRODUTO TP

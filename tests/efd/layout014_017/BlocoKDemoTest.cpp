@@ -86,6 +86,12 @@ TEST_F(BlocoKDemoTest, MarchHasARealBlockK)
     EXPECT_TRUE(k.contains(QStringLiteral("|K200|31032023|CTF001|120,000|1|9401|")));
     EXPECT_TRUE(participantes.contains(QStringLiteral("9401")));
     EXPECT_TRUE(k.contains(QStringLiteral("|K230|08032023||200-202303|CTF001|450,000000|")));
+    // The livers entered by hand on the 21st: an order of their own, whose
+    // weight counts in the yield the carcasses share the heads by.
+    EXPECT_TRUE(k.contains(QStringLiteral("|K230|21032023|21032023|100-202303|FIG001|95,000000|")));
+    EXPECT_TRUE(k.contains(QStringLiteral("|K235|21032023|BOV001|0,346084||")));
+    EXPECT_TRUE(k.contains(QStringLiteral("|K235|21032023|BOV001|29,647386||")));
+    EXPECT_TRUE(k.contains(QStringLiteral("|K200|31032023|FIG001|95,000|0||")));
     // Forequarters entered and dispatched as acém.
     EXPECT_TRUE(k.contains(QStringLiteral("|K220|13032023|DIA001|ACM001|12,000000|12,000000|")));
     EXPECT_TRUE(k.contains(QStringLiteral("|K220|22032023|DIA001|ACM001|40,000000|40,000000|")));

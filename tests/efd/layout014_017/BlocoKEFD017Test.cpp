@@ -256,6 +256,37 @@ INSERT INTO "KORVA_VEN.ITEM_PEDIDO_LOTE" (ID_ITEM_PEDIDO_LOTE, ID_ITEM_PEDIDO, I
     }
 
     QStringList blocoK(const QStringList& arquivo) { return doBloco(arquivo, u'K'); }
+
+    // A production entered by hand, in place of the one before: the product
+    // ledger's entry 100 of the table item and the stock ledger's entry 100 of
+    // the item's material, linked to it when `ligada`.
+    void producaoManual(const char* operacao, const char* data, int almoxarifado, int item, bool ligada)
+    {
+        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO";
+                                 DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE SEQUENCIAL_ESTOQUE = 100;
+                                 DELETE FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" WHERE ID_CONTA_CORRENTE_PRODUTO = 100)"));
+        kdb::Query produto(db(), QStringLiteral(
+            "INSERT INTO KORVA_VEN.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, "
+            "CODIGO_ALMOXARIFADO, CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) "
+            "SELECT 100, A.CODIGO_EMPRESA, A.CODIGO_ALMOXARIFADO, I.CODIGO_PRODUTO, :DATA, :OPERACAO, I.QUANTIDADE, 1, "
+            "I.ID_ITEM_TABELA_PCP FROM KORVA_MAT.ALMOXARIFADO A, KORVA_PCP.ITEM_TABELA_PCP I "
+            "WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND I.ID_ITEM_TABELA_PCP = :ITEM"));
+        produto.setParam(QStringLiteral("DATA"), QString::fromLatin1(data));
+        produto.setParam(QStringLiteral("OPERACAO"), QString::fromLatin1(operacao));
+        produto.setParam(QStringLiteral("ALMOXARIFADO"), almoxarifado);
+        produto.setParam(QStringLiteral("ITEM"), item);
+        produto.execSql();
+        script(QStringLiteral(R"(
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, PESO)
+SELECT 100, CP.CODIGO_EMPRESA, CP.CODIGO_ALMOXARIFADO, P.CODIGO_MATERIAL, CP.DATA_MOVIMENTO, CP.OPERACAO, 'P',
+       CP.QUANTIDADE, CP.QUANTIDADE
+  FROM "KORVA_VEN.CONTA_CORRENTE_PRODUTO" CP JOIN "KORVA_VEN.PRODUTO" P ON P.CODIGO_PRODUTO = CP.CODIGO_PRODUTO
+ WHERE CP.ID_CONTA_CORRENTE_PRODUTO = 100)"));
+        if (ligada)
+            script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE_PRODUTO" (SEQUENCIAL_ESTOQUE,
+                                     ID_CONTA_CORRENTE_PRODUTO) VALUES (100, 100))"));
+    }
 };
 
 // Which registers each combination of the switches writes; K010 states the layout written.
@@ -411,6 +442,80 @@ TEST_F(BlocoKEFD017Test, ZeroWeightsGiveNoShare)
     EXPECT_TRUE(registrado);
 }
 
+// The offal of an order is shared by yield over the group's production,
+// which also counts the production entered by hand: the stock-ledger entries
+// mirroring product-ledger entries of items of own non-joint tables, in the
+// range and in the group's warehouses. The carcasses' order (778 kg of the
+// 10th, 1000 kg of yield) gets 3 heads x 778 / (1000 + what counts).
+TEST_F(BlocoKEFD017Test, ManualProductionCountsForTheOffalYield)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+  (20, 4, 'DIANT', 167), (21, 5, 'DIANT', 167), (22, 8, 'DIANT', 167), (23, 4, 'SEBO', 167);
+)SQL"));
+    const struct {
+        const char* nome;
+        const char* operacao;
+        const char* data;
+        int almoxarifado;
+        int item;
+        bool ligada; // the stock movement names its product-ledger entry
+        const char* boi;
+    } casos[] = {
+        {"an entry of the slaughter table", "E", "2023-01-10 16:00:00", 11, 20, true, "2,000000"},
+        {"an exit", "S", "2023-01-10", 11, 20, true, "2,334000"},
+        {"a day out of the order's range", "E", "2023-01-11", 11, 20, true, "2,334000"},
+        {"a warehouse of another group", "E", "2023-01-10", 30, 20, true, "2,334000"},
+        {"a joint table", "E", "2023-01-10", 11, 21, true, "2,334000"},
+        {"a table processed by third parties", "E", "2023-01-10", 11, 22, true, "2,334000"},
+        {"a product of another group", "E", "2023-01-10", 11, 23, true, "2,334000"},
+        {"a stock movement of no product entry", "E", "2023-01-10", 11, 20, false, "2,334000"},
+    };
+    for (const auto& c : casos) {
+        producaoManual(c.operacao, c.data, c.almoxarifado, c.item, c.ligada);
+        const QStringList k230 =
+            familia(blocoK(exporta()), QStringLiteral("K230"), {QStringLiteral("K230"), QStringLiteral("K235")});
+        EXPECT_TRUE(k230.contains(QStringLiteral("|K235|10012023|BOI|%1||").arg(QString::fromLatin1(c.boi))))
+            << c.nome << "\n" << k230.join(u'\n').toStdString();
+    }
+}
+
+// The offal of a joint order, once per co-product: two bulls slaughtered on
+// the 16th shared by the co-products' yield (tallow 40 kg, bone meal 20 kg),
+// whose group produced no weight but what was entered by hand, from a table
+// of own production, joint or not: 2 x 40 / 100 + 2 x 20 / 100.
+TEST_F(BlocoKEFD017Test, JointOffalCountsTheProductionEnteredByHand)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_PCP.GRUPO_MATERIA_PRIMA" (ID_GRUPO, CODIGO_PRODUTO) VALUES (3, 'BOI');
+INSERT INTO "KORVA_PEC.LOTE_ABATE" (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_FECHAMENTO,
+  USUARIO_FECHAMENTO) VALUES (3, 1, '2023-01-16', '2023-01-16', 'ABATE');
+INSERT INTO "KORVA_PEC.CARCACA_PESAGEM" (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, PESO1, PESO2) VALUES
+  (5, 3, 1, 130, 130), (6, 3, 1, 120, 120);
+INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+  (30, 5, 'SEBO', 100), (31, 4, 'SEBO', 100), (32, 9, 'SEBO', 100);
+)SQL"));
+    const struct {
+        const char* nome;
+        int item; // 0: none entered
+        QString boi; // the K292 line of the bulls; empty: none
+    } casos[] = {
+        {"nothing entered", 0, QString()},
+        {"a joint table", 30, QStringLiteral("|K292|BOI|1,200000|")},
+        {"a table of its own", 31, QStringLiteral("|K292|BOI|1,200000|")},
+        {"a table processed by third parties", 32, QString()},
+    };
+    for (const auto& c : casos) {
+        if (c.item)
+            producaoManual("E", "2023-01-16", 10, c.item, true);
+        QStringList boi;
+        for (const QString& l : doRegistro(blocoK(exporta()), QStringLiteral("K292")))
+            if (campo(l, 2) == QLatin1String("BOI"))
+                boi << l;
+        EXPECT_EQ(boi, c.boi.isEmpty() ? QStringList() : QStringList{c.boi}) << c.nome;
+    }
+}
+
 // Reprocessing, processing by third parties (single and joint) and
 // reclassifications of the group from its five sources (two summed on one day); company 3's never.
 TEST_F(BlocoKEFD017Test, OtherProductionRegisters)
@@ -455,6 +560,54 @@ TEST_F(BlocoKEFD017Test, JointOrdersKeepTheirOwnLines)
                   c.esperado)
             << c.nome;
         EXPECT_EQ(scratch(efd::ChaveCoprodutos), (QStringList{"FARI|", "SEBO|"})) << c.nome;
+    }
+}
+
+// K220 of the stock settlements of slaughter-price lots: per lot and day one
+// movement, the highest material leaving into the highest entering, the
+// quantity entering; the materials' lines of the same day summed.
+TEST_F(BlocoKEFD017Test, SlaughterSettlementsReclassifyPerLotAndDay)
+{
+    const struct {
+        const char* nome;
+        const char* movimentos; // (lot, company, settlement, date, operation, material, quantity)
+        QStringList esperado;
+    } casos[] = {
+        {"one exit into one entry", "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {"|K220|10012023|M7001|M7002|778,000000|778,000000|"}},
+        {"two exits: the highest, the entry once",
+         "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10 11:00:00', 'S', 7003, 2),"
+         "(77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {"|K220|10012023|M7003|M7002|778,000000|778,000000|"}},
+        {"two entries: the highest, both quantities",
+         "(77, 2, 1, '2023-01-10', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 700),"
+         "(77, 2, 1, '2023-01-10', 'E', 7003, 78)",
+         {"|K220|10012023|M7001|M7003|778,000000|778,000000|"}},
+        {"two lots of one day", "(77, 2, 1, '2023-01-10', 'S', 7001, 2), (77, 2, 1, '2023-01-10', 'E', 7002, 500),"
+                                "(78, 1, 2, '2023-01-10', 'S', 7001, 1), (78, 1, 2, '2023-01-10', 'E', 7002, 278)",
+         {"|K220|10012023|M7001|M7002|778,000000|778,000000|"}},
+        {"one lot on two days", "(77, 2, 1, '2023-01-10', 'S', 7001, 2), (77, 2, 1, '2023-01-10', 'E', 7002, 500),"
+                                "(77, 2, 1, '2023-01-12', 'S', 7001, 1), (77, 2, 1, '2023-01-12', 'E', 7002, 278)",
+         {"|K220|10012023|M7001|M7002|500,000000|500,000000|", "|K220|12012023|M7001|M7002|278,000000|278,000000|"}},
+        {"exit and entry on different days", "(77, 2, 1, '2023-01-09', 'S', 7001, 3), (77, 2, 1, '2023-01-10', 'E', 7002, 778)",
+         {}},
+        {"a company of another group", "(77, 3, 1, '2023-01-10', 'S', 7001, 3), (77, 3, 1, '2023-01-10', 'E', 7002, 778)",
+         {}},
+        {"no settlement", "(77, 2, NULL, '2023-01-10', 'S', 7001, 3), (77, 2, NULL, '2023-01-10', 'E', 7002, 778)", {}},
+    };
+    for (const auto& c : casos) {
+        script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" WHERE ID_LOTE_ABATE_PRECO IS NOT NULL;
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_SALDO, OPERACAO, QUANTIDADE, PESO, ID_ACERTO, ID_LOTE_ABATE_PRECO)
+WITH M (LOTE, EMPRESA, ACERTO, DATA, OPERACAO, MATERIAL, QTD) AS (VALUES %1)
+SELECT 200 + ROW_NUMBER() OVER (), EMPRESA, CASE EMPRESA WHEN 1 THEN 10 WHEN 2 THEN 11 ELSE 30 END,
+       MATERIAL, DATA, OPERACAO, QTD, QTD, ACERTO, LOTE FROM M)")
+                   .arg(QString::fromLatin1(c.movimentos)));
+        QStringList materiais;
+        for (const QString& l : doRegistro(blocoK(exporta()), QStringLiteral("K220")))
+            if (campo(l, 3).startsWith(u'M'))
+                materiais << l;
+        EXPECT_EQ(materiais, c.esperado) << c.nome;
     }
 }
 

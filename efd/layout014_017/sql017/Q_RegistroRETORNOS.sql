@@ -1,9 +1,11 @@
--- K255: the materials returned by third parties (entry notes of return type
--- "A") for the non-joint tables on lines of process "B" of the company group
--- closed on DATA_CONSUMO that have an item of CODIGO_PRODUTO; materials of
--- EFD item type 00 to 05 or 10. A material of type "P" with a product is its
--- product code, any other "M" + code; COD_INS_SUBST the largest product of
--- CODIGO_PRODUTO's technical sheet that lists the material as its substitute.
+-- The materials returned by third parties (entry notes of return type "A")
+-- for the tables on lines of process "B" of the company group closed on
+-- DATA_CONSUMO; materials of EFD item type 00 to 05 or 10. A material of type
+-- "P" with a product is its product code, any other "M" + code.
+-- Sections: K255 (under K250) the non-joint tables that have an item of
+-- CODIGO_PRODUTO, with DT_CONS and COD_INS_SUBST, the largest product of
+-- CODIGO_PRODUTO's technical sheet that lists the material as its
+-- substitute; K302 (under K300) the joint tables.
 WITH ITENS AS (
   SELECT IE.CODIGO_MATERIAL, IFNULL(IE.QUANTIDADE, 0) QUANTIDADE
     FROM KORVA_PCP.TABELA_PCP T
@@ -12,11 +14,12 @@ WITH ITENS AS (
     JOIN KORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = RB.SEQUENCIAL_NOTA_ENTRADA
    WHERE RB.TIPO_RETORNO = 'A'
      AND L.TIPO_PROCESSO = 'B'
-     AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0
      AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND date(T.DATA_FECHAMENTO) = date(:DATA_CONSUMO)
+     /*K255(I)*/ AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0
      AND EXISTS (SELECT 1 FROM KORVA_PCP.ITEM_TABELA_PCP I
-                  WHERE I.ID_TABELA_PCP = T.ID_TABELA_PCP AND I.CODIGO_PRODUTO = :CODIGO_PRODUTO)
+                  WHERE I.ID_TABELA_PCP = T.ID_TABELA_PCP AND I.CODIGO_PRODUTO = :CODIGO_PRODUTO) /*K255(F)*/
+     /*K302(R) AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1 K302(R)*/
 ),
 MATERIAIS AS (
   SELECT M.CODIGO_MATERIAL, M.CODIGO_UNIDADE_MEDIDA,
@@ -29,16 +32,16 @@ MATERIAIS AS (
    WHERE TI.CODIGO IN ('00', '01', '02', '03', '04', '05', '10')
    GROUP BY M.CODIGO_MATERIAL, M.CODIGO_UNIDADE_MEDIDA
 )
-SELECT date(:DATA_CONSUMO) DT_CONS,
+SELECT /*K255(I)*/ date(:DATA_CONSUMO) DT_CONS, /*K255(F)*/
        substr(IFNULL(X.CODIGO_PRODUTO, 'M' || CAST(X.CODIGO_MATERIAL AS INTEGER)), 1, 60) COD_ITEM,
        X.QTD QTD,
-       (SELECT substr(MAX(FI.CODIGO_PRODUTO), 1, 60)
+       /*K255(I)*/ (SELECT substr(MAX(FI.CODIGO_PRODUTO), 1, 60)
           FROM KORVA_PCP.FICHA_TECNICA F
           JOIN KORVA_PCP.FICHA_TECNICA_ITEM FI ON FI.ID_FICHA_TECNICA = F.ID_FICHA_TECNICA
           JOIN KORVA_PCP.FICHA_TECNICA_ITEM_SUB FS ON FS.ID_FICHA_TECNICA_ITEM = FI.ID_FICHA_TECNICA_ITEM
-         WHERE F.CODIGO_PRODUTO = :CODIGO_PRODUTO AND FS.CODIGO_MATERIAL = X.CODIGO_MATERIAL) COD_INS_SUBST,
+         WHERE F.CODIGO_PRODUTO = :CODIGO_PRODUTO AND FS.CODIGO_MATERIAL = X.CODIGO_MATERIAL) COD_INS_SUBST, /*K255(F)*/
        X.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,
        CASE WHEN X.CODIGO_PRODUTO IS NOT NULL THEN 'P' ELSE 'M' END TIPO_MATERIAL,
        CAST(X.CODIGO_MATERIAL AS INTEGER) CODIGO_MATERIAL
   FROM MATERIAIS X
- ORDER BY 2
+ ORDER BY COD_ITEM

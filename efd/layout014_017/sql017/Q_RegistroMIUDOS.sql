@@ -1,8 +1,18 @@
--- K292 (offal), once per K291 co-product CODIGO_PRODUTO with its QTDE_ENC as
--- PESO_PRODUZIDO over the K290 range DATA_INICIAL to DATA_FINAL: as K235's,
--- the yield lots and product weighings being those of products with a
--- technical sheet, the lots those of joint tables. SOMA_ZERO 1: the group
--- produced no weight.
+-- The offal consumed by an order (K235 under K230, or K292 once per K291
+-- co-product): the animals slaughtered from DATA_INICIAL to DATA_FINAL (the
+-- order's range) on lines of the company group, counted per product of the
+-- species' received material, apportioned to CODIGO_PRODUTO by yield: heads
+-- x PESO_PRODUZIDO / the production weight of the product's group over the
+-- range. Only the heads whose product is a raw material of the produced
+-- product's group count. The production weight of the group: its yield lots
+-- (lot parameter of origin "M" and yield 1, group yielding by weight, not
+-- cancelled before their production), its product weighings of such a
+-- parameter, its manual production entries (stock-ledger entries mirroring
+-- product-ledger entries of items of own-production tables) and the
+-- carcasses of its species products. SOMA_ZERO 1: the group produced no weight.
+-- Sections: K235 the lots and manual entries of non-joint tables; K292 the
+-- lots of joint tables, lots and weighings only of products with a technical
+-- sheet, manual entries of any table.
 WITH GRUPO AS (
   SELECT PP.ID_GRUPO FROM KORVA_PCP.PRODUTO_PCP PP WHERE PP.CODIGO_PRODUTO = :CODIGO_PRODUTO
 ),
@@ -32,8 +42,9 @@ PRODUCAO AS (
      AND PP.ID_GRUPO = (SELECT ID_GRUPO FROM GRUPO)
      AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND (LE.DATA_CANCELAMENTO IS NULL OR date(LE.DATA_CANCELAMENTO) >= date(LE.DATA_PRODUCAO))
-     AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1
-     AND EXISTS (SELECT 1 FROM KORVA_PCP.FICHA_TECNICA F WHERE F.CODIGO_PRODUTO = LE.CODIGO_PRODUTO)
+     /*K235(I)*/ AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0 /*K235(F)*/
+     /*K292(R) AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 1
+     AND EXISTS (SELECT 1 FROM KORVA_PCP.FICHA_TECNICA F WHERE F.CODIGO_PRODUTO = LE.CODIGO_PRODUTO) K292(R)*/
   UNION ALL
   SELECT IFNULL(W.PESO, 0), date(W.DATA_PESAGEM)
     FROM KORVA_PCP.PESAGEM_PRODUTO W
@@ -43,7 +54,21 @@ PRODUCAO AS (
      AND PL.ORIGEM = 'M' AND PL.RENDIMENTO = 1
      AND PP.ID_GRUPO = (SELECT ID_GRUPO FROM GRUPO)
      AND W.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND EXISTS (SELECT 1 FROM KORVA_PCP.FICHA_TECNICA F WHERE F.CODIGO_PRODUTO = W.CODIGO_PRODUTO)
+     /*K292(R) AND EXISTS (SELECT 1 FROM KORVA_PCP.FICHA_TECNICA F WHERE F.CODIGO_PRODUTO = W.CODIGO_PRODUTO) K292(R)*/
+  UNION ALL
+  SELECT IFNULL(V.QUANTIDADE, 0), date(V.DATA_SALDO)
+    FROM KORVA_MAT.V_CONTA_CORRENTE_ESTOQUE V
+    JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO
+    JOIN KORVA_VEN.CONTA_CORRENTE_PRODUTO CP ON CP.ID_CONTA_CORRENTE_PRODUTO = V.ID_CONTA_CORRENTE_PRODUTO
+    JOIN KORVA_PCP.ITEM_TABELA_PCP I ON I.ID_ITEM_TABELA_PCP = CP.ID_ITEM_TABELA_PCP
+    JOIN KORVA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP
+    JOIN KORVA_PCP.PRODUTO_PCP PP ON PP.CODIGO_PRODUTO = CP.CODIGO_PRODUTO
+   WHERE V.OPERACAO = 'E'
+     AND V.DATA_SALDO >= date(:DATA_INICIAL) AND V.DATA_SALDO < date(:DATA_FINAL, '+1 day')
+     AND A.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND T.ORIGEM = 'M'
+     AND PP.ID_GRUPO = (SELECT ID_GRUPO FROM GRUPO)
+     /*K235(I)*/ AND IFNULL(T.PRODUCAO_CONJUNTA, 0) = 0 /*K235(F)*/
   UNION ALL
   SELECT IFNULL(C.PESO1, 0) + IFNULL(C.PESO2, 0), date(LA.DATA_ABATE)
     FROM KORVA_PEC.CARCACA_PESAGEM C
@@ -57,11 +82,13 @@ PRODUCAO AS (
      AND L.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
 ),
 TOTAL AS (SELECT IFNULL(SUM(PESO), 0) PESO, MAX(DATA) DATA FROM PRODUCAO)
-SELECT substr(C.CODIGO_PRODUTO, 1, 60) COD_ITEM,
+SELECT max(IFNULL(T.DATA, date(:DATA_INICIAL)), date(:DATA_INICIAL)) DT_SAIDA,
+       substr(C.CODIGO_PRODUTO, 1, 60) COD_ITEM,
        CASE WHEN T.PESO <> 0 THEN round(COUNT(*) * (:PESO_PRODUZIDO / T.PESO), 6) END QTD,
+       NULL COD_INS_SUBST,
        CASE WHEN T.PESO = 0 THEN 1 ELSE 0 END SOMA_ZERO
   FROM CABECAS C, TOTAL T
  WHERE C.CODIGO_PRODUTO IN (SELECT GM.CODIGO_PRODUTO FROM KORVA_PCP.GRUPO_MATERIA_PRIMA GM
                              WHERE GM.ID_GRUPO = (SELECT ID_GRUPO FROM GRUPO))
  GROUP BY C.CODIGO_PRODUTO, T.PESO, T.DATA
- ORDER BY 1
+ ORDER BY /*K235(I)*/ DT_SAIDA, /*K235(F)*/ COD_ITEM
