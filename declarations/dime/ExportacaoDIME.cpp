@@ -373,8 +373,16 @@ void ExportacaoDIME::escreveEstados(decl::ArquivoDeclaracao& arquivo, const QStr
                              QStringLiteral("total")));
 }
 
+void ExportacaoDIME::avanca()
+{
+    // 20 and 21, 22, 23, 24, 25, 26, 30, 32, the grids, 49, 50, 51, the annual ones, 98 and 99.
+    if (progresso)
+        progresso(++passo_, 14);
+}
+
 void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
 {
+    passo_ = 0;
     verificaAnual();
     verificaVencimentos();
     validaQuadros();
@@ -403,16 +411,21 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
             QStringLiteral("21"), QStringLiteral("INSCRICAO_ESTADUAL"));
     arquivo.escreve(t.registro(QStringLiteral("20")), contador.front());
     arquivo.escreve(t.registro(QStringLiteral("21")), declarante.front());
+    avanca();
 
     for (const char* tipo : {"22", "23"}) {
         const QString tp = QString::fromLatin1(tipo);
         for (const QString& l : linhasConsulta(tp, QStringLiteral("CFOP")))
             arquivo.escreve(t.registro(tp), l);
+        avanca();
     }
-    for (const char* tipo : {"24", "25", "26", "30"})
+    for (const char* tipo : {"24", "25", "26", "30"}) {
         escreveItens(arquivo, QString::fromLatin1(tipo));
+        avanca();
+    }
     if (respostas.SUBSTITUTO_TRIBUTARIO != 2)
         escreveItens(arquivo, QStringLiteral("32"));
+    avanca();
 
     const QList<QPair<QString, QStringList>> grades{{QStringLiteral("33"), linhasQuadro12()},
                                                     {QStringLiteral("46"), linhasQuadro46()},
@@ -420,15 +433,20 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
     for (const auto& [tipo, linhas] : grades)
         for (const QString& l : linhas)
             arquivo.escreve(t.registro(tipo), l);
+    avanca();
 
     escreveEstados(arquivo, QStringLiteral("49"));
+    avanca();
     escreveEstados(arquivo, QStringLiteral("50"));
+    avanca();
     escreveItens(arquivo, QStringLiteral("51"));
+    avanca();
 
     if (quadros.complementarAnual)
         for (int q = 0; q < 5; ++q)
             for (const QString& l : linhasAnuais(q))
                 arquivo.escreve(t.registro(QString::number(80 + q)), l);
+    avanca();
 
     // 98: the lines before it; 99: every line, 98 and 99 included.
     const qint64 antes = arquivo.linhas();
@@ -438,6 +456,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
     arquivo.escreve(r99, decl::MontadorRegistro::monta(r99, [&](const QString& campo) {
         return campo == QLatin1String("QUANTIDADE_REGISTROS") ? QVariant(antes + 2) : QVariant(1);
     }));
+    avanca();
 }
 
 } // namespace dime

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace dime {
 
 class ExportacaoDIME : public decl::ExecucaoDeclaracao {
@@ -35,6 +37,8 @@ public:
 
     RespostasDIME respostas;
     QuadrosDIME quadros;
+    // Told after each record type written (step, steps), for a progress bar.
+    std::function<void(int passo, int passos)> progresso;
 
     // The checks made before the file is touched, each throwing
     // ErroDeclaracao with the text the window shows:
@@ -74,7 +78,10 @@ private:
     // cents written, when a state line was written.
     void escreveEstados(decl::ArquivoDeclaracao& arquivo, const QString& tipo);
 
+    void avanca();
+
     kdb::Connection& db_;
+    int passo_ = 0;
 };
 
 } // namespace dime

@@ -1,8 +1,11 @@
 #include "GradeQuadro.h"
 
+#include <textfile/NumberFormat.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -26,6 +29,22 @@ public:
         const QString t = static_cast<QLineEdit*>(editor)->text();
         // An untouched mask is an empty date.
         model->setData(index, t == QLatin1String("//") ? QString() : t);
+    }
+};
+
+// An amount shown with two decimals and thousands grouped ("###,###0.00");
+// the cell keeps what was typed.
+class DelegadoValor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        const QString t = value.toString().trimmed();
+        bool ok = false;
+        const double v = t.contains(u',') ? QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok) : t.toDouble(&ok);
+        if (!ok)
+            return t;
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(textfile::roundHalfAway(v, 2), 'f', 2);
     }
 };
 
@@ -59,6 +78,8 @@ GradeQuadro::GradeQuadro(const QString& nome, const QList<Coluna>& colunas, QWid
     for (int c = 0; c < colunas.size(); ++c) {
         if (colunas[c].data)
             Grid->setItemDelegateForColumn(c, new DelegadoData(Grid));
+        if (colunas[c].valor)
+            Grid->setItemDelegateForColumn(c, new DelegadoValor(Grid));
         Grid->setColumnWidth(c, colunas[c].somenteLeitura ? 320 : 120);
     }
 

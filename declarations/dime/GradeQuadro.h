@@ -22,6 +22,7 @@ public:
         QString titulo;
         bool data = false;     // typed with the mask "99/99/0000"
         bool somenteLeitura = false; // a caption looked up, not typed
+        bool valor = false;    // an amount, shown as "1.234,56"
     };
 
     GradeQuadro(const QString& nome, const QList<Coluna>& colunas, QWidget* parent = nullptr);

@@ -218,16 +218,16 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
                                {Coluna{QStringLiteral("ORIGEM"), QStringLiteral("Origem")},
                                 Coluna{QStringLiteral("CODIGO_RECEITA"), QStringLiteral("Receita")},
                                 Coluna{QStringLiteral("DATA"), QStringLiteral("Vencimento"), true},
-                                Coluna{QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                                Coluna{QStringLiteral("VALOR"), QStringLiteral("Valor"), false, false, true},
                                 Coluna{QStringLiteral("CLASSE"), QStringLiteral("Classe")},
                                 Coluna{QStringLiteral("ACORDO"), QStringLiteral("Nº Acordo")}});
     Q_Tipo46 = new GradeQuadro(QStringLiteral("Q_Tipo46"),
                                {Coluna{QStringLiteral("IDENT_COD_REG"), QStringLiteral("Identificação Regime Especial")},
-                                Coluna{QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                                Coluna{QStringLiteral("VALOR"), QStringLiteral("Valor"), false, false, true},
                                 Coluna{QStringLiteral("ORIGEM"), QStringLiteral("Origem")}});
     Q_Tipo47 = new GradeQuadro(QStringLiteral("Q_Tipo47"),
                                {Coluna{QStringLiteral("COD_MUNICIPIO"), QStringLiteral("Código Municipio")},
-                                Coluna{QStringLiteral("VALOR_COMPRA"), QStringLiteral("Valor Compra")}});
+                                Coluna{QStringLiteral("VALOR_COMPRA"), QStringLiteral("Valor Compra"), false, false, true}});
     PageControl2->addTab(Q_Tipo33, QStringLiteral("Quadro 12"));
     PageControl2->addTab(Q_Tipo46, QStringLiteral("Quadro 46"));
     PageControl2->addTab(Q_Tipo47, QStringLiteral("Quadro 47"));
@@ -242,7 +242,7 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
         Q_Tipo8x[q] = new GradeQuadro(QStringLiteral("Q_Tipo%1").arg(80 + q),
                                       {Coluna{QStringLiteral("ITEM"), QStringLiteral("Item")},
                                        Coluna{QStringLiteral("DS"), QString(), false, true},
-                                       Coluna{QStringLiteral("CONTEUDO"), QStringLiteral("Contéudo")}});
+                                       Coluna{QStringLiteral("CONTEUDO"), QStringLiteral("Contéudo"), false, false, true}});
         Q_Tipo8x[q]->setLegenda(QStringLiteral("DS"), QStringLiteral("ITEM"), [this](const QVariant& item) {
             for (const auto& [id, ds] : Query1)
                 if (item.isValid() && id == item.toInt())
@@ -366,6 +366,10 @@ void TF_ExportacaoDIME::B_VisualizaClick(QObject* Sender)
         g->grava();
     dime::ExportacaoDIME run(Data_Base(), v_CodigoEmpresa, v_idApuracaoIcms, QDate(v_Ano, v_Mes, 1), QDate(),
                              v_caminhoArquivo);
+    run.progresso = [this](int passo, int passos) {
+        ProgressBar1->setMaximum(passos);
+        ProgressBar1->setValue(passo);
+    };
     run.respostas = respostas();
     run.quadros = quadros();
     try {
