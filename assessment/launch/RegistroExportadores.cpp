@@ -1,5 +1,6 @@
 #include "RegistroExportadores.h"
 
+#include <declarations/dime/TF_ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <efd/layout014_017/Layout017.h>
@@ -31,6 +32,16 @@ ResultadoExportacao exportadorDMA(QWidget*, const ArgumentosExportacao& a)
                            a.caminhoArquivo);
     run.GerarArquivo();
     return ResultadoExportacao{run.concluido(), std::nullopt};
+}
+
+// The DIME window; the user answers, fills the quadros and generates the
+// file there.
+ResultadoExportacao exportadorDIME(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoDIME janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.dataInicial, a.dataFinal,
+                             a.caminhoArquivo);
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
 // The PGVAT window; the user generates the file there.
@@ -69,6 +80,7 @@ RegistroExportadores& RegistroExportadores::padrao()
         RegistroExportadores r;
         r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportadorEFD(efd::layout017));
         r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
+        r.registra(Declaracao::Tipo::DIME, QString(), exportadorDIME);
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
         return r;
     }();

@@ -1,4 +1,4 @@
-// declaration-sample --db FILE [--demo] --name dma|pgvat [--month YYYY-MM] --out FILE
+// declaration-sample --db FILE [--demo] --name dma|pgvat|dime [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo companies with their months closed), picks the assessment of the month (default: the first of
@@ -12,6 +12,7 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/dime/ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 
@@ -34,7 +35,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr)
-        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat [--month AAAA-MM] --out ARQUIVO\n";
+        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|dime [--month AAAA-MM] --out ARQUIVO\n";
     return 2;
 }
 
@@ -43,6 +44,8 @@ QString estadoDe(const QString& nome)
 {
     if (nome == QLatin1String("dma") || nome == QLatin1String("pgvat"))
         return QStringLiteral("BA");
+    if (nome == QLatin1String("dime"))
+        return QStringLiteral("SC");
     return {};
 }
 
@@ -118,6 +121,9 @@ int main(int argc, char** argv)
         if (nome == QLatin1String("dma")) {
             dma::ExportacaoDMA run(db, empresa, int(id), inicio, fim, out);
             run.GerarArquivo();
+        } else if (nome == QLatin1String("dime")) {
+            dime::ExportacaoDIME run(db, empresa, int(id), inicio, fim, out);
+            run.executa();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,
                                             .dataFinal = fim, .caminhoArquivo = out});

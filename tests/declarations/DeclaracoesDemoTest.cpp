@@ -1,7 +1,11 @@
 // The demo's Bahia group, computed and closed by the program as a user
 // would: its DMA has every line of its record's width and a trailer that
 // counts its 01 lines; its PGVAT's block 9 agrees with the lines written.
+// The Santa Catarina group's DIME: widths, closing counts, and quadros that
+// agree with one another.
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/dime/ExportacaoDIME.h>
+#include <declarations/dime/RegistrosDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/dma/RegistrosDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
@@ -101,6 +105,44 @@ TEST_F(DeclaracoesDemoTest, PgvatBlockNineCountsTheLinesWritten)
     EXPECT_EQ(fechamento("5990"), QStringLiteral("5990|%1").arg(bloco5));
     EXPECT_EQ(fechamento("9999"), QStringLiteral("9999|%1").arg(got.size()));
     EXPECT_EQ(fechamento("5001"), QStringLiteral("5001|0"));
+}
+
+TEST_F(DeclaracoesDemoTest, DimeQuadrosAgreeWithOneAnother)
+{
+    const QString caminho = dir.file(QStringLiteral("DIME-01.txt"));
+    dime::ExportacaoDIME run(db(), 70, 700001, QDate(2023, 1, 1), QDate(2023, 1, 31), caminho);
+    run.executa();
+    const QStringList got = linhas(caminho);
+    ASSERT_GE(got.size(), 4);
+    for (const QString& l : got) {
+        const decl::DefRegistro* r = dime::registrosDIME().busca(l.left(2));
+        ASSERT_NE(r, nullptr) << l.toStdString();
+        EXPECT_EQ(l.toLatin1().size(), r->largura()) << l.toStdString();
+        EXPECT_EQ(l.mid(2, 2), dime::quadroDe(r->tipo)) << l.toStdString();
+    }
+    EXPECT_EQ(got[got.size() - 2], QStringLiteral("98  %1").arg(got.size() - 2, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(got.last(), QStringLiteral("99  %1").arg(got.size(), 5, 10, QLatin1Char('0')) + QStringLiteral("00001"));
+    const auto itemDe = [&](const char* prefixo) {
+        const QString l = got.filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(prefixo))).value(0);
+        return l.isEmpty() ? -1 : l.mid(7).toLongLong();
+    };
+    // The computed month: debits 2 605,00, credits 360,00, 2 245,00 to pay.
+    EXPECT_EQ(itemDe("300901"), 260500);
+    EXPECT_EQ(itemDe("300905"), 36000);
+    EXPECT_EQ(itemDe("300912"), 224500);
+    EXPECT_EQ(itemDe("300999"), 224500);
+    // One 5101 line for both establishments; the states' totals are the
+    // accounting values of quadro 03.
+    EXPECT_EQ(got.filter(QRegularExpression(QStringLiteral("^230205101"))).size(), 1);
+    const auto total = [&](const char* prefixo, int inicio) {
+        return got.filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(prefixo))).value(0).mid(inicio, 17).toLongLong();
+    };
+    EXPECT_EQ(total("4949TT", 6), itemDe("240301"));
+    EXPECT_EQ(total("5050TT", 6) + total("5050TT", 23), itemDe("240306"));
+    qint64 entradas = 0;
+    for (const QString& l : got.filter(QRegularExpression(QStringLiteral("^2201"))))
+        entradas += l.mid(9, 17).toLongLong();
+    EXPECT_EQ(entradas, itemDe("240301"));
 }
 
 } // namespace

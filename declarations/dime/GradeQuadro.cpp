@@ -1,0 +1,202 @@
+#include "GradeQuadro.h"
+
+#include <textfile/NumberFormat.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The due date typed day/month/year with its separators.
+class DelegadoData : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setInputMask(QStringLiteral("99/99/0000;_"));
+        return e;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString t = static_cast<QLineEdit*>(editor)->text();
+        // An untouched mask is an empty date.
+        model->setData(index, t == QLatin1String("//") ? QString() : t);
+    }
+};
+
+// An amount shown with two decimals and thousands grouped ("###,###0.00");
+// the cell keeps what was typed.
+class DelegadoValor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        const QString t = value.toString().trimmed();
+        bool ok = false;
+        const double v = t.contains(u',') ? QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok) : t.toDouble(&ok);
+        if (!ok)
+            return t;
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(textfile::roundHalfAway(v, 2), 'f', 2);
+    }
+};
+
+} // namespace
+
+GradeQuadro::GradeQuadro(const QString& nome, const QList<Coluna>& colunas, QWidget* parent)
+    : QWidget(parent)
+    , colunas_(colunas)
+{
+    setObjectName(nome);
+    auto* barra = new QHBoxLayout;
+    const auto botao = [&](QToolButton*& b, const QString& objeto, const QString& texto) {
+        b = new QToolButton(this);
+        b->setObjectName(objeto);
+        b->setText(texto);
+        barra->addWidget(b);
+    };
+    botao(B_Insere, QStringLiteral("B_Insere"), QStringLiteral("Inserir"));
+    botao(B_Grava, QStringLiteral("B_Grava"), QStringLiteral("Gravar"));
+    botao(B_Exclui, QStringLiteral("B_Exclui"), QStringLiteral("Excluir"));
+    barra->addStretch();
+
+    modelo_ = new QStandardItemModel(0, int(colunas.size()), this);
+    for (int c = 0; c < colunas.size(); ++c)
+        modelo_->setHeaderData(c, Qt::Horizontal, colunas[c].titulo);
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setModel(modelo_);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->verticalHeader()->setDefaultSectionSize(22);
+    for (int c = 0; c < colunas.size(); ++c) {
+        if (colunas[c].data)
+            Grid->setItemDelegateForColumn(c, new DelegadoData(Grid));
+        if (colunas[c].valor)
+            Grid->setItemDelegateForColumn(c, new DelegadoValor(Grid));
+        Grid->setColumnWidth(c, colunas[c].somenteLeitura ? 320 : 120);
+    }
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(barra);
+    l->addWidget(Grid);
+
+    connect(B_Insere, &QToolButton::clicked, this, [this] { insere(); });
+    connect(B_Grava, &QToolButton::clicked, this, [this] { grava(); });
+    connect(B_Exclui, &QToolButton::clicked, this, [this] { exclui(); });
+    connect(modelo_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!legenda_ || colunas_[item->column()].campo != campoChave_)
+            return;
+        atualizaLegendas();
+    });
+}
+
+int GradeQuadro::coluna(const QString& campo) const
+{
+    for (int c = 0; c < colunas_.size(); ++c)
+        if (colunas_[c].campo == campo)
+            return c;
+    return -1;
+}
+
+void GradeQuadro::insere()
+{
+    QList<QStandardItem*> itens;
+    for (const Coluna& c : colunas_) {
+        auto* item = new QStandardItem;
+        if (c.somenteLeitura)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        itens << item;
+    }
+    modelo_->appendRow(itens);
+    const QModelIndex i = modelo_->index(modelo_->rowCount() - 1, 0);
+    Grid->setCurrentIndex(i);
+    if (Grid->isVisible())
+        Grid->edit(i);
+}
+
+void GradeQuadro::grava()
+{
+    // Moving the current index commits the open editor.
+    const QModelIndex atual = Grid->currentIndex();
+    Grid->setCurrentIndex({});
+    Grid->setCurrentIndex(atual);
+}
+
+void GradeQuadro::exclui()
+{
+    const QModelIndex atual = Grid->currentIndex();
+    if (atual.isValid())
+        modelo_->removeRow(atual.row());
+}
+
+void GradeQuadro::limpa()
+{
+    modelo_->removeRows(0, modelo_->rowCount());
+}
+
+QList<int> GradeQuadro::linhas() const
+{
+    QList<int> l;
+    for (int r = 0; r < modelo_->rowCount(); ++r) {
+        for (int c = 0; c < colunas_.size(); ++c) {
+            if (!colunas_[c].somenteLeitura && !modelo_->data(modelo_->index(r, c)).toString().trimmed().isEmpty()) {
+                l << r;
+                break;
+            }
+        }
+    }
+    return l;
+}
+
+QString GradeQuadro::texto(int linha, const QString& campo) const
+{
+    return modelo_->data(modelo_->index(linha, coluna(campo))).toString().trimmed();
+}
+
+QVariant GradeQuadro::numero(int linha, const QString& campo) const
+{
+    const QString t = texto(linha, campo);
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const double v = QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok);
+    if (t.contains(u','))
+        return ok ? QVariant(v) : QVariant(t);
+    const double simples = t.toDouble(&ok);
+    return ok ? QVariant(simples) : QVariant(t);
+}
+
+void GradeQuadro::define(int linha, const QString& campo, const QString& texto)
+{
+    while (modelo_->rowCount() <= linha)
+        insere();
+    modelo_->setData(modelo_->index(linha, coluna(campo)), texto);
+}
+
+void GradeQuadro::setLegenda(const QString& campoLegenda, const QString& campoChave,
+                             std::function<QString(const QVariant&)> legenda)
+{
+    campoLegenda_ = campoLegenda;
+    campoChave_ = campoChave;
+    legenda_ = std::move(legenda);
+    atualizaLegendas();
+}
+
+void GradeQuadro::atualizaLegendas()
+{
+    const int cl = coluna(campoLegenda_);
+    if (!legenda_ || cl < 0)
+        return;
+    const QSignalBlocker bloqueio(modelo_);
+    for (int r = 0; r < modelo_->rowCount(); ++r)
+        modelo_->setData(modelo_->index(r, cl), legenda_(numero(r, campoChave_)));
+    Grid->viewport()->update();
+}

@@ -1,0 +1,8 @@
+-- 30 (quadro 09): the tax to pay or the balance to carry, with the
+-- quadro-46 credits (:DCIP) taken in.
+SELECT D I010, D I040, Q I075, C I050, C + Q I080, D - Q - C I120, R - Q I999, C + Q - D I140, C + Q - D I190,
+       CASE WHEN T = 0 THEN 0 ELSE T + Q END I998
+  FROM (SELECT IFNULL(A.TOTAL_DEBITO, 0) D, IFNULL(A.TOTAL_CREDITO, 0) C, IFNULL(A.IMPOSTO_RECOLHER, 0) R,
+               IFNULL(A.SALDO_CREDOR_TRANSPORTAR, 0) T, IFNULL(:DCIP, 0) Q
+          FROM KORVA_FIS.APURACAO_ICMS A
+         WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS AND A.TIPO = 'P')
