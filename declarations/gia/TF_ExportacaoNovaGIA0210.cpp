@@ -27,10 +27,29 @@ QComboBox* combo(QWidget* pai, const char* nome, const QStringList& itens)
     return c;
 }
 
+// Shows its value with as many digits as the mask: "00" for a month, "0000" for a year.
+class SpinDigitos : public QSpinBox {
+public:
+    SpinDigitos(QWidget* pai, int digitos)
+        : QSpinBox(pai)
+        , digitos_(digitos)
+    {
+    }
+
+protected:
+    QString textFromValue(int valor) const override
+    {
+        return QStringLiteral("%1").arg(valor, digitos_, 10, QLatin1Char('0'));
+    }
+
+private:
+    int digitos_;
+};
+
 // A month (1 to 12, two digits) or a year (four digits) spin edit.
 QSpinBox* spin(QWidget* pai, const char* nome, bool ano)
 {
-    auto* s = new QSpinBox(pai);
+    auto* s = new SpinDigitos(pai, ano ? 4 : 2);
     s->setObjectName(QString::fromLatin1(nome));
     if (ano) {
         s->setRange(0, 9999);
@@ -50,12 +69,12 @@ QString mes(const QSpinBox* s)
 // 24 becomes 2024 in the year 2024; 3 digits take the first digit of the year.
 void completaAno(QSpinBox* s)
 {
-    const QString texto = s->cleanText().trimmed();
-    const QString atual = QString::number(QDate::currentDate().year());
-    if (texto.size() == 2)
-        s->setValue((atual.left(2) + texto).toInt());
-    else if (texto.size() == 3)
-        s->setValue((atual.left(1) + texto).toInt());
+    const int v = s->value();
+    const int atual = QDate::currentDate().year();
+    if (v >= 10 && v < 100)
+        s->setValue(atual / 100 * 100 + v);
+    else if (v >= 100 && v < 1000)
+        s->setValue(atual / 1000 * 1000 + v);
 }
 
 QDoubleSpinBox* moeda(QWidget* pai, const char* nome, int decimais)
