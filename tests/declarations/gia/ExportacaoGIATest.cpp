@@ -363,6 +363,11 @@ TEST_F(ExportacaoGIATest, EarlierGenerationDiffersByItsQueries)
     EXPECT_EQ(subitens, (QStringList{QStringLiteral("00220=9000"), QStringLiteral("00730=35000"),
                                      QStringLiteral("00730=4000"), QStringLiteral("00798=7700"),
                                      QStringLiteral("00799=12000"), QStringLiteral("00799=3000")}));
+    // CR31 from the container's note: the invoice's RE, cut where letters begin.
+    EXPECT_EQ(doTipo(l, "31"), QStringList{QStringLiteral("31000230012345678")});
+    script(QStringLiteral("UPDATE \"KORVA_VEN.INVOICE\" SET REGISTRO_EXPORTACAO = '23/00123ab-45';"));
+    gera(10, 0, Geracao::Anterior);
+    EXPECT_EQ(doTipo(linhas(), "31"), QStringList{QStringLiteral("31000000002300123")});
 }
 
 // Mato Grosso do Sul: the whole file.
