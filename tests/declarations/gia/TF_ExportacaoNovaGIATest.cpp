@@ -180,10 +180,11 @@ TEST_F(TF_ExportacaoNovaGIATest, LauncherShowsTheWindowOnlyForMsAndMt)
         EXPECT_EQ(mostradas.size(), c.mostra ? 1 : 0);
         EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
         EXPECT_TRUE(QFileInfo::exists(arquivo));
-        if (QLatin1String(c.uf) == QLatin1String("SP"))
+        if (QLatin1String(c.uf) == QLatin1String("SP")) {
             EXPECT_EQ(giatest::problemasTexto(linhas(), c.versao.isEmpty() ? gia::Geracao::Anterior
                                                                            : gia::Geracao::Nova0210),
                       QStringList{});
+        }
     }
 }
 
