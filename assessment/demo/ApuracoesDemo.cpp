@@ -77,6 +77,10 @@ void criaDemo(sqlite3* db)
     apuraEFecha(c, 2001, quando(2023, 2, 1, 8, 45), quando(2023, 2, 3, 15, 30));
     // The Santa Catarina group's January, whose DIME the demo shows.
     apuraEFecha(c, 700001, quando(2023, 2, 2, 9, 30), quando(2023, 2, 6, 14, 10));
+    // The GIA companies' January: São Paulo, Mato Grosso do Sul, Mato Grosso.
+    apuraEFecha(c, 500001, quando(2023, 2, 6, 9, 10), quando(2023, 2, 8, 16, 0));
+    apuraEFecha(c, 500501, quando(2023, 2, 6, 10, 20), quando(2023, 2, 8, 16, 30));
+    apuraEFecha(c, 500601, quando(2023, 2, 6, 11, 0), quando(2023, 2, 8, 17, 0));
     c.dropHandle();
 }
 

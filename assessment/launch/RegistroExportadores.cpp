@@ -2,6 +2,7 @@
 
 #include <declarations/dime/TF_ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
+#include <declarations/gia/TF_ExportacaoNovaGIA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
@@ -53,6 +54,25 @@ ResultadoExportacao exportadorPGVAT(QWidget* dono, const ArgumentosExportacao& a
     return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
+// The GIA window of the generation, given its fields; shown for "MS" and
+// "MT", run without being shown for every other state.
+template <class Janela>
+ResultadoExportacao exportadorGIA(QWidget* dono, const ArgumentosExportacao& a)
+{
+    Janela janela(dono);
+    janela.v_empresa = a.codigoEmpresa;
+    janela.v_id_apuracao = a.idApuracaoIcms;
+    janela.v_data_inicial = a.dataInicial;
+    janela.v_data_final = a.dataFinal;
+    janela.v_arquivo = a.caminhoArquivo.trimmed();
+    const QString uf = a.ufEmpresa.trimmed().toUpper();
+    if (uf == QLatin1String("MS") || uf == QLatin1String("MT"))
+        janela.ShowModal();
+    else
+        janela.B_VisualizaClick(nullptr);
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
+}
+
 } // namespace
 
 void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
@@ -82,6 +102,8 @@ RegistroExportadores& RegistroExportadores::padrao()
         r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
         r.registra(Declaracao::Tipo::DIME, QString(), exportadorDIME);
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
+        r.registra(Declaracao::Tipo::GIA, QStringLiteral("0210"), exportadorGIA<TF_ExportacaoNovaGIA0210>);
+        r.registra(Declaracao::Tipo::GIA, QString(), exportadorGIA<TF_ExportacaoNovaGIA>);
         return r;
     }();
     return registro;

@@ -1,4 +1,4 @@
-// declaration-sample --db FILE [--demo] --name dma|pgvat|dime [--month YYYY-MM] --out FILE
+// declaration-sample --db FILE [--demo] --name dma|pgvat|dime|gia-sp|gia-ms|gia-mt [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo companies with their months closed), picks the assessment of the month (default: the first of
@@ -14,6 +14,7 @@
 #include <assessment/demo/ApuracoesDemo.h>
 #include <declarations/dime/ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
+#include <declarations/gia/ExportacaoGIA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 
 #include <db/Query.h>
@@ -35,7 +36,8 @@ namespace {
 int usage()
 {
     QTextStream(stderr)
-        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|dime [--month AAAA-MM] --out ARQUIVO\n";
+        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|dime|gia-sp|gia-ms|gia-mt [--month AAAA-MM] "
+           "--out ARQUIVO\n";
     return 2;
 }
 
@@ -46,7 +48,25 @@ QString estadoDe(const QString& nome)
         return QStringLiteral("BA");
     if (nome == QLatin1String("dime"))
         return QStringLiteral("SC");
+    if (nome == QLatin1String("gia-sp"))
+        return QStringLiteral("SP");
+    if (nome == QLatin1String("gia-ms"))
+        return QStringLiteral("MS");
+    if (nome == QLatin1String("gia-mt"))
+        return QStringLiteral("MT");
     return {};
+}
+
+// The demo company a declaration is written for (0: the state's first).
+int empresaDe(const QString& nome)
+{
+    if (nome == QLatin1String("gia-sp"))
+        return 50;
+    if (nome == QLatin1String("gia-ms"))
+        return 55;
+    if (nome == QLatin1String("gia-mt"))
+        return 60;
+    return 0;
 }
 
 } // namespace
@@ -88,11 +108,13 @@ int main(int argc, char** argv)
                              "       A.DATA_FECHAMENTO, A.DATA_APURACAO "
                              "FROM KORVA_FIS.APURACAO_ICMS A JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA "
                              "WHERE E.UF = :UF AND A.TIPO = 'P' "
+                             "  AND (:EMPRESA = 0 OR A.CODIGO_EMPRESA = :EMPRESA) "
                              "  AND ((:MES = '' AND A.DATA_INICIAL >= '2023-01-01' AND A.DATA_INICIAL < '2024-01-01') "
                              "       OR substr(A.DATA_INICIAL, 1, 7) = :MES) "
                              "ORDER BY A.DATA_INICIAL, A.CODIGO_EMPRESA LIMIT 1"));
         q.setParam(QStringLiteral("UF"), uf);
         q.setParam(QStringLiteral("MES"), mes);
+        q.setParam(QStringLiteral("EMPRESA"), empresaDe(nome));
         q.open();
         if (q.eof()) {
             QTextStream(stderr) << "declaration-sample: nenhuma apuração de " << uf
@@ -124,6 +146,16 @@ int main(int argc, char** argv)
         } else if (nome == QLatin1String("dime")) {
             dime::ExportacaoDIME run(db, empresa, int(id), inicio, fim, out);
             run.executa();
+        } else if (nome.startsWith(QLatin1String("gia-"))) {
+            const bool nova = db.selectValue(QStringLiteral("SELECT trim(VERSAO_PREF) FROM KORVA_FIS.EMPRESA "
+                                                            "WHERE CODIGO_EMPRESA = :E"),
+                                             {{QStringLiteral("E"), empresa}})
+                                  .toString()
+                == QLatin1String("0210");
+            gia::ExportacaoGIA run(db, {.empresa = empresa, .idApuracao = int(id), .dataInicial = inicio,
+                                        .dataFinal = fim, .arquivo = out,
+                                        .geracao = nova ? gia::Geracao::Nova0210 : gia::Geracao::Anterior});
+            run.gerar();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,
                                             .dataFinal = fim, .caminhoArquivo = out});

@@ -10,6 +10,13 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.EMPRESA" (
   LOGOTIPO        BLOB,
   -- fiscal switches read by the assessment and the declarations
   VERSAO_PREF                 TEXT,
+  -- GIA: the declaration program's versions and the Mato Grosso header
+  VERSAO_FRONT_END            TEXT,
+  TIPO_CONTRIBUINTE           TEXT,
+  ESCRITA_CONTABIL_REGULAR    TEXT,
+  DATA_JUCEMAT                DATE,
+  DATA_SEFAZ                  DATE,
+  CNAE                        TEXT,
   DATA_VIGENCIA_BLOCO_K       DATE,
   GERA_BLOCO_1400             TEXT,
   GERA_BLOCO_1010_EFD_FISCAL  NUMBER DEFAULT 0,

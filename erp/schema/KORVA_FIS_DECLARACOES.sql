@@ -35,7 +35,8 @@ CREATE INDEX IF NOT EXISTS "KORVA_FIS.CONFIGURACAO_EXERCICIO_EMPRESA"
 CREATE TABLE IF NOT EXISTS "KORVA_MAT.ESTADO" (
   UF                TEXT PRIMARY KEY NOT NULL,
   NOME              TEXT,
-  CODIGO_REGIAO_UF  TEXT
+  CODIGO_REGIAO_UF  TEXT,
+  CODIGO_UF_GIA     NUMBER   -- the state's code in the GIA files
 );
 
 -- Cattle purchase: whether the entries of origin 'FE' print their tax in the books.

@@ -43,6 +43,9 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (
   VALOR_ICMS                    REAL,
   VALOR_ICMS_ISENTAS            REAL,
   VALOR_ICMS_OUTRAS             REAL,
+  VALOR_ICMS_OUTRAS_GIA         REAL,  -- GIA: other amounts of ICMS and IPI as the GIA splits them
+  VALOR_IPI_OUTRAS_GIA          REAL,
+  VALOR_ICMS_ST_SUBSTITUIDO     REAL,  -- GIA: ST withheld earlier by the supplier
   BASE_CALCULO_ICMS_ST          REAL,
   ALIQUOTA_ICMS_ST              REAL,
   VALOR_ICMS_ST                 REAL,
@@ -195,6 +198,7 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_SAIDA_ICMS" (
   SIMPLES_NACIONAL              NUMBER,
   -- the item grid of the assessment window
   SUFRAMA                       TEXT,
+  CODIGO_DOMICILIO_TRIBUTARIO   NUMBER, -- GIA: the free-trade-zone municipality of the destination
   DATA_VALIDADE_SUFRAMA         DATE,
   DESCRICAO_CONSUMIDOR_FINAL    TEXT,
   ALIQUOTA_REDUCAO_ST           REAL,

@@ -375,7 +375,6 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
     } casos[] = {
         {kBotoes[0], 12, "A geração do arquivo EFD na versão 016 não está disponível nesta versão do sistema."},
         {kBotoes[1], 10, "A geração do arquivo SINTEGRA não está disponível nesta versão do sistema."},
-        {kBotoes[2], 10, "A geração do arquivo GIA não está disponível nesta versão do sistema."},
         {kBotoes[6], 10, "A geração do arquivo DIEF não está disponível nesta versão do sistema."},
     };
     for (const auto& c : casos) {
@@ -384,8 +383,7 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
         comDetalhe(c.apuracao, [&] { clica(c.botao, pasta.file(QStringLiteral("arquivo.txt"))); });
         EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
     }
-    for (const char* coluna : {"USUARIO_GERACAO_EFD", "USUARIO_GERACAO_SINTEGRA", "USUARIO_GERACAO_GIA",
-                               "USUARIO_GERACAO_DIME"})
+    for (const char* coluna : {"USUARIO_GERACAO_EFD", "USUARIO_GERACAO_SINTEGRA", "USUARIO_GERACAO_DIME"})
         EXPECT_TRUE(banco(QString::fromLatin1(coluna), 10).isNull() && banco(QString::fromLatin1(coluna), 12).isNull())
             << coluna;
     EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("arquivo.txt"))));

@@ -1,0 +1,319 @@
+#include "ExportacaoGIA.h"
+
+#include <declarations/common/ErroDeclaracao.h>
+#include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/SqlDeclaracao.h>
+
+#include <db/Query.h>
+#include <db/SqlSections.h>
+#include <dialogs/Dialogs.h>
+#include <dialogs/SlotGuard.h>
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+
+namespace gia {
+
+namespace {
+
+const QStringList kNova{QStringLiteral("GIA0210")};
+const QStringList kAnterior{QStringLiteral("GIA_ANTERIOR")};
+
+// The subitems whose CR20 declares reimbursement detail, by detail record.
+const QSet<QString> kSubitensQ25{QStringLiteral("00218"), QStringLiteral("00219"), QStringLiteral("00704"),
+                                 QStringLiteral("00705"), QStringLiteral("00706"), QStringLiteral("00707"),
+                                 QStringLiteral("00729"), QStringLiteral("00730")};
+const QSet<QString> kSubitensQ28{QStringLiteral("00220"), QStringLiteral("00221"), QStringLiteral("00740"),
+                                 QStringLiteral("00741"), QStringLiteral("00223"), QStringLiteral("00744"),
+                                 QStringLiteral("00745")};
+
+// Whether a CR20 of the subitem takes a detail line of the record (25 to 28):
+// 25 only for the Q25 subitems, 28 only for the Q28 ones, 26 and 27 for any
+// of the fifteen. Its counter then counts exactly the lines it is followed by.
+bool declaraDetalhe(const QString& subitem, const QString& cr)
+{
+    if (cr == QLatin1String("25"))
+        return kSubitensQ25.contains(subitem);
+    if (cr == QLatin1String("28"))
+        return kSubitensQ28.contains(subitem);
+    if (cr == QLatin1String("26") || cr == QLatin1String("27"))
+        return kSubitensQ25.contains(subitem) || kSubitensQ28.contains(subitem);
+    return false;
+}
+
+// One record of the file with the records that follow it under it. A field
+// named Q + a record type counts the node's children of that type, so the
+// counters are the lines written after it.
+struct No {
+    QString tipo;
+    QHash<QString, QVariant> valores;
+    QString documento;
+    QList<No> filhos;
+
+    No& filho(No n)
+    {
+        filhos.append(std::move(n));
+        return filhos.last();
+    }
+    qint64 conta(const QString& tipoFilho) const
+    {
+        return std::count_if(filhos.begin(), filhos.end(), [&](const No& f) { return f.tipo == tipoFilho; });
+    }
+};
+
+QHash<QString, QVariant> linha(const kdb::Query& q)
+{
+    QHash<QString, QVariant> v;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        v.insert(q.fieldName(i).toUpper(), q.value(i));
+    return v;
+}
+
+void escreveNo(decl::ArquivoDeclaracao& arquivo, const decl::TabelaRegistros& t, const No& no)
+{
+    const decl::DefRegistro& def = t.registro(no.tipo);
+    arquivo.escreve(def, decl::MontadorRegistro::monta(
+                             def,
+                             [&](const QString& campo) -> QVariant {
+                                 if (campo.size() == 3 && campo.startsWith(u'Q') && campo[1].isDigit()
+                                     && campo[2].isDigit())
+                                     return no.conta(campo.mid(1));
+                                 return no.valores.value(campo.toUpper());
+                             },
+                             no.documento));
+    for (const No& f : no.filhos)
+        escreveNo(arquivo, t, f);
+}
+
+// The RE of a text: upper case without "/", "-" and "."; from the first
+// letter on cut off; then its digits.
+QString digitosRE(const QString& texto)
+{
+    QString t = texto.toUpper();
+    t.remove(u'/').remove(u'-').remove(u'.');
+    const auto letra = std::find_if(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+    t.truncate(letra - t.begin());
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+} // namespace
+
+ExportacaoGIA::ExportacaoGIA(kdb::Connection& db, ParametrosGIA parametros, OpcoesGIA opcoes)
+    : decl::ExecucaoDeclaracao(parametros.arquivo)
+    , db_(db)
+    , p_(std::move(parametros))
+    , o_(std::move(opcoes))
+{
+}
+
+QString ExportacaoGIA::sql(const QString& componente, Geracao geracao)
+{
+    QString texto = decl::carregaSql(QStringLiteral(":/declarations/gia/sql/") + componente + QStringLiteral(".sql"));
+    if (geracao == Geracao::Anterior) {
+        texto = kdb::alternaHintsSQL(texto, kNova, false);
+        texto = kdb::alternaHintsSQL(texto, kAnterior, true);
+    }
+    return texto;
+}
+
+QString ExportacaoGIA::ufEmpresa(kdb::Connection& db, int empresa)
+{
+    kdb::Query q(db, sql(QStringLiteral("Q_Empresa"), Geracao::Nova0210));
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
+    q.open();
+    return q.eof() ? QString() : q.field(QStringLiteral("UF")).asString().trimmed().toUpper();
+}
+
+kdb::Params ExportacaoGIA::parametros() const
+{
+    return {{QStringLiteral("CODIGO_EMPRESA"), p_.empresa},
+            {QStringLiteral("ID_APURACAO_ICMS"), p_.idApuracao},
+            {QStringLiteral("DATA_INICIAL"), p_.dataInicial.toString(Qt::ISODate)},
+            {QStringLiteral("DATA_FINAL"), p_.dataFinal.toString(Qt::ISODate)}};
+}
+
+void ExportacaoGIA::abre(kdb::Query& q) const
+{
+    q.setParams(parametros());
+    q.open();
+}
+
+void ExportacaoGIA::gerar()
+{
+    kdb::Query empresa(db_, sql(QStringLiteral("Q_Empresa"), p_.geracao));
+    abre(empresa);
+    // A company the user may not access has no state: it gets no file at all,
+    // not the record text of São Paulo.
+    if (empresa.eof())
+        throw ErroGIA(QStringLiteral("A empresa %1 não existe ou não está entre as empresas permitidas ao usuário; "
+                                     "a GIA não foi gerada.")
+                          .arg(p_.empresa));
+    const QString uf = empresa.field(QStringLiteral("UF")).asString().trimmed().toUpper();
+    empresa.close();
+    layout_ = uf == QLatin1String("MT") || uf == QLatin1String("MS") ? uf : QString();
+    executa();
+    dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+// The run's company set (the CNPJ group, or the company alone for the
+// earlier generation) and its period's documents, private to the connection.
+void ExportacaoGIA::preparaDocumentos()
+{
+    const kdb::Params p = parametros();
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS GIA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(QStringLiteral("DELETE FROM GIA_EMPRESA_RUN"));
+    if (p_.geracao == Geracao::Anterior)
+        db_.execute(QStringLiteral("INSERT INTO GIA_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"), p);
+    else
+        db_.execute(QStringLiteral("INSERT INTO GIA_EMPRESA_RUN (CODIGO_EMPRESA) "
+                                   "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+                                   "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+                                   "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+                                   "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
+                    p);
+    for (const char* tabela : {"GIA_SAIDA_RUN", "GIA_ENTRADA_RUN", "GIA_OCORRENCIA_RUN"}) {
+        const QString nome = QString::fromLatin1(tabela);
+        db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + nome);
+        db_.execute(QStringLiteral("CREATE TEMP TABLE ") + nome + QStringLiteral(" AS ") + sql(nome, p_.geracao), p);
+    }
+}
+
+void ExportacaoGIA::escreve(decl::ArquivoDeclaracao& arquivo)
+{
+    if (layout_ == QLatin1String("MT")) {
+        preparaDocumentos();
+        escreveMT(arquivo);
+        return;
+    }
+    try {
+        preparaDocumentos();
+        if (layout_ == QLatin1String("MS"))
+            escreveMS(arquivo);
+        else
+            escreveTexto(arquivo);
+    } catch (const dialogs::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroGIA(QStringLiteral("Erro na geração do arquivo!!!\r\r") + QString::fromUtf8(e.what()));
+    }
+}
+
+void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
+{
+    const Geracao g = p_.geracao;
+    const QString docEmpresa = QStringLiteral("empresa %1").arg(p_.empresa);
+
+    No mestre{QStringLiteral("01"), {}, docEmpresa, {}};
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_RegistroMestre"), g));
+        abre(q);
+        if (q.eof())
+            throw decl::ErroDeclaracao(QStringLiteral("empresa não encontrada"), QStringLiteral("01"), {}, docEmpresa);
+        mestre.valores = linha(q);
+    }
+    No& cabecalho = mestre.filho({QStringLiteral("05"), {}, docEmpresa, {}});
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_CabecalhoDocumentoFiscal"), g));
+        abre(q);
+        cabecalho.valores = linha(q);
+    }
+
+    // CR10 per CFOP, its CR14 per state, each CR14 with its CR18 documents;
+    // the children are read once for the whole period and joined here.
+    QHash<QString, QList<No>> cr18;
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_CR18"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString chave = q.field(QStringLiteral("CFOP")).asString() + u'|' + q.field(QStringLiteral("UF")).asString();
+            cr18[chave].append({QStringLiteral("18"), linha(q),
+                                QStringLiteral("nota ") + q.field(QStringLiteral("NF")).asString(), {}});
+        }
+    }
+    QHash<QString, QList<No>> cr14;
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_DetalhesInterestaduais"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString cfop = q.field(QStringLiteral("CFOP")).asString();
+            No no{QStringLiteral("14"), linha(q),
+                  QStringLiteral("CFOP %1, UF %2").arg(cfop, q.field(QStringLiteral("UF")).asString()), {}};
+            if (q.field(QStringLiteral("SAIDA")).asInt() == 1)
+                no.filhos = cr18.value(cfop + u'|' + q.field(QStringLiteral("UF")).asString());
+            no.valores.insert(QStringLiteral("BENEF"), no.filhos.isEmpty() ? 0 : 1);
+            cr14[cfop].append(std::move(no));
+        }
+    }
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_CFOP"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString cfop = q.field(QStringLiteral("CFOP")).asString();
+            No no{QStringLiteral("10"), linha(q), QStringLiteral("CFOP ") + cfop, cr14.value(cfop)};
+            cabecalho.filho(std::move(no));
+        }
+    }
+
+    // CR20 with the reimbursement rows of its own lines that its subitem declares.
+    QHash<QString, QList<No>> detalhes;
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_Ressarcimento"), g));
+        for (abre(q); !q.eof(); q.next())
+            detalhes[q.field(QStringLiteral("CHAVE_CR20")).asString()].append(
+                {q.field(QStringLiteral("CR")).asString(), linha(q),
+                 QStringLiteral("ressarcimento ") + q.field(QStringLiteral("CODIGO_AUTORIZACAO")).asString(), {}});
+    }
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_Ocorrencias"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString subitem = q.field(QStringLiteral("CODIGO_SUBITEM")).asString();
+            No no{QStringLiteral("20"), linha(q), QStringLiteral("subitem ") + subitem, {}};
+            for (const No& d : detalhes.value(q.field(QStringLiteral("CHAVE_CR20")).asString()))
+                if (declaraDetalhe(subitem, d.tipo))
+                    no.filhos.append(d);
+            cabecalho.filho(std::move(no));
+        }
+    }
+
+    // CR30: a place named by its city without the state's municipality code
+    // cannot be declared.
+    {
+        kdb::Query q(db_, sql(QStringLiteral("Q_DipamB"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString cidade = q.field(QStringLiteral("CIDADE")).asString().trimmed();
+            if (q.field(QStringLiteral("MUNICIPIO")).isNull()) {
+                const QString mensagem = cidade.isEmpty()
+                    ? QStringLiteral("Município não cadastrado para um documento do código DIPAM %1.")
+                          .arg(q.field(QStringLiteral("COD_DIP")).asString())
+                    : QStringLiteral("Código GIA não cadastrado para a cidade (") + cidade + QStringLiteral(").");
+                dialogs::information(mensagem);
+                throw decl::ErroDeclaracao(mensagem, QStringLiteral("30"), QStringLiteral("MUNICIPIO"));
+            }
+            cabecalho.filho({QStringLiteral("30"), linha(q),
+                             QStringLiteral("DIPAM %1, %2").arg(q.field(QStringLiteral("COD_DIP")).asString(), cidade),
+                             {}});
+        }
+    }
+
+    // CR31: one per distinct RE, in the order of its digits.
+    {
+        QStringList res;
+        kdb::Query q(db_, sql(QStringLiteral("Q_CR31"), g));
+        for (abre(q); !q.eof(); q.next()) {
+            const QString re = digitosRE(q.field(QStringLiteral("RE_TEXTO")).asString());
+            if (!re.isEmpty() && !res.contains(re))
+                res << re;
+        }
+        std::sort(res.begin(), res.end());
+        for (const QString& re : res)
+            cabecalho.filho({QStringLiteral("31"), {{QStringLiteral("RE"), re}}, QStringLiteral("RE ") + re, {}});
+    }
+
+    escreveNo(arquivo, registrosTexto(g), mestre);
+}
+
+} // namespace gia

@@ -1,0 +1,8 @@
+-- MT ANEXOIII ENTRADAS: interstate incoming documents per origin state.
+SELECT CODIGO_UF_GIA codgUfExtendida, sum(IFNULL(VALOR_CONTABIL, 0)) valrContabil,
+       sum(IFNULL(BASE_CALCULO_ICMS, 0)) valrBaseCalculo, sum(IFNULL(VALOR_ICMS_OUTRAS, 0)) valrOutras,
+       sum(IFNULL(VALOR_ICMS_ISENTAS, 0)) valrDemaisValores
+  FROM GIA_ENTRADA_RUN
+ WHERE CFOP_INT > 2000 AND CFOP_INT < 3000 AND CODIGO_UF_GIA IS NOT NULL
+ GROUP BY CODIGO_UF_GIA
+ ORDER BY CODIGO_UF_GIA

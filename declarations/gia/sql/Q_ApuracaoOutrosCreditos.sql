@@ -1,0 +1,15 @@
+-- MS record 51: the lines of record 02 grouped by the first two characters
+-- of their subitem code read as a number (2.18 gives 02, 218 gives 21); the
+-- layout takes one group: the lowest code.
+SELECT CAST(CAST(replace(substr(trim(H.CODIGO_SUBITEM), 1, 2), ',', '.') AS REAL) AS INTEGER) Credito_Codigo,
+       sum(CASE WHEN H.TIPO = 'C' AND IFNULL(H.ESTORNO, 0) = 0 THEN I.VALOR ELSE 0 END) Valor
+  FROM KORVA_FIS.APURACAO_ICMS A
+  JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS = A.ID_APURACAO_ICMS
+  JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
+ WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA AND A.TIPO = 'P'
+   AND A.DATA_INICIAL = :DATA_INICIAL AND A.DATA_FINAL = :DATA_FINAL
+   AND IFNULL(I.VALOR, 0) > 0
+   /*GIA0210(I)*/ AND IFNULL(H.EFD_GIA, 0) = 1 AND IFNULL(H.DIEF, 0) = 0 /*GIA0210(F)*/
+ GROUP BY 1
+ ORDER BY 1
+ LIMIT 1

@@ -1,0 +1,493 @@
+// The GIA of small companies: São Paulo head office 10 and branch 11 (one
+// CNPJ, record text), 12 in Mato Grosso do Sul (fixed records), 13 in Mato
+// Grosso named "A & B Ltda" (XML), 14 in São Paulo that the user may not
+// access. January 2023. Every record-text file is checked against the
+// layout's tree (widths, parents, counters equal to the lines under them).
+#include "VerificaTextoGIA.h"
+
+#include <declarations/gia/ExportacaoGIA.h>
+#include <declarations/gia/RegistrosGIA.h>
+#include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/ErroDeclaracao.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/QtPrinters.h>
+#include <support/TempDir.h>
+
+#include <dialogs/ScriptedDialogs.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+using gia::Geracao;
+
+class ExportacaoGIATest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(QStringLiteral(R"(
+INSERT INTO "KORVA.PERMISSAO_USUARIO_EMPRESA" (USUARIO, CODIGO_EMPRESA) VALUES
+  ('FISCAL', 10), ('FISCAL', 11), ('FISCAL', 12), ('FISCAL', 13);
+INSERT INTO "KORVA_MAT.ESTADO" (UF, NOME, CODIGO_REGIAO_UF, CODIGO_UF_GIA) VALUES
+  ('SP', 'São Paulo', 'SE', 26), ('MG', 'Minas Gerais', 'SE', 14), ('AM', 'Amazonas', 'N', 4),
+  ('PR', 'Paraná', 'S', 17), ('MT', 'Mato Grosso', 'CO', 13), ('MS', 'Mato Grosso do Sul', 'CO', 28),
+  ('GO', 'Goiás', 'CO', 10);
+INSERT INTO "KORVA_FIN.CIDADE" (CODIGO_CIDADE, NOME, UF, CODIGO_IBGE, CODIGO_GIA) VALUES
+  (1, 'São Paulo', 'SP', 3550308, 100), (2, 'Ribeirão Preto', 'SP', 3543402, 5860), (3, 'Cuiabá', 'MT', 5103403, 9034),
+  (4, 'Guarulhos', 'SP', 3518800, NULL), (5, 'Campo Grande', 'MS', 5002704, NULL);
+INSERT INTO "KORVA_FIN.CEP" (CEP, CODIGO_CIDADE) VALUES ('01310-100', 1), ('78005-000', 3), ('79002-120', 5);
+INSERT INTO "KORVA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, UF, CEP, TELEFONE,
+  VERSAO_PREF, VERSAO_FRONT_END, TIPO_CONTRIBUINTE, ESCRITA_CONTABIL_REGULAR, DATA_JUCEMAT, DATA_SEFAZ, CNAE) VALUES
+  (10, 'Paulista Utilidades Ltda', '45.678.912/0001-55', '110.042.490.011', 'SP', '01310-100', NULL, '0210', '0.0.0.4',
+   NULL, NULL, NULL, NULL, NULL),
+  (11, 'Paulista Utilidades Ltda', '45.678.912/0001-55 ', '244678120030', 'SP', '01310-100', NULL, '0210', '0.0.0.4',
+   NULL, NULL, NULL, NULL, NULL),
+  (12, 'Pantanal Bebidas Ltda', '56789123000108', '28.345.678-7', 'MS', '79002-120', NULL, '0210', '0.0.0.4',
+   NULL, NULL, NULL, NULL, NULL),
+  (13, 'A & B Ltda', '67891234000147', '00134567897', 'MT', '78005-000', '(65)3624-0060', '0210', '3.0.1', '1', 'S',
+   '2015-03-10', '2015-03-20', '4632-0/01'),
+  (14, 'Outra Paulista Ltda', '71122334000186', '598123458071', 'SP', '01310-100', NULL, '0210', '0.0.0.4',
+   NULL, NULL, NULL, NULL, NULL);
+INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIGO_EMPRESA, DATA_INICIO, DATA_FINAL,
+  CONTADOR_CRC) VALUES (1, 13, '2022-01-01', '2022-12-01', 'MT-000001/O-1'), (2, 13, '2023-01-01', '2023-12-01', 'MT-012345/O-8');
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, CODIGO_SUBITEM, DESCRICAO_FUNDAMENTACAO_LEGAL,
+  TIPO, ESTORNO, EFD_GIA, DIEF) VALUES
+  (1, 'Ressarcimento ST', '007.30', 'Ressarcimento', 'C', 0, 1, 0),
+  (2, 'Crédito acumulado', '002.20', 'Transferência', 'C', 0, 1, 0),
+  (3, 'Outros créditos', '007.99', 'Outros créditos do período', 'C', 0, 1, 0),
+  (4, 'Só na DIEF', '007.98', 'DIEF', 'C', 0, 1, 1),
+  (5, 'Crédito outorgado', '21.01', 'Termo de acordo', 'C', 0, 1, 0),
+  (6, 'Outro crédito MS', '03.10', 'Outro', 'C', 0, 1, 0);
+INSERT INTO "KORVA_FIS.APURACAO_ICMS" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL, DATA_FINAL,
+  VALOR_SAIDA, VALOR_ENTRADA, SALDO_CREDOR_PERIODO_ANTERIOR, TOTAL_DEBITO, TOTAL_CREDITO, SALDO_DEVEDOR,
+  IMPOSTO_RECOLHER, SALDO_CREDOR_TRANSPORTAR, DEDUCAO) VALUES
+  (100, 10, 'P', '2023-01-01', '2023-01-31', 3000, 1080, 12.349, 3000, 1200, 1800, 1800, 0, 0),
+  (101, 10, 'S', '2023-01-01', '2023-01-31', 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  (120, 12, 'P', '2023-01-01', '2023-01-31', 2040, 600, 0, 2040, 690, 1350, 1350, 0, 0),
+  (130, 13, 'P', '2023-01-01', '2023-01-31', 1530, 720, 0, 1530, 780, 750, 750, 0, 0),
+  (140, 14, 'P', '2023-01-01', '2023-01-31', 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR) VALUES
+  (1, 100, 1, 350), (2, 100, 2, 90), (3, 100, 3, 120), (4, 100, 3, 30), (5, 100, 4, 77), (6, 101, 1, 40),
+  (20, 120, 6, 15), (21, 120, 5, 90), (30, 130, 3, 60);
+INSERT INTO "KORVA_FIS.RESSARCIMENTO" (ID_RESSARCIMENTO, ID_APURACAO_ICMS_ITEM, TIPO_TABELA, IE, NOTA_FISCAL, VALOR,
+  CODIGO_AUTORIZACAO) VALUES
+  (1, 1, 'Q25', '598.123.458.071', NULL, 350, NULL),
+  (2, 1, 'Q26', '1234', '4521', 200, NULL),
+  (3, 1, 'Q28', NULL, NULL, 10, '77'),
+  (4, 2, 'Q25', '598123458071', '1', 5, NULL),
+  (5, 2, 'Q28', NULL, NULL, 90, '123456'),
+  (6, 3, 'Q26', '598123458071', '9', 120, NULL),
+  (7, 6, 'Q26', '598123458071', '4600', 40, NULL);
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, DATA_EMISSAO, SITUACAO_NFE, UF,
+  CODIGO_MUNICIPIO, CFOP, CPF_CNPJ, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS,
+  VALOR_ICMS_OUTRAS, VALOR_ICMS_ST, VLR_IPI_ITEM, VALOR_TOTAL, CODIGO_DOMICILIO_TRIBUTARIO, ISENTA_VALOR_CONTABIL) VALUES
+  (10, 1, '1001', '2023-01-05', 'A', 'SP', 3550308, '5102', '71122334000186', 10000, 10000, 18, 1800, 0, 0, 0, 50, 10000, NULL, 0),
+  (10, 1, '1001', '2023-01-05', 'A', 'SP', 3550308, '5102', '71122334000186', 500, 500, 18, 90, 0, 0, 0, 0, 10000, NULL, 0),
+  (11, 2, '2001', '2023-01-12', 'A', 'MG', 3106200, '6102', '72233445000122', 10000, 10000, 12, 1200, 0, 0, 0, 0, 10000, NULL, 0),
+  (10, 3, '1002', '2023-01-20', 'A', 'AM', 1302603, '6109', '529.982.247-25', 5000, 0, 0, 0, 5000, 0, 0, 0, 5000, 255, 0),
+  (10, 4, '1003', '2023-01-21', 'A', 'SP', 3550308, '5102.1', '71122334000186', 700, 700, 18, 126, 0, 0, 0, 0, 700, NULL, 0),
+  (10, 5, '1004', '2023-01-22', 'C', 'SP', 3550308, '5102', '71122334000186', 999, 999, 18, 179.82, 0, 0, 0, 0, 999, NULL, 0),
+  (10, 6, '1005', '2023-01-23', 'A', 'SP', 3550308, '5602', '71122334000186', 300, 0, 0, 0, 0, 300, 0, 0, 300, NULL, 0),
+  (10, 7, '1006', '2023-01-24', 'A', 'SP', 3550308, '5353', NULL, 800, 800, 12, 96, 0, 0, 0, 0, 800, NULL, 0),
+  (12, 20, '5001', '2023-01-05', 'A', 'MS', 5002704, '5102', '76677889000108', 12000, 12000, 17, 2040, 0, 0, 0, 0, 12000, NULL, 0),
+  (12, 21, '5002', '2023-01-18', 'A', 'SP', 3550308, '6102', '71122334000186', 8000, 8000, 12, 960, 0, 0, 0, 0, 8000, NULL, 0),
+  (12, 22, '5003', '2023-01-19', 'A', 'SP', 3550308, '5927', '71122334000186', 100, 0, 0, 0, 0, 100, 0, 0, 100, NULL, 0),
+  (13, 30, '6001', '2023-01-14', 'A', 'MT', 5103403, '5102', '14725836982', 9000, 9000, 17, 1530, 0, 0, 0, 0, 9000, NULL, 0),
+  (13, 31, '6002', '2023-01-21', 'A', 'GO', 5208707, '6102', '72233445000122', 4000, 4000, 12, 480, 0, 0, 0, 0, 4000, NULL, 0);
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, DATA_SAIDA_ENTRADA, SITUACAO_NFE,
+  UF, CODIGO_MUNICIPIO, CFOP, ORIGEM, ID_ENTIDADE, ID_PROPRIEDADE_RURAL, ESPECIE, VALOR_CONTABIL, BASE_CALCULO_ICMS,
+  ALIQUOTA_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, VALOR_ICMS_OUTRAS_GIA, VALOR_IPI_OUTRAS_GIA,
+  VALOR_ICMS_ST, VALOR_ICMS_ST_SUBSTITUIDO, BASE_CALCULO_DIFERENCIAL, DIFERENCIAL_ALIQUOTA_ICMS, VALOR_ICMS_DIFERENCIAL,
+  VALOR_TOTAL) VALUES
+  (10, 50, '7788', '2023-01-03', 'A', 'SP', 3550308, '1102', 'ES', NULL, NULL, 'NFE', 6000, 6000, 18, 1080, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000),
+  (10, 51, '3301', '2023-01-10', 'A', 'PR', 4106902, '2102', 'ES', NULL, NULL, 'NFE', 4000, 4000, 12, 480, 0, 100, 150, 40, 0, 25, 0, 0, 0, 4000),
+  (11, 52, '120', '2023-01-15', 'A', 'SP', 3543402, '1101', 'FE', 900, 1, 'NFE', 30000, 0, 0, 0, 0, 30000, 30000, 0, 0, 0, 0, 0, 0, 30000),
+  (12, 60, '9120', '2023-01-09', 'A', 'SP', 3550308, '2102', 'ES', NULL, NULL, 'NFE', 5000, 5000, 12, 600, 0, 0, 0, 0, 0, 0, 5000, 5, 250, 5000),
+  (12, 61, '9121', '2023-01-10', 'A', 'GO', 5208707, '2102', 'ES', NULL, NULL, 'NFE', 1000, 1000, 12, 120, 0, 0, 0, 0, 0, 0, 1000, 7, 70, 1000),
+  (13, 70, '15630', '2023-01-10', 'A', 'SP', 3550308, '2102', 'ES', NULL, NULL, 'NFE', 6000, 6000, 12, 720, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000);
+INSERT INTO "KORVA_PEC.PECUARISTA" (ID_PECUARISTA, ID_ENTIDADE, TIPO) VALUES (1, 900, 'F');
+INSERT INTO "KORVA_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_PECUARISTA, NOME, CODIGO_CIDADE) VALUES (1, 1, 'Fazenda', 2);
+INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 7);
+INSERT INTO "KORVA_VEN.ORDEM_VENDA" (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (1, 10);
+INSERT INTO "KORVA_VEN.INVOICE" (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_DECLARACAO, REGISTRO_EXPORTACAO, DATA_CONHECIMENTO)
+  VALUES (1, 1, '23/0012345-678', '23/0012345-678', '2023-01-26');
+INSERT INTO "KORVA_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE) VALUES (1, 1);
+INSERT INTO "KORVA_VEN.PEDIDO" (ID_PEDIDO, CODIGO_EMPRESA, SITUACAO, ID_CONTAINER) VALUES (1, 10, 'F', 1);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PEDIDO) VALUES (1, 10, 1);
+)"));
+        arquivo = dir.file(QStringLiteral("GIA.txt"));
+    }
+
+    // Runs the GIA of a company's January; the messages shown go to `mensagens`.
+    void gera(int empresa, int apuracao, Geracao g = Geracao::Nova0210, gia::OpcoesGIA o = {})
+    {
+        dialogs::ScopedScriptedDialogs d;
+        gia::ExportacaoGIA run(db(), {.empresa = empresa, .idApuracao = apuracao, .dataInicial = QDate(2023, 1, 1),
+                                      .dataFinal = QDate(2023, 1, 31), .arquivo = arquivo, .geracao = g},
+                               o);
+        try {
+            run.gerar();
+        } catch (...) {
+            mensagens = d->texts_shown();
+            throw;
+        }
+        mensagens = d->texts_shown();
+        EXPECT_TRUE(run.concluido());
+    }
+    // The error message of a run that must fail.
+    QString falha(int empresa, int apuracao, Geracao g = Geracao::Nova0210)
+    {
+        try {
+            gera(empresa, apuracao, g);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        ADD_FAILURE() << "the run did not fail";
+        return {};
+    }
+    QByteArray bytes() const
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+    }
+    QStringList linhas() const
+    {
+        const QByteArray b = bytes();
+        EXPECT_TRUE(b.endsWith("\r\n"));
+        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    QStringList doTipo(const QStringList& l, const char* tipo) const
+    {
+        QStringList r;
+        for (const QString& s : l)
+            if (s.startsWith(QLatin1String(tipo)))
+                r << s;
+        return r;
+    }
+    void arquivoAnterior()
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior\r\n");
+    }
+    QString f(const QString& linha, const char* nome, Geracao g = Geracao::Nova0210) const
+    {
+        return giatest::campo(gia::registrosTexto(g), linha, linha.left(2), QString::fromLatin1(nome));
+    }
+
+    TempDir dir;
+    QString arquivo;
+    QStringList mensagens;
+};
+
+QString z(int n)
+{
+    return QString(n, u'0');
+}
+QString b(int n)
+{
+    return QString(n, u' ');
+}
+
+// The group's January as the layout's tree, record by record.
+TEST_F(ExportacaoGIATest, RecordTextOfTheGroup)
+{
+    gera(10, 100);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Processamento Concluído!")});
+    const QStringList l = linhas();
+    EXPECT_EQ(giatest::problemasTexto(l), QStringList{});
+
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].left(12), QStringLiteral("010120230101"));
+    EXPECT_EQ(l[0].mid(18), QStringLiteral("000402100001"));
+    // CR05: registration and CNPJ as digits, the previous balance truncated to cents.
+    EXPECT_EQ(l[1].left(43), QStringLiteral("05110042490011456789120001550000000") + QStringLiteral("01202301"));
+    EXPECT_EQ(f(l[1], "SALDOCREDPERIODOANT"), QStringLiteral("000000000001234"));
+
+    // CR10: the branch's 6102 counts; 5602 and the cancelled note do not; 5102.1
+    // is counted under 5102; the CT-e's 5353 has its own CFOP.
+    const QStringList cr10 = doTipo(l, "10");
+    QStringList cfops;
+    for (const QString& s : cr10)
+        cfops << f(s, "CODIGO_NATUREZA_OPERACAO");
+    EXPECT_EQ(cfops, (QStringList{QStringLiteral("110100"), QStringLiteral("110200"), QStringLiteral("210200"),
+                                  QStringLiteral("510200"), QStringLiteral("535300"), QStringLiteral("610200"),
+                                  QStringLiteral("610900")}));
+    EXPECT_EQ(f(cr10[3], "VALOR_CONTABIL"), QStringLiteral("000000001120000"));
+    EXPECT_EQ(f(cr10[3], "OUTROS_IMPOSTOS"), QStringLiteral("000000000005000"));
+    // Incoming OUTRAS: the GIA's ICMS other minus its IPI other; ST withheld earlier.
+    EXPECT_EQ(f(cr10[2], "OUTRAS"), QStringLiteral("000000000011000"));
+    EXPECT_EQ(f(cr10[2], "IMP_RET_SUBSTITUIDO"), QStringLiteral("000000000002500"));
+    EXPECT_EQ(f(cr10[2], "OUTROS_IMPOSTOS"), QStringLiteral("000000000004000"));
+
+    // CR18 under the AM CR14: a CPF destination zero-filled to 14.
+    const QStringList cr18 = doTipo(l, "18");
+    ASSERT_EQ(cr18.size(), 1);
+    EXPECT_EQ(cr18[0], QStringLiteral("1800000100220230120000000000500000") + QStringLiteral("00052998224725")
+                           + QStringLiteral("00255"));
+
+    // CR20: one per subitem and flag; the DIEF code left out; 00799 with its texts.
+    const QStringList cr20 = doTipo(l, "20");
+    QStringList subitens;
+    for (const QString& s : cr20)
+        subitens << f(s, "CODIGO_SUBITEM") + f(s, "PROPRIA_OU_ST");
+    EXPECT_EQ(subitens, (QStringList{QStringLiteral("002200"), QStringLiteral("007300"), QStringLiteral("007301"),
+                                     QStringLiteral("007990")}));
+    EXPECT_EQ(f(cr20[3], "VALOR"), QStringLiteral("000000000015000"));
+    EXPECT_EQ(f(cr20[3], "FLEGAL"), QStringLiteral("Outros créditos") + b(85));
+    EXPECT_EQ(f(cr20[0], "FLEGAL"), b(100));
+}
+
+// Reimbursement detail: only the records a subitem declares go out, each
+// under the CR20 of its own lines, with the published widths zero-filled;
+// the counters are the lines that follow.
+TEST_F(ExportacaoGIATest, ReimbursementDetailFollowsItsOwnCr20)
+{
+    gera(10, 100);
+    const QStringList l = linhas();
+    EXPECT_EQ(giatest::problemasTexto(l), QStringList{});
+    const struct {
+        const char* subitemFlag;
+        QStringList detalhe;
+        const char* contadores; // Q25 Q26 Q27 Q28
+    } casos[] = {
+        // 002.20: Q28 only; its Q25 row is not of its records.
+        {"002200", {QStringLiteral("28000000123456000000000009000")}, "0000000000000001"},
+        // 007.30 own: Q25 and Q26 (IE "1234" zero-filled); its Q28 row is not of its records.
+        {"007300",
+         {QStringLiteral("25598123458071000000000000000035000"), QStringLiteral("26000000001234004521000000000020000")},
+         "0001000100000000"},
+        // 007.30 of the ST assessment: only its own line's row.
+        {"007301", {QStringLiteral("26598123458071004600000000000004000")}, "0000000100000000"},
+        // 007.99 is none of the fifteen: no detail, no count.
+        {"007990", {}, "0000000000000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.subitemFlag);
+        int i = 0;
+        while (i < l.size() && !(l[i].startsWith(QLatin1String("20")) && l[i].mid(2, 5) + l[i].mid(22, 1) == QLatin1String(c.subitemFlag)))
+            ++i;
+        ASSERT_LT(i, l.size());
+        EXPECT_EQ(l[i].right(16), QString::fromLatin1(c.contadores));
+        QStringList seguintes;
+        for (int j = i + 1; j < l.size() && l[j].at(0) == u'2' && l[j].at(1) >= u'5'; ++j)
+            seguintes << l[j];
+        EXPECT_EQ(seguintes, c.detalhe);
+    }
+}
+
+// What the layout cannot hold stops the run with the record and field named;
+// the earlier file stays.
+TEST_F(ExportacaoGIATest, FieldsThatDoNotFitStopTheRun)
+{
+    const QString semCodigo = QStringLiteral("Código GIA não cadastrado para a cidade (Guarulhos).");
+    const struct {
+        const char* nome;
+        const char* sql;
+        QString trecho;
+        QStringList mensagens;
+    } casos[] = {
+        {"negative amount", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_ICMS = -5000 WHERE SEQUENCIAL_NOTA = 1",
+         QStringLiteral("Registro 10, campo IMPOSTO"), {}},
+        {"registration with letters", "UPDATE \"KORVA_FIS.RESSARCIMENTO\" SET IE = 'ISENTO' WHERE ID_RESSARCIMENTO = 1",
+         QStringLiteral("Registro 25, campo IE"), {}},
+        {"DIPAM city without its code",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CODIGO_MUNICIPIO = 3518800 WHERE SEQUENCIAL_NOTA = 7", semCodigo,
+         {semCodigo}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QStringLiteral("SAVEPOINT caso;"));
+        script(QString::fromLatin1(c.sql));
+        arquivoAnterior();
+        const QString erro = falha(10, 100);
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro na geração do arquivo!!!\r\r"))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(c.trecho)) << erro.toStdString();
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_EQ(bytes(), QByteArray("anterior\r\n"));
+        script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
+    }
+    // A counter has four digits: 10 000 records cannot be declared.
+    const decl::DefRegistro& r05 = gia::registrosTexto(Geracao::Nova0210).registro(QStringLiteral("05"));
+    const decl::CampoRegistro& q31 = r05.campos[r05.indice(QStringLiteral("Q31"))];
+    EXPECT_EQ(decl::MontadorRegistro::campo(r05, q31, 9999), QStringLiteral("9999"));
+    EXPECT_THROW(decl::MontadorRegistro::campo(r05, q31, 10000), decl::ErroDeclaracao);
+}
+
+// The DIPAM-B of the group: the farm's city for the cattle entry, the
+// document's municipality for the CT-e, one line per code and municipality.
+TEST_F(ExportacaoGIATest, DipamBFromItsSources)
+{
+    gera(10, 100);
+    EXPECT_EQ(doTipo(linhas(), "30"),
+              (QStringList{QStringLiteral("301105860000000003000000"), QStringLiteral("302300100000000000080000")}));
+    EXPECT_EQ(doTipo(linhas(), "31"), QStringList{QStringLiteral("31000230012345678")});
+}
+
+// A company the user may not access gets no GIA at all, whatever its state.
+TEST_F(ExportacaoGIATest, CompanyNotPermittedIsRefused)
+{
+    for (const char* uf : {"SP", "MS", "MT"}) {
+        SCOPED_TRACE(uf);
+        script(QStringLiteral("UPDATE \"KORVA_FIS.EMPRESA\" SET UF = '%1' WHERE CODIGO_EMPRESA = 14").arg(QLatin1String(uf)));
+        arquivoAnterior();
+        EXPECT_TRUE(falha(14, 140).contains(QStringLiteral("não está entre as empresas permitidas")));
+        EXPECT_EQ(bytes(), QByteArray("anterior\r\n"));
+    }
+}
+
+// The earlier generation: the company alone, every code's lines one CR20
+// each, no previous balance, six-digit CR18 numbers.
+TEST_F(ExportacaoGIATest, EarlierGenerationDiffersByItsQueries)
+{
+    gera(10, 0, Geracao::Anterior);
+    const QStringList l = linhas();
+    EXPECT_EQ(giatest::problemasTexto(l, Geracao::Anterior), QStringList{});
+    EXPECT_EQ(f(l[1], "SALDOCREDPERIODOANT", Geracao::Anterior), z(15));
+    QStringList cfops;
+    for (const QString& s : doTipo(l, "10"))
+        cfops << f(s, "CODIGO_NATUREZA_OPERACAO", Geracao::Anterior);
+    // No branch documents (1101, 6102 of company 11); no DIPAM farm entry either.
+    EXPECT_EQ(cfops, (QStringList{QStringLiteral("110200"), QStringLiteral("210200"), QStringLiteral("510200"),
+                                  QStringLiteral("535300"), QStringLiteral("610900")}));
+    const QStringList cr10 = doTipo(l, "10");
+    EXPECT_EQ(f(cr10[1], "OUTRAS", Geracao::Anterior), QStringLiteral("000000000010000"));
+    EXPECT_EQ(f(cr10[1], "OUTROS_IMPOSTOS", Geracao::Anterior), z(15));
+    EXPECT_EQ(doTipo(l, "18").value(0).mid(2, 6), QStringLiteral("001002"));
+    // One CR20 per line of every code, the DIEF's included; two lines of 007.99 give two.
+    QStringList subitens;
+    for (const QString& s : doTipo(l, "20"))
+        subitens << f(s, "CODIGO_SUBITEM", Geracao::Anterior) + u'=' + QString::number(f(s, "VALOR", Geracao::Anterior).toInt());
+    EXPECT_EQ(subitens, (QStringList{QStringLiteral("00220=9000"), QStringLiteral("00730=35000"),
+                                     QStringLiteral("00730=4000"), QStringLiteral("00798=7700"),
+                                     QStringLiteral("00799=12000"), QStringLiteral("00799=3000")}));
+    // CR31 from the container's note: the invoice's RE, cut where letters begin.
+    EXPECT_EQ(doTipo(l, "31"), QStringList{QStringLiteral("31000230012345678")});
+    script(QStringLiteral("UPDATE \"KORVA_VEN.INVOICE\" SET REGISTRO_EXPORTACAO = '23/00123ab-45';"));
+    gera(10, 0, Geracao::Anterior);
+    EXPECT_EQ(doTipo(linhas(), "31"), QStringList{QStringLiteral("31000000002300123")});
+}
+
+// Mato Grosso do Sul: the whole file.
+TEST_F(ExportacaoGIATest, FixedRecordsOfMatoGrossoDoSul)
+{
+    const QString p = QStringLiteral("283456787202300011");
+    gera(12, 120);
+    EXPECT_EQ(linhas(),
+              (QStringList{
+                  p + QStringLiteral("000        01      0"),
+                  p + QStringLiteral("01210201200GO") + QStringLiteral("000000000100000000000000100000000000000012000")
+                      + z(15) + z(15) + z(15) + z(15),
+                  p + QStringLiteral("01210201200SP") + QStringLiteral("000000000500000000000000500000000000000060000")
+                      + z(15) + z(15) + z(15) + z(15),
+                  p + QStringLiteral("01510201700MS") + QStringLiteral("000000001200000000000001200000000000000204000")
+                      + z(15) + z(15) + z(15) + z(15),
+                  p + QStringLiteral("01610201200SP") + QStringLiteral("000000000800000000000000800000000000000096000")
+                      + z(15) + z(15) + z(15) + z(15),
+                  p + QStringLiteral("02") + QStringLiteral("000000000204000") + z(15) + z(15) + z(15)
+                      + QStringLiteral("000000000204000000000000060000") + z(15) + QStringLiteral("000000000010500")
+                      + z(15) + QStringLiteral("000000000069000000000000135000") + z(15) + z(15)
+                      + QStringLiteral("000000000135000") + z(15) + z(15),
+                  p + QStringLiteral("03") + z(135),
+                  p + QStringLiteral("04") + QStringLiteral("0050000700") + QStringLiteral("000000000500000")
+                      + QStringLiteral("000000000100000") + QStringLiteral("000000000025000")
+                      + QStringLiteral("000000000007000"),
+                  // Two credit groups (03 and 21): the lowest code.
+                  p + QStringLiteral("5103000000000001500"),
+              }));
+    for (const QString& s : linhas()) {
+        const decl::DefRegistro* r = gia::registrosMS().busca(s.mid(18, 2));
+        ASSERT_NE(r, nullptr) << s.toStdString();
+        EXPECT_EQ(s.size(), r->largura()) << s.toStdString();
+    }
+}
+
+// The MS header of a rectifying GIA, annual delivery: the user's choices.
+TEST_F(ExportacaoGIATest, RectifyingHeaderOfMatoGrossoDoSul)
+{
+    gia::OpcoesGIA o;
+    o.tipo = QStringLiteral("3 - Retificadora");
+    o.tipoGiaSubstituida = QStringLiteral("3 - Retificadora");
+    o.formaEntrSubst = QStringLiteral("2 - Anual");
+    o.justifCodigo = QStringLiteral("3 - Mudança na Forma de Entrega");
+    o.anoSubstituida = QStringLiteral("2022");
+    o.mesISubstituida = QStringLiteral("02");
+    o.mesFSubstituida = QStringLiteral("11");
+    o.anoMudanca = QStringLiteral("2023");
+    o.mesMudanca = QStringLiteral("01");
+    gera(12, 120, Geracao::Nova0210, o);
+    const QStringList l = linhas();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0], QStringLiteral("2834567872023010130012022021132202301") + QStringLiteral("3"));
+    for (const QString& s : l)
+        EXPECT_EQ(s.mid(13, 5), QStringLiteral("01013")) << s.toStdString();
+}
+
+// Mato Grosso: a well-formed document, declared and encoded ISO-8859-1, with
+// the company's "&" escaped; parsed back by an XML parser.
+TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
+{
+    script(QStringLiteral("UPDATE \"KORVA_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'A & B Ltda <Cuiabá> €' WHERE CODIGO_EMPRESA = 13;"));
+    gera(13, 130);
+    const QByteArray xml = bytes();
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!DOCTYPE GIA SYSTEM \"DTDGia.DTD\">\r\n"));
+    EXPECT_TRUE(xml.contains("<razaosocial>A &amp; B Ltda &lt;Cuiab\xe1&gt; &#8364;</razaosocial>"));
+
+    QXmlStreamReader r(xml);
+    QHash<QString, QString> folhas;
+    QStringList elementos;
+    QString encoding;
+    QString texto;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartDocument())
+            encoding = r.documentEncoding().toString();
+        if (r.isStartElement()) {
+            elementos << r.name().toString();
+            texto.clear();
+        } else if (r.isCharacters() && !r.isWhitespace()) {
+            texto += r.text();
+        } else if (r.isEndElement() && !texto.isEmpty()) {
+            if (!folhas.contains(r.name().toString()))
+                folhas.insert(r.name().toString(), texto);
+            texto.clear();
+        }
+    }
+    ASSERT_FALSE(r.hasError()) << r.errorString().toStdString() << " at line " << r.lineNumber();
+    EXPECT_EQ(encoding, QStringLiteral("ISO-8859-1"));
+    EXPECT_EQ(folhas.value(QStringLiteral("razaosocial")), QStringLiteral("A & B Ltda <Cuiabá> €"));
+    EXPECT_EQ(folhas.value(QStringLiteral("ie")), QStringLiteral("134567897"));
+    EXPECT_EQ(folhas.value(QStringLiteral("fone")), QStringLiteral("(0XX)65-3624-0060"));
+    EXPECT_EQ(folhas.value(QStringLiteral("cnaeFiscal")), QStringLiteral("4632001"));
+    // The configuration of the period's year, not any one.
+    EXPECT_EQ(folhas.value(QStringLiteral("crcContabilista")), QStringLiteral("MT012345O8"));
+    EXPECT_EQ(folhas.value(QStringLiteral("caixaInicio")), QStringLiteral("0.00"));
+    EXPECT_EQ(folhas.value(QStringLiteral("funcionariosInicio")), QStringLiteral("0"));
+    EXPECT_EQ(folhas.value(QStringLiteral("codgEspecfOutrosCreditos")), QStringLiteral("00799"));
+    EXPECT_EQ(elementos.count(QStringLiteral("ENTRADASSAIDAS")), 3);
+    EXPECT_EQ(elementos.count(QStringLiteral("RECOLHIMENTO")), 1);
+    EXPECT_TRUE(elementos.contains(QStringLiteral("ANEXOIII")));
+}
+
+// MT: "Movimentação Exercício" Não leaves the annexes out; without the
+// fiscal-year configuration there is no GIA (and no empty one).
+TEST_F(ExportacaoGIATest, XmlAnnexesAndMissingConfiguration)
+{
+    gia::OpcoesGIA o;
+    o.movimentacaoExercicio = false;
+    o.caixaInicio = QStringLiteral("1234.5");
+    gera(13, 130, Geracao::Nova0210, o);
+    const QByteArray xml = bytes();
+    EXPECT_FALSE(xml.contains("<ANEXO"));
+    EXPECT_TRUE(xml.contains("<caixaInicio>1234.50</caixaInicio>"));
+    EXPECT_TRUE(xml.contains("<movimentacaoExercicio>N</movimentacaoExercicio>"));
+
+    script(QStringLiteral("DELETE FROM \"KORVA_FIS.CONFIGURACAO_EXERCICIO\";"));
+    arquivoAnterior();
+    EXPECT_TRUE(falha(13, 130).contains(QStringLiteral("Configuração do Exercício")));
+    EXPECT_EQ(bytes(), QByteArray("anterior\r\n"));
+}
+
+} // namespace
