@@ -75,6 +75,9 @@ void criaDemo(sqlite3* db)
     apuraEFecha(c, 2, quando(2023, 3, 2, 10, 5), quando(2023, 3, 6, 16, 20));
     // The Bahia group's January, whose DMA and PGVAT the demo shows.
     apuraEFecha(c, 2001, quando(2023, 2, 1, 8, 45), quando(2023, 2, 3, 15, 30));
+    // The Sintegra companies' January: Mato Grosso do Sul and São Paulo.
+    apuraEFecha(c, 3001, quando(2023, 2, 2, 9, 30), quando(2023, 2, 6, 14, 10));
+    apuraEFecha(c, 3101, quando(2023, 2, 2, 10, 0), quando(2023, 2, 6, 14, 25));
     c.dropHandle();
 }
 

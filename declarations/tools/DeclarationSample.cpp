@@ -1,8 +1,9 @@
-// declaration-sample --db FILE [--demo] --name dma|pgvat [--month YYYY-MM] --out FILE
+// declaration-sample --db FILE [--demo] --name dma|pgvat|sintegra|sintegra-sp [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo companies with their months closed), picks the assessment of the month (default: the first of
-// 2023) of the demo company of the declaration's state (Bahia for both),
+// 2023) of the demo company of the declaration's state (Bahia for both;
+// the Sintegra: the Mato Grosso do Sul company 30, or São Paulo's 31),
 // computes and closes it when it is still open, as "Apurar" and "Fechar"
 // would, and writes the declaration file to --out. Messages go to standard
 // error; the exit code is 0 on success.
@@ -14,6 +15,7 @@
 #include <assessment/demo/ApuracoesDemo.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
+#include <declarations/sintegra/ExportacaoSintegra.h>
 
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
@@ -34,7 +36,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr)
-        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat [--month AAAA-MM] --out ARQUIVO\n";
+        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|sintegra|sintegra-sp [--month AAAA-MM] --out ARQUIVO\n";
     return 2;
 }
 
@@ -43,7 +45,21 @@ QString estadoDe(const QString& nome)
 {
     if (nome == QLatin1String("dma") || nome == QLatin1String("pgvat"))
         return QStringLiteral("BA");
+    if (nome == QLatin1String("sintegra"))
+        return QStringLiteral("MS");
+    if (nome == QLatin1String("sintegra-sp"))
+        return QStringLiteral("SP");
     return {};
+}
+
+// The demo company of the declaration, when its state has several (0: the first).
+int empresaDe(const QString& nome)
+{
+    if (nome == QLatin1String("sintegra"))
+        return 30;
+    if (nome == QLatin1String("sintegra-sp"))
+        return 31;
+    return 0;
 }
 
 } // namespace
@@ -84,12 +100,13 @@ int main(int argc, char** argv)
                              "SELECT A.ID_APURACAO_ICMS, A.CODIGO_EMPRESA, A.DATA_INICIAL, A.DATA_FINAL, "
                              "       A.DATA_FECHAMENTO, A.DATA_APURACAO "
                              "FROM KORVA_FIS.APURACAO_ICMS A JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA "
-                             "WHERE E.UF = :UF AND A.TIPO = 'P' "
+                             "WHERE E.UF = :UF AND A.TIPO = 'P' AND (:EMPRESA = 0 OR A.CODIGO_EMPRESA = :EMPRESA) "
                              "  AND ((:MES = '' AND A.DATA_INICIAL >= '2023-01-01' AND A.DATA_INICIAL < '2024-01-01') "
                              "       OR substr(A.DATA_INICIAL, 1, 7) = :MES) "
                              "ORDER BY A.DATA_INICIAL, A.CODIGO_EMPRESA LIMIT 1"));
         q.setParam(QStringLiteral("UF"), uf);
         q.setParam(QStringLiteral("MES"), mes);
+        q.setParam(QStringLiteral("EMPRESA"), empresaDe(nome));
         q.open();
         if (q.eof()) {
             QTextStream(stderr) << "declaration-sample: nenhuma apuração de " << uf
@@ -118,6 +135,12 @@ int main(int argc, char** argv)
         if (nome == QLatin1String("dma")) {
             dma::ExportacaoDMA run(db, empresa, int(id), inicio, fim, out);
             run.GerarArquivo();
+        } else if (nome.startsWith(QLatin1String("sintegra"))) {
+            // Every record family: 54 and 75, and the inventory at the period's end.
+            sintegra::ExportacaoSintegra run(db, {.codigoEmpresa = empresa, .dataInicial = inicio, .dataFinal = fim,
+                                                  .caminhoArquivo = out, .ufEmpresa = uf, .tipo54e75 = true,
+                                                  .tipo74 = true, .dataBase = fim});
+            run.gerar();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,
                                             .dataFinal = fim, .caminhoArquivo = out});
