@@ -284,6 +284,7 @@ void ExportacaoSintegra::escreveGRF(decl::ArquivoDeclaracao& arquivo)
     if (escreveConsulta(arquivo, QStringLiteral("88C"), QStringLiteral("Q_Registro88C_GRF")) > 0) {
         escreveConsulta(arquivo, QStringLiteral("88D"), QStringLiteral("Q_Registro88D_GRF"));
         escreveConsulta(arquivo, QStringLiteral("88E"), QStringLiteral("Q_Registro88E_GRF"));
+        escreveConsulta(arquivo, QStringLiteral("88T"), QStringLiteral("Q_Registro88T_GRF"));
     } else {
         escreveConsulta(arquivo, QStringLiteral("88M"), QStringLiteral("Q_Registro88M_GRF"));
     }

@@ -9,6 +9,7 @@
 #include <declarations/sintegra/ExportacaoSintegra.h>
 #include <declarations/sintegra/RegrasSintegra.h>
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
+#include <assessment/launch/RegistroExportadores.h>
 #include <framework/print/DesktopOpener.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
@@ -142,7 +143,7 @@ TEST_F(ExportacaoSintegraTest, TheStateAndTheGrfModeChooseTheRecords)
          {"10", "11", "50", "54", "75", "88-01", "88SMS", "88EC", "88SF", "90"}},
         {"MS in GRF mode", 40, "MS", true, 0, {"10", "11", "88SMS", "88EC", "88SF", "88M", "90"}},
         {"SP, both directions", 60, "SP", false, 2, {"10", "11", "50", "54", "75", "90"}},
-        {"SP in GRF mode", 60, "SP", true, 0, {"10", "11", "50", "54", "75", "88C", "88D", "88E", "90"}},
+        {"SP in GRF mode", 60, "SP", true, 0, {"10", "11", "50", "54", "75", "88C", "88D", "88E", "88T", "90"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -323,6 +324,35 @@ TEST_F(ExportacaoSintegraTest, TheWindowDrivesTheRun)
     janela.ShowModal();
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(abertos.front().toLocalFile().endsWith(QStringLiteral("Inconsistência Registro71.txt")));
+}
+
+// The assessment window's Sintegra button reaches this window with the
+// assessment's company, period, trimmed path and state.
+TEST_F(ExportacaoSintegraTest, TheLauncherOpensTheWindowWithItsFields)
+{
+    const ExportadorDeclaracao exportador
+        = RegistroExportadores::padrao().busca(Declaracao::Tipo::Sintegra, QString());
+    ASSERT_TRUE(exportador);
+    ModalShow::Scoped modal([&](QDialog& d) {
+        auto* janela = qobject_cast<TF_ExportacaoSintegra*>(&d);
+        EXPECT_NE(janela, nullptr);
+        if (janela) {
+            EXPECT_EQ(janela->windowTitle(), QStringLiteral("Sintegra"));
+            EXPECT_EQ(janela->v_empresa, 40);
+            EXPECT_EQ(janela->v_data_final, QDate(2023, 3, 31));
+            EXPECT_EQ(janela->v_arquivo, arquivo);
+            EXPECT_EQ(janela->v_uf_empresa, QStringLiteral("MS"));
+        }
+        return int(QDialog::Rejected);
+    });
+    ArgumentosExportacao a;
+    a.codigoEmpresa = 40;
+    a.dataInicial = QDate(2023, 3, 1);
+    a.dataFinal = QDate(2023, 3, 31);
+    a.caminhoArquivo = QStringLiteral(" ") + arquivo + QStringLiteral(" ");
+    a.ufEmpresa = QStringLiteral("MS");
+    // Closed without generating: nothing to stamp.
+    EXPECT_FALSE(exportador(nullptr, a).concluido);
 }
 
 } // namespace
