@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFont>
+#include <QPalette>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,7 +66,12 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* AOwner)
     b_Inconsistencia = addToolButton(QStringLiteral("b_Inconsistencia"), QStringLiteral("&Inconsistência"),
                                      QString(), B_Sair);
     b_Inconsistencia->setFixedWidth(100);
-    b_Inconsistencia->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    QFont negrito = b_Inconsistencia->font();
+    negrito.setBold(true);
+    b_Inconsistencia->setFont(negrito);
+    QPalette azul = b_Inconsistencia->palette();
+    azul.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    b_Inconsistencia->setPalette(azul);
 
     Edit1 = new QLineEdit(ClientArea);
     Edit1->setObjectName(QStringLiteral("Edit1"));
