@@ -81,6 +81,9 @@ void criaDemo(sqlite3* db)
     apuraEFecha(c, 500001, quando(2023, 2, 6, 9, 10), quando(2023, 2, 8, 16, 0));
     apuraEFecha(c, 500501, quando(2023, 2, 6, 10, 20), quando(2023, 2, 8, 16, 30));
     apuraEFecha(c, 500601, quando(2023, 2, 6, 11, 0), quando(2023, 2, 8, 17, 0));
+    // The Sintegra companies' January: Mato Grosso do Sul and São Paulo.
+    apuraEFecha(c, 3001, quando(2023, 2, 2, 9, 30), quando(2023, 2, 6, 14, 10));
+    apuraEFecha(c, 3101, quando(2023, 2, 2, 10, 0), quando(2023, 2, 6, 14, 25));
     c.dropHandle();
 }
 

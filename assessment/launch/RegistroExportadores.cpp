@@ -4,6 +4,7 @@
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/gia/TF_ExportacaoNovaGIA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
+#include <declarations/sintegra/TF_ExportacaoSintegra.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 #include <framework/database/TDataModule_Library.h>
@@ -73,6 +74,19 @@ ResultadoExportacao exportadorGIA(QWidget* dono, const ArgumentosExportacao& a)
     return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
+// The Sintegra window, given its fields; the user generates the file there.
+ResultadoExportacao exportadorSintegra(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoSintegra janela(dono);
+    janela.v_empresa = a.codigoEmpresa;
+    janela.v_data_inicial = a.dataInicial;
+    janela.v_data_final = a.dataFinal;
+    janela.v_arquivo = a.caminhoArquivo.trimmed();
+    janela.v_uf_empresa = a.ufEmpresa;
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
+}
+
 } // namespace
 
 void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
@@ -104,6 +118,7 @@ RegistroExportadores& RegistroExportadores::padrao()
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
         r.registra(Declaracao::Tipo::GIA, QStringLiteral("0210"), exportadorGIA<TF_ExportacaoNovaGIA0210>);
         r.registra(Declaracao::Tipo::GIA, QString(), exportadorGIA<TF_ExportacaoNovaGIA>);
+        r.registra(Declaracao::Tipo::Sintegra, QString(), exportadorSintegra);
         return r;
     }();
     return registro;

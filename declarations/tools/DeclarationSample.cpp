@@ -1,8 +1,8 @@
-// declaration-sample --db FILE [--demo] --name dma|pgvat|dime|gia-sp|gia-ms|gia-mt [--month YYYY-MM] --out FILE
+// declaration-sample --db FILE [--demo] --name NAME [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo companies with their months closed), picks the assessment of the month (default: the first of
-// 2023) of the demo company of the declaration's state (Bahia for both),
+// 2023) of the demo company of the declaration (the table kAmostras),
 // computes and closes it when it is still open, as "Apurar" and "Fechar"
 // would, and writes the declaration file to --out. Messages go to standard
 // error; the exit code is 0 on success.
@@ -16,6 +16,7 @@
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/gia/ExportacaoGIA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
+#include <declarations/sintegra/ExportacaoSintegra.h>
 
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
@@ -33,40 +34,47 @@
 
 namespace {
 
+// Each sample: its name, the state and the demo company it is written for
+// (0: the state's first company with a month of 2023).
+struct Amostra {
+    const char* nome;
+    const char* uf;
+    int empresa;
+};
+constexpr Amostra kAmostras[] = {
+    {"dma", "BA", 0},         {"pgvat", "BA", 0},   {"dime", "SC", 0},  {"gia-sp", "SP", 50},
+    {"gia-ms", "MS", 55},     {"gia-mt", "MT", 60}, {"sintegra", "MS", 30}, {"sintegra-sp", "SP", 31},
+};
+
 int usage()
 {
-    QTextStream(stderr)
-        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|dime|gia-sp|gia-ms|gia-mt [--month AAAA-MM] "
-           "--out ARQUIVO\n";
+    QStringList nomes;
+    for (const Amostra& a : kAmostras)
+        nomes << QLatin1String(a.nome);
+    QTextStream(stderr) << "uso: declaration-sample --db ARQUIVO [--demo] --name " << nomes.join(u'|')
+                        << " [--month AAAA-MM] --out ARQUIVO\n";
     return 2;
+}
+
+const Amostra* amostraDe(const QString& nome)
+{
+    for (const Amostra& a : kAmostras)
+        if (nome == QLatin1String(a.nome))
+            return &a;
+    return nullptr;
 }
 
 // The state whose demo company each declaration is written for.
 QString estadoDe(const QString& nome)
 {
-    if (nome == QLatin1String("dma") || nome == QLatin1String("pgvat"))
-        return QStringLiteral("BA");
-    if (nome == QLatin1String("dime"))
-        return QStringLiteral("SC");
-    if (nome == QLatin1String("gia-sp"))
-        return QStringLiteral("SP");
-    if (nome == QLatin1String("gia-ms"))
-        return QStringLiteral("MS");
-    if (nome == QLatin1String("gia-mt"))
-        return QStringLiteral("MT");
-    return {};
+    const Amostra* a = amostraDe(nome);
+    return a ? QString::fromLatin1(a->uf) : QString();
 }
 
-// The demo company a declaration is written for (0: the state's first).
 int empresaDe(const QString& nome)
 {
-    if (nome == QLatin1String("gia-sp"))
-        return 50;
-    if (nome == QLatin1String("gia-ms"))
-        return 55;
-    if (nome == QLatin1String("gia-mt"))
-        return 60;
-    return 0;
+    const Amostra* a = amostraDe(nome);
+    return a ? a->empresa : 0;
 }
 
 } // namespace
@@ -155,6 +163,12 @@ int main(int argc, char** argv)
             gia::ExportacaoGIA run(db, {.empresa = empresa, .idApuracao = int(id), .dataInicial = inicio,
                                         .dataFinal = fim, .arquivo = out,
                                         .geracao = nova ? gia::Geracao::Nova0210 : gia::Geracao::Anterior});
+            run.gerar();
+        } else if (nome.startsWith(QLatin1String("sintegra"))) {
+            // Every record family: 54 and 75, and the inventory at the period's end.
+            sintegra::ExportacaoSintegra run(db, {.codigoEmpresa = empresa, .dataInicial = inicio, .dataFinal = fim,
+                                                  .caminhoArquivo = out, .ufEmpresa = uf, .tipo54e75 = true,
+                                                  .tipo74 = true, .dataBase = fim});
             run.gerar();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,

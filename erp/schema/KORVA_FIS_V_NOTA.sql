@@ -123,6 +123,30 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (
   MUNICIPIO_DESTINO_FRETE       NUMBER,
   -- EFD block E
   GTIN                          TEXT,
+  -- Sintegra: the records a row feeds (1 = yes) and their kinds
+  REGISTRO_50                   NUMBER DEFAULT 0,
+  REGISTRO_51                   NUMBER DEFAULT 0,
+  INCIDE_IPI                    NUMBER DEFAULT 0,
+  REGISTRO_53                   NUMBER DEFAULT 0,
+  REGISTRO_54                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_54              TEXT,   -- 'I' item, 'C' complement; entries also 'E', 'L', 'A'
+  REGISTRO_61                   NUMBER DEFAULT 0,
+  OPERACAO_CATEGORIA            TEXT,   -- 'B', 'V': cash-register sales
+  REGISTRO_70                   NUMBER DEFAULT 0,
+  REGISTRO_71                   NUMBER DEFAULT 0,
+  REGISTRO_75                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_75              TEXT,
+  REGISTRO_76                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_76              NUMBER, -- 1: model 22, else 21
+  REGISTRO_77                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_77              NUMBER,
+  NOTA_COMPLEMENTO              NUMBER DEFAULT 0,
+  REGISTRO_85                   NUMBER DEFAULT 0,
+  REGISTRO_86                   NUMBER DEFAULT 0,
+  REGISTRO_88                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_88              TEXT,
+  REGISTRO_88ST                 NUMBER DEFAULT 0,
+  REGISTRO_88_GRF               NUMBER DEFAULT 0,
   -- state declarations (DMA, PGVAT)
   ISENTA_VALOR_CONTABIL         NUMBER DEFAULT 0,  -- 1: left out of the accounting value of the declarations
   IMPRIME_NOTA_DEVOLUCAO        NUMBER DEFAULT 0,  -- a cattle entry printed as a return
@@ -258,6 +282,30 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.V_NOTA_SAIDA_ICMS" (
   VALOR_FUNDERSUL               REAL,  -- the FUNDERSUL contribution of the row
   -- EFD block E
   GTIN                          TEXT,
+  -- Sintegra: the records a row feeds (1 = yes) and their kinds
+  REGISTRO_50                   NUMBER DEFAULT 0,
+  REGISTRO_51                   NUMBER DEFAULT 0,
+  INCIDE_IPI                    NUMBER DEFAULT 0,
+  REGISTRO_53                   NUMBER DEFAULT 0,
+  REGISTRO_54                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_54              TEXT,   -- 'I' item, 'C' complement; entries also 'E', 'L', 'A'
+  REGISTRO_61                   NUMBER DEFAULT 0,
+  OPERACAO_CATEGORIA            TEXT,   -- 'B', 'V': cash-register sales
+  REGISTRO_70                   NUMBER DEFAULT 0,
+  REGISTRO_71                   NUMBER DEFAULT 0,
+  REGISTRO_75                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_75              TEXT,
+  REGISTRO_76                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_76              NUMBER, -- 1: model 22, else 21
+  REGISTRO_77                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_77              NUMBER,
+  NOTA_COMPLEMENTO              NUMBER DEFAULT 0,
+  REGISTRO_85                   NUMBER DEFAULT 0,
+  REGISTRO_86                   NUMBER DEFAULT 0,
+  REGISTRO_88                   NUMBER DEFAULT 0,
+  TIPO_REGISTRO_88              TEXT,
+  REGISTRO_88ST                 NUMBER DEFAULT 0,
+  REGISTRO_88_GRF               NUMBER DEFAULT 0,
   -- state declarations (DMA, PGVAT)
   ISENTA_VALOR_CONTABIL         NUMBER DEFAULT 0,
   CODIGO_CHAVE                  NUMBER

@@ -62,7 +62,8 @@ CREATE TABLE IF NOT EXISTS "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (
   SEQUENCIAL_CATEGORIA_ENTRADA  NUMBER PRIMARY KEY NOT NULL,
   DESCRICAO                     TEXT,
   CODIGO_AJUSTE_DIF_ALIQUOTA    TEXT,
-  COMPLEMENTO                   NUMBER DEFAULT 0   -- 1: complement entries of a cattle settlement
+  COMPLEMENTO                   NUMBER DEFAULT 0,  -- 1: complement entries of a cattle settlement
+  REGISTRO_88_GRF               NUMBER DEFAULT 0   -- 1: its entries go to the GRF records of the Sintegra
 );
 
 -- Documents an entry note refers to.

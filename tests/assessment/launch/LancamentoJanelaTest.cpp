@@ -374,7 +374,6 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
         const char* mensagem;
     } casos[] = {
         {kBotoes[0], 12, "A geração do arquivo EFD na versão 016 não está disponível nesta versão do sistema."},
-        {kBotoes[1], 10, "A geração do arquivo SINTEGRA não está disponível nesta versão do sistema."},
         {kBotoes[6], 10, "A geração do arquivo DIEF não está disponível nesta versão do sistema."},
     };
     for (const auto& c : casos) {

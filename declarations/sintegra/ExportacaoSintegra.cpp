@@ -1,0 +1,321 @@
+#include "ExportacaoSintegra.h"
+
+#include "RegistrosSintegra.h"
+#include "RegrasSintegra.h"
+
+#include <declarations/common/ErroDeclaracao.h>
+#include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/SqlDeclaracao.h>
+
+#include <dialogs/Dialogs.h>
+#include <textfile/AnsiTextFile.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace sintegra {
+
+namespace {
+
+QString sql(const QString& componente)
+{
+    return decl::carregaSql(QStringLiteral(":/declarations/sintegra/sql/") + componente + QStringLiteral(".sql"));
+}
+
+QString documento(const kdb::Query& q)
+{
+    const int i = q.fieldIndex(QStringLiteral("DOCUMENTO"));
+    return i < 0 || q.value(i).isNull() ? QString() : QStringLiteral("nota ") + q.value(i).toString().trimmed();
+}
+
+// The lines of a text, each trimmed, joined by one blank.
+QString juntaLinhas(const QString& texto)
+{
+    QStringList partes;
+    for (const QString& l : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        partes << l.trimmed();
+    return partes.join(u' ').trimmed();
+}
+
+} // namespace
+
+ExportacaoSintegra::ExportacaoSintegra(kdb::Connection& db, OpcoesSintegra opcoes)
+    : decl::ExecucaoDeclaracao(opcoes.caminhoArquivo)
+    , db_(db)
+    , o_(std::move(opcoes))
+{
+}
+
+QString ExportacaoSintegra::mensagemSemDataBase()
+{
+    return QStringLiteral("Informe a Data Base do inventário para gerar o registro Tipo 74.");
+}
+
+void ExportacaoSintegra::gerar()
+{
+    executa();
+    dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+QString ExportacaoSintegra::caminhoLog54() const
+{
+    return QFileInfo(caminho()).absoluteDir().filePath(QStringLiteral("Inconsistência Registro54.txt"));
+}
+
+QString ExportacaoSintegra::caminhoLog71() const
+{
+    return QFileInfo(caminho()).absoluteDir().filePath(QStringLiteral("Inconsistência Registro71.txt"));
+}
+
+kdb::Params ExportacaoSintegra::parametros() const
+{
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    return {{QStringLiteral("CODIGO_EMPRESA"), o_.codigoEmpresa},
+            {QStringLiteral("CODIGO_MATRIZ"), matriz_},
+            {QStringLiteral("DATA_INICIAL"), o_.dataInicial.toString(Qt::ISODate)},
+            {QStringLiteral("DATA_FINAL"), o_.dataFinal.toString(Qt::ISODate)},
+            {QStringLiteral("SAIDA"), sn(o_.tipoArquivo != 0)},
+            {QStringLiteral("ENTRADA"), sn(o_.tipoArquivo != 1)},
+            {QStringLiteral("UF"), o_.ufParticipante.trimmed().toUpper()},
+            // One meaning everywhere: 1 while "Tipo 88 GRF" is checked.
+            {QStringLiteral("REGISTRO_88_GRF"), o_.grf ? 1 : 0},
+            {QStringLiteral("REGISTRO_74"), sn(registro74_)},
+            {QStringLiteral("DATA_BASE"), o_.dataBase.isValid() ? QVariant(o_.dataBase.toString(Qt::ISODate)) : QVariant()},
+            {QStringLiteral("IDENT_NATUREZA"), o_.codigoOperacao},
+            {QStringLiteral("FINALIDADE"), o_.finalidade}};
+}
+
+// The company set (every company of the CNPJ) and its head office: the
+// lowest code that is no company's branch.
+void ExportacaoSintegra::preparaEmpresas()
+{
+    const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), o_.codigoEmpresa}};
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS SINTEGRA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(QStringLiteral("DELETE FROM SINTEGRA_EMPRESA_RUN"));
+    db_.execute(QStringLiteral("INSERT INTO SINTEGRA_EMPRESA_RUN (CODIGO_EMPRESA) "
+                               "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+                               "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+                               "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+                               "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
+                p);
+    const QVariant m = db_.selectValue(
+        QStringLiteral("SELECT MIN(CODIGO_EMPRESA) FROM SINTEGRA_EMPRESA_RUN R "
+                       "WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA)"));
+    matriz_ = m.isNull() ? o_.codigoEmpresa : m.toInt();
+}
+
+qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
+                                           const QString& componente,
+                                           const std::function<void(const kdb::Query&)>& antes,
+                                           const std::function<void(const kdb::Query&, const QString&)>& depois)
+{
+    const decl::DefRegistro& def = registrosSintegra().registro(tipo);
+    kdb::Query q(db_, sql(componente));
+    q.setParams(parametros());
+    qint64 n = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        if (antes)
+            antes(q);
+        const QString doc = documento(q);
+        const QString linha = decl::MontadorRegistro::monta(
+            def,
+            [&](const QString& campo) -> QVariant {
+                const int i = q.fieldIndex(campo);
+                if (i >= 0)
+                    return q.value(i);
+                // A field the query leaves out is blank (texts) or 0 (numbers).
+                return {};
+            },
+            doc);
+        arquivo.escreve(def, linha);
+        ++n;
+        if (depois)
+            depois(q, linha);
+    }
+    q.close();
+    return n;
+}
+
+void ExportacaoSintegra::gravaLog(const QString& caminho, const QStringList& linhas) const
+{
+    if (linhas.isEmpty())
+        return;
+    AnsiTextFile f(caminho);
+    f.open();
+    for (const QString& l : linhas)
+        f.writeLine(l);
+    f.commit();
+}
+
+void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
+{
+    // Logs of an earlier run never pass for this one's.
+    log54_.clear();
+    log71_.clear();
+    QFile::remove(caminhoLog54());
+    QFile::remove(caminhoLog71());
+    registro74_ = false;
+
+    if (o_.tipo74 && !o_.dataBase.isValid())
+        throw decl::ErroDeclaracao(mensagemSemDataBase(), QStringLiteral("74"), QStringLiteral("DATA_BASE"));
+
+    registraFuncoes(db_.handle());
+    preparaEmpresas();
+    if (db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C"),
+                        {{QStringLiteral("C"), matriz_}})
+            .toInt()
+        == 0)
+        throw decl::ErroDeclaracao(QStringLiteral("empresa %1 não cadastrada").arg(o_.codigoEmpresa),
+                                   QStringLiteral("10"));
+
+    escreveConsulta(arquivo, QStringLiteral("10"), QStringLiteral("Q_Registro10"));
+    escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"));
+    escreveConsulta(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
+    escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
+    escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
+    if (o_.tipo54e75) {
+        escreveConsulta(
+            arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"),
+            [](const kdb::Query& q) {
+                // 991 to 999 stand for freight, expenses and complements: a
+                // numbered item cannot reach them.
+                if (q.field(QStringLiteral("TIPO_LINHA")).asString() == QLatin1String("I")
+                    && q.field(QStringLiteral("CAMPO08")).asInt() > 990)
+                    throw decl::ErroDeclaracao(
+                        QStringLiteral("a nota tem mais de 990 itens, que o registro 54 não pode numerar"),
+                        QStringLiteral("54"), QStringLiteral("CAMPO08"), documento(q));
+            },
+            [this](const kdb::Query& q, const QString& linha) {
+                if (linha.mid(27, 4) != QLatin1String("0000"))
+                    return;
+                log54_ << QStringLiteral("REGISTRO: 54 ORIGEM: ") + q.field(QStringLiteral("ORIGEM")).asString()
+                        + QStringLiteral(" NOTA: ") + linha.mid(21, 6) + QStringLiteral(" SERIE: ") + linha.mid(18, 3)
+                        + QStringLiteral(" NATUREZA OPERAÇÃO: ") + linha.mid(27, 4)
+                        + QStringLiteral(" SITUAÇÃO TRIBUTÁRIA: ") + linha.mid(31, 3);
+            });
+        gravaLog(caminhoLog54(), log54_);
+    }
+    escreveConsulta(arquivo, QStringLiteral("61"), QStringLiteral("Q_Registro61"));
+    escreveConsulta(arquivo, QStringLiteral("70"), QStringLiteral("Q_Registro70"));
+    escreveConsulta(arquivo, QStringLiteral("71"), QStringLiteral("Q_Registro71"), {},
+                    [this](const kdb::Query& q, const QString& linha) {
+                        if (q.field(QStringLiteral("SEQUENCIAL_NOTA")).isNull())
+                            log71_ << QStringLiteral("CTRC SEM NOTA FISCAL(")
+                                    + q.field(QStringLiteral("TIPO_MOV")).asString()
+                                    + QStringLiteral(") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: ")
+                                    + linha.mid(45, 6);
+                    });
+    gravaLog(caminhoLog71(), log71_);
+    if (o_.tipo74 && !o_.grf)
+        registro74_ = escreveConsulta(arquivo, QStringLiteral("74"), QStringLiteral("Q_Registro74")) > 0;
+    // Every product of 54 and 74 needs its 75.
+    if (o_.tipo54e75 || registro74_) {
+        const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("75"));
+        kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
+        q.setParams(parametros());
+        for (q.open(); !q.eof(); q.next())
+            arquivo.escreve(def, decl::MontadorRegistro::monta(
+                                     def,
+                                     [&](const QString& campo) -> QVariant {
+                                         if (campo == QLatin1String("CAMPO06"))
+                                             return juntaLinhas(q.field(campo).asString());
+                                         const int i = q.fieldIndex(campo);
+                                         return i < 0 ? QVariant() : q.value(i);
+                                     },
+                                     QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString()));
+    }
+    escreveConsulta(arquivo, QStringLiteral("76"), QStringLiteral("Q_Registro76"));
+    escreveConsulta(arquivo, QStringLiteral("77"), QStringLiteral("Q_Registro77"));
+    // Key 3: the notes record 86 may list, those of 85 with natureza other than "1".
+    db_.execute(QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 3"));
+    escreveConsulta(arquivo, QStringLiteral("85"), QStringLiteral("Q_Registro85"), {},
+                    [this](const kdb::Query& q, const QString&) {
+                        if (q.field(QStringLiteral("CAMPO04")).asString() != QLatin1String("1"))
+                            db_.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (3, :N)"),
+                                        {{QStringLiteral("N"), q.field(QStringLiteral("CAMPO13")).asString()}});
+                    });
+    escreveConsulta(arquivo, QStringLiteral("86"), QStringLiteral("Q_Registro86"));
+    if (o_.ufEmpresa.trimmed() == QLatin1String("MS"))
+        escreveMS(arquivo);
+    if (o_.grf)
+        escreveGRF(arquivo);
+    escreve90(arquivo);
+}
+
+void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
+{
+    escreveConsulta(arquivo, QStringLiteral("88-01"), QStringLiteral("Q_Registro8801"));
+    escreveConsulta(arquivo, QStringLiteral("88-02"), QStringLiteral("Q_Registro8802"));
+    escreveConsulta(arquivo, QStringLiteral("88ST"), QStringLiteral("Q_Registro88ST"));
+    const kdb::Params p = parametros();
+    const bool semEntradas = o_.tipoArquivo == 1
+        || db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS "
+                                          "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_SAIDA_ENTRADA >= :DATA_INICIAL "
+                                          "AND DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')"),
+                           p)
+                   .toInt()
+            == 0;
+    const bool semSaidas = o_.tipoArquivo == 0
+        || db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIS.V_NOTA_SAIDA_ICMS "
+                                          "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_EMISSAO >= :DATA_INICIAL "
+                                          "AND DATA_EMISSAO < date(:DATA_FINAL, '+1 day')"),
+                           p)
+                   .toInt()
+            == 0;
+    if (semEntradas)
+        escreveConsulta(arquivo, QStringLiteral("88SME"), QStringLiteral("Q_SemMovimento"));
+    if (semSaidas)
+        escreveConsulta(arquivo, QStringLiteral("88SMS"), QStringLiteral("Q_SemMovimento"));
+    escreveConsulta(arquivo, QStringLiteral("88EC"), QStringLiteral("Q_Registro88EC"));
+    const decl::DefRegistro& sf = registrosSintegra().registro(QStringLiteral("88SF"));
+    const SoftwareHouse& s = o_.softwareHouse;
+    const QHash<QString, QVariant> valores{{QStringLiteral("CAMPO03"), s.nome},
+                                           {QStringLiteral("CAMPO04"), s.cnpj},
+                                           {QStringLiteral("CAMPO05"), s.cpfTecnico},
+                                           {QStringLiteral("CAMPO06"), s.telefone},
+                                           {QStringLiteral("CAMPO07"), s.email}};
+    arquivo.escreve(sf, decl::MontadorRegistro::monta(sf, [&](const QString& c) { return valores.value(c); }));
+}
+
+void ExportacaoSintegra::escreveGRF(decl::ArquivoDeclaracao& arquivo)
+{
+    if (escreveConsulta(arquivo, QStringLiteral("88C"), QStringLiteral("Q_Registro88C_GRF")) > 0) {
+        escreveConsulta(arquivo, QStringLiteral("88D"), QStringLiteral("Q_Registro88D_GRF"));
+        escreveConsulta(arquivo, QStringLiteral("88E"), QStringLiteral("Q_Registro88E_GRF"));
+        escreveConsulta(arquivo, QStringLiteral("88T"), QStringLiteral("Q_Registro88T_GRF"));
+    } else {
+        escreveConsulta(arquivo, QStringLiteral("88M"), QStringLiteral("Q_Registro88M_GRF"));
+    }
+}
+
+void ExportacaoSintegra::escreve90(decl::ArquivoDeclaracao& arquivo)
+{
+    QHash<QString, qint64> contagem;
+    qint64 total = 2;
+    for (auto it = arquivo.contagens().cbegin(); it != arquivo.contagens().cend(); ++it) {
+        contagem[tipoContado(it.key())] += it.value();
+        total += it.value();
+    }
+    kdb::Query q(db_, sql(QStringLiteral("Q_SemMovimento")));
+    q.setParams(parametros());
+    q.open();
+    const QVariant cnpj = q.field(QStringLiteral("CAMPO03")).value;
+    const QVariant ie = q.field(QStringLiteral("CAMPO04")).value;
+    q.close();
+    for (const char* t : {"90-1", "90-2"}) {
+        const decl::DefRegistro& def = registrosSintegra().registro(QString::fromLatin1(t));
+        arquivo.escreve(def, decl::MontadorRegistro::monta(def, [&](const QString& campo) -> QVariant {
+                            if (campo == QLatin1String("CNPJ"))
+                                return cnpj;
+                            if (campo == QLatin1String("IE"))
+                                return ie;
+                            if (campo == QLatin1String("TOTAL"))
+                                return total;
+                            return contagem.value(campo.mid(5));
+                        }));
+    }
+}
+
+} // namespace sintegra

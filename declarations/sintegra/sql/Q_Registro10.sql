@@ -1,0 +1,15 @@
+-- 10: the informant (head office of the company set).
+SELECT substr(replace(replace(replace(trim(E.CGC), '.', ''), '/', ''), '-', ''), 1, 14) CAMPO02,
+       SINTEGRA_IE_EMPRESA(E.INSCRICAO_ESTADUAL, E.UF) CAMPO03,
+       E.RAZAO_SOCIAL CAMPO04,
+       CI.NOME CAMPO05,
+       E.UF CAMPO06,
+       substr(KORVA.SO_NUMERO(IFNULL(E.FAX, '')) || '0000000000', 1, 10) CAMPO07,
+       strftime('%Y%m%d', :DATA_INICIAL) CAMPO08,
+       strftime('%Y%m%d', :DATA_FINAL) CAMPO09,
+       :IDENT_NATUREZA CAMPO11,
+       :FINALIDADE CAMPO12
+  FROM KORVA_FIS.EMPRESA E
+  LEFT JOIN KORVA_FIN.CEP C ON C.CEP = E.CEP
+  LEFT JOIN KORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE
+ WHERE E.CODIGO_EMPRESA = :CODIGO_MATRIZ

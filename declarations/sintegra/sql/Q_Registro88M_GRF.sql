@@ -1,0 +1,4 @@
+-- 88M (GRF of São Paulo, a period without GRF entries): the head office's CNPJ.
+SELECT KORVA.SO_NUMERO(E.CGC) CNPJ_CPF
+  FROM KORVA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = :CODIGO_MATRIZ

@@ -1,0 +1,6 @@
+-- Schema KORVA_FIS: the product codes of the São Paulo GRF (Sintegra record
+-- 88E), by material.
+CREATE TABLE IF NOT EXISTS "KORVA_FIS.PRODUTO_SEFAZ_GRF" (
+  CODIGO_MATERIAL     NUMBER PRIMARY KEY NOT NULL,
+  CODIGO_PRODUTO_GRF  TEXT
+);

@@ -1,0 +1,358 @@
+// The Sintegra of small companies: a Mato Grosso do Sul head office 40 with
+// its branch 41 (one CNPJ), a São Paulo company 60 with an entry flagged for
+// the GRF and a Bahia company 50 whose registration starts with a zero. The
+// mode table, the refusals (a document with too many items, "Tipo 74"
+// without its date), the logs, the trailer's informant and the window.
+#include "SintegraLinhas.h"
+
+#include <declarations/common/ErroDeclaracao.h>
+#include <declarations/sintegra/ExportacaoSintegra.h>
+#include <declarations/sintegra/RegrasSintegra.h>
+#include <declarations/sintegra/TF_ExportacaoSintegra.h>
+#include <assessment/launch/RegistroExportadores.h>
+#include <framework/print/DesktopOpener.h>
+#include <framework/start/ModalShow.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/TempDir.h>
+
+#include <dialogs/ScriptedDialogs.h>
+#include <widgets/DateEditor.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+using namespace sintegra_teste;
+
+class ExportacaoSintegraTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, UF) VALUES
+  (40, 'Pantanal Alimentos Ltda', '11.222.333/0001-81', '28.345.671-0', 'MS'),
+  (41, 'Pantanal Alimentos Ltda', '11.222.333/0001-81', '28.123.457-4', 'MS'),
+  (50, 'Cacau Recôncavo Alimentos Ltda', '13.344.455/0001-76', '076.543.22-4', 'BA'),
+  (60, 'Embalagens Tietê Ltda', '67234518000160', '110222336346', 'SP');
+INSERT INTO "KORVA_FIS.FILIAL" (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, COLIGADA) VALUES (40, 41, 0);
+INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIGO_EMPRESA, DATA_INICIO, DATA_FINAL,
+  CONTADOR_NOME, CONTADOR_CPF, CONTADOR_CRC) VALUES (1, 40, '2023-01-01', '2023-12-31', 'Renata Souza Campos',
+  '987.612.340-87', 'MS012345');
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, REGISTRO_88_GRF) VALUES (1, 'GRF', 1);
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_EMISSAO, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, CODIGO_PRODUTO,
+  DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, REGISTRO_50, REGISTRO_53, REGISTRO_54, TIPO_REGISTRO_54, REGISTRO_70,
+  REGISTRO_71, REGISTRO_75, TIPO_REGISTRO_75, REGISTRO_88, TIPO_REGISTRO_88) VALUES
+  (41, 1, 1, 1, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
+   '6101', 'P1', 'Picanha', 'KG', 10, 450, 450, 450, 12, 54, 500, 30, 1, 1, 1, 'I', 0, 0, 1, 'I', 1, 'I'),
+  (41, 1, 2, 1, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
+   NULL, 'P2', 'Contrafilé', 'KG', 5, 190, 190, 190, 12, 22.8, 0, 0, 1, 0, 1, 'I', 0, 0, 1, 'I', 1, 'I'),
+  (40, 2, 3, 2, '77', '1', 'CTE', '57', '2023-03-08', 'A', '09876543000141', '281234574', 'J', 'MS',
+   '5353', NULL, 'Frete', NULL, 1, 300, 300, 300, 17, 51, 0, 0, 0, 0, 0, NULL, 1, 1, 0, NULL, 0, NULL);
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_SAIDA_ENTRADA, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP,
+  CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS,
+  VALOR_ICMS, BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, ID_CATEGORIA, REGISTRO_50, REGISTRO_54, TIPO_REGISTRO_54,
+  REGISTRO_75, TIPO_REGISTRO_75, REGISTRO_88, TIPO_REGISTRO_88, REGISTRO_88_GRF) VALUES
+  (40, 10, 11, 10, '501', '1', 'NFE', '55', '2023-03-10', 'A', '123.456.780-62', 'RG 123456 SSP/MS', 'F', 'MS',
+   '1101', 'B1', 'Boi gordo', 'CB', 2, 7000, 7000, 0, 0, 0, 0, 0, NULL, 1, 1, 'I', 1, 'I', 1, 'I', 0),
+  (60, 20, 21, 20, '88', '2', 'NFE', '55', '2023-03-12', 'A', '09876543000141', '281234574', 'J', 'MS',
+   '2102', 'C1', 'Caixa', 'UN', 100, 240, 240, 240, 7, 16.8, 300, 20, 1, 1, 1, 'I', 1, 'I', 0, NULL, 1),
+  (60, 21, 22, 21, '89', '2', 'NFE', '55', '2023-03-14', 'A', '09876543000141', '281234574', 'J', 'MS',
+   '2102', 'C1', 'Caixa', 'UN', 10, 24, 24, 24, 7, 1.68, 0, 0, NULL, 1, 1, 'I', 1, 'I', 0, NULL, 0);
+)"));
+        arquivo = dir.file(QStringLiteral("SINTEGRA.txt"));
+    }
+
+    sintegra::OpcoesSintegra opcoes(int empresa, const QString& uf) const
+    {
+        return {.codigoEmpresa = empresa, .dataInicial = QDate(2023, 3, 1), .dataFinal = QDate(2023, 3, 31),
+                .caminhoArquivo = arquivo, .ufEmpresa = uf};
+    }
+
+    QStringList gera(const sintegra::OpcoesSintegra& o)
+    {
+        dialogs::ScopedScriptedDialogs d;
+        sintegra::ExportacaoSintegra run(db(), o);
+        run.gerar();
+        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
+        return linhas(arquivo);
+    }
+
+    TempDir dir;
+    QString arquivo;
+};
+
+// The participant rules every record shares.
+TEST(RegrasSintegra, ParticipantCnpjAndRegistration)
+{
+    struct Caso {
+        const char* nome;
+        QVariant cpfCnpj, rg, tipo, uf;
+        const char* cnpj;
+        const char* ie;
+    };
+    const Caso casos[] = {
+        {"company with a masked CNPJ", "34.129.876/0001-54", "147.258.361.911", "J", "SP", "34129876000154",
+         "147258361911"},
+        {"person: CPF zero-filled, ISENTO", "CPF 123.456.780-62", "RG 123456 SSP/MS", "F", "MS", "00012345678062",
+         "ISENTO"},
+        {"abroad", QVariant(), QVariant(), "E", "EX", "00000000000000", "ISENTO"},
+        {"registration with the issuer suffix", "09876543000141", "28.123.457-4 SSP/MS", "J", "MS", "09876543000141",
+         "281234574"},
+        {"spaced exemption", "09876543000141", "I S E N T O", "J", "MS", "09876543000141", "ISENTO"},
+        {"no CNPJ, no registration", QVariant(), QVariant(), "J", "MS", "00000000000000", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(sintegra::cnpjParticipante(c.cpfCnpj, c.uf), QString::fromLatin1(c.cnpj));
+        EXPECT_EQ(sintegra::ieParticipante(c.rg, c.tipo, c.uf), QString::fromLatin1(c.ie));
+    }
+    EXPECT_EQ(sintegra::numeroDocumento(QStringLiteral("1234567"), 6), 234567);
+    EXPECT_EQ(sintegra::serieDocumento(QStringLiteral("U")), QStringLiteral("1"));
+}
+
+// Which records a state and the GRF mode write: the Mato Grosso do Sul
+// subtypes only for "MS" and never in GRF mode but SME, SMS, EC and SF; the
+// GRF subtypes only in GRF mode; in GRF mode the entry records hold only
+// the flagged entries and the exits none.
+TEST_F(ExportacaoSintegraTest, TheStateAndTheGrfModeChooseTheRecords)
+{
+    struct Caso {
+        const char* nome;
+        int empresa;
+        const char* uf;
+        bool grf;
+        int tipoArquivo;
+        QStringList tipos;
+    };
+    const Caso casos[] = {
+        {"MS, both directions", 40, "MS", false, 2,
+         {"10", "11", "50", "53", "54", "70", "71", "75", "88-01", "88-02", "88EC", "88SF", "90"}},
+        {"MS, exits only: no entry, so SME", 40, "MS", false, 1,
+         {"10", "11", "50", "53", "54", "70", "71", "75", "88-02", "88SME", "88EC", "88SF", "90"}},
+        {"MS, entries only: no exit, so SMS", 40, "MS", false, 0,
+         {"10", "11", "50", "54", "75", "88-01", "88SMS", "88EC", "88SF", "90"}},
+        {"MS in GRF mode", 40, "MS", true, 0, {"10", "11", "88SMS", "88EC", "88SF", "88M", "90"}},
+        {"SP, both directions", 60, "SP", false, 2, {"10", "11", "50", "54", "75", "90"}},
+        {"SP in GRF mode", 60, "SP", true, 0, {"10", "11", "50", "54", "75", "88C", "88D", "88E", "88T", "90"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sintegra::OpcoesSintegra o = opcoes(c.empresa, QString::fromLatin1(c.uf));
+        o.grf = c.grf;
+        o.tipo54e75 = true;
+        o.tipoArquivo = c.tipoArquivo;
+        const QStringList got = gera(o);
+        EXPECT_EQ(tipos(got), c.tipos);
+        if (c.grf && c.empresa == 60) {
+            EXPECT_EQ(got.filter(QRegularExpression(QStringLiteral("^50"))).size(), 1) << "only the flagged entry";
+        }
+    }
+}
+
+// The fields whose faults were mended: an item without CFOP, the branch's
+// seven-digit number, the accessory lines, the 88M width and its CNPJ, and
+// the trailer's informant as record 10 writes it.
+TEST_F(ExportacaoSintegraTest, FieldsOfTheMendedFaults)
+{
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    const QStringList got = gera(o);
+    const QStringList r54 = got.filter(QRegularExpression(QStringLiteral("^54")));
+    ASSERT_EQ(r54.size(), 3);
+    // Item 2 has no CFOP: "0000"; the number keeps its last six digits.
+    EXPECT_EQ(r54.filter(QRegularExpression(QStringLiteral("^5434129876000154551  2345670000000002"))).size(), 1);
+    EXPECT_EQ(got.front().mid(2, 28), QStringLiteral("11222333000181283456710     "));
+    EXPECT_EQ(got.back().mid(2, 28), got.front().mid(2, 28));
+    EXPECT_EQ(got.back().right(10), QStringLiteral("         2"));
+
+    // GRF mode without a GRF entry: 88M of 126 bytes with the head office's CNPJ.
+    o.grf = true;
+    o.tipoArquivo = 0;
+    const QStringList grf = gera(o);
+    const QStringList m = grf.filter(QRegularExpression(QStringLiteral("^88M")));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m.front(), QStringLiteral("88M11222333000181Sem Movimento de Entradas/Saídas") + QString(77, u' '));
+
+    // A registration that starts with a zero keeps it in 10 and in 90.
+    const QStringList ba = gera(opcoes(50, QStringLiteral("BA")));
+    EXPECT_EQ(ba.front().mid(2, 28), QStringLiteral("13344455000176076543224     "));
+    EXPECT_EQ(ba.back().mid(2, 28), ba.front().mid(2, 28));
+    EXPECT_EQ(contagem90(ba, QStringLiteral("99")), 4);
+}
+
+// Runs that stop: nothing replaces the earlier file.
+TEST_F(ExportacaoSintegraTest, RefusalsKeepTheEarlierFile)
+{
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior\r\n");
+    anterior.close();
+
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool tipo74;
+        const char* registro;
+        const char* documento;
+    };
+    const Caso casos[] = {
+        {"991 items in one document", R"(
+WITH RECURSIVE N(I) AS (SELECT 3 UNION ALL SELECT I + 1 FROM N WHERE I < 991)
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, NUMERO, SERIE, ESPECIE,
+  DATA_EMISSAO, SITUACAO_NFE, UF, CFOP, QUANTIDADE, TOTAL_ITEM, REGISTRO_54, TIPO_REGISTRO_54)
+SELECT 41, 1, I, '1234567', '1', 'NFE', '2023-03-05', 'A', 'SP', '6101', 1, 1, 1, 'I' FROM N;)",
+         false, "54", "nota 1234567"},
+        {"Tipo 74 without its date", "", true, "74", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QString::fromUtf8(c.sql));
+        sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+        o.tipo54e75 = true;
+        o.tipo74 = c.tipo74;
+        dialogs::ScopedScriptedDialogs d;
+        sintegra::ExportacaoSintegra run(db(), o);
+        try {
+            run.gerar();
+            ADD_FAILURE() << "no error";
+        } catch (const decl::ErroDeclaracao& e) {
+            EXPECT_EQ(e.registro(), QString::fromLatin1(c.registro));
+            EXPECT_EQ(e.documento(), QString::fromLatin1(c.documento));
+        }
+        EXPECT_FALSE(run.concluido());
+        EXPECT_TRUE(d->texts_shown().isEmpty());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("anterior\r\n"));
+        script(QStringLiteral("DELETE FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ID_ITEM_NOTA >= 3 AND ID_NOTA_FISCAL = 1"));
+    }
+}
+
+// Both logs go at the start of a run, so a stale one is never opened: the
+// 54 log reports the item without CFOP, the 71 log the transport document
+// without its CT-e; a run without 54 leaves no 54 log.
+TEST_F(ExportacaoSintegraTest, TheLogsBelongToTheLastRun)
+{
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    EXPECT_TRUE(run.registrouInconsistencia());
+    const auto texto = [](const QString& c) {
+        QFile f(c);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    EXPECT_EQ(texto(run.caminhoLog54()),
+              QString::fromUtf8("REGISTRO: 54 ORIGEM: SAÍDA NOTA: 234567 SERIE: 1   NATUREZA OPERAÇÃO: 0000 "
+                                "SITUAÇÃO TRIBUTÁRIA: 000\r\n"));
+    EXPECT_EQ(texto(run.caminhoLog71()), QString::fromUtf8("CTRC SEM NOTA FISCAL(SAIDA) QUE ACOBERTA A CARGA "
+                                                           "TRANSPORTADA NÚMERO CTRC: 000077\r\n"));
+
+    script(QStringLiteral("UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET REGISTRO_71 = 0"));
+    sintegra::ExportacaoSintegra semLogs(db(), opcoes(40, QStringLiteral("MS")));
+    semLogs.gerar();
+    EXPECT_FALSE(semLogs.registrouInconsistencia());
+    EXPECT_FALSE(QFile::exists(run.caminhoLog54()));
+    EXPECT_FALSE(QFile::exists(run.caminhoLog71()));
+}
+
+// The window: GRF mode locks 54/75, 74 and the directions; "Tipo 74"
+// without its date is refused with a message; "&Inconsistência" opens the
+// log that exists and reports the one that does not.
+TEST_F(ExportacaoSintegraTest, TheWindowDrivesTheRun)
+{
+    TF_ExportacaoSintegra janela(nullptr);
+    janela.v_empresa = 40;
+    janela.v_data_inicial = QDate(2023, 3, 1);
+    janela.v_data_final = QDate(2023, 3, 31);
+    janela.v_arquivo = arquivo;
+    janela.v_uf_empresa = QStringLiteral("MS");
+    EXPECT_TRUE(janela.CheckBox3->isVisibleTo(&janela));
+    QList<QUrl> abertos;
+    DesktopOpener::Scoped opener([&](const QUrl& u) {
+        abertos << u;
+        return true;
+    });
+    ModalShow::Scoped modal([&](QDialog& d) {
+        EXPECT_EQ(&d, &janela);
+        EXPECT_FALSE(janela.b_Inconsistencia->isVisibleTo(&janela));
+        janela.CheckBox3->click();
+        EXPECT_TRUE(janela.CheckBox1->isChecked());
+        EXPECT_FALSE(janela.CheckBox1->isEnabled());
+        EXPECT_FALSE(janela.CheckBox2->isEnabled());
+        EXPECT_EQ(janela.tpArquivoItens->checkedId(), 0);
+        janela.CheckBox3->click();
+        EXPECT_TRUE(janela.CheckBox2->isEnabled());
+
+        {
+            dialogs::ScopedScriptedDialogs dd;
+            janela.CheckBox2->click();
+            EXPECT_TRUE(janela.Edit_Data_Base->isVisibleTo(&janela));
+            janela.B_Visualiza->click();
+            EXPECT_EQ(dd->texts_shown(), QStringList{sintegra::ExportacaoSintegra::mensagemSemDataBase()});
+            EXPECT_FALSE(janela.concluido());
+            janela.CheckBox2->click();
+        }
+        {
+            // 54 off: the 71 log alone.
+            janela.CheckBox1->setChecked(false);
+            janela.tpArquivoItens->button(2)->setChecked(true);
+            dialogs::ScopedScriptedDialogs dd;
+            janela.B_Visualiza->click();
+            EXPECT_TRUE(janela.concluido());
+            EXPECT_TRUE(janela.b_Inconsistencia->isVisibleTo(&janela));
+            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+            janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/sintegra_janela.png"));
+            janela.b_Inconsistencia->click();
+            EXPECT_EQ(dd->texts_shown(),
+                      QStringList({QStringLiteral("Processamento Concluído!"),
+                                   QStringLiteral("Arquivo de Inconsistência do Registro54 não encontrado!")}));
+        }
+        return int(QDialog::Rejected);
+    });
+    janela.ShowModal();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos.front().toLocalFile().endsWith(QStringLiteral("Inconsistência Registro71.txt")));
+}
+
+// The assessment window's Sintegra button reaches this window with the
+// assessment's company, period, trimmed path and state.
+TEST_F(ExportacaoSintegraTest, TheLauncherOpensTheWindowWithItsFields)
+{
+    const ExportadorDeclaracao exportador
+        = RegistroExportadores::padrao().busca(Declaracao::Tipo::Sintegra, QString());
+    ASSERT_TRUE(exportador);
+    ModalShow::Scoped modal([&](QDialog& d) {
+        auto* janela = qobject_cast<TF_ExportacaoSintegra*>(&d);
+        EXPECT_NE(janela, nullptr);
+        if (janela) {
+            EXPECT_EQ(janela->windowTitle(), QStringLiteral("Sintegra"));
+            EXPECT_EQ(janela->v_empresa, 40);
+            EXPECT_EQ(janela->v_data_final, QDate(2023, 3, 31));
+            EXPECT_EQ(janela->v_arquivo, arquivo);
+            EXPECT_EQ(janela->v_uf_empresa, QStringLiteral("MS"));
+        }
+        return int(QDialog::Rejected);
+    });
+    ArgumentosExportacao a;
+    a.codigoEmpresa = 40;
+    a.dataInicial = QDate(2023, 3, 1);
+    a.dataFinal = QDate(2023, 3, 31);
+    a.caminhoArquivo = QStringLiteral(" ") + arquivo + QStringLiteral(" ");
+    a.ufEmpresa = QStringLiteral("MS");
+    // Closed without generating: nothing to stamp.
+    EXPECT_FALSE(exportador(nullptr, a).concluido);
+}
+
+} // namespace
