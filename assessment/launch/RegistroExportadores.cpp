@@ -1,5 +1,6 @@
 #include "RegistroExportadores.h"
 
+#include <declarations/dief/TF_ExportacaoDIEF.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <efd/layout014_017/Layout017.h>
@@ -42,6 +43,18 @@ ResultadoExportacao exportadorPGVAT(QWidget* dono, const ArgumentosExportacao& a
     return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
+// The DIEF window of the assessment; the user generates the file there.
+ResultadoExportacao exportadorDIEF(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoDIEF janela(dono, {.codigoEmpresa = a.codigoEmpresa,
+                                    .idApuracaoIcms = a.idApuracaoIcms,
+                                    .dataInicial = a.dataInicial,
+                                    .dataFinal = a.dataFinal,
+                                    .caminhoArquivo = a.caminhoArquivo});
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
+}
+
 } // namespace
 
 void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
@@ -70,6 +83,7 @@ RegistroExportadores& RegistroExportadores::padrao()
         r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportadorEFD(efd::layout017));
         r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
+        r.registra(Declaracao::Tipo::DIEF, QString(), exportadorDIEF);
         return r;
     }();
     return registro;
