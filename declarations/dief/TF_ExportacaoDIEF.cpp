@@ -71,7 +71,7 @@ QGroupBox* lista(const char* titulo, widgets::DbGrid* g, QWidget* pai)
     auto* box = new QGroupBox(QString::fromUtf8(titulo), pai);
     auto* l = new QVBoxLayout(box);
     l->addWidget(g);
-    g->setColumns({coluna("DISCRIMINACAO", "Discriminação", 380), coluna("VALOR", "Valor", 120, "#,0.00")});
+    g->setColumns({coluna("DISCRIMINACAO", "Discriminação", 250), coluna("VALOR", "Valor", 95, "#,0.00")});
     return box;
 }
 
@@ -126,7 +126,8 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     fc->addWidget(new QLabel(QStringLiteral("Tipo do Contribuinte"), cabecalho), 1, 2);
     fc->addWidget(cbxTipoContribuinte, 1, 3);
     fc->addWidget(cbxTrocaMunicipio, 2, 0, 1, 2);
-    fc->addWidget(lblVersao, 2, 3, Qt::AlignRight);
+    lblVersao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fc->addWidget(lblVersao, 2, 2, 1, 2);
 
     auto* responsavel = new QGroupBox(QStringLiteral("Responsável"), ClientArea);
     auto* fr = new QGridLayout(responsavel);
@@ -172,9 +173,9 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     auto* bx = new QGroupBox(QStringLiteral("Imposto Devido Mês Referência"), tabAnexoIII);
     auto* lbx = new QVBoxLayout(bx);
     grdAnexoIII = grade("grdAnexoIII", bx, &Q_AnexoIII);
-    grdAnexoIII->setColumns({coluna("REFERENCIA", "Referência", 80), coluna("CODIGO", "Código da Receita", 110),
+    grdAnexoIII->setColumns({coluna("REFERENCIA", "Referência", 80), coluna("CODIGO", "Código da Receita", 130),
                              coluna("DESCRICAO", "Descrição", 260), coluna("VALOR", "Valor ICMS", 110, "#,0.00"),
-                             coluna("RESSARCIMENTO", "Ressarcimento/Compensação", 160, "#,0.00"),
+                             coluna("RESSARCIMENTO", "Ressarcimento/Compensação", 190, "#,0.00"),
                              coluna("VALOR_TOTAL", "Total", 110, "#,0.00", true)});
     auto* botoes = new QHBoxLayout;
     btnIncluirAnexoIII = new QPushButton(QStringLiteral("Incluir"), bx);
@@ -236,7 +237,7 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     dialogs::connectGuarded(btnExcluirAnexoIII, &QPushButton::clicked, this, [this](bool) { btnExcluirAnexoIIIClick(); });
     dialogs::connectGuarded(cbxGeraDados, &QCheckBox::clicked, this, [this](bool) { cbxGeraDadosClick(); });
     dialogs::connectGuarded(pgcImpostos, &QTabWidget::currentChanged, this, [this](int) { pgcImpostosChange(); });
-    resize(900, 640);
+    resize(1180, 660);
 }
 
 void TF_ExportacaoDIEF::FormShow()

@@ -1,4 +1,4 @@
-// declaration-sample --db FILE [--demo] --name dma|pgvat [--month YYYY-MM] --out FILE
+// declaration-sample --db FILE [--demo] --name dma|pgvat|dief [--month YYYY-MM] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo companies with their months closed), picks the assessment of the month (default: the first of
@@ -12,6 +12,7 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 
@@ -34,7 +35,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr)
-        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat [--month AAAA-MM] --out ARQUIVO\n";
+        << "uso: declaration-sample --db ARQUIVO [--demo] --name dma|pgvat|dief [--month AAAA-MM] --out ARQUIVO\n";
     return 2;
 }
 
@@ -43,6 +44,8 @@ QString estadoDe(const QString& nome)
 {
     if (nome == QLatin1String("dma") || nome == QLatin1String("pgvat"))
         return QStringLiteral("BA");
+    if (nome == QLatin1String("dief"))
+        return QStringLiteral("PA");
     return {};
 }
 
@@ -118,6 +121,11 @@ int main(int argc, char** argv)
         if (nome == QLatin1String("dma")) {
             dma::ExportacaoDMA run(db, empresa, int(id), inicio, fim, out);
             run.GerarArquivo();
+        } else if (nome == QLatin1String("dief")) {
+            dief::CabecalhoDIEF cabecalho = dief::CabecalhoDIEF::carrega(db, empresa, inicio, fim);
+            cabecalho.geraDadosAnoAnterior = inicio.month() == 2;
+            dief::ExportacaoDIEF run(db, {empresa, int(id), inicio, fim, out}, cabecalho);
+            run.gerar();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,
                                             .dataFinal = fim, .caminhoArquivo = out});

@@ -18,9 +18,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -506,6 +508,22 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
     EXPECT_DOUBLE_EQ(janela.Q_88_Subtipo20_B.field(QStringLiteral("VALOR")).asDouble(), 700);
     QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
     janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela.png"));
+
+    // The row editor opens on a new row of the reference month; closing it
+    // unsaved leaves no row.
+    janela.pgcImpostos->setCurrentWidget(janela.tabAnexoIII);
+    janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela_anexo3.png"));
+    {
+        ModalShow::Scoped modal([](QDialog& editor) {
+            editor.show();
+            editor.findChild<QLineEdit*>(QStringLiteral("dbeReceita"))->setText(QStringLiteral("1113"));
+            editor.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_editor_anexo3.png"));
+            EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("dbeReferencia"))->text(), QStringLiteral("03/2023"));
+            return int(QDialog::Rejected);
+        });
+        janela.btnIncluirAnexoIII->click();
+    }
+    EXPECT_EQ(janela.Q_AnexoIII.rowCount(), 0);
 
     janela.dbeContador->clear();
     {
