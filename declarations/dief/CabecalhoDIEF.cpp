@@ -39,10 +39,10 @@ void CabecalhoDIEF::valoresPadrao()
     geraDadosAnoAnterior = false;
 }
 
-CabecalhoDIEF CabecalhoDIEF::carrega(kdb::Connection& db, int codigoEmpresa, const QDate& dataInicial,
-                                     const QDate& dataFinal)
+CabecalhoDIEF CabecalhoDIEF::carrega(
+    kdb::Connection& db, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal)
 {
-    const kdb::Params empresa{{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}};
+    const kdb::Params empresa { { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa } };
     const bool completo = !db.selectValue(sql(QStringLiteral("Q_VerificaParametros")), empresa).isNull();
 
     CabecalhoDIEF c;
@@ -71,9 +71,9 @@ CabecalhoDIEF CabecalhoDIEF::carrega(kdb::Connection& db, int codigoEmpresa, con
 
     if (c.nomeContador.trimmed().isEmpty()) {
         kdb::Query contador(db, sql(QStringLiteral("Q_Contador")));
-        contador.setParams({{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa},
-                            {QStringLiteral("DT_INICIAL"), dataInicial.toString(Qt::ISODate)},
-                            {QStringLiteral("DT_FINAL"), dataFinal.toString(Qt::ISODate)}});
+        contador.setParams({ { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa },
+            { QStringLiteral("DT_INICIAL"), dataInicial.toString(Qt::ISODate) },
+            { QStringLiteral("DT_FINAL"), dataFinal.toString(Qt::ISODate) } });
         contador.open();
         if (!contador.eof()) {
             c.nomeContador = contador.field(QStringLiteral("CONTADOR_NOME")).asString();
@@ -92,7 +92,8 @@ QStringList CabecalhoDIEF::recusas() const
     QStringList r;
     if (nomeContador.trimmed().isEmpty())
         r << QStringLiteral("É necessário informar o responsável. Por favor, verifique!");
-    if (!QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}.contains(tipoDeclaracao))
+    if (!QStringList { QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03") }.contains(
+            tipoDeclaracao))
         r << QStringLiteral("Tipo Declaração \"%1\" inválido.").arg(tipoDeclaracao);
     if (tipoTributacao < 0 || tipoTributacao > 4)
         r << QStringLiteral("Tipo de Tributação do Imposto %1 inválido.").arg(tipoTributacao);
@@ -107,25 +108,25 @@ QStringList CabecalhoDIEF::recusas() const
 
 void CabecalhoDIEF::grava(kdb::Connection& db, int codigoEmpresa, int idApuracao) const
 {
-    const int n = db.execute(
-        sql(QStringLiteral("Q_Upd_DIEF")),
-        {{QStringLiteral("TIPO_DECLARACAO_DIEF"), tipoDeclaracao},
-         {QStringLiteral("TIPO_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(tipoTributacao)},
-         {QStringLiteral("FORMA_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(formaTributacao)},
-         {QStringLiteral("TIPO_CONTRIBUINTE_DIEF"), QString::number(tipoContribuinte)},
-         {QStringLiteral("TROCA_MUNICIPIO_DIEF"), QString::number(trocaMunicipio)},
-         {QStringLiteral("NOME_CONTADOR_DIEF"), textoOuNulo(nomeContador)},
-         {QStringLiteral("CPF_CONTADOR_DIEF"), textoOuNulo(cpfContador)},
-         {QStringLiteral("CRC_CONTADOR_DIEF"), textoOuNulo(crcContador)},
-         {QStringLiteral("EMAIL_CONTADOR_DIEF"), textoOuNulo(emailContador)},
-         {QStringLiteral("TELEFONE_CONTADOR_DIEF"), textoOuNulo(telefoneContador)},
-         {QStringLiteral("UF_CONTADOR_DIEF"), textoOuNulo(ufContador)},
-         {QStringLiteral("GERA_DADOS_ANO_ANTERIOR"), geraDadosAnoAnterior ? 1 : 0},
-         {QStringLiteral("ID_APURACAO"), idApuracao},
-         {QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
+    const int n = db.execute(sql(QStringLiteral("Q_Upd_DIEF")),
+        { { QStringLiteral("TIPO_DECLARACAO_DIEF"), tipoDeclaracao },
+            { QStringLiteral("TIPO_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(tipoTributacao) },
+            { QStringLiteral("FORMA_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(formaTributacao) },
+            { QStringLiteral("TIPO_CONTRIBUINTE_DIEF"), QString::number(tipoContribuinte) },
+            { QStringLiteral("TROCA_MUNICIPIO_DIEF"), QString::number(trocaMunicipio) },
+            { QStringLiteral("NOME_CONTADOR_DIEF"), textoOuNulo(nomeContador) },
+            { QStringLiteral("CPF_CONTADOR_DIEF"), textoOuNulo(cpfContador) },
+            { QStringLiteral("CRC_CONTADOR_DIEF"), textoOuNulo(crcContador) },
+            { QStringLiteral("EMAIL_CONTADOR_DIEF"), textoOuNulo(emailContador) },
+            { QStringLiteral("TELEFONE_CONTADOR_DIEF"), textoOuNulo(telefoneContador) },
+            { QStringLiteral("UF_CONTADOR_DIEF"), textoOuNulo(ufContador) },
+            { QStringLiteral("GERA_DADOS_ANO_ANTERIOR"), geraDadosAnoAnterior ? 1 : 0 },
+            { QStringLiteral("ID_APURACAO"), idApuracao },
+            { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa } });
     if (n != 1)
-        throw decl::ErroDeclaracao(
-            QStringLiteral("a apuração %1 da empresa %2 não foi encontrada.").arg(idApuracao).arg(codigoEmpresa));
+        throw decl::ErroDeclaracao(QStringLiteral("a apuração %1 da empresa %2 não foi encontrada.")
+                                       .arg(idApuracao)
+                                       .arg(codigoEmpresa));
 }
 
 } // namespace dief

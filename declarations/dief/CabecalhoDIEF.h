@@ -18,10 +18,10 @@ namespace dief {
 
 struct CabecalhoDIEF {
     QString tipoDeclaracao = QStringLiteral("01"); // "01" normal, "02" substitute, "03" closing
-    int tipoTributacao = 0;   // 0 to 4
-    int formaTributacao = 1;  // 1 or 2
+    int tipoTributacao = 0; // 0 to 4
+    int formaTributacao = 1; // 1 or 2
     int tipoContribuinte = 0; // 0 to 3
-    int trocaMunicipio = 0;   // 0 or 1
+    int trocaMunicipio = 0; // 0 or 1
     QString nomeContador;
     QString cpfContador;
     QString crcContador;
@@ -35,8 +35,8 @@ struct CabecalhoDIEF {
 
     // The header the window opens with for the company group of
     // `codigoEmpresa` and the period. Throws kdb::DbError.
-    static CabecalhoDIEF carrega(kdb::Connection& db, int codigoEmpresa, const QDate& dataInicial,
-                                 const QDate& dataFinal);
+    static CabecalhoDIEF carrega(
+        kdb::Connection& db, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal);
 
     // What keeps the header from a file: the responsible's message first
     // ("É necessário informar o responsável. Por favor, verifique!"), then

@@ -49,11 +49,11 @@ widgets::DbGrid* grade(const char* nome, QWidget* pai, kdb::Dataset* ds)
     return g;
 }
 
-widgets::DbGridColumn coluna(const char* campo, const char* titulo, int largura, const char* formato = nullptr,
-                             bool soma = false)
+widgets::DbGridColumn coluna(
+    const char* campo, const char* titulo, int largura, const char* formato = nullptr, bool soma = false)
 {
     auto c = widgets::DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura,
-                                          formato ? QString::fromLatin1(formato) : QString());
+        formato ? QString::fromLatin1(formato) : QString());
     c.readOnly = true;
     if (soma)
         c.footer = widgets::DbGridColumn::Footer::Sum;
@@ -71,7 +71,7 @@ QGroupBox* lista(const char* titulo, widgets::DbGrid* g, QWidget* pai)
     auto* box = new QGroupBox(QString::fromUtf8(titulo), pai);
     auto* l = new QVBoxLayout(box);
     l->addWidget(g);
-    g->setColumns({coluna("DISCRIMINACAO", "Discriminação", 250), coluna("VALOR", "Valor", 95, "#,0.00")});
+    g->setColumns({ coluna("DISCRIMINACAO", "Discriminação", 250), coluna("VALOR", "Valor", 95, "#,0.00") });
     return box;
 }
 
@@ -100,19 +100,17 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     auto* cabecalho = new QGroupBox(QStringLiteral("Declaração"), ClientArea);
     auto* fc = new QGridLayout(cabecalho);
     cbxTipoDeclaracao = combo("cbxTipoDeclaracao", cabecalho,
-                              {{"01 - Normal", QStringLiteral("01")},
-                               {"02 - Substutiva", QStringLiteral("02")},
-                               {"03 - Baixa", QStringLiteral("03")}});
+        { { "01 - Normal", QStringLiteral("01") }, { "02 - Substutiva", QStringLiteral("02") },
+            { "03 - Baixa", QStringLiteral("03") } });
     cbxTributacaoImposto = combo("cbxTributacaoImposto", cabecalho,
-                                 {{"0 - Imune", 0}, {"1 - Lucro Presumido", 1}, {"2 - Simples Nacional", 2},
-                                  {"3 - Lucro Real", 3}, {"4 - Lucro Arbitrado", 4}});
+        { { "0 - Imune", 0 }, { "1 - Lucro Presumido", 1 }, { "2 - Simples Nacional", 2 },
+            { "3 - Lucro Real", 3 }, { "4 - Lucro Arbitrado", 4 } });
     cbxFormaTributacao
-        = combo("cbxFormaTributacao", cabecalho, {{"1 - Caixa", 1}, {"2 - Escrituração Contábil", 2}});
+        = combo("cbxFormaTributacao", cabecalho, { { "1 - Caixa", 1 }, { "2 - Escrituração Contábil", 2 } });
     cbxTipoContribuinte = combo("cbxTipoContribuinte", cabecalho,
-                                {{"0 - Contribuinte Norma", 0},
-                                 {"1 - Produtor Rural (Pessoa Jurídica)", 1},
-                                 {"2 - Prestador de Serv Trib pelo ICMS/Extrator de Minérios/Outros", 2},
-                                 {"3 - Contribuinte Inscrição Centralizada", 3}});
+        { { "0 - Contribuinte Norma", 0 }, { "1 - Produtor Rural (Pessoa Jurídica)", 1 },
+            { "2 - Prestador de Serv Trib pelo ICMS/Extrator de Minérios/Outros", 2 },
+            { "3 - Contribuinte Inscrição Centralizada", 3 } });
     cbxTrocaMunicipio = new QCheckBox(QStringLiteral("Troca de Município da Declaração"), cabecalho);
     cbxTrocaMunicipio->setObjectName(QStringLiteral("cbxTrocaMunicipio"));
     lblVersao = new QLabel(cabecalho);
@@ -138,9 +136,8 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     dbeTelefone = edit("dbeTelefone", responsavel);
     dbeUF = edit("dbeUF", responsavel);
     dbeUF->setMaxLength(2);
-    const std::pair<const char*, QLineEdit*> campos[] = {{"Contador", dbeContador}, {"CPF", dbeCpf},
-                                                         {"CRC", dbeCRC},           {"E-mail", dbeEmail},
-                                                         {"Telefone", dbeTelefone}, {"UF", dbeUF}};
+    const std::pair<const char*, QLineEdit*> campos[] = { { "Contador", dbeContador }, { "CPF", dbeCpf },
+        { "CRC", dbeCRC }, { "E-mail", dbeEmail }, { "Telefone", dbeTelefone }, { "UF", dbeUF } };
     for (int i = 0; i < 6; ++i) {
         fr->addWidget(new QLabel(QString::fromUtf8(campos[i].first), responsavel), i / 2, (i % 2) * 2);
         fr->addWidget(campos[i].second, i / 2, (i % 2) * 2 + 1);
@@ -155,11 +152,12 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     cbxGeraDados = new QCheckBox(QStringLiteral("Gera Dados do Ano Anterior"), tabAnoAnterior);
     cbxGeraDados->setObjectName(QStringLiteral("cbxGeraDados"));
     grdEstoque = grade("grdEstoque", tabAnoAnterior, &Q_Estoque);
-    grdEstoque->setColumns({coluna("ESTOQUE", "Estoque", 260), coluna("INICIAL", "Inicial", 120, "##,###,##0.00", true),
-                            coluna("FINAL", "Final", 120, "##,###,##0.00", true)});
+    grdEstoque->setColumns(
+        { coluna("ESTOQUE", "Estoque", 260), coluna("INICIAL", "Inicial", 120, "##,###,##0.00", true),
+            coluna("FINAL", "Final", 120, "##,###,##0.00", true) });
     grdDespesas = grade("grdDespesas", tabAnoAnterior, &Q_Despesas);
     grdDespesas->setColumns(
-        {coluna("DESPESA", "Despesa", 380), coluna("V_VALUE", "Valor", 120, "##,###,##0.00", true)});
+        { coluna("DESPESA", "Despesa", 380), coluna("V_VALUE", "Valor", 120, "##,###,##0.00", true) });
     auto* be = new QGroupBox(QStringLiteral("Livro de Inventário Estoque no Ano Anterior"), tabAnoAnterior);
     (new QVBoxLayout(be))->addWidget(grdEstoque);
     auto* bd = new QGroupBox(QStringLiteral("Despesas do Ano Anterior"), tabAnoAnterior);
@@ -173,10 +171,11 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     auto* bx = new QGroupBox(QStringLiteral("Imposto Devido Mês Referência"), tabAnexoIII);
     auto* lbx = new QVBoxLayout(bx);
     grdAnexoIII = grade("grdAnexoIII", bx, &Q_AnexoIII);
-    grdAnexoIII->setColumns({coluna("REFERENCIA", "Referência", 80), coluna("CODIGO", "Código da Receita", 130),
-                             coluna("DESCRICAO", "Descrição", 260), coluna("VALOR", "Valor ICMS", 110, "#,0.00"),
-                             coluna("RESSARCIMENTO", "Ressarcimento/Compensação", 190, "#,0.00"),
-                             coluna("VALOR_TOTAL", "Total", 110, "#,0.00", true)});
+    grdAnexoIII->setColumns(
+        { coluna("REFERENCIA", "Referência", 80), coluna("CODIGO", "Código da Receita", 130),
+            coluna("DESCRICAO", "Descrição", 260), coluna("VALOR", "Valor ICMS", 110, "#,0.00"),
+            coluna("RESSARCIMENTO", "Ressarcimento/Compensação", 190, "#,0.00"),
+            coluna("VALOR_TOTAL", "Total", 110, "#,0.00", true) });
     auto* botoes = new QHBoxLayout;
     btnIncluirAnexoIII = new QPushButton(QStringLiteral("Incluir"), bx);
     btnIncluirAnexoIII->setObjectName(QStringLiteral("btnIncluirAnexoIII"));
@@ -222,7 +221,8 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
         }
     };
     const kdb::Params p = dief::ExportacaoDIEF::parametros(v_Parametros);
-    for (kdb::Dataset* ds : {&Q_Estoque, &Q_Despesas, &Q_88_Subtipo18_B, &Q_88_Subtipo19_B, &Q_88_Subtipo20_B})
+    for (kdb::Dataset* ds :
+        { &Q_Estoque, &Q_Despesas, &Q_88_Subtipo18_B, &Q_88_Subtipo19_B, &Q_88_Subtipo20_B })
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             ds->setParam(it.key(), it.value());
     // The balances read the branches of key 55.
@@ -232,11 +232,15 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
     Q_Estoque.beforeOpen = filiais;
     Q_Despesas.beforeOpen = filiais;
 
-    dialogs::connectGuarded(btnIncluirAnexoIII, &QPushButton::clicked, this, [this](bool) { btnIncluirAnexoIIIClick(); });
-    dialogs::connectGuarded(btnAlteraAnexoIII, &QPushButton::clicked, this, [this](bool) { btnAlteraAnexoIIIClick(); });
-    dialogs::connectGuarded(btnExcluirAnexoIII, &QPushButton::clicked, this, [this](bool) { btnExcluirAnexoIIIClick(); });
+    dialogs::connectGuarded(
+        btnIncluirAnexoIII, &QPushButton::clicked, this, [this](bool) { btnIncluirAnexoIIIClick(); });
+    dialogs::connectGuarded(
+        btnAlteraAnexoIII, &QPushButton::clicked, this, [this](bool) { btnAlteraAnexoIIIClick(); });
+    dialogs::connectGuarded(
+        btnExcluirAnexoIII, &QPushButton::clicked, this, [this](bool) { btnExcluirAnexoIIIClick(); });
     dialogs::connectGuarded(cbxGeraDados, &QCheckBox::clicked, this, [this](bool) { cbxGeraDadosClick(); });
-    dialogs::connectGuarded(pgcImpostos, &QTabWidget::currentChanged, this, [this](int) { pgcImpostosChange(); });
+    dialogs::connectGuarded(
+        pgcImpostos, &QTabWidget::currentChanged, this, [this](int) { pgcImpostosChange(); });
     resize(1180, 660);
 }
 
@@ -245,17 +249,16 @@ void TF_ExportacaoDIEF::FormShow()
     TF_Print_Form5::FormShow();
     pgcImpostos->setTabVisible(pgcImpostos->indexOf(tabAnoAnterior), v_Parametros.dataInicial.month() == 2);
     lblVersao->setText(QStringLiteral("Versão: ")
-                       + Data_Base()
-                             .selectValue(QStringLiteral("SELECT substr(korva_fis.pkg_apuracao_icms.BuscaVersaoDIEF("
-                                                         ":DATA_INICIAL), 1, 8) FROM DUAL"),
-                                          {{QStringLiteral("DATA_INICIAL"),
-                                            v_Parametros.dataInicial.toString(Qt::ISODate)}})
-                             .toString());
+        + Data_Base()
+              .selectValue(QStringLiteral("SELECT substr(korva_fis.pkg_apuracao_icms.BuscaVersaoDIEF("
+                                          ":DATA_INICIAL), 1, 8) FROM DUAL"),
+                  { { QStringLiteral("DATA_INICIAL"), v_Parametros.dataInicial.toString(Qt::ISODate) } })
+              .toString());
     Q_AnexoIII.close();
     Q_AnexoIII.open();
     reabreResumo();
-    mostraCabecalho(dief::CabecalhoDIEF::carrega(Data_Base(), v_Parametros.codigoEmpresa, v_Parametros.dataInicial,
-                                                 v_Parametros.dataFinal));
+    mostraCabecalho(dief::CabecalhoDIEF::carrega(
+        Data_Base(), v_Parametros.codigoEmpresa, v_Parametros.dataInicial, v_Parametros.dataFinal));
     cbxGeraDados->setChecked(false);
     pgcImpostos->setCurrentWidget(tabApuracao);
     cbxTipoDeclaracao->setFocus();
@@ -371,7 +374,7 @@ void TF_ExportacaoDIEF::pgcImpostosChange()
 
 void TF_ExportacaoDIEF::reabreResumo()
 {
-    for (kdb::Dataset* ds : {&Q_88_Subtipo18_B, &Q_88_Subtipo19_B, &Q_88_Subtipo20_B}) {
+    for (kdb::Dataset* ds : { &Q_88_Subtipo18_B, &Q_88_Subtipo19_B, &Q_88_Subtipo20_B }) {
         ds->close();
         ds->open();
     }

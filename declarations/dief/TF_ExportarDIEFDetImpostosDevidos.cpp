@@ -69,7 +69,8 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* AO
     binder_->setOnExit(dbeReceita, [this](QWidget*) { dbeReceitaExit(); });
     binder_->setOnExit(dbeValor, [this](QWidget*) { CalculaValorTotal(); });
     binder_->setOnExit(dbeRessarcimento, [this](QWidget*) { CalculaValorTotal(); });
-    dialogs::connectGuarded(btnBuscaReceita, &QToolButton::clicked, this, [this](bool) { btnBuscaReceitaClick(); });
+    dialogs::connectGuarded(
+        btnBuscaReceita, &QToolButton::clicked, this, [this](bool) { btnBuscaReceitaClick(); });
     connect(&anexo_, &kdb::Dataset::rowChanged, binder_, [this](int) { binder_->refresh(); });
     connect(&anexo_, &kdb::Dataset::currentChanged, binder_, [this](int) { binder_->refresh(); });
     connect(&anexo_, &kdb::Dataset::stateChanged, binder_, [this] { binder_->refresh(); });

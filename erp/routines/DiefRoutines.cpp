@@ -24,11 +24,26 @@ struct TipoLogradouro {
 
 // Lower-case words without accents, and their abbreviation.
 const TipoLogradouro kTipos[] = {
-    {"rua", "RUA"},       {"r", "RUA"},         {"avenida", "AV"},     {"av", "AV"},
-    {"travessa", "TV"},   {"tv", "TV"},         {"rodovia", "ROD"},    {"rod", "ROD"},
-    {"estrada", "EST"},   {"est", "EST"},       {"praca", "PC"},       {"pc", "PC"},
-    {"alameda", "AL"},    {"al", "AL"},         {"passagem", "PSG"},   {"largo", "LGO"},
-    {"conjunto", "CJ"},   {"vila", "VL"},       {"quadra", "QD"},      {"km", "KM"},
+    { "rua", "RUA" },
+    { "r", "RUA" },
+    { "avenida", "AV" },
+    { "av", "AV" },
+    { "travessa", "TV" },
+    { "tv", "TV" },
+    { "rodovia", "ROD" },
+    { "rod", "ROD" },
+    { "estrada", "EST" },
+    { "est", "EST" },
+    { "praca", "PC" },
+    { "pc", "PC" },
+    { "alameda", "AL" },
+    { "al", "AL" },
+    { "passagem", "PSG" },
+    { "largo", "LGO" },
+    { "conjunto", "CJ" },
+    { "vila", "VL" },
+    { "quadra", "QD" },
+    { "km", "KM" },
 };
 
 QString semAcento(const QString& t)
@@ -74,31 +89,33 @@ Partes divide(const QString& endereco)
 
 void registerDiefRoutines(sqlite3* db)
 {
-    defineRoutine(db, "KORVA_FIS.FORMATA_LOGRADOURO", 2, [](Session&, sqlite3*, const QVariantList& a) {
-        if (a.value(0).isNull())
-            return QVariant();
-        const Partes p = divide(a.value(0).toString());
-        const QString parte = a.value(1).toString().trimmed().toUpper();
-        if (parte == QLatin1String("T"))
-            return QVariant(p.tipo);
-        if (parte == QLatin1String("L"))
-            return QVariant(p.nome);
-        if (parte == QLatin1String("N"))
-            return QVariant(p.numero);
-        raiseApplicationError(20001, QStringLiteral("Parte do logradouro inválida: ") + parte);
-    }, true);
+    defineRoutine(
+        db, "KORVA_FIS.FORMATA_LOGRADOURO", 2,
+        [](Session&, sqlite3*, const QVariantList& a) {
+            if (a.value(0).isNull())
+                return QVariant();
+            const Partes p = divide(a.value(0).toString());
+            const QString parte = a.value(1).toString().trimmed().toUpper();
+            if (parte == QLatin1String("T"))
+                return QVariant(p.tipo);
+            if (parte == QLatin1String("L"))
+                return QVariant(p.nome);
+            if (parte == QLatin1String("N"))
+                return QVariant(p.numero);
+            raiseApplicationError(20001, QStringLiteral("Parte do logradouro inválida: ") + parte);
+        },
+        true);
     defineRoutine(db, "KORVA_FIS.PKG_CONTA_CONTABIL.SALDO_ANTERIOR", 6,
-                  [](Session&, sqlite3* h, const QVariantList& a) {
-                      if (a.value(0).isNull() || a.value(1).isNull() || a.value(2).isNull())
-                          return QVariant(0.0);
-                      return selectValue(
-                          h,
-                          QStringLiteral("SELECT IFNULL(SUM(IFNULL(TOTAL_DEBITO, 0) - IFNULL(TOTAL_CREDITO, 0)), 0) "
-                                         "FROM \"KORVA_FIS.SALDO_CONTA\" WHERE CODIGO_CONTA_CONTABIL = ?1 "
-                                         "AND substr(DATA, 1, 10) < substr(?2, 1, 10) "
-                                         "AND IFNULL(ID_FILIAL, 0) = ?3 - 1"),
-                          {a.value(0), a.value(1), a.value(2)});
-                  });
+        [](Session&, sqlite3* h, const QVariantList& a) {
+            if (a.value(0).isNull() || a.value(1).isNull() || a.value(2).isNull())
+                return QVariant(0.0);
+            return selectValue(h,
+                QStringLiteral("SELECT IFNULL(SUM(IFNULL(TOTAL_DEBITO, 0) - IFNULL(TOTAL_CREDITO, 0)), 0) "
+                               "FROM \"KORVA_FIS.SALDO_CONTA\" WHERE CODIGO_CONTA_CONTABIL = ?1 "
+                               "AND substr(DATA, 1, 10) < substr(?2, 1, 10) "
+                               "AND IFNULL(ID_FILIAL, 0) = ?3 - 1"),
+                { a.value(0), a.value(1), a.value(2) });
+        });
 }
 
 const RoutineRegistration reg(&registerDiefRoutines);

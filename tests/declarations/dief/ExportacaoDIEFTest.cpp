@@ -105,7 +105,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
 
     dief::ParametrosDIEF parametros(int apuracao = 500, const QDate& inicio = QDate(2023, 3, 1)) const
     {
-        return {10, apuracao, inicio, inicio.addMonths(1).addDays(-1), arquivo};
+        return { 10, apuracao, inicio, inicio.addMonths(1).addDays(-1), arquivo };
     }
 
     dief::CabecalhoDIEF cabecalho() const
@@ -127,7 +127,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
         dief::ExportacaoDIEF run(db(), p, c);
         run.gerar();
         EXPECT_TRUE(run.concluido());
-        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Arquivo DIEF gerado com sucesso!")});
+        EXPECT_EQ(d->texts_shown(), QStringList { QStringLiteral("Arquivo DIEF gerado com sucesso!") });
         return linhas();
     }
     QStringList gera() { return gera(cabecalho(), parametros()); }
@@ -153,7 +153,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
     {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<sem arquivo>")};
+            return { QStringLiteral("<sem arquivo>") };
         const QByteArray b = f.readAll();
         EXPECT_TRUE(b.endsWith("\r\n"));
         return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -161,9 +161,10 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
 
     QVariant banco(const QString& coluna, int id)
     {
-        return db().selectValue(QStringLiteral("SELECT %1 FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = %2")
-                                    .arg(coluna)
-                                    .arg(id));
+        return db().selectValue(
+            QStringLiteral("SELECT %1 FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = %2")
+                .arg(coluna)
+                .arg(id));
     }
 
     TempDir dir;
@@ -176,13 +177,13 @@ QString linha8810(const QString& anexo3)
         + QStringLiteral("0") + QStringLiteral("151234566") + QStringLiteral("12345678000195")
         + t(QStringLiteral("Açaí do Pará Alimentos Ltda"), 130) + t(QStringLiteral("Açaí do Pará"), 130)
         + t(QStringLiteral("TV"), 5) + t(QStringLiteral("Padre Eutíquio"), 60) + t(QStringLiteral("1500"), 8)
-        + QString(30, u' ') + t(QStringLiteral("Batista Campos"), 30) + QStringLiteral("000427") + QStringLiteral("PA")
-        + QStringLiteral("66010000") + QStringLiteral("   91") + QStringLiteral("  32224455")
-        + t(QStringLiteral("fiscal@acaipara.com.br"), 60) + QStringLiteral("0") + QStringLiteral("1")
-        + QStringLiteral("0") + anexo3 + QStringLiteral("1") + QStringLiteral("PA01234") + QStringLiteral("PA")
-        + t(QStringLiteral("Marta Ferreira Lopes"), 60) + t(QStringLiteral("91"), 5) + t(QStringLiteral("988776655"), 10)
-        + t(QStringLiteral("marta@contab.com.br"), 60) + QStringLiteral("   52998224725") + QStringLiteral("0")
-        + QStringLiteral("1") + QStringLiteral("1");
+        + QString(30, u' ') + t(QStringLiteral("Batista Campos"), 30) + QStringLiteral("000427")
+        + QStringLiteral("PA") + QStringLiteral("66010000") + QStringLiteral("   91")
+        + QStringLiteral("  32224455") + t(QStringLiteral("fiscal@acaipara.com.br"), 60) + QStringLiteral("0")
+        + QStringLiteral("1") + QStringLiteral("0") + anexo3 + QStringLiteral("1") + QStringLiteral("PA01234")
+        + QStringLiteral("PA") + t(QStringLiteral("Marta Ferreira Lopes"), 60) + t(QStringLiteral("91"), 5)
+        + t(QStringLiteral("988776655"), 10) + t(QStringLiteral("marta@contab.com.br"), 60)
+        + QStringLiteral("   52998224725") + QStringLiteral("0") + QStringLiteral("1") + QStringLiteral("1");
 }
 
 // The whole March file: the group's documents per CFOP (company 12 and the
@@ -190,7 +191,7 @@ QString linha8810(const QString& anexo3)
 // no annex III, annex II per participant.
 TEST_F(ExportacaoDIEFTest, ArquivoDeMarco)
 {
-    const QStringList esperado{
+    const QStringList esperado {
         linha8810(QStringLiteral("1")),
         QStringLiteral("88111102") + v(250015) + v(250015) + v(30000) + v(0) + v(0),
         QStringLiteral("88111403") + v(30000) + v(0) + v(0) + v(0) + v(30000),
@@ -203,8 +204,10 @@ TEST_F(ExportacaoDIEFTest, ArquivoDeMarco)
         QStringLiteral("8815") + QString(56, u'0'),
         QStringLiteral("8818") + v(170000) + v(5000) + v(0) + v(0) + v(5000) + v(750) + v(0) + v(750) + v(0)
             + v(175750),
-        QStringLiteral("8819") + v(90000) + v(0) + v(4000) + QString(11 * 14, u'0') + v(4000) + v(10025) + v(104025),
-        QStringLiteral("8820") + v(71725) + v(1725) + v(0) + v(1725) + v(0) + v(70000) + v(0) + v(70000) + v(0),
+        QStringLiteral("8819") + v(90000) + v(0) + v(4000) + QString(11 * 14, u'0') + v(4000) + v(10025)
+            + v(104025),
+        QStringLiteral("8820") + v(71725) + v(1725) + v(0) + v(1725) + v(0) + v(70000) + v(0) + v(70000)
+            + v(0),
         QStringLiteral("882311145678912000155PA") + v(30000) + v(3000) + z(0, 6),
         QStringLiteral("882312445678912000236SP") + v(80000) + v(9000) + z(0, 6),
         QStringLiteral("8823211   11144477735PA") + v(30000) + v(3000) + z(400, 6),
@@ -214,7 +217,8 @@ TEST_F(ExportacaoDIEFTest, ArquivoDeMarco)
     for (int i = 0; i < l.size(); ++i)
         EXPECT_EQ(l[i], esperado[i]) << "linha " << i + 1;
     // The header went into the assessment row, the stamps did not.
-    EXPECT_EQ(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 500).toString(), QStringLiteral("Marta Ferreira Lopes"));
+    EXPECT_EQ(
+        banco(QStringLiteral("NOME_CONTADOR_DIEF"), 500).toString(), QStringLiteral("Marta Ferreira Lopes"));
     EXPECT_EQ(banco(QStringLiteral("TIPO_DECLARACAO_DIEF"), 500).toString(), QStringLiteral("01"));
     EXPECT_TRUE(banco(QStringLiteral("USUARIO_GERACAO_DIEF"), 500).isNull());
     EXPECT_TRUE(banco(QStringLiteral("DATA_GERACAO_DIEF"), 500).isNull());
@@ -228,17 +232,19 @@ TEST_F(ExportacaoDIEFTest, LarguraDeCadaRegistro)
 INSERT INTO "KORVA_FIS.DIEF_ANEXO_III" (ID_DIEF_ANEXO_III, ID_APURACAO_ICMS, ID_DIEF_OUTRAS_OBRIGACOES, VALOR,
   RESSARCIMENTO, VALOR_TOTAL) VALUES (2, 500, 2, 120.5, NULL, 120.5), (1, 500, 1, 300, 12.25, 287.75);
 )"));
-    const QHash<QString, int> largura{{"8810", 687}, {"8811", 78},  {"8812", 46},  {"8813", 158},
-                                      {"8814", 60},  {"8815", 60},  {"8818", 144}, {"8819", 242},
-                                      {"8820", 130}, {"8821", 56},  {"8823", 57}};
+    const QHash<QString, int> largura { { "8810", 687 }, { "8811", 78 }, { "8812", 46 }, { "8813", 158 },
+        { "8814", 60 }, { "8815", 60 }, { "8818", 144 }, { "8819", 242 }, { "8820", 130 }, { "8821", 56 },
+        { "8823", 57 } };
     const struct {
         const char* nome;
         const char* empresa; // UPDATE of company 10
     } casos[] = {
-        {"textos como cadastrados", ""},
-        {"textos nulos", "FANTASIA = NULL, EMAIL = NULL, BAIRRO = NULL, TELEFONE = NULL, ENDERECO = NULL, CEP = NULL"},
-        {"textos longos", "FANTASIA = printf('%.200c', 'x'), BAIRRO = printf('%.50c', 'y'), "
-                          "ENDERECO = 'Avenida ' || printf('%.90c', 'z') || ', 123456789'"},
+        { "textos como cadastrados", "" },
+        { "textos nulos",
+            "FANTASIA = NULL, EMAIL = NULL, BAIRRO = NULL, TELEFONE = NULL, ENDERECO = NULL, CEP = NULL" },
+        { "textos longos",
+            "FANTASIA = printf('%.200c', 'x'), BAIRRO = printf('%.50c', 'y'), "
+            "ENDERECO = 'Avenida ' || printf('%.90c', 'z') || ', 123456789'" },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -255,10 +261,11 @@ INSERT INTO "KORVA_FIS.DIEF_ANEXO_III" (ID_DIEF_ANEXO_III, ID_APURACAO_ICMS, ID_
         }
         EXPECT_EQ(tipos.count(QStringLiteral("8821")), 2);
         // Annex III rows by id, the total computed from the amounts written.
-        EXPECT_TRUE(l.contains(QStringLiteral("8821") + QStringLiteral("032023") + QStringLiteral("1113") + v(30000)
-                               + v(1225) + v(28775)));
-        EXPECT_EQ(l.indexOf(QStringLiteral("8821") + QStringLiteral("0320231120") + v(12050) + v(0) + v(12050)) - 1,
-                  l.indexOf(QRegularExpression(QStringLiteral("88210320231113.*"))));
+        EXPECT_TRUE(l.contains(QStringLiteral("8821") + QStringLiteral("032023") + QStringLiteral("1113")
+            + v(30000) + v(1225) + v(28775)));
+        EXPECT_EQ(
+            l.indexOf(QStringLiteral("8821") + QStringLiteral("0320231120") + v(12050) + v(0) + v(12050)) - 1,
+            l.indexOf(QRegularExpression(QStringLiteral("88210320231113.*"))));
         // Field 25: 0 when the assessment has annex III rows.
         EXPECT_EQ(l[0].mid(524, 1), QStringLiteral("0"));
     }
@@ -297,7 +304,8 @@ INSERT INTO "KORVA_FIS.SALDO_CONTA" (ID_SALDO_CONTA, CODIGO_CONTA_CONTABIL, ID_F
     ASSERT_GE(l.size(), 7);
     // Code 1: 100 opening + 990 + 500 of the branch + 20.50; code 4's account
     // is not an expense account; company 12's and branch 99's are not counted.
-    EXPECT_EQ(l[2], QStringLiteral("8813") + v(161050) + v(0) + v(0) + v(0) + QString(6 * 14, u'0') + v(161050));
+    EXPECT_EQ(
+        l[2], QStringLiteral("8813") + v(161050) + v(0) + v(0) + v(0) + QString(6 * 14, u'0') + v(161050));
     EXPECT_EQ(l[3], QStringLiteral("8814") + v(200000) + v(0) + v(40000) + v(200000));
     EXPECT_EQ(l[4], QStringLiteral("8815") + v(250000) + v(0) + v(50000) + v(250000));
 
@@ -312,6 +320,9 @@ INSERT INTO "KORVA_FIS.SALDO_CONTA" (ID_SALDO_CONTA, CODIGO_CONTA_CONTABIL, ID_F
     EXPECT_DOUBLE_EQ(janela.Q_Estoque.field(QStringLiteral("FINAL")).asDouble(), 500);
     janela.Q_Despesas.first();
     EXPECT_DOUBLE_EQ(janela.Q_Despesas.field(QStringLiteral("V_VALUE")).asDouble(), 1610.5);
+    janela.pgcImpostos->setCurrentWidget(janela.tabAnoAnterior);
+    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
+    janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela_ano_anterior.png"));
     janela.cbxGeraDados->click();
     EXPECT_FALSE(janela.Q_Estoque.isOpen());
 }
@@ -326,9 +337,9 @@ TEST_F(ExportacaoDIEFTest, SubtotaisDoResumo)
         const char* registro;
         const char* campo;
     } casos[] = {
-        {"débito total diferente", "TOTAL_DEBITO_IMPOSTO_ICMS = 1757.49", "8818", "V_TOTAL_ICMS"},
-        {"crédito total diferente", "TOTAL_CREDITO_IMPOSTO_ICMS = 1000", "8819", "V_TOTAL"},
-        {"dedução maior que o saldo", "DEDUCAO_ICMS = 800", "8820", "V_SUBTOTAL"},
+        { "débito total diferente", "TOTAL_DEBITO_IMPOSTO_ICMS = 1757.49", "8818", "V_TOTAL_ICMS" },
+        { "crédito total diferente", "TOTAL_CREDITO_IMPOSTO_ICMS = 1000", "8819", "V_TOTAL" },
+        { "dedução maior que o saldo", "DEDUCAO_ICMS = 800", "8820", "V_SUBTOTAL" },
     };
     QFile antigo(arquivo);
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
@@ -336,14 +347,16 @@ TEST_F(ExportacaoDIEFTest, SubtotaisDoResumo)
     antigo.close();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        script(QStringLiteral("SAVEPOINT caso; UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET %1 WHERE ID_APURACAO_ICMS = 500;")
+        script(QStringLiteral(
+            "SAVEPOINT caso; UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET %1 WHERE ID_APURACAO_ICMS = 500;")
                    .arg(QString::fromLatin1(c.ajuste)));
         const QString m = falha(cabecalho(), parametros());
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: "))) << m.toStdString();
-        EXPECT_TRUE(m.contains(QStringLiteral("Registro %1, campo %2").arg(QString::fromLatin1(c.registro),
-                                                                            QString::fromLatin1(c.campo))))
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")))
             << m.toStdString();
-        EXPECT_EQ(linhas(), QStringList{QStringLiteral("anterior")});
+        EXPECT_TRUE(m.contains(QStringLiteral("Registro %1, campo %2")
+                                   .arg(QString::fromLatin1(c.registro), QString::fromLatin1(c.campo))))
+            << m.toStdString();
+        EXPECT_EQ(linhas(), QStringList { QStringLiteral("anterior") });
         script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
 }
@@ -357,21 +370,25 @@ TEST_F(ExportacaoDIEFTest, ErroDeCampoFalhaAExecucao)
         const char* sql;
         const char* onde;
     } casos[] = {
-        {"valor além de 14 dígitos",
-         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = 1000000000000 WHERE ID_NOTA_FISCAL = 11",
-         "Registro 8811, campo VALOR_CONTABIL"},
-        {"valor negativo", "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS = -500 WHERE ID_NOTA_FISCAL = 2",
-         "Registro 8811, campo VALOR_ICMS"},
-        {"inscrição com letras", "UPDATE \"KORVA_FIS.EMPRESA\" SET INSCRICAO_ESTADUAL = 'ISENTO' WHERE CODIGO_EMPRESA = 10",
-         "Registro 8810, campo Inscricao_Estadual"},
-        {"telefone longo", "UPDATE \"KORVA_FIS.EMPRESA\" SET TELEFONE = '(91) 3222-4455 ramal 12' WHERE CODIGO_EMPRESA = 10",
-         "Registro 8810"},
-        {"sem resumo da apuração", "DELETE FROM \"KORVA_FIS.V_APURACAO_DIEF\" WHERE ID_APURACAO_ICMS = 500",
-         "Registro 8818"},
-        {"código de despesa além das posições",
-         "INSERT INTO \"KORVA_FIS.V_DESPESAS_DIEF\" (ID, DESPESA) VALUES (11, 'Outras'); "
-         "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET MES = 2 WHERE ID_APURACAO_ICMS = 500",
-         "Registro 8813, campo ID"},
+        { "valor além de 14 dígitos",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = 1000000000000 WHERE ID_NOTA_FISCAL "
+            "= 11",
+            "Registro 8811, campo VALOR_CONTABIL" },
+        { "valor negativo",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS = -500 WHERE ID_NOTA_FISCAL = 2",
+            "Registro 8811, campo VALOR_ICMS" },
+        { "inscrição com letras",
+            "UPDATE \"KORVA_FIS.EMPRESA\" SET INSCRICAO_ESTADUAL = 'ISENTO' WHERE CODIGO_EMPRESA = 10",
+            "Registro 8810, campo Inscricao_Estadual" },
+        { "telefone longo",
+            "UPDATE \"KORVA_FIS.EMPRESA\" SET TELEFONE = '(91) 3222-4455 ramal 12' WHERE CODIGO_EMPRESA = 10",
+            "Registro 8810" },
+        { "sem resumo da apuração", "DELETE FROM \"KORVA_FIS.V_APURACAO_DIEF\" WHERE ID_APURACAO_ICMS = 500",
+            "Registro 8818" },
+        { "código de despesa além das posições",
+            "INSERT INTO \"KORVA_FIS.V_DESPESAS_DIEF\" (ID, DESPESA) VALUES (11, 'Outras'); "
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET MES = 2 WHERE ID_APURACAO_ICMS = 500",
+            "Registro 8813, campo ID" },
     };
     QFile antigo(arquivo);
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
@@ -383,9 +400,10 @@ TEST_F(ExportacaoDIEFTest, ErroDeCampoFalhaAExecucao)
         dief::CabecalhoDIEF cab = cabecalho();
         cab.geraDadosAnoAnterior = QByteArray(c.onde).contains("8813");
         const QString m = falha(cab, parametros());
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: "))) << m.toStdString();
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")))
+            << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.onde))) << m.toStdString();
-        EXPECT_EQ(linhas(), QStringList{QStringLiteral("anterior")});
+        EXPECT_EQ(linhas(), QStringList { QStringLiteral("anterior") });
         script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
 }
@@ -411,18 +429,20 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
         dief::CabecalhoDIEF cabecalho;
         QString mensagem;
     } casos[] = {
-        {"sem responsável", semContador, QStringLiteral("É necessário informar o responsável. Por favor, verifique!")},
-        {"tipo de declaração", tipoErrado, QStringLiteral("Tipo Declaração \"04\" inválido.")},
-        {"CFOP sem operação ST", cabecalho(),
-         QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
-                        "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102, 5910)")},
+        { "sem responsável", semContador,
+            QStringLiteral("É necessário informar o responsável. Por favor, verifique!") },
+        { "tipo de declaração", tipoErrado, QStringLiteral("Tipo Declaração \"04\" inválido.") },
+        { "CFOP sem operação ST", cabecalho(),
+            QStringLiteral(
+                "Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
+                "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (5102, 5910)") },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         dialogs::ScopedScriptedDialogs d;
         dief::ExportacaoDIEF run(db(), parametros(), c.cabecalho);
         EXPECT_THROW(run.gerar(), dialogs::SilentAbort);
-        EXPECT_EQ(d->texts_shown(), QStringList{c.mensagem});
+        EXPECT_EQ(d->texts_shown(), QStringList { c.mensagem });
         EXPECT_FALSE(run.concluido());
         EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 500).isNull());
         EXPECT_FALSE(QFile::exists(arquivo));
@@ -443,10 +463,11 @@ TEST_F(ExportacaoDIEFTest, CabecalhoInicial)
     EXPECT_EQ(c.telefoneContador, QStringLiteral("(91) 98877-6655"));
     EXPECT_EQ(c.ufContador, QStringLiteral("PA"));
 
-    script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET TIPO_DECLARACAO_DIEF = '02', "
-                          "TIPO_TRIBUTACAO_IMPOSTO_DIEF = '2', FORMA_TRIBUTACAO_IMPOSTO_DIEF = '2', "
-                          "TIPO_CONTRIBUINTE_DIEF = '3', TROCA_MUNICIPIO_DIEF = '1', NOME_CONTADOR_DIEF = 'João Silva', "
-                          "USUARIO_GERACAO_DIEF = 'FISCAL' WHERE ID_APURACAO_ICMS = 499;"));
+    script(QStringLiteral(
+        "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET TIPO_DECLARACAO_DIEF = '02', "
+        "TIPO_TRIBUTACAO_IMPOSTO_DIEF = '2', FORMA_TRIBUTACAO_IMPOSTO_DIEF = '2', "
+        "TIPO_CONTRIBUINTE_DIEF = '3', TROCA_MUNICIPIO_DIEF = '1', NOME_CONTADOR_DIEF = 'João Silva', "
+        "USUARIO_GERACAO_DIEF = 'FISCAL' WHERE ID_APURACAO_ICMS = 499;"));
     c = dief::CabecalhoDIEF::carrega(db(), 10, QDate(2023, 3, 1), QDate(2023, 3, 31));
     EXPECT_EQ(c.tipoDeclaracao, QStringLiteral("02"));
     EXPECT_EQ(c.tipoTributacao, 2);
@@ -461,8 +482,9 @@ TEST_F(ExportacaoDIEFTest, CabecalhoInicial)
 // duplicate code, which the row's own saved code is not.
 TEST_F(ExportacaoDIEFTest, LinhaDoAnexoIII)
 {
-    script(QStringLiteral("INSERT INTO \"KORVA_FIS.DIEF_ANEXO_III\" (ID_DIEF_ANEXO_III, ID_APURACAO_ICMS, "
-                          "ID_DIEF_OUTRAS_OBRIGACOES, VALOR, RESSARCIMENTO, VALOR_TOTAL) VALUES (900, 500, 1, 10, 0, 10);"));
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.DIEF_ANEXO_III\" (ID_DIEF_ANEXO_III, ID_APURACAO_ICMS, "
+        "ID_DIEF_OUTRAS_OBRIGACOES, VALOR, RESSARCIMENTO, VALOR_TOTAL) VALUES (900, 500, 1, 10, 0, 10);"));
     kdb::Dataset q(db());
     dief::AnexoIIIDIEF::prepara(q, 500);
     q.onNewRecord = [](kdb::Dataset& ds) { dief::AnexoIIIDIEF::novaLinha(ds, 500, QDate(2023, 3, 1)); };
@@ -474,24 +496,31 @@ TEST_F(ExportacaoDIEFTest, LinhaDoAnexoIII)
     q.append();
     EXPECT_EQ(q.field(QStringLiteral("REFERENCIA")).asString(), QStringLiteral("03/2023"));
     EXPECT_EQ(q.field(QStringLiteral("RESSARCIMENTO")).asDouble(), 0);
-    const QString obrigatorio = QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !");
+    const QString obrigatorio
+        = QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !");
     EXPECT_EQ(dief::AnexoIIIDIEF::recusaGravacao(q), obrigatorio);
     q.setField(QStringLiteral("CODIGO"), 1113);
-    EXPECT_EQ(dief::AnexoIIIDIEF::validaCodigoReceita(q), QStringLiteral("Código da Receita, já informado no Anexo III !"));
+    EXPECT_EQ(dief::AnexoIIIDIEF::validaCodigoReceita(q),
+        QStringLiteral("Código da Receita, já informado no Anexo III !"));
     q.setField(QStringLiteral("CODIGO"), 9999); // unknown: no revenue row
     EXPECT_FALSE(dief::AnexoIIIDIEF::validaCodigoReceita(q).has_value());
     q.setField(QStringLiteral("VALOR"), 50.0);
     EXPECT_EQ(dief::AnexoIIIDIEF::recusaGravacao(q), obrigatorio);
     q.setField(QStringLiteral("CODIGO"), 1120);
     EXPECT_FALSE(dief::AnexoIIIDIEF::validaCodigoReceita(q).has_value());
-    EXPECT_EQ(q.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("ICMS Diferencial de Alíquota"));
+    EXPECT_EQ(
+        q.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("ICMS Diferencial de Alíquota"));
     q.setField(QStringLiteral("RESSARCIMENTO"), QVariant());
     EXPECT_FALSE(dief::AnexoIIIDIEF::recusaGravacao(q).has_value());
     EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR_TOTAL")).asDouble(), 50);
     q.post();
     q.applyUpdates();
     q.commitUpdates();
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.DIEF_ANEXO_III WHERE ID_APURACAO_ICMS = 500")).toInt(), 2);
+    EXPECT_EQ(
+        db().selectValue(
+                QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.DIEF_ANEXO_III WHERE ID_APURACAO_ICMS = 500"))
+            .toInt(),
+        2);
 }
 
 // The window: the header as it opens, "Ano Anterior" only in February, and
@@ -518,7 +547,8 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
             editor.show();
             editor.findChild<QLineEdit*>(QStringLiteral("dbeReceita"))->setText(QStringLiteral("1113"));
             editor.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_editor_anexo3.png"));
-            EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("dbeReferencia"))->text(), QStringLiteral("03/2023"));
+            EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("dbeReferencia"))->text(),
+                QStringLiteral("03/2023"));
             return int(QDialog::Rejected);
         });
         janela.btnIncluirAnexoIII->click();
@@ -529,7 +559,8 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
     {
         dialogs::ScopedScriptedDialogs d;
         EXPECT_THROW(janela.B_VisualizaClick(nullptr), dialogs::SilentAbort);
-        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("É necessário informar o responsável. Por favor, verifique!")});
+        EXPECT_EQ(d->texts_shown(),
+            QStringList { QStringLiteral("É necessário informar o responsável. Por favor, verifique!") });
         EXPECT_FALSE(janela.concluido());
     }
     janela.dbeContador->setText(QStringLiteral("Marta Ferreira Lopes"));
