@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -41,7 +41,7 @@ INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIG
     {
         return banco(QStringLiteral("IFNULL(USUARIO_GERACAO_%1, '') || ' ' || IFNULL(DATA_GERACAO_%1, '')")
                          .arg(QString::fromLatin1(declaracao)),
-            10)
+                     10)
             .toString();
     }
 
@@ -108,8 +108,7 @@ TEST_F(LancamentoDeclaracoesTest, DmaIsStampedOnlyOnceItsFileIsFinished)
     // Without the declarant's city the file is refused: no file, no stamp.
     geraDMA(caminho);
     EXPECT_EQ(erros.size(), 1);
-    EXPECT_NE(erros.value(0).indexOf(QStringLiteral("não tem um CEP cadastrado")), -1)
-        << erros.value(0).toStdString();
+    EXPECT_NE(erros.value(0).indexOf(QStringLiteral("não tem um CEP cadastrado")), -1) << erros.value(0).toStdString();
     EXPECT_FALSE(QFileInfo::exists(caminho));
     EXPECT_EQ(stamp("DMA"), QStringLiteral(" "));
 
@@ -118,7 +117,7 @@ TEST_F(LancamentoDeclaracoesTest, DmaIsStampedOnlyOnceItsFileIsFinished)
     dialogos->shown.clear();
     geraDMA(caminho);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    EXPECT_EQ(mensagens(), QStringList { QStringLiteral("Processamento Concluído!") });
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
     EXPECT_TRUE(QFileInfo::exists(caminho));
     EXPECT_EQ(stamp("DMA"), QStringLiteral("FISCAL 2023-06-15 10:30:00"));
 }
@@ -127,7 +126,7 @@ TEST_F(LancamentoDeclaracoesTest, PgvatIsStampedAndStoredOnlyOnceItsFileIsFinish
 {
     const QString caminho = pasta.file(QStringLiteral("PGVAT-03.txt"));
     geraPGVAT(caminho);
-    EXPECT_EQ(mensagens(), QStringList { QStringLiteral("Erro ao tentar gerar o arquivo!") });
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao tentar gerar o arquivo!")});
     EXPECT_EQ(erros.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(caminho));
     EXPECT_EQ(stamp("PGVAT"), QStringLiteral(" "));
@@ -138,7 +137,7 @@ TEST_F(LancamentoDeclaracoesTest, PgvatIsStampedAndStoredOnlyOnceItsFileIsFinish
     dialogos->shown.clear();
     geraPGVAT(caminho);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    EXPECT_EQ(mensagens(), QStringList { QStringLiteral("Processamento Concluído!") });
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processamento Concluído!")});
     EXPECT_EQ(stamp("PGVAT"), QStringLiteral("FISCAL 2023-06-15 10:30:00"));
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -146,8 +145,6 @@ TEST_F(LancamentoDeclaracoesTest, PgvatIsStampedAndStoredOnlyOnceItsFileIsFinish
     EXPECT_TRUE(arquivo.startsWith("0000|PRODCRED|01|01|032023|Alfa Ltda|11222333000181|283411392\r\n"));
     EXPECT_EQ(banco(QStringLiteral("ARQUIVO_PGVAT"), 10).toByteArray(), arquivo);
 }
-
-} // namespace
 
 // The DIEF window stores its header; the file and the stamps (the server's
 // clock) are stored only once the file is finished.
@@ -188,3 +185,5 @@ TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinishe
     EXPECT_TRUE(arquivo.startsWith("8810103202301")) << arquivo.left(20).toStdString();
     EXPECT_EQ(banco(QStringLiteral("ARQUIVO_DIEF"), 10).toByteArray(), arquivo);
 }
+
+} // namespace
