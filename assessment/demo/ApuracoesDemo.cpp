@@ -3,8 +3,10 @@
 #include <assessment/SqlResource.h>
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
+#include <assessment/computation/ResumoApuracao.h>
 
 #include <db/Connection.h>
+#include <db/Query.h>
 #include <erp/ErpDatabase.h>
 #include <erp/demo/Demo.h>
 #include <erp/routines/Session.h>
@@ -63,6 +65,39 @@ void apuraEFecha(kdb::Connection& db, double id, const QDateTime& apurada, const
     FechamentoApuracao(db).Fecha(id);
 }
 
+void preencheResumoDIEF(kdb::Connection& db, double id)
+{
+    kdb::Query a(db, QStringLiteral("SELECT DATA_INICIAL, DATA_FINAL, CODIGO_EMPRESA FROM KORVA_FIS.APURACAO_ICMS "
+                                    "WHERE ID_APURACAO_ICMS = :ID"));
+    a.setParam(QStringLiteral("ID"), id);
+    a.open();
+    if (a.eof())
+        return;
+    const ResumoApuracao r = ResumoApuracao::abre(db, a.field(QStringLiteral("DATA_INICIAL")).asDate(),
+                                                  a.field(QStringLiteral("DATA_FINAL")).asDate(),
+                                                  a.field(QStringLiteral("CODIGO_EMPRESA")).asDouble(), id);
+    a.close();
+    kdb::Params p{{QStringLiteral("ID"), id}};
+    for (const char* c :
+         {"VALOR_IMPOSTO_ICMS_DEBITO", "OUTROS_DEBITOS_ICMS", "ESTORNOS_CREDITO_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS",
+          "VALOR_IMPOSTO_ICMS_CREDITO", "ESTORNOS_DEBITO_ICMS", "OUTROS_CREDITO_ICMS", "SALDO_CREDOR_ICMS",
+          "TOTAL_CREDITO_IMPOSTO_ICMS", "SALDO_DEVEDOR_ICMS", "DEDUCAO_ICMS", "IMPOSTO_RECOLHER_ICMS",
+          "SALDOCR_TRANS_SEGUINTE_ICMS"})
+        p.insert(QString::fromLatin1(c), r[QString::fromLatin1(c)]);
+    db.execute(QStringLiteral("DELETE FROM KORVA_FIS.V_APURACAO_DIEF WHERE ID_APURACAO_ICMS = :ID"), p);
+    db.execute(QStringLiteral(
+                   "INSERT INTO KORVA_FIS.V_APURACAO_DIEF (ID_APURACAO_ICMS, VALOR_IMPOSTO_ICMS_DEBITO, "
+                   "OUTROS_DEBITOS_ICMS, ESTORNOS_CREDITO_ICMS, TOTAL_DEBITO_IMPOSTO_ICMS, VALOR_IMPOSTO_ICMS_CREDITO, "
+                   "ESTORNOS_DEBITO_ICMS, OUTROS_CREDITO_ICMS, OUTROS_CREDITO_ICMS_ANEXOIII, SALDO_CREDOR_ICMS, "
+                   "TOTAL_CREDITO_IMPOSTO_ICMS, SALDO_DEVEDOR_ICMS, DEDUCAO_ICMS, IMPOSTO_RECOLHER_ICMS, "
+                   "SALDOCR_TRANS_SEGUINTE_ICMS) VALUES (:ID, :VALOR_IMPOSTO_ICMS_DEBITO, :OUTROS_DEBITOS_ICMS, "
+                   ":ESTORNOS_CREDITO_ICMS, :TOTAL_DEBITO_IMPOSTO_ICMS, :VALOR_IMPOSTO_ICMS_CREDITO, "
+                   ":ESTORNOS_DEBITO_ICMS, :OUTROS_CREDITO_ICMS, :OUTROS_CREDITO_ICMS, :SALDO_CREDOR_ICMS, "
+                   ":TOTAL_CREDITO_IMPOSTO_ICMS, :SALDO_DEVEDOR_ICMS, :DEDUCAO_ICMS, :IMPOSTO_RECOLHER_ICMS, "
+                   ":SALDOCR_TRANS_SEGUINTE_ICMS)"),
+               p);
+}
+
 void criaDemo(sqlite3* db)
 {
     const QVariant empresas = erp::selectValue(db, QStringLiteral("SELECT COUNT(*) FROM \"KORVA_FIS.EMPRESA\""));
@@ -84,6 +119,9 @@ void criaDemo(sqlite3* db)
     // The Sintegra companies' January: Mato Grosso do Sul and São Paulo.
     apuraEFecha(c, 3001, quando(2023, 2, 2, 9, 30), quando(2023, 2, 6, 14, 10));
     apuraEFecha(c, 3101, quando(2023, 2, 2, 10, 0), quando(2023, 2, 6, 14, 25));
+    // The Pará group's February, whose DIEF the demo shows.
+    apuraEFecha(c, 800001, quando(2023, 3, 1, 9, 30), quando(2023, 3, 3, 16, 10));
+    preencheResumoDIEF(c, 800001);
     c.dropHandle();
 }
 

@@ -13,8 +13,8 @@ class Connection;
 namespace demo {
 
 // Fills an empty database with the demo company group (erp::fillDemo) and
-// computes and closes its assessments of January and February 2023 and the
-// Bahia group's January 2023. Does
+// computes and closes its assessments of January and February 2023, the
+// Bahia group's January 2023 and the Pará group's February 2023. Does
 // nothing when the demo companies exist already. Throws what the
 // computation or the closing throws (the demo then stays as filled).
 void criaDemo(sqlite3* db);
@@ -28,5 +28,9 @@ void criaDemo(sqlite3* db);
 // revenue code; due on the 10th of the following month.
 void apuraEFecha(kdb::Connection& db, double id, const QDateTime& apurada, const QDateTime& fechada,
                  const QString& usuario = QStringLiteral("FISCAL"));
+
+// The ERP's DIEF summary of the closed assessment `id` (KORVA_FIS.V_APURACAO_DIEF,
+// a table in the stand-in): its row rewritten from the assessment's summary.
+void preencheResumoDIEF(kdb::Connection& db, double id);
 
 } // namespace demo

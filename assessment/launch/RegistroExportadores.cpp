@@ -1,5 +1,6 @@
 #include "RegistroExportadores.h"
 
+#include <declarations/dief/TF_ExportacaoDIEF.h>
 #include <declarations/dime/TF_ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/gia/TF_ExportacaoNovaGIA.h>
@@ -87,6 +88,18 @@ ResultadoExportacao exportadorSintegra(QWidget* dono, const ArgumentosExportacao
     return ResultadoExportacao{janela.concluido(), std::nullopt};
 }
 
+// The DIEF window of the assessment; the user generates the file there.
+ResultadoExportacao exportadorDIEF(QWidget* dono, const ArgumentosExportacao& a)
+{
+    TF_ExportacaoDIEF janela(dono, {.codigoEmpresa = a.codigoEmpresa,
+                                    .idApuracaoIcms = a.idApuracaoIcms,
+                                    .dataInicial = a.dataInicial,
+                                    .dataFinal = a.dataFinal,
+                                    .caminhoArquivo = a.caminhoArquivo});
+    janela.ShowModal();
+    return ResultadoExportacao{janela.concluido(), std::nullopt};
+}
+
 } // namespace
 
 void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
@@ -119,6 +132,7 @@ RegistroExportadores& RegistroExportadores::padrao()
         r.registra(Declaracao::Tipo::GIA, QStringLiteral("0210"), exportadorGIA<TF_ExportacaoNovaGIA0210>);
         r.registra(Declaracao::Tipo::GIA, QString(), exportadorGIA<TF_ExportacaoNovaGIA>);
         r.registra(Declaracao::Tipo::Sintegra, QString(), exportadorSintegra);
+        r.registra(Declaracao::Tipo::DIEF, QString(), exportadorDIEF);
         return r;
     }();
     return registro;

@@ -471,8 +471,8 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoPGVATClick()
     carimbaEGrava(pgvat, caminho, r);
 }
 
-// The DIEF exporter reads the windows itself, stores its file and sets its
-// own stamps: the launch hands nothing over and stamps nothing.
+// The DIEF window stores its header itself; the file and the stamps are
+// stored here, once the window finished its file.
 void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
 {
     const Declaracao& dief = Declaracao::de(Tipo::DIEF);
@@ -480,7 +480,8 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
     gravaPendentes();
     if (!exigeCaminho(edtSalvarEmDIEF, mensagemSemArquivo(), false))
         return;
-    exporta(dief, argumentosDaLinha(QString(), edtSalvarEmDIEF->text()));
+    const QString caminho = edtSalvarEmDIEF->text();
+    carimbaEGrava(dief, caminho, exporta(dief, argumentosDaLinha(QString(), caminho)));
 }
 
 // --- folder buttons ----------------------------------------------------------------

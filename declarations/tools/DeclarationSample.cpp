@@ -12,6 +12,7 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dime/ExportacaoDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/gia/ExportacaoGIA.h>
@@ -43,7 +44,7 @@ struct Amostra {
 };
 constexpr Amostra kAmostras[] = {
     {"dma", "BA", 0},         {"pgvat", "BA", 0},   {"dime", "SC", 0},  {"gia-sp", "SP", 50},
-    {"gia-ms", "MS", 55},     {"gia-mt", "MT", 60}, {"sintegra", "MS", 30}, {"sintegra-sp", "SP", 31},
+    {"gia-ms", "MS", 55},     {"gia-mt", "MT", 60}, {"sintegra", "MS", 30}, {"sintegra-sp", "SP", 31}, {"dief", "PA", 0},
 };
 
 int usage()
@@ -169,6 +170,10 @@ int main(int argc, char** argv)
             sintegra::ExportacaoSintegra run(db, {.codigoEmpresa = empresa, .dataInicial = inicio, .dataFinal = fim,
                                                   .caminhoArquivo = out, .ufEmpresa = uf, .tipo54e75 = true,
                                                   .tipo74 = true, .dataBase = fim});
+        } else if (nome == QLatin1String("dief")) {
+            dief::CabecalhoDIEF cabecalho = dief::CabecalhoDIEF::carrega(db, empresa, inicio, fim);
+            cabecalho.geraDadosAnoAnterior = inicio.month() == 2;
+            dief::ExportacaoDIEF run(db, {empresa, int(id), inicio, fim, out}, cabecalho);
             run.gerar();
         } else {
             pgvat::ExportacaoPGVAT run(db, {.codigoEmpresa = empresa, .idApuracaoIcms = int(id), .dataInicial = inicio,

@@ -50,6 +50,7 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIS.CONTA_CONTABIL" (
   CLASSIFICACAO          TEXT,      -- dotted classification, e.g. '1.2.3.01'
   DESCRICAO              TEXT,
   GRUPO                  TEXT,      -- nature of the account group, '01' .. '09'
+  TIPO_CLASSIFICACAO     TEXT,      -- 'A' asset, 'D' debtor, 'C' creditor (DIEF codes)
   ATIVA                  NUMBER DEFAULT 1,
   DATA_CADASTRO          DATE
 );

@@ -39,7 +39,8 @@ CREATE TABLE IF NOT EXISTS "KORVA_MAT.CONVERSAO_UNIDADE" (
 CREATE TABLE IF NOT EXISTS "KORVA_MAT.NATUREZA_OPERACAO" (
   CODIGO_NATUREZA_OPERACAO  TEXT PRIMARY KEY NOT NULL,   -- the CFOP, four digits
   NOME                      TEXT,
-  TIPO                      TEXT      -- 'E' entry, 'S' exit
+  TIPO                      TEXT,     -- 'E' entry, 'S' exit
+  OPERACAO_ST_DIEF          NUMBER    -- the DIEF's ST operation of the CFOP (annex II)
 );
 
 CREATE TABLE IF NOT EXISTS "KORVA_MAT.ITEM_ENTRADA" (

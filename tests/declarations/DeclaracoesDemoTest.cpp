@@ -4,6 +4,7 @@
 // The Santa Catarina group's DIME: widths, closing counts, and quadros that
 // agree with one another.
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dime/ExportacaoDIME.h>
 #include <declarations/dime/RegistrosDIME.h>
 #include <declarations/dma/ExportacaoDMA.h>
@@ -146,3 +147,37 @@ TEST_F(DeclaracoesDemoTest, DimeQuadrosAgreeWithOneAnother)
 }
 
 } // namespace
+
+// The demo's Pará group: its February closed by the program, its DIEF with
+// the previous year's balances; every line has its record's published width
+// and the summary is the month's (debit 1 955,00, credit 1 570,00, 385,00
+// to pay).
+TEST_F(DeclaracoesDemoTest, DiefOfTheParaGroup)
+{
+    const QString caminho = dir.file(QStringLiteral("DIEF.txt"));
+    dief::CabecalhoDIEF cabecalho = dief::CabecalhoDIEF::carrega(db(), 80, QDate(2023, 2, 1), QDate(2023, 2, 28));
+    EXPECT_EQ(cabecalho.nomeContador, QStringLiteral("Raimunda Cardoso Pinheiro"));
+    cabecalho.geraDadosAnoAnterior = true;
+    dief::ExportacaoDIEF run(db(), {80, 800001, QDate(2023, 2, 1), QDate(2023, 2, 28), caminho}, cabecalho);
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    const QHash<QString, int> largura{{"8810", 687}, {"8811", 78},  {"8812", 46},  {"8813", 158},
+                                      {"8814", 60},  {"8815", 60},  {"8818", 144}, {"8819", 242},
+                                      {"8820", 130}, {"8821", 56},  {"8823", 57}};
+    QHash<QString, QString> primeira;
+    for (const QString& l : linhas(caminho)) {
+        EXPECT_EQ(l.size(), largura.value(l.left(4), -1)) << l.toStdString();
+        if (!primeira.contains(l.left(4)))
+            primeira.insert(l.left(4), l);
+    }
+    EXPECT_EQ(primeira.value(QStringLiteral("8818")).right(14), QStringLiteral("00000000195500"));
+    EXPECT_EQ(primeira.value(QStringLiteral("8819")).right(14), QStringLiteral("00000000157000"));
+    EXPECT_EQ(primeira.value(QStringLiteral("8820")).mid(4 + 7 * 14, 14), QStringLiteral("00000000038500"));
+    // 8813's total is the sum of its ten positions.
+    const QString r13 = primeira.value(QStringLiteral("8813"));
+    qint64 soma = 0;
+    for (int i = 0; i < 10; ++i)
+        soma += r13.mid(4 + i * 14, 14).toLongLong();
+    EXPECT_GT(soma, 0);
+    EXPECT_EQ(r13.right(14).toLongLong(), soma);
+}

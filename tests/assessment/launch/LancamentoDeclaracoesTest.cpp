@@ -1,10 +1,11 @@
-// The DMA and PGVAT buttons with the system's own exporters: the generation
-// is stamped (and the PGVAT file stored) only when the file was finished; a
-// refused file leaves the row and the disk as they were. With KORVA_PGVAT_PNG
-// set to a folder, pictures of the PGVAT window and of the "PGVAT" tab after
+// The DMA, PGVAT and DIEF buttons with the system's own exporters: the
+// generation is stamped (and the PGVAT and DIEF files stored) only when the
+// file was finished; a refused file leaves the row and the disk as they
+// were. With KORVA_PGVAT_PNG set to a folder, pictures of the PGVAT window and of the "PGVAT" tab after
 // the run are saved there.
 #include "LancamentoFixture.h"
 
+#include <declarations/dief/TF_ExportacaoDIEF.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 
 #include <QApplication>
@@ -81,6 +82,24 @@ INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIG
             }
         });
     }
+
+    // The DIEF window opens modally; "Gerar Arquivo" is pressed there.
+    void geraDIEF(const QString& caminho)
+    {
+        comDetalhe(10, [&] {
+            ModalShow::Scoped janela([&](QDialog& d) {
+                auto* dief = qobject_cast<TF_ExportacaoDIEF*>(&d);
+                EXPECT_NE(dief, nullptr);
+                if (!dief)
+                    return int(QDialog::Rejected);
+                dief->show();
+                dief->B_Visualiza->click();
+                return int(QDialog::Rejected);
+            });
+            detalhe->arquivos->edtSalvarEmDIEF->setText(caminho);
+            detalhe->arquivos->b_GerarArquivoDIEF->click();
+        });
+    }
 };
 
 TEST_F(LancamentoDeclaracoesTest, DmaIsStampedOnlyOnceItsFileIsFinished)
@@ -125,6 +144,46 @@ TEST_F(LancamentoDeclaracoesTest, PgvatIsStampedAndStoredOnlyOnceItsFileIsFinish
     const QByteArray arquivo = f.readAll();
     EXPECT_TRUE(arquivo.startsWith("0000|PRODCRED|01|01|032023|Alfa Ltda|11222333000181|283411392\r\n"));
     EXPECT_EQ(banco(QStringLiteral("ARQUIVO_PGVAT"), 10).toByteArray(), arquivo);
+}
+
+// The DIEF window stores its header; the file and the stamps (the server's
+// clock) are stored only once the file is finished.
+TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinished)
+{
+    const QString caminho = pasta.file(QStringLiteral("DIEF.txt"));
+    // No accountant: refused before anything is stored.
+    geraDIEF(caminho);
+    EXPECT_EQ(mensagens(),
+        QStringList { QStringLiteral("É necessário informar o responsável. Por favor, verifique!") });
+    EXPECT_FALSE(QFileInfo::exists(caminho));
+    EXPECT_EQ(stamp("DIEF"), QStringLiteral(" "));
+    EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).isNull());
+
+    // Without the assessment's DIEF summary the file fails: the header was
+    // stored, the file and the stamps were not.
+    cadastroCompleto();
+    dialogos->shown.clear();
+    geraDIEF(caminho);
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.value(0).contains(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")))
+        << erros.value(0).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(caminho));
+    EXPECT_EQ(stamp("DIEF"), QStringLiteral(" "));
+    EXPECT_TRUE(banco(QStringLiteral("ARQUIVO_DIEF"), 10).isNull());
+    EXPECT_EQ(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).toString(), QStringLiteral("Marta Lopes"));
+
+    script(QStringLiteral("INSERT INTO \"KORVA_FIS.V_APURACAO_DIEF\" (ID_APURACAO_ICMS) VALUES (10);"));
+    erros.clear();
+    dialogos->shown.clear();
+    geraDIEF(caminho);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(mensagens(), QStringList { QStringLiteral("Arquivo DIEF gerado com sucesso!") });
+    EXPECT_EQ(stamp("DIEF"), QStringLiteral("FISCAL 2023-06-15 10:30:00"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray arquivo = f.readAll();
+    EXPECT_TRUE(arquivo.startsWith("8810103202301")) << arquivo.left(20).toStdString();
+    EXPECT_EQ(banco(QStringLiteral("ARQUIVO_DIEF"), 10).toByteArray(), arquivo);
 }
 
 } // namespace

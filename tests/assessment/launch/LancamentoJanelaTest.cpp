@@ -314,7 +314,7 @@ TEST_F(LancamentoJanelaTest, CadaDeclaracaoRecebeSeusArgumentosEGuardaSuaGeracao
         {kBotoes[3], Tipo::DMA, "", false, "USUARIO_GERACAO_DMA", nullptr},
         {kBotoes[4], Tipo::DIME, "", false, "USUARIO_GERACAO_DIME", nullptr},
         {kBotoes[5], Tipo::PGVAT, "01", false, "USUARIO_GERACAO_PGVAT", "ARQUIVO_PGVAT"},
-        {kBotoes[6], Tipo::DIEF, "", false, nullptr, nullptr},
+        {kBotoes[6], Tipo::DIEF, "", false, "USUARIO_GERACAO_DIEF", "ARQUIVO_DIEF"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao.nome);
@@ -340,10 +340,6 @@ TEST_F(LancamentoJanelaTest, CadaDeclaracaoRecebeSeusArgumentosEGuardaSuaGeracao
             EXPECT_EQ(banco(QString::fromLatin1(c.arquivo), 10).toByteArray(), conteudo());
         }
     }
-    // The DIEF exporter stamps and stores its own file.
-    EXPECT_TRUE(banco(QStringLiteral("USUARIO_GERACAO_DIEF"), 10).isNull());
-    EXPECT_TRUE(banco(QStringLiteral("ARQUIVO_DIEF"), 10).isNull());
-
     // The newer GIA of a group with VERSAO_PREF "0210".
     script(QStringLiteral("UPDATE \"KORVA_FIS.EMPRESA\" SET VERSAO_PREF = '0210';"));
     lista->QryEmpresa.refresh();
@@ -374,7 +370,6 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
         const char* mensagem;
     } casos[] = {
         {kBotoes[0], 12, "A geração do arquivo EFD na versão 016 não está disponível nesta versão do sistema."},
-        {kBotoes[6], 10, "A geração do arquivo DIEF não está disponível nesta versão do sistema."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao.nome);

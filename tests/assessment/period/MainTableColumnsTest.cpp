@@ -42,7 +42,8 @@ TEST_F(MainTableColumnsTest, EveryStoredColumnIsReadAndWritten)
     for (const QString& c : colunasTabela()) {
         SCOPED_TRACE(c.toStdString());
         const bool arquivo = c.startsWith(QLatin1String("ARQUIVO_"));
-        const bool dief = c.endsWith(QLatin1String("_DIEF")) && !c.contains(QLatin1String("GERACAO"));
+        const bool dief = (c.endsWith(QLatin1String("_DIEF")) && !c.contains(QLatin1String("GERACAO")))
+            || c == QLatin1String("GERA_DADOS_ANO_ANTERIOR");
         EXPECT_EQ(lista.hasField(c), !arquivo);
         EXPECT_EQ(modifica.contains(c), !arquivo && !dief);
         EXPECT_EQ(insere.contains(c), !arquivo && !dief && c != QLatin1String("CODIGO_CONTA_CONTABIL"));

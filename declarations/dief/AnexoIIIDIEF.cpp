@@ -1,0 +1,91 @@
+#include "AnexoIIIDIEF.h"
+
+#include <declarations/common/SqlDeclaracao.h>
+
+#include <db/Query.h>
+
+namespace dief {
+
+QString AnexoIIIDIEF::sql(const QString& componente)
+{
+    return decl::carregaSql(QStringLiteral(":/declarations/dief/sql/") + componente + QStringLiteral(".sql"));
+}
+
+QString AnexoIIIDIEF::sqlReceitas()
+{
+    return sql(QStringLiteral("Q_Receitas"));
+}
+
+void AnexoIIIDIEF::prepara(kdb::Dataset& q, int idApuracao)
+{
+    q.setSql(sql(QStringLiteral("Q_AnexoIII")));
+    q.setParam(QStringLiteral("ID_APURACAO_ICMS"), idApuracao);
+    q.setUpdateSql({ sql(QStringLiteral("upd_AnexoIII_Modify")), sql(QStringLiteral("upd_AnexoIII_Insert")),
+        sql(QStringLiteral("upd_AnexoIII_Delete")) });
+    q.setCachedUpdates(true);
+}
+
+void AnexoIIIDIEF::novaLinha(kdb::Dataset& q, int idApuracao, const QDate& dataInicial)
+{
+    q.setField(QStringLiteral("ID_DIEF_ANEXO_III"),
+        q.connection().selectValue(QStringLiteral("SELECT KORVA_FIS.SQ_DIEF_ANEXO_III.NEXTVAL FROM DUAL")));
+    q.setField(QStringLiteral("ID_APURACAO_ICMS"), idApuracao);
+    q.setField(QStringLiteral("DATA_INICIAL"), dataInicial.toString(Qt::ISODate));
+    q.setField(QStringLiteral("REFERENCIA"), dataInicial.toString(QStringLiteral("MM/yyyy")));
+    q.setField(QStringLiteral("RESSARCIMENTO"), 0.0);
+}
+
+std::optional<QString> AnexoIIIDIEF::validaCodigoReceita(kdb::Dataset& q)
+{
+    const QVariant codigo = q.field(QStringLiteral("CODIGO")).value;
+    // The row itself, once saved, is no duplicate of its own code.
+    const QVariant repetido = q.connection().selectValue(
+        QStringLiteral("SELECT 1 FROM KORVA_FIS.DIEF_ANEXO_III X "
+                       "JOIN KORVA_FIS.DIEF_OUTRAS_OBRIGACOES O ON O.ID_DIEF_OUTRAS_OBRIGACOES = "
+                       "X.ID_DIEF_OUTRAS_OBRIGACOES "
+                       "WHERE X.ID_APURACAO_ICMS = :ID_APURACAO_ICMS AND O.CODIGO = :CODIGO "
+                       "AND X.ID_DIEF_ANEXO_III IS NOT :ID_DIEF_ANEXO_III"),
+        { { QStringLiteral("ID_APURACAO_ICMS"), q.field(QStringLiteral("ID_APURACAO_ICMS")).value },
+            { QStringLiteral("CODIGO"), codigo },
+            { QStringLiteral("ID_DIEF_ANEXO_III"), q.field(QStringLiteral("ID_DIEF_ANEXO_III")).value } });
+    if (!repetido.isNull())
+        return QStringLiteral("Código da Receita, já informado no Anexo III !");
+    kdb::Query receita(q.connection(),
+        QStringLiteral("SELECT ID_DIEF_OUTRAS_OBRIGACOES, CODIGO, DESCRICAO "
+                       "FROM KORVA_FIS.DIEF_OUTRAS_OBRIGACOES WHERE CODIGO = :CODIGO"));
+    receita.setParam(QStringLiteral("CODIGO"), codigo);
+    receita.open();
+    if (!receita.eof()) {
+        q.setField(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES"),
+            receita.field(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES")).value);
+        q.setField(QStringLiteral("CODIGO"), receita.field(QStringLiteral("CODIGO")).value);
+        q.setField(QStringLiteral("DESCRICAO"), receita.field(QStringLiteral("DESCRICAO")).value);
+    }
+    return std::nullopt;
+}
+
+void AnexoIIIDIEF::limpaReceita(kdb::Dataset& q)
+{
+    q.setField(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES"), QVariant());
+    q.setField(QStringLiteral("CODIGO"), QVariant());
+    q.setField(QStringLiteral("DESCRICAO"), QVariant());
+}
+
+void AnexoIIIDIEF::calculaValorTotal(kdb::Dataset& q)
+{
+    q.setField(QStringLiteral("VALOR_TOTAL"),
+        q.field(QStringLiteral("VALOR")).asDouble() - q.field(QStringLiteral("RESSARCIMENTO")).asDouble());
+}
+
+std::optional<QString> AnexoIIIDIEF::recusaGravacao(kdb::Dataset& q)
+{
+    if (q.field(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES")).isNull()
+        || q.field(QStringLiteral("VALOR")).isNull())
+        return QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !");
+    if (q.field(QStringLiteral("RESSARCIMENTO")).isNull())
+        q.setField(QStringLiteral("RESSARCIMENTO"), 0.0);
+    calculaValorTotal(q);
+    return std::nullopt;
+}
+
+} // namespace dief

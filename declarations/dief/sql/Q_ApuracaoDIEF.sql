@@ -1,0 +1,5 @@
+-- 88-18, 88-19 and 88-20: the assessment's rows of the ERP's DIEF summary.
+SELECT V.*
+FROM KORVA_FIS.V_APURACAO_DIEF V
+WHERE V.ID_APURACAO_ICMS = :ID_APURACAO
+ORDER BY V.ROWID
