@@ -88,7 +88,8 @@ void trunca(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     char buf[textfile::kNumberTextSize];
     try {
-        const std::size_t n = textfile::writeNumberText(buf, sizeof buf, x, decimals, textfile::NumberText::Truncated);
+        const std::size_t n
+            = textfile::writeNumberText(buf, sizeof buf, x, decimals, textfile::NumberText::Truncated);
         for (std::size_t i = 0; i < n; ++i)
             if (buf[i] == ',')
                 buf[i] = '.';

@@ -197,8 +197,8 @@ std::size_t writeWholeNumber(char* out, std::size_t size, double value, int deci
     const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     const bool negative = value < 0 && whole != 0;
     const std::size_t length = static_cast<std::size_t>(end - digits);
-    const std::size_t needed =
-        (negative ? 1u : 0u) + length + (decimals > 0 ? 1u + static_cast<std::size_t>(decimals) : 0u);
+    const std::size_t needed
+        = (negative ? 1u : 0u) + length + (decimals > 0 ? 1u + static_cast<std::size_t>(decimals) : 0u);
     if (needed > size)
         throw std::invalid_argument("texto numérico maior que o espaço dado");
     std::size_t n = 0;
