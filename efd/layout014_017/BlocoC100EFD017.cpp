@@ -159,6 +159,13 @@ void notasC100(RunContext& ctx)
         "OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS, BASE_ICMS, ICMS, BASE_ST, "
         "ICMS_ST, IPI, PIS, COFINS)"));
     db.execute(QStringLiteral("DELETE FROM EFD_NOTA_C100"));
+    // The period's documents first, so that their rows are summed in document order.
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_DOCUMENTO_C100 (FONTE, ID_NOTA_FISCAL, "
+                              "UNIQUE (FONTE, ID_NOTA_FISCAL))"));
+    db.execute(QStringLiteral("DELETE FROM EFD_DOCUMENTO_C100"));
+    kdb::Query documentos(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_DocumentosC100"))));
+    documentos.setParams(ctx.params());
+    documentos.execSql();
     kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
     preenche.setParams(ctx.params());
     preenche.execSql();

@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include <cstdlib>
 
 namespace erp {
@@ -78,10 +80,16 @@ void trunca(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
         return;
     }
+    const double x = sqlite3_value_double(argv[0]);
+    // A whole number keeps its value (most amounts are 0); 0 without its sign, as the text reads back.
+    if (decimals >= 0 && decimals <= 30 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        sqlite3_result_double(ctx, x == 0 ? 0.0 : x);
+        return;
+    }
     char buf[textfile::kNumberTextSize];
     try {
-        const std::size_t n =
-            textfile::writeNumberText(buf, sizeof buf, sqlite3_value_double(argv[0]), decimals, textfile::NumberText::Truncated);
+        const std::size_t n
+            = textfile::writeNumberText(buf, sizeof buf, x, decimals, textfile::NumberText::Truncated);
         for (std::size_t i = 0; i < n; ++i)
             if (buf[i] == ',')
                 buf[i] = '.';

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -147,6 +148,68 @@ void tiraAcento(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, withoutAccents(argumentText(argv[0])));
 }
 
+// Whitespace as QString::simplified() takes it, within ASCII.
+bool asciiSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Line breaks and tabs become blanks, runs of blanks one blank, both ends
+// trimmed: plain ASCII on the bytes, anything else through QString.
+void retiraEspacos(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (type == SQLITE_TEXT) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        if (ascii(text, n)) {
+            std::string out;
+            out.reserve(static_cast<std::size_t>(n));
+            bool blank = false;
+            for (int i = 0; i < n; ++i) {
+                if (asciiSpace(text[i])) {
+                    blank = !out.empty();
+                    continue;
+                }
+                if (blank)
+                    out += ' ';
+                blank = false;
+                out += static_cast<char>(text[i]);
+            }
+            sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    resultText(ctx, argumentText(argv[0]).simplified());
+}
+
+// Only the digits 0 to 9: on the bytes of a text (no byte of another UTF-8
+// character is one of them), through the number's text otherwise.
+void soNumero(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (type == SQLITE_TEXT) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        std::string out;
+        out.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            if (text[i] >= '0' && text[i] <= '9')
+                out += static_cast<char>(text[i]);
+        sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    resultText(ctx, digitsOnly(argumentText(argv[0])));
+}
+
 void defineFast(sqlite3* db, const char* name, int nargs, void (*fn)(sqlite3_context*, int, sqlite3_value**))
 {
     if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr, nullptr,
@@ -160,13 +223,8 @@ void registerTextRoutines(sqlite3* db)
 {
     defineFast(db, "KORVA.TIRA_ACENTO", 1, tiraAcento);
     defineFast(db, "KORVA.SEM_ACENTO", 1, tiraAcento);
-    // Line breaks and tabs become blanks, runs of blanks one blank, both ends trimmed.
-    defineRoutine(db, "KORVA.RETIRA_ESPACOS", 1, [](Session&, sqlite3*, const QVariantList& a) {
-        return textOrNull(a.value(0), [](const QString& t) { return t.simplified(); });
-    }, true);
-    defineRoutine(db, "KORVA.SO_NUMERO", 1, [](Session&, sqlite3*, const QVariantList& a) {
-        return textOrNull(a.value(0), digitsOnly);
-    }, true);
+    defineFast(db, "KORVA.RETIRA_ESPACOS", 1, retiraEspacos);
+    defineFast(db, "KORVA.SO_NUMERO", 1, soNumero);
     // 14 digits: 99.999.999/9999-99; 11 digits: 999.999.999-99; anything else unchanged.
     defineRoutine(db, "KORVA.FORMATA_CNPJ", 1, [](Session&, sqlite3*, const QVariantList& a) {
         return textOrNull(a.value(0), [](const QString& t) {

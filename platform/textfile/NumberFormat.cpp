@@ -187,10 +187,43 @@ QString text(double value, int decimals, NumberText form)
     return QString::fromLatin1(buf, static_cast<qsizetype>(n));
 }
 
+// A whole number below 10^15 (most amounts of a file are 0) is its own
+// shortest decimal: the noise step and the rounding leave its digits as they
+// are, and only the decimals' zeros follow.
+std::size_t writeWholeNumber(char* out, std::size_t size, double value, int decimals)
+{
+    char digits[24];
+    const long long whole = static_cast<long long>(std::fabs(value));
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    const bool negative = value < 0 && whole != 0;
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    const std::size_t needed
+        = (negative ? 1u : 0u) + length + (decimals > 0 ? 1u + static_cast<std::size_t>(decimals) : 0u);
+    if (needed > size)
+        throw std::invalid_argument("texto numérico maior que o espaço dado");
+    std::size_t n = 0;
+    if (negative)
+        out[n++] = '-';
+    std::memcpy(out + n, digits, length);
+    n += length;
+    if (decimals > 0) {
+        out[n++] = ',';
+        std::memset(out + n, '0', static_cast<std::size_t>(decimals));
+        n += static_cast<std::size_t>(decimals);
+    }
+    return n;
+}
+
 } // namespace
 
 std::size_t writeNumberText(char* out, std::size_t size, double value, int decimals, NumberText form)
 {
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        if (form == NumberText::Unformatted)
+            return writeWholeNumber(out, size, value, 0);
+        checkDecimals(decimals);
+        return writeWholeNumber(out, size, value, decimals);
+    }
     Scaled s;
     toNoiseFree(value, s);
     switch (form) {

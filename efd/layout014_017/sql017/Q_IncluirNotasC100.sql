@@ -4,10 +4,10 @@
 -- routed to C100, entries by their entry date and exits by their emission
 -- date, denied and voided numbers ('04', '05') left out, numbered by POSICAO
 -- in the order of the C100 lines (source, date, number, id), with the sums
--- of its item rows. The item rows are summed per document in one pass over
--- the period's rows: the grouping key is written "+ID_NOTA_FISCAL" so that
--- the planner reads the (company, date) index rather than walking the whole
--- table in document order to save the sort.
+-- of its item rows. The documents come from EFD_DOCUMENTO_C100 (filled by
+-- Q_DocumentosC100 just before), in its order: each document's rows are read
+-- by the document's index and summed as they come, under the same period
+-- rules, so that the period's item rows are never sorted.
 -- SEQUENCIAL_NOTA is the document's note; OBSERVADA is 1 when a regular row
 -- (exits of model 65 left out) has an observation: C110 reads the texts of
 -- those documents only. DESONERADA is 1 when an entry row has CST 090 under
@@ -21,7 +21,7 @@ INSERT INTO EFD_NOTA_C100 (POSICAO, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITE
   VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_NOTA, OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE,
   DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS)
 WITH DOCUMENTOS AS (
-  SELECT 'E' FONTE, N.ID_NOTA_FISCAL,
+  SELECT 'E' FONTE, D.ID_NOTA_FISCAL,
          IFNULL(MAX(N.TIPO_DOCUMENTO), 0) TIPO_DOCUMENTO,
          IFNULL(MAX(N.EMITENTE), 0) EMITENTE,
          MAX(N.ID_ENTIDADE) ID_ENTIDADE,
@@ -56,14 +56,17 @@ WITH DOCUMENTOS AS (
          -- entry items are rounded to the cent one by one before they are summed
          TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_PIS, 2), ',', '.') AS REAL)) PIS,
          TOTAL(CAST(replace(KORVA.FORMATA_VALOR(N.VALOR_COFINS, 2), ',', '.') AS REAL)) COFINS
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+    FROM EFD_DOCUMENTO_C100 D
+   CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+   WHERE D.FONTE = 'E'
+     AND N.ID_NOTA_FISCAL IS D.ID_NOTA_FISCAL
+     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND N.REGISTRO_EFD = 'C100'
      AND IFNULL(N.COD_SIT, '00') NOT IN ('04', '05')
-   GROUP BY +N.ID_NOTA_FISCAL
+   GROUP BY D.ID_NOTA_FISCAL
   UNION ALL
-  SELECT 'S', S.ID_NOTA_FISCAL,
+  SELECT 'S', D.ID_NOTA_FISCAL,
          IFNULL(MAX(S.TIPO_DOCUMENTO), 1),
          IFNULL(MAX(S.EMITENTE), 0),
          MAX(S.ID_ENTIDADE),
@@ -96,12 +99,15 @@ WITH DOCUMENTOS AS (
          TOTAL(S.VLR_IPI_ITEM),
          TOTAL(S.VALOR_PIS),
          TOTAL(S.VALOR_COFINS)
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+    FROM EFD_DOCUMENTO_C100 D
+   CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
+   WHERE D.FONTE = 'S'
+     AND S.ID_NOTA_FISCAL IS D.ID_NOTA_FISCAL
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND S.REGISTRO_EFD = 'C100'
      AND IFNULL(S.COD_SIT, '00') NOT IN ('04', '05')
-   GROUP BY +S.ID_NOTA_FISCAL
+   GROUP BY D.ID_NOTA_FISCAL
 ),
 CABECALHOS AS (
   SELECT D.*,

@@ -51,6 +51,13 @@ const FormatCase kRounded[] = {
     { "small_below_one", 0.07, 2, "0,07" },
     { "huge_integer_no_exponent", 1e20, 2, "100000000000000000000,00" },
     { "integer_above_2_pow_53", 9007199254740993.0, 0, "9007199254740992" },
+    // Whole numbers, on both sides of 10^15.
+    { "whole_number", 1234.0, 2, "1234,00" },
+    { "whole_negative", -7.0, 3, "-7,000" },
+    { "whole_no_decimals", 42.0, 0, "42" },
+    { "whole_below_10_pow_15", 999999999999999.0, 2, "999999999999999,00" },
+    { "whole_negative_below_10_pow_15", -999999999999999.0, 1, "-999999999999999,0" },
+    { "whole_at_10_pow_15", 1e15, 2, "1000000000000000,00" },
 };
 
 class FormatDecimalTest : public ::testing::TestWithParam<FormatCase> { };
@@ -79,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatDecimalTest, ::testing::ValuesIn(kRounded)
 const FormatCase kUnformatted[] = {
     { "sum_noise", 0.1 + 0.2, -1, "0,3" },
     { "integer", 3.0, -1, "3" },
+    { "negative_integer", -12.0, -1, "-12" },
     { "negative", -2.5, -1, "-2,5" },
     { "large_integer_no_exponent", 1e15, -1, "1000000000000000" },
     { "larger_than_2_pow_70", 1e22, -1, "10000000000000000000000" },

@@ -1,0 +1,22 @@
+-- The documents of the period routed to C100 into the connection's temporary
+-- table EFD_DOCUMENTO_C100, one row per source and document: entries by their
+-- entry date and exits by their emission date, denied and voided numbers
+-- ('04', '05') left out, read from the period's index alone. Q_IncluirNotasC100
+-- then sums each document's rows in the table's order, without sorting the
+-- period's item rows.
+INSERT INTO EFD_DOCUMENTO_C100 (FONTE, ID_NOTA_FISCAL)
+SELECT 'E', N.ID_NOTA_FISCAL
+  FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+ WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+   AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+   AND N.REGISTRO_EFD = 'C100'
+   AND IFNULL(N.COD_SIT, '00') NOT IN ('04', '05')
+ GROUP BY N.ID_NOTA_FISCAL
+UNION ALL
+SELECT 'S', S.ID_NOTA_FISCAL
+  FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+ WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+   AND S.REGISTRO_EFD = 'C100'
+   AND IFNULL(S.COD_SIT, '00') NOT IN ('04', '05')
+ GROUP BY S.ID_NOTA_FISCAL
