@@ -43,6 +43,31 @@ struct DefRegistro {
     int indice(const QString& nome) const; // -1 when absent
 };
 
+// The fields of a record table as the tables write them, named in Latin-1
+// literals.
+namespace campo {
+inline CampoRegistro fixo(const char* nome, const char* texto)
+{
+    return CampoRegistro::fixo(QString::fromLatin1(nome), QString::fromLatin1(texto));
+}
+inline CampoRegistro texto(const char* nome, int largura)
+{
+    return CampoRegistro::texto(QString::fromLatin1(nome), largura);
+}
+inline CampoRegistro inteiro(const char* nome, int largura)
+{
+    return CampoRegistro::inteiro(QString::fromLatin1(nome), largura);
+}
+inline CampoRegistro valor(const char* nome, int largura)
+{
+    return CampoRegistro::valor(QString::fromLatin1(nome), largura);
+}
+inline CampoRegistro zeros(const char* nome, int largura)
+{
+    return CampoRegistro::zeros(QString::fromLatin1(nome), largura);
+}
+} // namespace campo
+
 class TabelaRegistros {
 public:
     // Throws ErroDeclaracao on a record given twice, a field named twice, a

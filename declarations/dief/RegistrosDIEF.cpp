@@ -6,26 +6,17 @@ namespace {
 
 using decl::CampoRegistro;
 using decl::DefRegistro;
+using decl::campo::fixo;
+using decl::campo::texto;
+using decl::campo::inteiro;
 
-CampoRegistro fixo(const char* nome, const char* texto)
-{
-    return CampoRegistro::fixo(QString::fromLatin1(nome), QString::fromLatin1(texto));
-}
-CampoRegistro texto(const char* nome, int largura)
-{
-    return CampoRegistro::texto(QString::fromLatin1(nome), largura);
-}
-CampoRegistro inteiro(const char* nome, int largura)
-{
-    return CampoRegistro::inteiro(QString::fromLatin1(nome), largura);
-}
 CampoRegistro valor(const char* nome)
 {
-    return CampoRegistro::valor(QString::fromLatin1(nome), 14);
+    return decl::campo::valor(nome, 14);
 }
 CampoRegistro zeros(const char* nome)
 {
-    return CampoRegistro::zeros(QString::fromLatin1(nome), 14);
+    return decl::campo::zeros(nome, 14);
 }
 
 DefRegistro subtipo(const char* subtipo, QList<CampoRegistro> campos)

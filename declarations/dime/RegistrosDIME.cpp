@@ -9,18 +9,12 @@ namespace {
 using decl::CampoRegistro;
 using decl::DefRegistro;
 
-CampoRegistro texto(const char* nome, int largura)
-{
-    return CampoRegistro::texto(QString::fromLatin1(nome), largura);
-}
-CampoRegistro inteiro(const char* nome, int largura)
-{
-    return CampoRegistro::inteiro(QString::fromLatin1(nome), largura);
-}
+using decl::campo::texto;
+using decl::campo::inteiro;
 // An amount: 17 digits, two of them decimals, no sign.
 CampoRegistro valor(const char* nome)
 {
-    return CampoRegistro::valor(QString::fromLatin1(nome), 17);
+    return decl::campo::valor(nome, 17);
 }
 
 const QHash<QString, QString>& quadros()

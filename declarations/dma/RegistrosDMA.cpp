@@ -6,27 +6,16 @@ namespace {
 
 using decl::CampoRegistro;
 using decl::DefRegistro;
+using decl::campo::fixo;
+using decl::campo::texto;
+using decl::campo::inteiro;
+using decl::campo::zeros;
+using decl::campo::valor;
 
-CampoRegistro fixo(const char* nome, const char* texto)
-{
-    return CampoRegistro::fixo(QString::fromLatin1(nome), QString::fromLatin1(texto));
-}
-CampoRegistro texto(const char* nome, int largura)
-{
-    return CampoRegistro::texto(QString::fromLatin1(nome), largura);
-}
-CampoRegistro inteiro(const char* nome, int largura)
-{
-    return CampoRegistro::inteiro(QString::fromLatin1(nome), largura);
-}
 // V12: an amount in cents, 12 digits.
 CampoRegistro v12(const char* nome)
 {
-    return CampoRegistro::valor(QString::fromLatin1(nome), 12);
-}
-CampoRegistro zeros(const char* nome, int largura)
-{
-    return CampoRegistro::zeros(QString::fromLatin1(nome), largura);
+    return valor(nome, 12);
 }
 
 // Record type, reference year and month, the first 8 digits of the state registration.

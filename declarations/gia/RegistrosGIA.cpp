@@ -6,27 +6,16 @@ namespace {
 
 using decl::CampoRegistro;
 using decl::DefRegistro;
+using decl::campo::fixo;
+using decl::campo::texto;
+using decl::campo::inteiro;
+using decl::campo::zeros;
+using decl::campo::valor;
 
-CampoRegistro fixo(const char* nome, const char* texto)
-{
-    return CampoRegistro::fixo(QString::fromLatin1(nome), QString::fromLatin1(texto));
-}
-CampoRegistro texto(const char* nome, int largura)
-{
-    return CampoRegistro::texto(QString::fromLatin1(nome), largura);
-}
-CampoRegistro inteiro(const char* nome, int largura)
-{
-    return CampoRegistro::inteiro(QString::fromLatin1(nome), largura);
-}
 // Money: cents in 15 digits, zero-filled; a negative raises.
 CampoRegistro v15(const char* nome)
 {
-    return CampoRegistro::valor(QString::fromLatin1(nome), 15);
-}
-CampoRegistro zeros(const char* nome, int largura)
-{
-    return CampoRegistro::zeros(QString::fromLatin1(nome), largura);
+    return valor(nome, 15);
 }
 // A counter written with the mask "0000".
 CampoRegistro contador(const char* nome)

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"onze_digitos", 1000000000.00, 11, std::nullopt},
                       Caso{"negativo", -1.0, 12, std::nullopt},
                       Caso{"texto_nao_numero", QStringLiteral("abc"), 12, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 class InteiroTest : public ::testing::TestWithParam<Caso> {};
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"negativo", qint64(-3), 2, std::nullopt},
                       Caso{"texto_negativo", QStringLiteral("-3"), 2, std::nullopt},
                       Caso{"largo_demais", QStringLiteral("123456789"), 8, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(TextoTest, NormalisesBeforeMeasuringAndPadsOrCutsToTheWidth)
 {

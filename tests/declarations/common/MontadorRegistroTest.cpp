@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Campos, RecusaTest,
                                            Recusa{"inscricao_isento", "INSCRICAO_ESTADUAL", QStringLiteral("ISENTO")},
                                            Recusa{"inscricao_larga", "INSCRICAO_ESTADUAL",
                                                   QStringLiteral("123456789")}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(MontadorRegistroTest, AMissingColumnIsNamed)
 {

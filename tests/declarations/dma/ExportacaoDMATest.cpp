@@ -277,6 +277,6 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"debito_negativo",
                "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET TOTAL_DEBITO = 0.004 - 1 WHERE ID_APURACAO_ICMS = 500", "15",
                "IMPOSTO_DEBITADO"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace
