@@ -58,8 +58,15 @@ protected:
                 ADD_FAILURE() << "no assessment " << id;
                 return int(QDialog::Rejected);
             }
+            // `f` runs once, in the detail window; a window that `f` opens
+            // without a handler of its own is closed, not handed to `f` again.
+            bool emDetalhe = false;
             ModalShow::Scoped modalDetalhe([&](QDialog&) {
+                if (emDetalhe)
+                    return int(QDialog::Rejected);
+                emDetalhe = true;
                 f();
+                emDetalhe = false;
                 return int(QDialog::Rejected);
             });
             detalhe->AlteraRegistro(&lista->MainTable);
