@@ -15,6 +15,9 @@
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
+#include <support/ShotsFolder.h>
+#include <support/TempDir.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -332,8 +335,8 @@ TEST_F(ApuracaoWindowsTest, RendersBothWindows)
         " BASE_CALCULO_ICMS, VALOR_ICMS, VLR_IPI_ITEM) VALUES"
         " (1, '2023-02-03', 'MS', '5101', 1000, 1000, 170, 50), (2, '2023-02-10', 'SP', '6101', 500, 500, "
         "60, 0);"));
-    const QString pasta = qEnvironmentVariable("KORVA_SHOTS_DIR", QDir::tempPath());
-    QDir().mkpath(pasta);
+    TempDir fotos;
+    const QString pasta = shotsFolder(fotos);
     comLista([&] {
         lista->resize(1000, 520);
         lista->show();

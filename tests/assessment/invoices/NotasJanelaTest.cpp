@@ -24,6 +24,7 @@
 
 #include <support/ExternalTool.h>
 #include <support/QtPrinters.h>
+#include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
 #include <QCoreApplication>
@@ -75,8 +76,7 @@ protected:
     }
     void foto(QWidget& w, const char* nome)
     {
-        const QString pasta = qEnvironmentVariable("KORVA_SHOTS_DIR", QDir::tempPath());
-        QDir().mkpath(pasta);
+        const QString pasta = shotsFolder(fotos);
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(pasta + QLatin1Char('/') + QString::fromLatin1(nome)));
     }
@@ -90,6 +90,7 @@ protected:
     }
 
     dialogs::ScopedScriptedDialogs dialogos;
+    TempDir fotos;
     std::unique_ptr<TF_ApuracaoIcmsIPI> lista;
     TF_ApuracaoIcmsIPIDetalhe* detalhe = nullptr;
     std::map<QString, std::function<int(QDialog&)>> janelas;

@@ -17,6 +17,9 @@
 
 #include <dialogs/ScriptedDialogs.h>
 
+#include <support/ShotsFolder.h>
+#include <support/TempDir.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -101,11 +104,11 @@ protected:
         pintor.drawText(titulo.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, cima.windowTitle());
         pintor.drawPixmap(canto, cima.grab());
         pintor.end();
-        const QString pasta = qEnvironmentVariable("KORVA_SHOTS_DIR", QDir::tempPath());
-        QDir().mkpath(pasta);
+        const QString pasta = shotsFolder(fotos);
         EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + QString::fromLatin1(nome)));
     }
 
+    TempDir fotos;
     std::unique_ptr<TF_ApuracaoIcmsIPI> lista;
     TF_ApuracaoIcmsIPIDetalhe* detalhe = nullptr;
     std::map<QString, std::function<int(QDialog&)>> janelas;

@@ -11,6 +11,7 @@
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
 #include <support/ExternalTool.h>
+#include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
@@ -268,12 +269,12 @@ TEST_F(ExportacaoPGVATTest, AFailedRegistrationIsOfferedInTheReport)
         // The printed report, kept as a picture.
         efd::InconsistenciasModel modelo(run.inconsistencias());
         const auto rb = RB_Inscricao(&modelo);
-        QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-        const QString pdf = QStringLiteral(KORVA_SHOTS_DIR "/pgvat_inconsistencias.pdf");
+        const QString shots = shotsFolder(dir);
+        const QString pdf = shots + QStringLiteral("/pgvat_inconsistencias.pdf");
         kreport::ReportRenderer(*rb).writePdf(pdf);
         runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                              QStringLiteral("-singlefile"), pdf,
-                                             QStringLiteral(KORVA_SHOTS_DIR "/pgvat_inconsistencias")});
+                                             shots + QStringLiteral("/pgvat_inconsistencias")});
         const QString texto = pdfPages(pdf).join(u'\f');
         for (const char* t : {"Inconsistências Inscrição Estadual", "Fazenda Boa Vista Ltda", "307.123.465"})
             EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
@@ -292,8 +293,7 @@ TEST_F(ExportacaoPGVATTest, AFailedRegistrationIsOfferedInTheReport)
             preview.resize(900, 700);
             preview.show();
             QCoreApplication::processEvents();
-            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-            preview.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/pgvat_preview_inconsistencias.png"));
+            preview.grab().save(shotsFolder(dir) + QStringLiteral("/pgvat_preview_inconsistencias.png"));
             return int(QDialog::Accepted);
         });
         janela.B_ImprimeClick(nullptr);

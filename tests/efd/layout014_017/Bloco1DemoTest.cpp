@@ -15,6 +15,7 @@
 #include <report/ReportRenderer.h>
 #include <support/ExternalTool.h>
 #include <support/QtPrinters.h>
+#include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
 #include <QDir>
@@ -103,8 +104,7 @@ TEST_F(Bloco1DemoTest, MarchReportAsAPicture)
     ASSERT_FALSE(vistas.isEmpty());
     efd::InconsistenciasModel modelo(vistas);
     const auto rb = RB_Inscricao(&modelo);
-    const QString shots = QStringLiteral(KORVA_SHOTS_DIR);
-    QDir().mkpath(shots);
+    const QString shots = shotsFolder(dir);
     const QString pdf = shots + QStringLiteral("/efd017_inconsistencias_marco.pdf");
     kreport::ReportRenderer(*rb).writePdf(pdf);
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),

@@ -15,6 +15,7 @@
 #include <report/ReportRenderer.h>
 #include <support/ExternalTool.h>
 #include <support/QtPrinters.h>
+#include <support/ShotsFolder.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,12 +153,12 @@ TEST_F(Bloco1InconsistenciasTest, PrintedReport)
 {
     efd::InconsistenciasModel modelo(linhas());
     const auto rb = RB_Inscricao(&modelo);
-    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-    const QString pdf = QStringLiteral(KORVA_SHOTS_DIR "/efd017_inconsistencias_secoes.pdf");
+    const QString shots = shotsFolder(dir);
+    const QString pdf = shots + QStringLiteral("/efd017_inconsistencias_secoes.pdf");
     kreport::ReportRenderer(*rb).writePdf(pdf);
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                          QStringLiteral("-singlefile"), pdf,
-                                         QStringLiteral(KORVA_SHOTS_DIR "/efd017_inconsistencias_secoes")});
+                                         shots + QStringLiteral("/efd017_inconsistencias_secoes")});
     const QString texto = pdfPages(pdf).join(u'\f');
     for (const char* t : {"Inconsistências Inscrição Estadual", "Distribuidora Errada Ltda", "Inconsistências NCM",
                           "Problemas nos Campos do Arquivo", "UNID: campo obrigatório vazio"})
@@ -188,8 +189,7 @@ TEST_F(Bloco1InconsistenciasTest, WindowAsksAndShowsThePreview)
             janela.resize(900, 700);
             janela.show();
             QCoreApplication::processEvents();
-            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-            janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/efd017_preview_inconsistencias.png"));
+            janela.grab().save(shotsFolder(dir) + QStringLiteral("/efd017_preview_inconsistencias.png"));
             return int(QDialog::Accepted);
         });
         w.B_Imprime->click();

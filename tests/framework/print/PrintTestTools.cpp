@@ -17,13 +17,6 @@ void pdfPageToPng(const QString& pdfPath, const QString& pngPath)
             pdfPath, root });
 }
 
-QString shotsDir()
-{
-    const QString dir = QStringLiteral(KORVA_SHOTS_DIR);
-    QDir().mkpath(dir);
-    return dir;
-}
-
 SheetCells::SheetCells(const QString& xlsxPath)
 {
     QStringList shared;

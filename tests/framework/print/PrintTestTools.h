@@ -1,10 +1,11 @@
 #pragma once
 // What the print tests share: command-line tools of the test machine (pdftotext,
 // pdftoppm, unzip), a workbook's first sheet read back, a small in-memory
-// table opened as a dataset, and the folder where pictures are kept.
+// table opened as a dataset; pictures go to shotsFolder().
 #include <db/Connection.h>
 #include <db/Dataset.h>
 #include <support/ExternalTool.h>
+#include <support/ShotsFolder.h>
 
 #include <QMap>
 #include <QString>
@@ -16,8 +17,6 @@ struct sqlite3;
 
 // Renders the first page of a PDF to `pngPath` (pdftoppm, 80 dpi).
 void pdfPageToPng(const QString& pdfPath, const QString& pngPath);
-// The folder for pictures (created when missing).
-QString shotsDir();
 
 // The first sheet of a workbook: cells by reference ("B2") with shared strings
 // resolved; `types` holds each cell's "t" attribute ("s" for text, "" for numbers).

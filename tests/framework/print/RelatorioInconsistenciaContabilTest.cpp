@@ -40,7 +40,7 @@ TEST(RelatorioInconsistenciaContabil, PrintsHeadsRowsWrappedDescriptionAndFooter
     TempDir dir;
     const QString pdf = dir.file(QStringLiteral("inconsistencias.pdf"));
     kreport::ReportRenderer(*report).writePdf(pdf);
-    pdfPageToPng(pdf, shotsDir() + QStringLiteral("/inconsistencias-page1.png"));
+    pdfPageToPng(pdf, shotsFolder(dir) + QStringLiteral("/inconsistencias-page1.png"));
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QString& page = pages[0];

@@ -58,7 +58,7 @@ TEST_F(ListagemTest, PdfHoldsTitleCaptionsRowsAndPageNumbers)
     const auto report = listing.Relatorio(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0)));
     const QString pdf = dir.file(QStringLiteral("listagem.pdf"));
     kreport::ReportRenderer(*report).writePdf(pdf);
-    pdfPageToPng(pdf, shotsDir() + QStringLiteral("/listagem-page1.png"));
+    pdfPageToPng(pdf, shotsFolder(dir) + QStringLiteral("/listagem-page1.png"));
 
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
@@ -93,7 +93,7 @@ TEST_F(ListagemTest, WideGridPrintsOnALandscapePageWithItsFooter)
     const auto report = listing.Relatorio(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0)));
     const QString pdf = dir.file(QStringLiteral("larga.pdf"));
     kreport::ReportRenderer(*report).writePdf(pdf);
-    pdfPageToPng(pdf, shotsDir() + QStringLiteral("/listagem-landscape-page1.png"));
+    pdfPageToPng(pdf, shotsFolder(dir) + QStringLiteral("/listagem-landscape-page1.png"));
     const QString info = runTool(QStringLiteral("pdfinfo"), { pdf });
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))))
         << info.toStdString();

@@ -106,7 +106,7 @@ TEST_F(PreviewTest, ShowsPagesAndFollowsThePageButtons)
                 p.findChild<QToolButton*>(QString::fromLatin1(name))->toolTip(), QString::fromUtf8(hint));
 
         QImage shot = p.grab().toImage();
-        EXPECT_TRUE(shot.save(shotsDir() + QStringLiteral("/preview.png")));
+        EXPECT_TRUE(shot.save(shotsFolder(dir) + QStringLiteral("/preview.png")));
     });
 }
 

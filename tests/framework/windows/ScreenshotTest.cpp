@@ -15,6 +15,9 @@
 #include <widgets/DateEditor.h>
 #include <widgets/FieldBinder.h>
 
+#include <ShotsFolder.h>
+#include <TempDir.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
@@ -52,15 +55,14 @@ class ScreenshotTest : public WindowsFixture {
 protected:
     void foto(QWidget& w, const char* nome)
     {
-        QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
         if (!w.isVisible())
             w.show();
-        const QString path
-            = QStringLiteral(KORVA_SHOTS_DIR "/") + QString::fromUtf8(nome) + QStringLiteral(".png");
+        const QString path = shotsFolder(fotos) + u'/' + QString::fromUtf8(nome) + QStringLiteral(".png");
         const QPixmap p = w.grab();
         EXPECT_FALSE(p.isNull()) << nome;
         EXPECT_TRUE(p.save(path)) << path.toStdString();
     }
+    TempDir fotos;
 };
 
 TEST_F(ScreenshotTest, BaseWindows)
