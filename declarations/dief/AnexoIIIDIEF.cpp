@@ -1,4 +1,5 @@
 #include "AnexoIIIDIEF.h"
+#include "RegistrosDIEF.h"
 
 #include <declarations/common/SqlDeclaracao.h>
 
@@ -8,7 +9,7 @@ namespace dief {
 
 QString AnexoIIIDIEF::sql(const QString& componente)
 {
-    return decl::carregaSql(QStringLiteral(":/declarations/dief/sql/") + componente + QStringLiteral(".sql"));
+    return sqlDIEF(componente);
 }
 
 QString AnexoIIIDIEF::sqlReceitas()

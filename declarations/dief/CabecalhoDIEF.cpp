@@ -1,4 +1,5 @@
 #include "CabecalhoDIEF.h"
+#include "RegistrosDIEF.h"
 
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/SqlDeclaracao.h>
@@ -8,11 +9,6 @@
 namespace dief {
 
 namespace {
-
-QString sql(const QString& componente)
-{
-    return decl::carregaSql(QStringLiteral(":/declarations/dief/sql/") + componente + QStringLiteral(".sql"));
-}
 
 QVariant textoOuNulo(const QString& t)
 {
@@ -43,10 +39,10 @@ CabecalhoDIEF CabecalhoDIEF::carrega(
     kdb::Connection& db, int codigoEmpresa, const QDate& dataInicial, const QDate& dataFinal)
 {
     const kdb::Params empresa { { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa } };
-    const bool completo = !db.selectValue(sql(QStringLiteral("Q_VerificaParametros")), empresa).isNull();
+    const bool completo = !db.selectValue(sqlDIEF(QStringLiteral("Q_VerificaParametros")), empresa).isNull();
 
     CabecalhoDIEF c;
-    kdb::Query q(db, sql(QStringLiteral("Q_Dief")));
+    kdb::Query q(db, sqlDIEF(QStringLiteral("Q_Dief")));
     q.setParams(empresa);
     q.open();
     if (!q.eof()) {
@@ -70,7 +66,7 @@ CabecalhoDIEF CabecalhoDIEF::carrega(
     c.geraDadosAnoAnterior = false;
 
     if (c.nomeContador.trimmed().isEmpty()) {
-        kdb::Query contador(db, sql(QStringLiteral("Q_Contador")));
+        kdb::Query contador(db, sqlDIEF(QStringLiteral("Q_Contador")));
         contador.setParams({ { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa },
             { QStringLiteral("DT_INICIAL"), dataInicial.toString(Qt::ISODate) },
             { QStringLiteral("DT_FINAL"), dataFinal.toString(Qt::ISODate) } });
@@ -108,7 +104,7 @@ QStringList CabecalhoDIEF::recusas() const
 
 void CabecalhoDIEF::grava(kdb::Connection& db, int codigoEmpresa, int idApuracao) const
 {
-    const int n = db.execute(sql(QStringLiteral("Q_Upd_DIEF")),
+    const int n = db.execute(sqlDIEF(QStringLiteral("Q_Upd_DIEF")),
         { { QStringLiteral("TIPO_DECLARACAO_DIEF"), tipoDeclaracao },
             { QStringLiteral("TIPO_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(tipoTributacao) },
             { QStringLiteral("FORMA_TRIBUTACAO_IMPOSTO_DIEF"), QString::number(formaTributacao) },

@@ -22,11 +22,6 @@ namespace {
 
 using Valores = QHash<QString, QVariant>;
 
-QString sql(const QString& componente)
-{
-    return decl::carregaSql(QStringLiteral(":/declarations/dief/sql/") + componente + QStringLiteral(".sql"));
-}
-
 QString tira(QString t, const QString& caracteres)
 {
     for (QChar c : caracteres)
@@ -122,14 +117,14 @@ void ExportacaoDIEF::carregaFiliais(kdb::Connection& db, int codigoEmpresa)
 {
     db.execute(QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 55"));
     db.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 55, CODIGO_FILIAL FROM (")
-            + sql(QStringLiteral("Q_Filiais")) + QStringLiteral(")"),
+            + sqlDIEF(QStringLiteral("Q_Filiais")) + QStringLiteral(")"),
         { { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa } });
 }
 
 QStringList ExportacaoDIEF::cfopsSemOperacaoST()
 {
     QStringList cfops;
-    kdb::Query q(db_, sql(QStringLiteral("Q_ValidaRegistro88A2")));
+    kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_ValidaRegistro88A2")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
         const QString c = q.field(QStringLiteral("CFOP")).asString().trimmed();
@@ -187,7 +182,7 @@ void ExportacaoDIEF::escreveConsulta(
     decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(tipo);
-    kdb::Query q(db_, sql(componente));
+    kdb::Query q(db_, sqlDIEF(componente));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next())
         arquivo.escreve(def,
@@ -198,7 +193,7 @@ void ExportacaoDIEF::escreveConsulta(
 void ExportacaoDIEF::escreve10(decl::ArquivoDeclaracao& arquivo)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(QStringLiteral("8810"));
-    kdb::Query q(db_, sql(QStringLiteral("Q_88_Subtipo10")));
+    kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_88_Subtipo10")));
     q.setParams(parametros());
     q.open();
     const QString documento = QStringLiteral("empresa %1").arg(p_.codigoEmpresa);
@@ -264,7 +259,7 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
                     def.tipo, QStringLiteral("ID"));
             return int(id);
         };
-        kdb::Query despesas(db_, sql(QStringLiteral("Q_DespesasDIEF")));
+        kdb::Query despesas(db_, sqlDIEF(QStringLiteral("Q_DespesasDIEF")));
         despesas.setParams(parametros());
         for (despesas.open(); !despesas.eof(); despesas.next()) {
             const QString campo = campoCodigo(posicao(despesas, kCodigosDespesa, r13));
@@ -273,7 +268,7 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
             v13.insert(campo, deCentavos(c));
             total13 += c;
         }
-        kdb::Query estoque(db_, sql(QStringLiteral("Q_EstoqueDIEF")));
+        kdb::Query estoque(db_, sqlDIEF(QStringLiteral("Q_EstoqueDIEF")));
         estoque.setParams(parametros());
         for (estoque.open(); !estoque.eof(); estoque.next()) {
             const int n = posicao(estoque, kCodigosEstoque, r14);
@@ -304,7 +299,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
     const decl::DefRegistro& r19 = t.registro(QStringLiteral("8819"));
     const decl::DefRegistro& r20 = t.registro(QStringLiteral("8820"));
     const QString doc = QStringLiteral("apuração %1").arg(p_.idApuracaoIcms);
-    kdb::Query q(db_, sql(QStringLiteral("Q_ApuracaoDIEF")));
+    kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_ApuracaoDIEF")));
     q.setParams(parametros());
     q.open();
     if (q.eof())
@@ -368,7 +363,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
 void ExportacaoDIEF::escreve21(decl::ArquivoDeclaracao& arquivo)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(QStringLiteral("8821"));
-    kdb::Query q(db_, sql(QStringLiteral("Q_88_Subtipo21_A3")));
+    kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_88_Subtipo21_A3")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
         const QString doc
@@ -392,7 +387,7 @@ void ExportacaoDIEF::escreve21(decl::ArquivoDeclaracao& arquivo)
 void ExportacaoDIEF::escreve23(decl::ArquivoDeclaracao& arquivo)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(QStringLiteral("8823"));
-    kdb::Query q(db_, sql(QStringLiteral("Q_88_Subtipo23_A2")));
+    kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_88_Subtipo23_A2")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
         const bool pessoa = q.field(QStringLiteral("TIPO_PESSOA")).asString().trimmed() == QLatin1String("F");

@@ -1,5 +1,7 @@
 #include "RegistrosDIEF.h"
 
+#include <declarations/common/SqlDeclaracao.h>
+
 namespace dief {
 
 namespace {
@@ -106,6 +108,11 @@ const decl::TabelaRegistros& registrosDIEF()
 {
     static const decl::TabelaRegistros tabela = monta();
     return tabela;
+}
+
+QString sqlDIEF(const QString& componente)
+{
+    return decl::carregaSql(QStringLiteral(":/declarations/dief/sql/") + componente + QStringLiteral(".sql"));
 }
 
 } // namespace dief

@@ -20,4 +20,7 @@ const decl::TabelaRegistros& registrosDIEF();
 // "V_VALUE_01" ...: the field of the code at position n (1-based).
 QString campoCodigo(int n);
 
+// The text of one of the DIEF's query files (declarations/dief/sql/).
+QString sqlDIEF(const QString& componente);
+
 } // namespace dief

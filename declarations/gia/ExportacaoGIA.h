@@ -114,4 +114,10 @@ QString xmlLatin1(const QString& texto);
 // An MT amount: decimal point, two decimals, no grouping ("0.00" for Null).
 QString valorMT(const QVariant& valor);
 
+// The first letter of a code as typed (blanks around it left out).
+inline QString primeiro(const QString& texto)
+{
+    return texto.trimmed().left(1);
+}
+
 } // namespace gia

@@ -8,15 +8,6 @@
 
 namespace gia {
 
-namespace {
-
-QString primeiro(const QString& texto)
-{
-    return texto.trimmed().left(1);
-}
-
-} // namespace
-
 void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 {
     const Geracao g = p_.geracao;

@@ -86,11 +86,6 @@ QString dataMT(const kdb::Field& f)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString primeiro(const QString& texto)
-{
-    return texto.trimmed().left(1);
-}
-
 QString semCaracteres(QString texto, const QString& tirar)
 {
     for (QChar c : tirar)

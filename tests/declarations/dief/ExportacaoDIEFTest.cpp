@@ -4,6 +4,7 @@
 // records of February carry each code at its position with the totals; the
 // summary's subtotals agree with their parts; every write error fails the
 // run and keeps the earlier file.
+#include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/dief/AnexoIIIDIEF.h>
 #include <declarations/dief/CabecalhoDIEF.h>
@@ -321,8 +322,7 @@ INSERT INTO "KORVA_FIS.SALDO_CONTA" (ID_SALDO_CONTA, CODIGO_CONTA_CONTABIL, ID_F
     janela.Q_Despesas.first();
     EXPECT_DOUBLE_EQ(janela.Q_Despesas.field(QStringLiteral("V_VALUE")).asDouble(), 1610.5);
     janela.pgcImpostos->setCurrentWidget(janela.tabAnoAnterior);
-    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-    janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela_ano_anterior.png"));
+    janela.grab().save(shotsFolder(dir) + QStringLiteral("/dief_janela_ano_anterior.png"));
     janela.cbxGeraDados->click();
     EXPECT_FALSE(janela.Q_Estoque.isOpen());
 }
@@ -535,18 +535,17 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
     ASSERT_EQ(janela.Q_88_Subtipo20_B.rowCount(), 9);
     janela.Q_88_Subtipo20_B.moveTo(5);
     EXPECT_DOUBLE_EQ(janela.Q_88_Subtipo20_B.field(QStringLiteral("VALOR")).asDouble(), 700);
-    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-    janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela.png"));
+    janela.grab().save(shotsFolder(dir) + QStringLiteral("/dief_janela.png"));
 
     // The row editor opens on a new row of the reference month; closing it
     // unsaved leaves no row.
     janela.pgcImpostos->setCurrentWidget(janela.tabAnexoIII);
-    janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_janela_anexo3.png"));
+    janela.grab().save(shotsFolder(dir) + QStringLiteral("/dief_janela_anexo3.png"));
     {
-        ModalShow::Scoped modal([](QDialog& editor) {
+        ModalShow::Scoped modal([this](QDialog& editor) {
             editor.show();
             editor.findChild<QLineEdit*>(QStringLiteral("dbeReceita"))->setText(QStringLiteral("1113"));
-            editor.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dief_editor_anexo3.png"));
+            editor.grab().save(shotsFolder(dir) + QStringLiteral("/dief_editor_anexo3.png"));
             EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("dbeReferencia"))->text(),
                 QStringLiteral("03/2023"));
             return int(QDialog::Rejected);

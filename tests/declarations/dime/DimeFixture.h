@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QStringList>
 
+// An amount as the DIME writes it: cents in 17 digits.
+inline QString v(qint64 centavos)
+{
+    return QStringLiteral("%1").arg(centavos, 17, 10, QLatin1Char('0'));
+}
+
 class DimeFixture : public FrameworkFixture {
 protected:
     void SetUp() override

@@ -13,10 +13,6 @@
 namespace {
 
 // An amount as the file holds it: cents on 17 digits.
-QString v(qint64 centavos)
-{
-    return QStringLiteral("%1").arg(centavos, 17, 10, QLatin1Char('0'));
-}
 QString z()
 {
     return v(0);

@@ -3,6 +3,7 @@
 // unfinished, so the launcher does not stamp it.
 #include "DimeFixture.h"
 
+#include <support/ShotsFolder.h>
 #include <assessment/launch/RegistroExportadores.h>
 #include <declarations/dime/TF_ExportacaoDIME.h>
 #include <framework/start/ModalShow.h>
@@ -25,10 +26,6 @@
 namespace {
 
 // An amount as the file holds it: cents on 17 digits.
-QString v(qint64 centavos)
-{
-    return QStringLiteral("%1").arg(centavos, 17, 10, QLatin1Char('0'));
-}
 
 class TF_ExportacaoDIMETest : public DimeFixture {
 protected:
@@ -114,13 +111,12 @@ TEST_F(TF_ExportacaoDIMETest, TheGridsBecomeTheirRecords)
     j->resize(900, 720);
     j->show();
     QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
     j->PageControl3->setCurrentIndex(0);
     j->PageControl1->setCurrentIndex(1);
-    j->grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dime_anual.png"));
+    j->grab().save(shotsFolder(dir) + QStringLiteral("/dime_anual.png"));
     j->PageControl1->setCurrentIndex(0);
     QCoreApplication::processEvents();
-    j->grab().save(QStringLiteral(KORVA_SHOTS_DIR "/dime_janela.png"));
+    j->grab().save(shotsFolder(dir) + QStringLiteral("/dime_janela.png"));
 
     dialogs::ScopedScriptedDialogs d;
     j->B_Visualiza->click();

@@ -5,6 +5,7 @@
 // every other state, and each demo file against its layout.
 #include "VerificaTextoGIA.h"
 
+#include <support/ShotsFolder.h>
 #include <assessment/demo/ApuracoesDemo.h>
 #include <assessment/launch/RegistroExportadores.h>
 #include <declarations/gia/TF_ExportacaoNovaGIA.h>
@@ -51,12 +52,11 @@ protected:
             return {QStringLiteral("<sem arquivo>")};
         return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
-    static void foto(QDialog& janela, const char* nome)
+    void foto(QDialog& janela, const char* nome)
     {
         janela.show();
         QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-        janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/") + QString::fromLatin1(nome));
+        janela.grab().save(shotsFolder(dir) + QStringLiteral("/") + QString::fromLatin1(nome));
     }
 
     TempDir dir;

@@ -167,8 +167,9 @@ TEST_F(ExportacaoPGVATTest, WritesTheWholeFile)
     for (const QString& l : got) {
         const QString reg = l.left(4);
         ++contagem[reg];
-        if (const efd::RegisterFields* r = campos.find(reg))
+        if (const efd::RegisterFields* r = campos.find(reg)) {
             EXPECT_EQ(l.count(u'|') + 1, r->size()) << l.toStdString();
+        }
     }
     for (const QString& l : got.filter(QRegularExpression(QStringLiteral("^9900\\|")))) {
         const QStringList f = l.split(u'|');

@@ -5,6 +5,7 @@
 // without its date), the logs, the trailer's informant and the window.
 #include "SintegraLinhas.h"
 
+#include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/sintegra/ExportacaoSintegra.h>
 #include <declarations/sintegra/RegrasSintegra.h>
@@ -312,8 +313,7 @@ TEST_F(ExportacaoSintegraTest, TheWindowDrivesTheRun)
             janela.B_Visualiza->click();
             EXPECT_TRUE(janela.concluido());
             EXPECT_TRUE(janela.b_Inconsistencia->isVisibleTo(&janela));
-            QDir().mkpath(QStringLiteral(KORVA_SHOTS_DIR));
-            janela.grab().save(QStringLiteral(KORVA_SHOTS_DIR "/sintegra_janela.png"));
+            janela.grab().save(shotsFolder(dir) + QStringLiteral("/sintegra_janela.png"));
             janela.b_Inconsistencia->click();
             EXPECT_EQ(dd->texts_shown(),
                       QStringList({QStringLiteral("Processamento Concluído!"),
