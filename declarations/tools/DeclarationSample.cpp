@@ -25,6 +25,7 @@
 #include <framework/database/TDataModule_Library.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
                 CalculoApuracao(db).Apura(id);
             FechamentoApuracao(db).Fecha(id);
         }
+        const QDateTime inicioExecucao = QDateTime::currentDateTime().addSecs(-1);
         if (nome == QLatin1String("dma")) {
             dma::ExportacaoDMA run(db, empresa, int(id), inicio, fim, out);
             run.GerarArquivo();
@@ -170,6 +172,7 @@ int main(int argc, char** argv)
             sintegra::ExportacaoSintegra run(db, {.codigoEmpresa = empresa, .dataInicial = inicio, .dataFinal = fim,
                                                   .caminhoArquivo = out, .ufEmpresa = uf, .tipo54e75 = true,
                                                   .tipo74 = true, .dataBase = fim});
+            run.gerar();
         } else if (nome == QLatin1String("dief")) {
             dief::CabecalhoDIEF cabecalho = dief::CabecalhoDIEF::carrega(db, empresa, inicio, fim);
             cabecalho.geraDadosAnoAnterior = inicio.month() == 2;
@@ -186,7 +189,14 @@ int main(int argc, char** argv)
         DataModule_Library = nullptr;
         module.reset();
         sqlite3_close_v2(handle);
-        QTextStream(stdout) << nome << ": " << QFileInfo(out).absoluteFilePath() << "\n";
+        // A run that returned without writing its file is no success.
+        const QFileInfo escrito(out);
+        if (!escrito.exists() || escrito.lastModified() < inicioExecucao) {
+            QTextStream(stderr) << "declaration-sample: o arquivo " << escrito.absoluteFilePath()
+                                << " não foi gerado\n";
+            return 1;
+        }
+        QTextStream(stdout) << nome << ": " << escrito.absoluteFilePath() << "\n";
         return 0;
     } catch (const dialogs::SilentAbort&) {
     } catch (const std::exception& e) {
