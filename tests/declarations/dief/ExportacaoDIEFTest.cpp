@@ -4,6 +4,7 @@
 // records of February carry each code at its position with the totals; the
 // summary's subtotals agree with their parts; every write error fails the
 // run and keeps the earlier file.
+#include <support/LinhasArquivo.h>
 #include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/dief/AnexoIIIDIEF.h>
@@ -152,12 +153,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
 
     QStringList linhas() const
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return { QStringLiteral("<sem arquivo>") };
-        const QByteArray b = f.readAll();
-        EXPECT_TRUE(b.endsWith("\r\n"));
-        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return linhasCrLf(arquivo);
     }
 
     QVariant banco(const QString& coluna, int id)

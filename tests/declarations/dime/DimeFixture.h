@@ -3,6 +3,7 @@
 // branch 11 (one CNPJ), company 12 of another CNPJ, the closed assessment
 // 500 of March 2023 and a few entries and exits around that month.
 #include <framework/support/FrameworkFixture.h>
+#include <support/LinhasArquivo.h>
 #include <support/TempDir.h>
 
 #include <QFile>
@@ -61,19 +62,12 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUM
     // The lines of the file, each checked to end with CR LF.
     QStringList linhas() const
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<sem arquivo>")};
-        const QByteArray b = f.readAll();
-        EXPECT_TRUE(b.endsWith("\r\n"));
-        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return linhasCrLf(arquivo);
     }
 
     void arquivoAnterior()
     {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("anterior\r\n");
+        escreveArquivoAnterior(arquivo);
     }
 
     TempDir dir;

@@ -6,6 +6,7 @@
 #include <declarations/dma/ExportacaoDMA.h>
 #include <declarations/dma/RegistrosDMA.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/LinhasArquivo.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
@@ -80,19 +81,12 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUM
 
     QStringList linhas() const
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<sem arquivo>")};
-        const QByteArray b = f.readAll();
-        EXPECT_TRUE(b.endsWith("\r\n"));
-        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return linhasCrLf(arquivo);
     }
 
     void arquivoAnterior()
     {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("anterior\r\n");
+        escreveArquivoAnterior(arquivo);
     }
 
     TempDir dir;

@@ -10,6 +10,7 @@
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/LinhasArquivo.h>
 #include <support/QtPrinters.h>
 #include <support/TempDir.h>
 
@@ -168,9 +169,7 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PE
     }
     void arquivoAnterior()
     {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("anterior\r\n");
+        escreveArquivoAnterior(arquivo);
     }
     QString f(const QString& linha, const char* nome, Geracao g = Geracao::Nova0210) const
     {

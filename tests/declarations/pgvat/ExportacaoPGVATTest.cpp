@@ -10,6 +10,7 @@
 #include <framework/print/TF_Preview.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/LinhasArquivo.h>
 #include <support/ExternalTool.h>
 #include <support/ShotsFolder.h>
 #include <support/TempDir.h>
@@ -91,12 +92,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
 
     QStringList linhas() const
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<sem arquivo>")};
-        const QByteArray b = f.readAll();
-        EXPECT_TRUE(b.endsWith("\r\n"));
-        return QString::fromLatin1(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return linhasCrLf(arquivo);
     }
 
     TempDir dir;
