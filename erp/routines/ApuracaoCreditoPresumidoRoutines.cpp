@@ -103,7 +103,7 @@ void registerApuracaoCreditoPresumidoRoutines(sqlite3* db)
 }
 
 namespace {
-const RoutineRegistration reg(&registerApuracaoCreditoPresumidoRoutines);
+const RoutineRegistration regApuracaoCreditoPresumidoRoutines(&registerApuracaoCreditoPresumidoRoutines);
 }
 
 } // namespace erp

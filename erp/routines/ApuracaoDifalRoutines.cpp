@@ -191,7 +191,7 @@ void registerApuracaoDifalRoutines(sqlite3* db)
 }
 
 namespace {
-const RoutineRegistration reg(&registerApuracaoDifalRoutines);
+const RoutineRegistration regApuracaoDifalRoutines(&registerApuracaoDifalRoutines);
 }
 
 } // namespace erp

@@ -115,7 +115,7 @@ void registerApuracaoIcmsRoutines(sqlite3* db)
 }
 
 namespace {
-const RoutineRegistration reg(&registerApuracaoIcmsRoutines);
+const RoutineRegistration regApuracaoIcmsRoutines(&registerApuracaoIcmsRoutines);
 }
 
 } // namespace erp

@@ -137,7 +137,7 @@ void registerApuracaoIcmsStRoutines(sqlite3* db)
 }
 
 namespace {
-const RoutineRegistration reg(&registerApuracaoIcmsStRoutines);
+const RoutineRegistration regApuracaoIcmsStRoutines(&registerApuracaoIcmsStRoutines);
 }
 
 } // namespace erp

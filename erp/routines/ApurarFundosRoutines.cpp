@@ -178,7 +178,7 @@ void registerApurarFundosRoutines(sqlite3* db)
 }
 
 namespace {
-const RoutineRegistration reg(&registerApurarFundosRoutines);
+const RoutineRegistration regApurarFundosRoutines(&registerApurarFundosRoutines);
 }
 
 } // namespace erp

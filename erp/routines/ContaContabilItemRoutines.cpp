@@ -40,7 +40,7 @@ void registerContaContabilItemRoutines(sqlite3* db)
     });
 }
 
-const RoutineRegistration reg(&registerContaContabilItemRoutines);
+const RoutineRegistration regContaContabilItemRoutines(&registerContaContabilItemRoutines);
 
 } // namespace
 

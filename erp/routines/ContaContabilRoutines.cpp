@@ -31,7 +31,7 @@ void registerContaContabilRoutines(sqlite3* db)
     }, true);
 }
 
-const RoutineRegistration reg(&registerContaContabilRoutines);
+const RoutineRegistration regContaContabilRoutines(&registerContaContabilRoutines);
 
 } // namespace
 

@@ -118,7 +118,7 @@ void registerDiefRoutines(sqlite3* db)
         });
 }
 
-const RoutineRegistration reg(&registerDiefRoutines);
+const RoutineRegistration regDiefRoutines(&registerDiefRoutines);
 
 } // namespace
 

@@ -99,7 +99,7 @@ void registerEfdBloco1Routines(sqlite3* db)
     }, true);
 }
 
-const RoutineRegistration reg(&registerEfdBloco1Routines);
+const RoutineRegistration regEfdBloco1Routines(&registerEfdBloco1Routines);
 
 } // namespace
 

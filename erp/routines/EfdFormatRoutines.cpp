@@ -118,7 +118,7 @@ void registerEfdFormatRoutines(sqlite3* db)
             throw ErpError(QStringLiteral("Não foi possível registrar a rotina TRUNC"));
 }
 
-const RoutineRegistration reg(&registerEfdFormatRoutines);
+const RoutineRegistration regEfdFormatRoutines(&registerEfdFormatRoutines);
 
 } // namespace
 

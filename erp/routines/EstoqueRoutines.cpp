@@ -127,7 +127,7 @@ void registerEstoqueRoutines(sqlite3* db)
                   });
 }
 
-const RoutineRegistration reg(&registerEstoqueRoutines);
+const RoutineRegistration regEstoqueRoutines(&registerEstoqueRoutines);
 
 } // namespace
 

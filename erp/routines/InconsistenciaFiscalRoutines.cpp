@@ -261,7 +261,7 @@ void registerInconsistenciaFiscalRoutines(sqlite3* db)
         throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(kNome));
 }
 
-const RoutineRegistration reg(&registerInconsistenciaFiscalRoutines);
+const RoutineRegistration regInconsistenciaFiscalRoutines(&registerInconsistenciaFiscalRoutines);
 
 } // namespace
 
