@@ -168,8 +168,31 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::FormShow(const QString& ufEmpresa)
     PgcArquivos->setCurrentIndex(0);
     for (QLineEdit* e : {EdtSalvarEmEFD, EdtSalvarEmGIA, EdtSalvarEmSintegra, EdtSalvarEmDIME, EdtSalvarEmDma})
         e->clear();
-    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDIME), ufEmpresa == QLatin1String("SC"));
-    PgcArquivos->setTabVisible(PgcArquivos->indexOf(tabDMA), ufEmpresa == QLatin1String("BA"));
+    // The state's own tabs are taken out and put back in place: a tab made
+    // visible again while the page control is hidden stays off its bar.
+    const struct {
+        QWidget* aba;
+        const char* titulo;
+        QWidget* depoisDe;
+        bool visivel;
+    } estaduais[] = {
+        {tabDMA, "DMA", b_GerarArquivoGIA->parentWidget(), ufEmpresa == QLatin1String("BA")},
+        {tabDIME, "DIME", tabDMA, ufEmpresa == QLatin1String("SC")},
+    };
+    for (const auto& e : estaduais) {
+        const int i = PgcArquivos->indexOf(e.aba);
+        if (i >= 0)
+            PgcArquivos->removeTab(i);
+    }
+    for (const auto& e : estaduais) {
+        if (!e.visivel)
+            continue;
+        int depois = PgcArquivos->indexOf(e.depoisDe);
+        if (depois < 0)
+            depois = PgcArquivos->indexOf(b_GerarArquivoGIA->parentWidget());
+        PgcArquivos->insertTab(depois + 1, e.aba, QString::fromLatin1(e.titulo));
+    }
+    PgcArquivos->setCurrentIndex(0);
 }
 
 // --- shared steps ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -486,6 +487,41 @@ TEST_F(LancamentoJanelaTest, BotoesDePastaPropoemONomeDoPeriodo)
         }
     });
     dialogs::setProvider(std::move(anterior));
+}
+
+} // namespace
+
+namespace {
+
+// The DMA tab belongs to Bahia and the DIME tab to Santa Catarina: opening
+// the detail window on groups of other states, one after another, takes them
+// off the bar and puts them back after the GIA tab.
+TEST_F(LancamentoJanelaTest, AbasEstaduaisSeguemOEstadoDoGrupo)
+{
+    const struct {
+        const char* uf;
+        QStringList abas;
+    } casos[] = {
+        {"MS", {"EFD", "Sintegra", "GIA", "PGVAT", "DIEF"}},
+        {"SC", {"EFD", "Sintegra", "GIA", "DIME", "PGVAT", "DIEF"}},
+        {"BA", {"EFD", "Sintegra", "GIA", "DMA", "PGVAT", "DIEF"}},
+        {"SP", {"EFD", "Sintegra", "GIA", "PGVAT", "DIEF"}},
+        {"SC", {"EFD", "Sintegra", "GIA", "DIME", "PGVAT", "DIEF"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.uf);
+        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET UF = :UF"), {{QStringLiteral("UF"), QString::fromLatin1(c.uf)}});
+        lista->QryEmpresa.refresh();
+        comDetalhe(10, [&] {
+            QTabWidget* abas = detalhe->arquivos->PgcArquivos;
+            QStringList titulos;
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->isTabVisible(i))
+                    titulos << abas->tabText(i);
+            EXPECT_EQ(titulos, c.abas);
+            EXPECT_EQ(abas->currentIndex(), 0);
+        });
+    }
 }
 
 } // namespace
