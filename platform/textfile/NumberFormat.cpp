@@ -214,6 +214,48 @@ std::size_t writeWholeNumber(char* out, std::size_t size, double value, int deci
     return n;
 }
 
+// An amount in cents below 10^13 (most amounts of a file) whose double is the
+// nearest to its cents: doubles there lie closer than a cent, so those cents
+// are its shortest decimal as well, and the noise step leaves them as they
+// are. False for any other value, which takes the general way.
+bool writeCents(char* out, std::size_t size, double value, int decimals, std::size_t& written)
+{
+    if (decimals < 2 || !(std::fabs(value) < 1e13))
+        return false;
+    const long long cents = std::llround(value * 100.0);
+    if (static_cast<double>(cents) / 100.0 != value)
+        return false;
+    char digits[24];
+    const unsigned long long magnitude = cents < 0 ? 0ull - static_cast<unsigned long long>(cents)
+                                                   : static_cast<unsigned long long>(cents);
+    const std::size_t length
+        = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const std::size_t integerDigits = length > 2 ? length - 2 : 1;
+    const std::size_t needed
+        = (cents < 0 ? 1u : 0u) + integerDigits + 1u + static_cast<std::size_t>(decimals);
+    if (needed > size)
+        throw std::invalid_argument("texto numérico maior que o espaço dado");
+    std::size_t n = 0;
+    if (cents < 0)
+        out[n++] = '-';
+    if (length > 2) {
+        std::memcpy(out + n, digits, length - 2);
+        n += length - 2;
+    } else {
+        out[n++] = '0';
+    }
+    out[n++] = ',';
+    if (length < 2)
+        out[n++] = '0';
+    const std::size_t fraction = std::min<std::size_t>(length, 2);
+    std::memcpy(out + n, digits + length - fraction, fraction);
+    n += fraction;
+    std::memset(out + n, '0', static_cast<std::size_t>(decimals - 2));
+    n += static_cast<std::size_t>(decimals - 2);
+    written = n;
+    return true;
+}
+
 } // namespace
 
 std::size_t writeNumberText(char* out, std::size_t size, double value, int decimals, NumberText form)
@@ -223,6 +265,11 @@ std::size_t writeNumberText(char* out, std::size_t size, double value, int decim
             return writeWholeNumber(out, size, value, 0);
         checkDecimals(decimals);
         return writeWholeNumber(out, size, value, decimals);
+    }
+    if (form != NumberText::Unformatted && decimals <= kMaxDecimals) {
+        std::size_t n = 0;
+        if (writeCents(out, size, value, decimals, n))
+            return n;
     }
     Scaled s;
     toNoiseFree(value, s);

@@ -25,6 +25,11 @@ const TruncCase kTruncCases[] = {
     { "integer_kept", "TRUNC(15, 2)", "integer 15" },
     { "numeric_text", "TRUNC('2.679', 1)", "real 2.6" },
     { "null", "TRUNC(NULL, 2)", "null " },
+    { "cents_kept", "TRUNC(1234.56, 2)", "real 1234.56" },
+    { "thousandths_kept", "TRUNC(-0.125, 3)", "real -0.125" },
+    { "cents_near_10_pow_13", "TRUNC(9999999999999.99, 2)", "real 9999999999999.99" },
+    { "a_double_beside_cents", "TRUNC(0.1 + 0.2, 2)", "real 0.3" },
+    { "thousandths_to_cents", "TRUNC(2.675, 2)", "real 2.67" },
 };
 
 TEST(ErpEfdFormatRoutines, TruncTable)

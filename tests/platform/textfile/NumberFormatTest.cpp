@@ -157,6 +157,35 @@ TEST(FormatDecimalSweep, ThreeDecimalValuesRoundLikeDecimals)
     }
 }
 
+// An amount in cents below 10^13, and the doubles just beside it that sums
+// leave, reads as its cents rounded or truncated, with any decimals from 2
+// up: small amounts, millions, and the last ones below 10^13 (beyond, 15
+// significant digits leave fewer than two decimals).
+TEST(FormatDecimalSweep, CentsAndTheirNeighboursReadAsTheirCents)
+{
+    const long long bases[] = {0, 100000000LL, 999999999980000LL};
+    for (const long long base : bases) {
+        for (long long k = -20000; k <= 20000; k += 7) {
+            const long long cents = base + k;
+            const double value = static_cast<double>(cents) / 100.0;
+            const long long magnitude = cents < 0 ? -cents : cents;
+            for (const int decimals : {2, 4}) {
+                const QString expected = QStringLiteral("%1%2,%3%4")
+                                             .arg(cents < 0 ? "-" : "")
+                                             .arg(magnitude / 100)
+                                             .arg(magnitude % 100, 2, 10, QLatin1Char('0'))
+                                             .arg(QString(decimals - 2, u'0'));
+                for (const double v : {value, std::nextafter(value, -1e300), std::nextafter(value, 1e300)}) {
+                    if (cents == 0 && v != 0)
+                        continue; // the neighbours of 0 are below any decimal
+                    ASSERT_EQ(formatDecimal(v, decimals), expected) << "cents " << cents << " value " << v;
+                    ASSERT_EQ(truncateDecimal(v, decimals), expected) << "cents " << cents << " value " << v;
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberFormatErrors, RejectsNonFiniteValuesAndBadDecimals)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
