@@ -135,6 +135,12 @@ QList<RegisterDef> familiaC100()
                                 {liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
                                  liga(QStringLiteral("FCP_GRUPO"), QStringLiteral("FCP_GRUPO")),
                                  liga(QStringLiteral("INTERESTADUAL"), QStringLiteral("INTERESTADUAL"))});
+    // Most groups have no FCP, or carry it in C101: their query is not run
+    // (it asks the same of the group).
+    c191.when = [](const kdb::Query* grupo, RunContext&) {
+        return grupo && grupo->field(QStringLiteral("FCP_GRUPO")).asDouble() > 0
+            && grupo->field(QStringLiteral("INTERESTADUAL")).asInt() == 0;
+    };
     RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
     // The document's adjustments follow its first observation only.
     RegisterDef c197 = registro(QStringLiteral("C197"), c195.code, {ligaNota()});
