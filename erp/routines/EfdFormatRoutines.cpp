@@ -86,15 +86,11 @@ void trunca(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_double(ctx, x == 0 ? 0.0 : x);
         return;
     }
-    // Cents or thousandths below 10^13 / 10^12 that the double holds as their
-    // nearest are their own truncation: doubles there lie closer than that
-    // step, so the text would read back as the same double.
-    if ((decimals == 2 && std::fabs(x) < 1e13) || (decimals == 3 && std::fabs(x) < 1e12)) {
-        const double scale = decimals == 2 ? 100.0 : 1000.0;
-        if (static_cast<double>(std::llround(x * scale)) / scale == x) {
-            sqlite3_result_double(ctx, x);
-            return;
-        }
+    // Cents or thousandths the double holds are their own truncation: the
+    // text would read back as the same double.
+    if ((decimals == 2 || decimals == 3) && textfile::holdsDecimal(x, decimals)) {
+        sqlite3_result_double(ctx, x);
+        return;
     }
     char buf[textfile::kNumberTextSize];
     try {

@@ -214,17 +214,13 @@ std::size_t writeWholeNumber(char* out, std::size_t size, double value, int deci
     return n;
 }
 
-// An amount in cents below 10^13 (most amounts of a file) whose double is the
-// nearest to its cents: doubles there lie closer than a cent, so those cents
-// are its shortest decimal as well, and the noise step leaves them as they
-// are. False for any other value, which takes the general way.
+// An amount in cents (holdsDecimal) written as its cents and the decimals'
+// zeros. False for any other value, which takes the general way.
 bool writeCents(char* out, std::size_t size, double value, int decimals, std::size_t& written)
 {
-    if (decimals < 2 || !(std::fabs(value) < 1e13))
+    if (decimals < 2 || !holdsDecimal(value, 2))
         return false;
     const long long cents = std::llround(value * 100.0);
-    if (static_cast<double>(cents) / 100.0 != value)
-        return false;
     char digits[24];
     const unsigned long long magnitude = cents < 0 ? 0ull - static_cast<unsigned long long>(cents)
                                                    : static_cast<unsigned long long>(cents);
@@ -325,6 +321,14 @@ QString formatUnformatted(double value)
 QString truncateDecimal(double value, int decimals)
 {
     return text(value, decimals, NumberText::Truncated);
+}
+
+bool holdsDecimal(double value, int places)
+{
+    const double scale = places == 2 ? 100.0 : places == 3 ? 1000.0 : 0.0;
+    if (scale == 0.0 || !(std::fabs(value) < 1e15 / scale))
+        return false;
+    return static_cast<double>(std::llround(value * scale)) / scale == value;
 }
 
 } // namespace textfile

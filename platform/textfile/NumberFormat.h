@@ -35,4 +35,10 @@ QString formatUnformatted(double value);
 // Truncated toward zero to `decimals` after the noise step, so 1.1 * 3 to 2 gives "3,30".
 QString truncateDecimal(double value, int decimals);
 
+// Whether value is the double nearest to a decimal of 2 or 3 places below
+// 10^13 or 10^12 (most amounts and quantities): doubles there lie closer than
+// that step, so the decimal is value's shortest one, which the noise step,
+// rounding and truncation to as many places or more leave as it is.
+bool holdsDecimal(double value, int places);
+
 } // namespace textfile
