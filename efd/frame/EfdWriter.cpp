@@ -220,19 +220,20 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
 {
     const std::size_t start = line_.size();
     const qsizetype problemsBefore = problems_.size();
-    const int type = row.columnType(i);
+    const kdb::Query::Column col = row.column(i);
+    const int type = col.type;
     switch (f.kind) {
     case FieldDef::Kind::Text:
     case FieldDef::Kind::Code:
         if (type == SQLITE_INTEGER) {
             std::string digits;
-            appendInt(digits, row.columnInt(i));
+            appendInt(digits, col.integer);
             appendText(f, digits);
         } else if (type == SQLITE_FLOAT) {
-            const std::string t = textfile::formatUnformatted(row.columnDouble(i)).toStdString();
+            const std::string t = textfile::formatUnformatted(col.number).toStdString();
             appendText(f, t);
         } else if (type != SQLITE_NULL) {
-            appendText(f, row.columnUtf8(i));
+            appendText(f, col.text);
         }
         break;
     case FieldDef::Kind::Number:
@@ -240,21 +241,21 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
         const int decimals = f.kind == FieldDef::Kind::Number ? f.decimals : 0;
         if (type == SQLITE_INTEGER) {
             if (decimals == 0)
-                appendInt(line_, row.columnInt(i));
+                appendInt(line_, col.integer);
             else
-                appendNumber(line_, double(row.columnInt(i)), decimals);
+                appendNumber(line_, double(col.integer), decimals);
         } else if (type == SQLITE_FLOAT) {
-            const double v = row.columnDouble(i);
+            const double v = col.number;
             if (!std::isfinite(v)) {
                 problem(f, QStringLiteral("número inválido"), QString::number(v));
                 break;
             }
             appendNumber(line_, v, decimals);
         } else if (type == SQLITE_TEXT) {
-            const std::string_view t = trimmed(row.columnUtf8(i));
+            const std::string_view t = trimmed(col.text);
             if (t.empty()) {
                 if (!style_.trimValues)
-                    line_.append(row.columnUtf8(i));
+                    line_.append(col.text);
                 break;
             }
             // A whole number given as digits keeps them as they stand (leading zeros included).
@@ -286,10 +287,10 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
     case FieldDef::Kind::Date: {
         if (type == SQLITE_NULL)
             break;
-        const std::string_view t = trimmed(type == SQLITE_TEXT ? row.columnUtf8(i) : std::string_view());
+        const std::string_view t = trimmed(type == SQLITE_TEXT ? col.text : std::string_view());
         if (t.empty() && type == SQLITE_TEXT) {
             if (!style_.trimValues)
-                line_.append(row.columnUtf8(i));
+                line_.append(col.text);
             break;
         }
         auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -144,9 +144,13 @@ void Query::prepare()
     stmtDb_ = h;
     preparedSql_ = sql_;
     columnNames_.clear();
+    columnIndex_.clear();
     const int n = sqlite3_column_count(stmt_);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+        if (!columnIndex_.contains(columnNames_.back())) // twins: the first
+            columnIndex_.insert(columnNames_.back(), i);
+    }
     // Text stored as UTF-8 can be read as it stands (see columnUtf8).
     utf8Text_ = false;
     sqlite3_stmt* enc = nullptr;
@@ -322,9 +326,9 @@ QStringList Query::fieldNames() const
 int Query::fieldIndex(const QString& name) const
 {
     // Names are nearly always asked as the query spells them.
-    for (int i = 0; i < columnNames_.size(); ++i)
-        if (columnNames_[i] == name)
-            return i;
+    const auto it = columnIndex_.constFind(name);
+    if (it != columnIndex_.constEnd())
+        return it.value();
     for (int i = 0; i < columnNames_.size(); ++i)
         if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -368,6 +372,39 @@ double Query::columnDouble(int i) const
 qint64 Query::columnInt(int i) const
 {
     return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_int64(stmt_, i) : 0;
+}
+
+Query::Column Query::column(int i) const
+{
+    Column c;
+    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
+        return c;
+    // The row's own value: reading it takes the connection's mutex once
+    // (sqlite3_column_* take it for every call), which is safe as long as
+    // no other thread steps this statement meanwhile.
+    sqlite3_value* v = sqlite3_column_value(stmt_, i);
+    c.type = sqlite3_value_type(v);
+    switch (c.type) {
+    case SQLITE_INTEGER:
+        c.integer = sqlite3_value_int64(v);
+        c.number = double(c.integer);
+        break;
+    case SQLITE_FLOAT:
+        c.number = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        // As columnUtf8: a UTF-8 database's bytes as they stand.
+        const auto* t = utf8Text_ || c.type == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(v))
+                                                           : reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (t)
+            c.text = std::string_view(t, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        break;
+    }
+    default:
+        break;
+    }
+    return c;
 }
 
 Field Query::field(const QString& name) const

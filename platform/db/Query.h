@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,15 @@ public:
     std::string_view columnUtf8(int i) const;
     double columnDouble(int i) const;
     qint64 columnInt(int i) const;
+    // The same read at once, for a row read column by column on the
+    // connection's thread: one call into SQLite per column.
+    struct Column {
+        int type = 5; // SQLITE_NULL
+        std::string_view text; // SQLITE_TEXT and SQLITE_BLOB: valid until the next step
+        double number = 0;     // SQLITE_FLOAT, or SQLITE_INTEGER as a double
+        qint64 integer = 0;    // SQLITE_INTEGER
+    };
+    Column column(int i) const;
     // The current row's column by name; throws DbError when there is no such column.
     Field field(const QString& name) const;
     Field operator[](const QString& name) const { return field(name); }
@@ -83,6 +93,7 @@ private:
     sqlite3* stmtDb_ = nullptr;
     QString preparedSql_;
     QStringList columnNames_;
+    QHash<QString, int> columnIndex_; // the names as the query spells them (the first of twins)
     QStringList paramNames_; // upper case, without the ':', by position
     bool utf8Text_ = false;  // the database stores text as UTF-8
     bool open_ = false;

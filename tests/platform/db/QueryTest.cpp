@@ -134,6 +134,15 @@ TEST_F(QueryTest, FieldsByNameAndTypedReads)
     EXPECT_EQ(q.declaredType(0), QStringLiteral("DATE"));
     EXPECT_EQ(q.fieldIndex(QStringLiteral("num")), 2);
     EXPECT_THROW(q.field(QStringLiteral("NAO_EXISTE")), kdb::DbError);
+
+    // Two columns of one name: the first is the one found, in any case.
+    q.setSql(QStringLiteral("SELECT 1 A, 2 B, 3 A, 4 b"));
+    q.open();
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("A")), 0);
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("a")), 0);
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("b")), 3);
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("B")), 1);
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("NUM")), -1);
 }
 
 TEST_F(QueryTest, ErrorsCarrySqliteText)
@@ -249,8 +258,24 @@ TEST(QueryUtf8Test, TextOfAnyDatabaseEncoding)
             EXPECT_EQ(q.columnUtf8(0), std::string_view("A\xc3\xa7\xc3\xa3o  ")) << encoding;
             EXPECT_EQ(q.columnUtf8(1), std::string_view("12")) << encoding;
             EXPECT_EQ(q.columnUtf8(2), std::string_view("2.5")) << encoding;
+            // The same row read at once per column.
+            const kdb::Query::Column a = q.column(0);
+            const kdb::Query::Column whole = q.column(1);
+            const kdb::Query::Column real = q.column(2);
+            EXPECT_EQ(a.type, SQLITE_TEXT) << encoding;
+            EXPECT_EQ(a.text, std::string_view("A\xc3\xa7\xc3\xa3o  ")) << encoding;
+            EXPECT_EQ(whole.type, SQLITE_INTEGER) << encoding;
+            EXPECT_EQ(whole.integer, 12) << encoding;
+            EXPECT_EQ(whole.number, 12.0) << encoding;
+            EXPECT_EQ(real.type, SQLITE_FLOAT) << encoding;
+            EXPECT_EQ(real.number, 2.5) << encoding;
+            EXPECT_EQ(q.column(3).type, SQLITE_NULL) << encoding; // no such column
             q.next();
             EXPECT_TRUE(q.columnUtf8(0).empty()) << encoding;
+            EXPECT_EQ(q.column(0).type, SQLITE_NULL) << encoding;
+            EXPECT_TRUE(q.column(0).text.empty()) << encoding;
+            q.next();
+            EXPECT_EQ(q.column(1).type, SQLITE_NULL) << encoding; // past the last row
         }
         sqlite3_close_v2(h);
     }
