@@ -98,6 +98,20 @@ void passe0150(RunContext& ctx)
     incluiParticipantes0150(ctx, consultaDe(ctx, "Q_Inscricao_0150"), consultaDe(ctx, "Q_Incluir_Inscricao_0150"));
 }
 
+// The period's item rows read once for 0190, 0200 and the 0220 conversions:
+// their distinct combinations, flagged by the selections they belong to.
+// The columns keep the values as the views hold them (no affinity).
+void itensPeriodo(RunContext& ctx)
+{
+    kdb::Connection& db = ctx.db();
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_PERIODO (ORDEM, CODIGO_PRODUTO, CODIGO_MATERIAL, "
+                              "DESCRICAO, UNIDADE_MEDIDA, NCM, ALIQUOTA_ICMS, GTIN, EM_0190, EM_0200, EM_0220)"));
+    db.execute(QStringLiteral("DELETE FROM EFD_ITEM_PERIODO"));
+    kdb::Query& preenche = consultaDe(ctx, "Q_ItensPeriodo");
+    preenche.setParams(ctx.params());
+    preenche.execSql();
+}
+
 void conversoes0220(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
@@ -192,6 +206,7 @@ BlockDef bloco0EFD017()
     RegisterDef r0150 = registro("0150");
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
+    b.addPass(QStringLiteral("itensPeriodo"), itensPeriodo);
     // A unit without a register row has no description: it is written with
     // its code, since the lines name it, and listed for the report.
     RegisterDef r0190 = registro("0190");

@@ -12,7 +12,8 @@
 //   and COD_PART2 to key 13), coleta1110 (1105's items to keys 10 and 6,
 //   1110's COD_PART to key 13 and UNID to key 11), coletaC160, coletaC113,
 //   preparaBlocoE, coletaCiap (block G's lines, keys 13, 6, 10 and 11),
-//   passe0150, 0150, 0190, conversoes0220, 0200, 0300,
+//   passe0150, 0150, itensPeriodo (the period's item rows for 0190, 0200
+//   and 0220), 0190, conversoes0220, 0200, 0300,
 //   0400, 0450, 0460, 0500, 0600.
 // The collection steps of blocks whose registers are not written yet do nothing.
 #include <efd/frame/LayoutDef.h>

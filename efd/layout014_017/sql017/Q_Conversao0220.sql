@@ -1,25 +1,14 @@
 -- The conversion units of every material moved in the period, computed once
--- per run for the 0220 lines: the units of its item lines (the sources of
--- 0200) that differ from the material's own unit. FAT_CONV is the largest
--- registered factor, 1 when none (COM_FATOR 0); COD_BARRA the largest barcode:
--- the line's GTIN unless "SEM GTIN", else the product's unless the material's
--- barcode pattern is "UI".
+-- per run for the 0220 lines: the units of its item lines (EFD_ITEM_PERIODO,
+-- EM_0220, and the entries of CIAP goods) that differ from the material's
+-- own unit. FAT_CONV is the largest registered factor, 1 when none
+-- (COM_FATOR 0); COD_BARRA the largest barcode: the line's GTIN unless
+-- "SEM GTIN", else the product's unless the material's barcode pattern is
+-- "UI".
 WITH FONTES AS (
-  SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.GTIN
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-     AND N.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D500')
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND N.GERAREGISTROITEM = 1
-  UNION ALL
-  SELECT S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.UNIDADE_MEDIDA, S.GTIN
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
-     AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND S.GERAREGISTROITEM = 1
+  SELECT L.CODIGO_PRODUTO, L.CODIGO_MATERIAL, L.UNIDADE_MEDIDA, L.GTIN
+    FROM EFD_ITEM_PERIODO L
+   WHERE L.EM_0220 = 1
   UNION ALL
   SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.GTIN
     FROM KORVA_FIS.BEM B

@@ -1,34 +1,15 @@
--- 0190: the units of the item lines of the period as 0200 takes them (the
--- line's unit, else the product's, else the material's, and the material's
--- own), of the entries of CIAP goods, of the items of keys 6 and 10 and of
--- key 11, cut to 6 characters. Control column after the 2 fields:
+-- 0190: the units of the item lines of the period (EFD_ITEM_PERIODO, EM_0190)
+-- as 0200 takes them (the line's unit, else the product's, else the
+-- material's, and the material's own), of the entries of CIAP goods, of
+-- the items of keys 6 and 10 and of key 11, cut to 6 characters. Control
+-- column after the 2 fields:
 -- CADASTRADA (0: the unit has no row in KORVA_MAT.UNIDADE_MEDIDA; it is
 -- written with its code as description, so that every unit the file names
 -- is declared, and recorded).
 WITH LINHAS AS NOT MATERIALIZED (
-  SELECT N.UNIDADE_MEDIDA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-     AND N.REGISTRO_EFD IN ('C100', 'C400')
-     AND N.GERAREGISTROITEM = 1
-  UNION ALL
-  SELECT N.UNIDADE_MEDIDA, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND N.REGISTRO_EFD IN ('C500', 'D500', 'D100')
-     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) >= :DATA_INICIAL
-     AND max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)) < date(:DATA_FINAL, '+1 day')
-     AND ((N.REGISTRO_EFD <> 'D100' AND N.GERAREGISTROITEM = 1)
-          OR (N.REGISTRO_EFD = 'D100' AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-              AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0))
-  UNION ALL
-  SELECT S.UNIDADE_MEDIDA, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
-     AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
-     AND S.GERAREGISTROITEM = 1
+  SELECT L.UNIDADE_MEDIDA, L.CODIGO_PRODUTO, L.CODIGO_MATERIAL
+    FROM EFD_ITEM_PERIODO L
+   WHERE L.EM_0190 = 1
 ),
 UNIDADES AS MATERIALIZED (
   SELECT COALESCE(NULLIF(trim(L.UNIDADE_MEDIDA), ''), P.CODIGO_UNIDADE_MEDIDA, M.CODIGO_UNIDADE_MEDIDA) UNID,
