@@ -99,13 +99,13 @@ void passe0150(RunContext& ctx)
 }
 
 // The period's item rows read once for 0190, 0200 and the 0220 conversions:
-// their distinct combinations, flagged by the selections they belong to.
-// The columns keep the values as the views hold them (no affinity).
+// their distinct combinations with their source and situation. The columns
+// keep the values as the views hold them (no affinity).
 void itensPeriodo(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_PERIODO (ORDEM, CODIGO_PRODUTO, CODIGO_MATERIAL, "
-                              "DESCRICAO, UNIDADE_MEDIDA, NCM, ALIQUOTA_ICMS, GTIN, EM_0190, EM_0200, EM_0220)"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, "
+                              "ORDEM, CODIGO_PRODUTO, NCM, GTIN, DESCRICAO, FONTE, CANCELADA)"));
     db.execute(QStringLiteral("DELETE FROM EFD_ITEM_PERIODO"));
     kdb::Query& preenche = consultaDe(ctx, "Q_ItensPeriodo");
     preenche.setParams(ctx.params());

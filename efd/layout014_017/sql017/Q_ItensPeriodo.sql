@@ -1,33 +1,27 @@
 -- The item rows of the period read once per run for 0190, 0200 and the 0220
 -- conversions (EFD_ITEM_PERIODO): their distinct combinations of the columns
--- those read, each with the selections it belongs to. EM_0190: the lines of
--- C100 and C400 entries and of the exits, of any situation, the C500 and D500
--- entries by the later of their entry and emission dates, the transport
--- entries with DIFAL that are not cancelled. EM_0200: the same less the
--- cancelled ones. EM_0220: the lines that are not cancelled of the C100, C400,
--- C500 and D500 entries by their entry date and of the exits. ORDEM is the
--- source's rank in 0200 (1 entries, 2 exits, 6 transport entries, whose rate
--- does not count).
-INSERT INTO EFD_ITEM_PERIODO (ORDEM, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, UNIDADE_MEDIDA, NCM, ALIQUOTA_ICMS,
-                              GTIN, EM_0190, EM_0200, EM_0220)
-SELECT 1, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO, N.UNIDADE_MEDIDA, N.NCM, N.ALIQUOTA_ICMS, N.GTIN,
-       CASE WHEN N.REGISTRO_EFD IN ('C100', 'C400') THEN 1 ELSE 0 END,
-       CASE WHEN N.REGISTRO_EFD IN ('C100', 'C400') AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-            THEN 1 ELSE 0 END,
-       CASE WHEN IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05') THEN 1 ELSE 0 END
+-- those read, with where they come from (FONTE) and whether the document is
+-- cancelled (CANCELADA). FONTE 1: C100 and C400 entries by their entry date;
+-- 2: C500 and D500 entries by their entry date (0220 only); 3: C500 and D500
+-- entries by the later of their entry and emission dates, and the transport
+-- entries with DIFAL that are not cancelled (0190 and 0200 only); 4: exits.
+-- ORDEM is the source's rank in 0200 (1 entries, 2 exits, 6 transport
+-- entries, whose rate does not count).
+INSERT INTO EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN,
+                              DESCRICAO, FONTE, CANCELADA)
+SELECT N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.ALIQUOTA_ICMS, 1, N.CODIGO_PRODUTO, N.NCM, N.GTIN, N.DESCRICAO,
+       CASE WHEN N.REGISTRO_EFD IN ('C100', 'C400') THEN 1 ELSE 2 END,
+       IFNULL(N.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
  WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
    AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
    AND N.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D500')
    AND N.GERAREGISTROITEM = 1
-   AND (N.REGISTRO_EFD IN ('C100', 'C400') OR IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05'))
 UNION
-SELECT CASE WHEN N.REGISTRO_EFD = 'D100' THEN 6 ELSE 1 END, N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.DESCRICAO,
-       N.UNIDADE_MEDIDA, N.NCM, CASE WHEN N.REGISTRO_EFD = 'D100' THEN NULL ELSE N.ALIQUOTA_ICMS END,
-       CASE WHEN N.REGISTRO_EFD = 'D100' THEN NULL ELSE N.GTIN END,
-       1,
-       CASE WHEN IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05') THEN 1 ELSE 0 END,
-       0
+SELECT N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, CASE WHEN N.REGISTRO_EFD = 'D100' THEN NULL ELSE N.ALIQUOTA_ICMS END,
+       CASE WHEN N.REGISTRO_EFD = 'D100' THEN 6 ELSE 1 END, N.CODIGO_PRODUTO, N.NCM,
+       CASE WHEN N.REGISTRO_EFD = 'D100' THEN NULL ELSE N.GTIN END, N.DESCRICAO,
+       3, IFNULL(N.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
  WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
    AND N.REGISTRO_EFD IN ('C500', 'D500', 'D100')
@@ -38,10 +32,8 @@ SELECT CASE WHEN N.REGISTRO_EFD = 'D100' THEN 6 ELSE 1 END, N.CODIGO_PRODUTO, N.
         OR (N.REGISTRO_EFD = 'D100' AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
             AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0))
 UNION
-SELECT 2, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.DESCRICAO, S.UNIDADE_MEDIDA, S.NCM, S.ALIQUOTA_ICMS, S.GTIN,
-       1,
-       CASE WHEN IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05') THEN 1 ELSE 0 END,
-       CASE WHEN IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05') THEN 1 ELSE 0 END
+SELECT S.CODIGO_MATERIAL, S.UNIDADE_MEDIDA, S.ALIQUOTA_ICMS, 2, S.CODIGO_PRODUTO, S.NCM, S.GTIN, S.DESCRICAO,
+       4, IFNULL(S.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
  WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
    AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
