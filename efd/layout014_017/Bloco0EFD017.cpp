@@ -104,8 +104,9 @@ void passe0150(RunContext& ctx)
 void itensPeriodo(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, "
-                              "ORDEM, CODIGO_PRODUTO, NCM, GTIN, DESCRICAO, FONTE, CANCELADA)"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_PERIODO (CODIGO_MATERIAL, "
+                              "UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN, DESCRICAO, "
+                              "FONTE, CANCELADA)"));
     db.execute(QStringLiteral("DELETE FROM EFD_ITEM_PERIODO"));
     kdb::Query& preenche = consultaDe(ctx, "Q_ItensPeriodo");
     preenche.setParams(ctx.params());

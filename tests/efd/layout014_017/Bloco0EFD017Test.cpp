@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Bloco0, CamposCortados, ::testing::ValuesIn(camposCorta
 // lines of `trocas` replaced.
 struct SelecaoItens {
     const char* nome;
-    QString linha; // the values of one entry or exit row, in the columns of the test's insert
     bool saida;
+    QString linha; // the values of one row, in the columns of kSaida or kEntrada
     std::vector<std::pair<QString, QString>> acrescimos; // {line before, new line}
     std::vector<std::pair<QString, QString>> trocas;     // {fixture's line, line written}
 };
@@ -302,6 +302,14 @@ void PrintTo(const SelecaoItens& c, std::ostream* os)
     *os << c.nome;
 }
 
+const QString kSaida = QStringLiteral(R"(INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA,
+    ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO, UF,
+    REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO,
+    UNIDADE_MEDIDA, CFOP, ALIQUOTA_ICMS) VALUES (%1))");
+const QString kEntrada = QStringLiteral(R"(INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA,
+    ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO,
+    DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_MATERIAL, DESCRICAO,
+    UNIDADE_MEDIDA, CFOP, ALIQUOTA_ICMS, DIFERENCIAL_ALIQUOTA_ICMS) VALUES (%1))");
 const QString kUnidadeKg = QStringLiteral("|0190|KG|Quilograma|");
 const QString kUnidadeLt = QStringLiteral("|0190|LT|Litro|");
 const QString kItemFita = QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||");
@@ -309,36 +317,48 @@ const QString kItemFita = QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000
 std::vector<SelecaoItens> selecoesItens()
 {
     return {
-        {"CancelledExitDeclaresItsUnitOnly",
-         QStringLiteral("1, 9002010, 610, 1, '55', '1', '4510', '02', '2023-01-21', 'MS', 'C100', 1, 24, '101', 1000, "
-                        "'Leite UHT lt', 'LT', '5101', 25"),
-         true, {{kUnidadeKg, kUnidadeLt}}, {}},
-        {"BillEnteredBeforeItsEmissionOnlyConverts",
-         QStringLiteral("1, 9001010, 510, 1, '06', '1', '70', '00', '2023-02-02', '2023-01-30', 'MS', 'C500', 1, 20, "
-                        "4000, 'Fita larga', 'LT', '1556', 7, 0"),
-         false, {{kItemFita, QStringLiteral("|0220|LT|1,000000||")}}, {}},
-        {"BillEmittedInThePeriodIsAnItemNotAConversion",
-         QStringLiteral("1, 9001011, 511, 1, '06', '1', '71', '00', '2023-01-03', '2022-12-28', 'MS', 'C500', 1, 20, "
-                        "4000, 'Fita larga', 'LT', '1556', 7, 0"),
-         false, {{kUnidadeKg, kUnidadeLt}},
+        {"CancelledExitDeclaresItsUnitOnly", true,
+         QStringLiteral("1, 9002010, 610, 1, '55', '1', '4510', '02', '2023-01-21', 'MS', 'C100', 1, 24, "
+                        "'101', 1000, 'Leite UHT lt', 'LT', '5101', 25"),
+         {{kUnidadeKg, kUnidadeLt}}, {}},
+        {"BillEnteredBeforeItsEmissionOnlyConverts", false,
+         QStringLiteral("1, 9001010, 510, 1, '06', '1', '70', '00', '2023-02-02', '2023-01-30', 'MS', "
+                        "'C500', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         {{kItemFita, QStringLiteral("|0220|LT|1,000000||")}}, {}},
+        {"BillEmittedInThePeriodIsAnItemNotAConversion", false,
+         QStringLiteral("1, 9001011, 511, 1, '06', '1', '71', '00', '2023-01-03', '2022-12-28', 'MS', "
+                        "'C500', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         {{kUnidadeKg, kUnidadeLt}},
          {{kItemFita, QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||7,00||")}}},
-        {"CancelledBillDeclaresItsUnitOnly",
-         QStringLiteral("1, 9001012, 512, 1, '06', '1', '72', '02', '2023-01-09', '2023-01-10', 'MS', 'C500', 1, 20, "
-                        "4000, 'Fita larga', 'LT', '1556', 7, 0"),
-         false, {{kUnidadeKg, kUnidadeLt}}, {}},
-        {"TransportEntryWithDifalIsAnItemWhoseRateDoesNotCount",
-         QStringLiteral("1, 9001013, 513, 1, '57', '1', '73', '00', '2023-01-11', '2023-01-12', 'SP', 'D100', 0, 20, "
-                        "3000, 'Detergente frete', 'LT', '2353', 25, 5"),
-         false, {{kUnidadeKg, kUnidadeLt}}, {}},
-        {"CancelledTransportEntryIsLeftOut",
-         QStringLiteral("1, 9001014, 514, 1, '57', '1', '74', '02', '2023-01-11', '2023-01-12', 'SP', 'D100', 0, 20, "
-                        "3000, 'Detergente frete', 'LT', '2353', 25, 5"),
-         false, {}, {}},
-        {"TransportEntryWithoutDifalIsLeftOut",
-         QStringLiteral("1, 9001015, 515, 1, '57', '1', '75', '00', '2023-01-11', '2023-01-12', 'SP', 'D100', 0, 20, "
-                        "3000, 'Detergente frete', 'LT', '2353', 25, 0"),
-         false, {}, {}},
+        {"CancelledBillDeclaresItsUnitOnly", false,
+         QStringLiteral("1, 9001012, 512, 1, '06', '1', '72', '02', '2023-01-09', '2023-01-10', 'MS', "
+                        "'C500', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         {{kUnidadeKg, kUnidadeLt}}, {}},
+        {"TransportEntryWithDifalIsAnItemWhoseRateDoesNotCount", false,
+         QStringLiteral("1, 9001013, 513, 1, '57', '1', '73', '00', '2023-01-11', '2023-01-12', 'SP', "
+                        "'D100', 0, 20, 3000, 'Detergente frete', 'LT', '2353', 25, 5"),
+         {{kUnidadeKg, kUnidadeLt}}, {}},
+        {"CancelledTransportEntryIsLeftOut", false,
+         QStringLiteral("1, 9001014, 514, 1, '57', '1', '74', '02', '2023-01-11', '2023-01-12', 'SP', "
+                        "'D100', 0, 20, 3000, 'Detergente frete', 'LT', '2353', 25, 5"),
+         {}, {}},
+        {"TransportEntryWithoutDifalIsLeftOut", false,
+         QStringLiteral("1, 9001015, 515, 1, '57', '1', '75', '00', '2023-01-11', '2023-01-12', 'SP', "
+                        "'D100', 0, 20, 3000, 'Detergente frete', 'LT', '2353', 25, 0"),
+         {}, {}},
     };
+}
+
+// The lines of 0190, 0200 and their children.
+QStringList linhasDeItens(const QStringList& arquivo)
+{
+    static const QStringList kRegistros = {QStringLiteral("0190"), QStringLiteral("0200"),
+                                           QStringLiteral("0205"), QStringLiteral("0220")};
+    QStringList r;
+    for (const QString& l : arquivo)
+        if (kRegistros.contains(reg(l)))
+            r << l;
+    return r;
 }
 
 class SelecoesItens : public Bloco0EFD017Test, public ::testing::WithParamInterface<SelecaoItens> {};
@@ -346,26 +366,10 @@ class SelecoesItens : public Bloco0EFD017Test, public ::testing::WithParamInterf
 TEST_P(SelecoesItens, EachItemRegisterKeepsItsOwnSelection)
 {
     const SelecaoItens& c = GetParam();
-    script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('LT', 'Litro'))"));
-    script(c.saida ? QStringLiteral(R"(INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL,
-                         SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO, UF, REGISTRO_EFD,
-                         GERAREGISTROITEM, ID_ENTIDADE, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, UNIDADE_MEDIDA,
-                         CFOP, ALIQUOTA_ICMS) VALUES (%1))")
-                         .arg(c.linha)
-                   : QStringLiteral(R"(INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL,
-                         SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO,
-                         DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_MATERIAL, DESCRICAO,
-                         UNIDADE_MEDIDA, CFOP, ALIQUOTA_ICMS, DIFERENCIAL_ALIQUOTA_ICMS) VALUES (%1))")
-                         .arg(c.linha));
-    const auto itens = [](const QStringList& arquivo) {
-        QStringList r;
-        for (const QString& l : arquivo)
-            if (QStringList{QStringLiteral("0190"), QStringLiteral("0200"), QStringLiteral("0205"), QStringLiteral("0220")}
-                    .contains(reg(l)))
-                r << l;
-        return r;
-    };
-    QStringList esperado = itens(kArquivo);
+    script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO)
+                             VALUES ('LT', 'Litro'))"));
+    script((c.saida ? kSaida : kEntrada).arg(c.linha));
+    QStringList esperado = linhasDeItens(kArquivo);
     for (const auto& [antes, linha] : c.acrescimos) {
         ASSERT_TRUE(esperado.contains(antes)) << antes.toStdString();
         esperado.insert(esperado.indexOf(antes) + 1, linha);
@@ -375,11 +379,13 @@ TEST_P(SelecoesItens, EachItemRegisterKeepsItsOwnSelection)
         esperado.replace(esperado.indexOf(de), para);
     }
     efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
-    EXPECT_EQ(itens(gerar(run)), esperado);
+    EXPECT_EQ(linhasDeItens(gerar(run)), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bloco0, SelecoesItens, ::testing::ValuesIn(selecoesItens()),
-                         [](const ::testing::TestParamInfo<SelecaoItens>& i) { return std::string(i.param.nome); });
+                         [](const ::testing::TestParamInfo<SelecaoItens>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 // The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
 // reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.
