@@ -9,7 +9,7 @@
 -- every such pass names it: an index that starts with it alone would
 -- otherwise win and read that routing's rows of every period.
 
--- Items of the period (0190, 0200, 0220, 0400).
+-- Items of the period (Q_ItensPeriodo, the one walk for 0190, 0200 and 0220; 0400).
 CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_PERIODO_ITEM" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
   (REGISTRO_EFD, CODIGO_EMPRESA, DATA_SAIDA_ENTRADA, COD_SIT, GERAREGISTROITEM, CODIGO_MATERIAL, CODIGO_PRODUTO,
    UNIDADE_MEDIDA, NCM, ALIQUOTA_ICMS, CFOP, GTIN, DESCRICAO);
