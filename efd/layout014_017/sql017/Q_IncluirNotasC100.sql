@@ -4,7 +4,10 @@
 -- routed to C100, entries by their entry date and exits by their emission
 -- date, denied and voided numbers ('04', '05') left out, numbered by POSICAO
 -- in the order of the C100 lines (source, date, number, id), with the sums
--- of its item rows. The documents come from EFD_DOCUMENTO_C100 (filled by
+-- of its item rows; its own columns (type, issuer, participant, model,
+-- situation, series, number, key, dates, state, totals) as its first item
+-- row (the least ID_ITEM_NOTA: SQLite's bare columns beside one MIN) holds
+-- them. The documents come from EFD_DOCUMENTO_C100 (filled by
 -- Q_DocumentosC100 just before), in its order: each document's rows are read
 -- by the document's index and summed as they come, under the same period
 -- rules, so that the period's item rows are never sorted.
@@ -22,27 +25,28 @@ INSERT INTO EFD_NOTA_C100 (POSICAO, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITE
   DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS)
 WITH DOCUMENTOS AS (
   SELECT 'E' FONTE, D.ID_NOTA_FISCAL,
-         IFNULL(MAX(N.TIPO_DOCUMENTO), 0) TIPO_DOCUMENTO,
-         IFNULL(MAX(N.EMITENTE), 0) EMITENTE,
-         MAX(N.ID_ENTIDADE) ID_ENTIDADE,
-         MAX(trim(N.MODELO)) MODELO,
-         MAX(N.COD_SIT) COD_SIT,
-         MAX(N.SERIE) SERIE,
-         MAX(N.NUMERO) NUMERO,
-         MAX(N.CHAVE) CHAVE,
-         MAX(N.DATA_EMISSAO) DATA_EMISSAO,
-         MAX(N.DATA_SAIDA_ENTRADA) DATA_SAIDA_ENTRADA,
-         MAX(N.UF) UF,
-         MAX(N.ORIGEM) ORIGEM,
-         MAX(N.FORMA_PAGAMENTO) FORMA_PAGAMENTO,
-         MAX(N.MODALIDADE_FRETE) MODALIDADE_FRETE,
-         MAX(N.VALOR_TOTAL) VALOR_TOTAL,
-         MAX(N.TOTAL_PRODUTOS) TOTAL_PRODUTOS,
-         MAX(N.SEQUENCIAL_NOTA) SEQUENCIAL_NOTA,
-         MAX(CASE WHEN IFNULL(N.COD_SIT, '00') NOT IN ('02', '03') AND trim(IFNULL(N.OBSERVACOES, '')) <> ''
-                  THEN 1 ELSE 0 END) OBSERVADA,
-         MAX(CASE WHEN trim(N.CST_ICMS) = '090' AND N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0
-                  THEN 1 ELSE 0 END) DESONERADA,
+         MIN(N.ID_ITEM_NOTA) PRIMEIRO_ITEM,
+         IFNULL(N.TIPO_DOCUMENTO, 0) TIPO_DOCUMENTO,
+         IFNULL(N.EMITENTE, 0) EMITENTE,
+         N.ID_ENTIDADE ID_ENTIDADE,
+         trim(N.MODELO) MODELO,
+         N.COD_SIT COD_SIT,
+         N.SERIE SERIE,
+         N.NUMERO NUMERO,
+         N.CHAVE CHAVE,
+         N.DATA_EMISSAO DATA_EMISSAO,
+         N.DATA_SAIDA_ENTRADA DATA_SAIDA_ENTRADA,
+         N.UF UF,
+         N.ORIGEM ORIGEM,
+         N.FORMA_PAGAMENTO FORMA_PAGAMENTO,
+         N.MODALIDADE_FRETE MODALIDADE_FRETE,
+         N.VALOR_TOTAL VALOR_TOTAL,
+         N.TOTAL_PRODUTOS TOTAL_PRODUTOS,
+         N.SEQUENCIAL_NOTA SEQUENCIAL_NOTA,
+         TOTAL(CASE WHEN IFNULL(N.COD_SIT, '00') NOT IN ('02', '03') AND trim(IFNULL(N.OBSERVACOES, '')) <> ''
+                  THEN 1 ELSE 0 END) > 0 OBSERVADA,
+         TOTAL(CASE WHEN trim(N.CST_ICMS) = '090' AND N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0
+                  THEN 1 ELSE 0 END) > 0 DESONERADA,
          TOTAL(N.VALOR_CONTABIL) SOMA_CONTABIL,
          TOTAL(N.TOTAL_ITEM) SOMA_ITENS,
          TOTAL(N.VALOR_DESCONTO) DESCONTO,
@@ -67,25 +71,26 @@ WITH DOCUMENTOS AS (
    GROUP BY D.ID_NOTA_FISCAL
   UNION ALL
   SELECT 'S', D.ID_NOTA_FISCAL,
-         IFNULL(MAX(S.TIPO_DOCUMENTO), 1),
-         IFNULL(MAX(S.EMITENTE), 0),
-         MAX(S.ID_ENTIDADE),
-         MAX(trim(S.MODELO)),
-         MAX(S.COD_SIT),
-         MAX(S.SERIE),
-         MAX(S.NUMERO),
-         MAX(S.CHAVE),
-         MAX(S.DATA_EMISSAO),
-         MAX(S.DATA_SAIDA_ENTRADA),
-         MAX(S.UF),
+         MIN(S.ID_ITEM_NOTA),
+         IFNULL(S.TIPO_DOCUMENTO, 1),
+         IFNULL(S.EMITENTE, 0),
+         S.ID_ENTIDADE,
+         trim(S.MODELO),
+         S.COD_SIT,
+         S.SERIE,
+         S.NUMERO,
+         S.CHAVE,
+         S.DATA_EMISSAO,
+         S.DATA_SAIDA_ENTRADA,
+         S.UF,
          NULL,
-         MAX(S.FORMA_PAGAMENTO),
-         MAX(S.MODALIDADE_FRETE),
-         MAX(S.VALOR_TOTAL),
-         MAX(S.TOTAL_PRODUTOS),
-         MAX(S.SEQUENCIAL_NOTA),
-         MAX(CASE WHEN IFNULL(S.COD_SIT, '00') NOT IN ('02', '03') AND IFNULL(trim(S.MODELO), '') <> '65'
-                   AND trim(IFNULL(S.OBSERVACOES, '')) <> '' THEN 1 ELSE 0 END),
+         S.FORMA_PAGAMENTO,
+         S.MODALIDADE_FRETE,
+         S.VALOR_TOTAL,
+         S.TOTAL_PRODUTOS,
+         S.SEQUENCIAL_NOTA,
+         TOTAL(CASE WHEN IFNULL(S.COD_SIT, '00') NOT IN ('02', '03') AND IFNULL(trim(S.MODELO), '') <> '65'
+                   AND trim(IFNULL(S.OBSERVACOES, '')) <> '' THEN 1 ELSE 0 END) > 0,
          0,
          TOTAL(S.VALOR_CONTABIL),
          TOTAL(S.TOTAL_ITEM),

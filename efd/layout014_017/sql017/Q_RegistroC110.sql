@@ -7,15 +7,18 @@
 -- gives the document's text.
 -- Control columns: POSICAO, ID_NOTA_FISCAL, PRIMEIRA (1 on the document's
 -- first line: the referenced documents C113 to C116 stand under it alone).
+-- A document's rows mostly repeat its observation: each distinct one is
+-- cleaned once.
 WITH TEXTOS AS (
-  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
-         substr(replace(replace(trim(N.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247) TXT
-    FROM EFD_NOTA_C100 P
-   CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE P.OBSERVADA = 1
-     AND N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND trim(IFNULL(N.OBSERVACOES, '')) <> ''
+  SELECT O.POSICAO, O.ID_NOTA_FISCAL,
+         substr(replace(replace(trim(O.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247) TXT
+    FROM (SELECT DISTINCT P.POSICAO, P.ID_NOTA_FISCAL, N.OBSERVACOES
+            FROM EFD_NOTA_C100 P
+           CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+           WHERE P.OBSERVADA = 1
+             AND N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+             AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')) O
+   WHERE trim(IFNULL(O.OBSERVACOES, '')) <> ''
   UNION
   SELECT P.POSICAO, P.ID_NOTA_FISCAL, 'NOTA SUPRIMENTOS REFERENCIADA'
     FROM EFD_NOTA_C100 P
@@ -25,15 +28,16 @@ WITH TEXTOS AS (
      AND EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                   WHERE D.SEQUENCIAL_NOTA_ENTRADA = P.SEQUENCIAL_NOTA)
   UNION
-  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
-         substr(replace(replace(trim(S.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247)
-    FROM EFD_NOTA_C100 P
-   CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE P.OBSERVADA = 1
-     AND S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND IFNULL(trim(S.MODELO), '') <> '65'
-     AND trim(IFNULL(S.OBSERVACOES, '')) <> ''
+  SELECT O.POSICAO, O.ID_NOTA_FISCAL,
+         substr(replace(replace(trim(O.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247)
+    FROM (SELECT DISTINCT P.POSICAO, P.ID_NOTA_FISCAL, S.OBSERVACOES
+            FROM EFD_NOTA_C100 P
+           CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
+           WHERE P.OBSERVADA = 1
+             AND S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+             AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+             AND IFNULL(trim(S.MODELO), '') <> '65') O
+   WHERE trim(IFNULL(O.OBSERVACOES, '')) <> ''
 )
 SELECT LPAD(substr(CAST(CAST(T.ID_NOTA_FISCAL AS INTEGER) AS TEXT), -6), 6, '0') COD_INF,
        T.TXT TXT_COMPL,
