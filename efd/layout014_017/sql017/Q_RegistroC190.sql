@@ -3,11 +3,11 @@
 -- rate. VL_RED_BC adds, on entries, the desonerated base times its rate. The
 -- rate and the sums of base, ICMS, ST and IPI truncated to the cent, VL_OPR
 -- and VL_RED_BC as summed. Control columns: POSICAO, CST_GRUPO, CFOP_GRUPO,
--- ALIQUOTA_GRUPO (the group), FCP_GRUPO (its FCP) and INTERESTADUAL (1 for an
--- interstate sale to a final consumer, whose FCP stands in C101), which C191
--- is written from, and ID_NOTA_FISCAL.
+-- ALIQUOTA_GRUPO (the group), FCP_GRUPO (its FCP) and INTERESTADUAL (the
+-- document's, see Q_IncluirNotasC100: its FCP stands in C101), which C191 is
+-- written from, and ID_NOTA_FISCAL.
 WITH LINHAS AS (
-  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL, P.INTERESTADUAL,
          IFNULL(KORVA.CODIGO_FIXO(N.CST_ICMS, 3), ' ') CST_GRUPO,
          IFNULL(KORVA.CODIGO_FIXO(N.CFOP, 4), ' ') CFOP_GRUPO,
          IFNULL(N.ALIQUOTA_ICMS, 0) ALIQUOTA_GRUPO,
@@ -22,7 +22,7 @@ WITH LINHAS AS (
    WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
   UNION ALL
-  SELECT P.POSICAO, P.ID_NOTA_FISCAL,
+  SELECT P.POSICAO, P.ID_NOTA_FISCAL, P.INTERESTADUAL,
          IFNULL(KORVA.CODIGO_FIXO(S.CST_ICMS, 3), ' '),
          IFNULL(KORVA.CODIGO_FIXO(S.CFOP, 4), ' '),
          IFNULL(S.ALIQUOTA_ICMS, 0),
@@ -52,25 +52,7 @@ SELECT NULLIF(L.CST_GRUPO, ' ') CST_ICMS,
        L.CFOP_GRUPO CFOP_GRUPO,
        L.ALIQUOTA_GRUPO ALIQUOTA_GRUPO,
        TOTAL(L.TOTAL_FCP) FCP_GRUPO,
-       EXISTS (SELECT 1
-                 FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-                 JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = S.CODIGO_EMPRESA
-                WHERE S.ID_NOTA_FISCAL = L.ID_NOTA_FISCAL
-                  AND IFNULL(S.TIPO_DOCUMENTO, 1) = 1
-                  AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-                  AND S.TOTAL_ICMS_UF_DESTINO > 0
-                  AND S.ALIQUOTA_INTERNA_DESTINO > 0
-                  AND IFNULL(trim(S.UF), ' ') <> IFNULL(trim(E.UF), ' ')
-               UNION ALL
-               SELECT 1
-                 FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-                 JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-                WHERE N.ID_NOTA_FISCAL = L.ID_NOTA_FISCAL
-                  AND IFNULL(N.TIPO_DOCUMENTO, 0) = 0
-                  AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-                  AND N.TOTAL_ICMS_UF_DESTINO > 0
-                  AND N.ALIQUOTA_INTERNA_DESTINO > 0
-                  AND IFNULL(trim(N.UF), ' ') <> IFNULL(trim(E.UF), ' ')) INTERESTADUAL,
+       MAX(L.INTERESTADUAL) INTERESTADUAL,
        L.ID_NOTA_FISCAL ID_NOTA_FISCAL
   FROM LINHAS L
  GROUP BY L.POSICAO, L.CST_GRUPO, L.CFOP_GRUPO, L.ALIQUOTA_GRUPO
