@@ -650,6 +650,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "C170\t\titem fora do período ou da empresa, deixado fora do documento\t1001\t2023-02-02"}),
     [](const ::testing::TestParamInfo<DadoFalho>& i) { return std::string(i.param.nome); });
 
+// A document's own columns are its first item row's: a later row that
+// disagrees (here its document total and series) changes neither.
+TEST_F(BlocoC100Test, DocumentColumnsComeFromItsFirstItemRow)
+{
+    script(QStringLiteral(R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_TOTAL = 9999, SERIE = '9'
+                              WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)"));
+    const QStringList linhas = documento(exporta(), QStringLiteral("1001"));
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.front().startsWith(QStringLiteral("|C100|0|1|"))) << linhas.front().toStdString();
+    EXPECT_TRUE(linhas.front().contains(QStringLiteral("|55|00|1|1001|KE1|03012023|05012023|1100,00|")))
+        << linhas.front().toStdString();
+}
+
 // The same window run twice writes the same block C: nothing the C197 rule
 // remembers outlives a run.
 TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
