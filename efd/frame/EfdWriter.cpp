@@ -321,6 +321,7 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
     line_.clear();
     if (style_.outerSeparators)
         line_ += '|';
+    const kdb::Query::RowHold hold(row);
     for (int i = 0; i < reg.size(); ++i) {
         if (i > 0 && !style_.outerSeparators)
             line_ += '|';

@@ -407,6 +407,19 @@ Query::Column Query::column(int i) const
     return c;
 }
 
+Query::RowHold::RowHold(const Query& q)
+    : mutex_(q.stmtDb_ ? sqlite3_db_mutex(q.stmtDb_) : nullptr)
+{
+    if (mutex_)
+        sqlite3_mutex_enter(mutex_);
+}
+
+Query::RowHold::~RowHold()
+{
+    if (mutex_)
+        sqlite3_mutex_leave(mutex_);
+}
+
 Field Query::field(const QString& name) const
 {
     const int i = fieldIndex(name);

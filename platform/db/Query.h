@@ -13,6 +13,7 @@
 #include <string_view>
 
 struct sqlite3_stmt;
+struct sqlite3_mutex;
 
 namespace kdb {
 
@@ -68,6 +69,18 @@ public:
         qint64 integer = 0;    // SQLITE_INTEGER
     };
     Column column(int i) const;
+    // Holds the connection's mutex while the current row is read column by
+    // column (the column calls then take it again without waiting).
+    class RowHold {
+    public:
+        explicit RowHold(const Query& q);
+        ~RowHold();
+        RowHold(const RowHold&) = delete;
+        RowHold& operator=(const RowHold&) = delete;
+
+    private:
+        sqlite3_mutex* mutex_;
+    };
     // The current row's column by name; throws DbError when there is no such column.
     Field field(const QString& name) const;
     Field operator[](const QString& name) const { return field(name); }
