@@ -172,6 +172,7 @@ void notasC100(RunContext& ctx)
     kdb::Query documentos(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_DocumentosC100"))));
     documentos.setParams(ctx.params());
     documentos.execSql();
+    db.execute(loadSql(ctx.layout().queryPath(QStringLiteral("Q_VendasInterestaduais"))));
     kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
     preenche.setParams(ctx.params());
     preenche.execSql();
