@@ -11,6 +11,8 @@
 #include <efd/frame/EscolhaInscricaoEstadual.h>
 #include <efd/frame/RegisterRunner.h>
 
+#include <iterator>
+
 namespace efd {
 
 namespace {
@@ -142,22 +144,60 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
-    static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},         {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},         {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END_"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"},     {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+    static const std::pair<QString, QString> kColunas[] = {
+        {QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("COD_PART")},
+        {QStringLiteral("TIPO_DEST"), QStringLiteral("TIPO")},
+        {QStringLiteral("NOME_DEST"), QStringLiteral("NOME")},
+        {QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("COD_PAIS")},
+        {QStringLiteral("CNPJ_DEST"), QStringLiteral("CNPJ")},
+        {QStringLiteral("CPF_DEST"), QStringLiteral("CPF")},
+        {QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("COD_MUN")},
+        {QStringLiteral("SUFRAMA_DEST"), QStringLiteral("SUFRAMA")},
+        {QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END_")},
+        {QStringLiteral("NUMERO_DEST"), QStringLiteral("NUM")},
+        {QStringLiteral("BAIRRO_DEST"), QStringLiteral("BAIRRO")},
+        {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_CLIENTE")},
     };
-    for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "IE"),
-                                             .uf = texto(fonte, "UF"),
-                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE")).value});
-        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
-        for (const auto& [destino, origem] : kColunas) {
-            const QVariant v = fonte.field(QString::fromLatin1(origem)).value;
-            inclui.setParam(QString::fromLatin1(destino), v.isNull() ? QVariant() : QVariant(v.toString()));
+    constexpr int kN = int(std::size(kColunas));
+    static const QString kIe = QStringLiteral("INSCRICAO_ESTADUAL_DEST");
+    fonte.open();
+    if (fonte.eof()) {
+        fonte.close();
+        return;
+    }
+    // Column positions, looked up once: a name the query lacks fails as field() does.
+    const auto coluna = [&fonte](const QString& nome) {
+        const int i = fonte.fieldIndex(nome);
+        if (i < 0)
+            fonte.field(nome);
+        return i;
+    };
+    int origem[kN];
+    for (int k = 0; k < kN; ++k)
+        origem[k] = coluna(kColunas[k].second);
+    const int cTipo = coluna(QStringLiteral("TIPO")), cOrigem = coluna(QStringLiteral("ORIGEM")),
+              cIe = coluna(QStringLiteral("IE")), cUf = coluna(QStringLiteral("UF")),
+              cEntidade = coluna(QStringLiteral("ID_ENTIDADE"));
+    const int cCodigo = origem[0];
+    const auto texto = [&fonte](int i) { return kdb::Field{fonte.value(i)}.asString(); };
+    // The rows of one code come together, the one to write first.
+    bool primeira = true;
+    QVariant anterior;
+    for (; !fonte.eof(); fonte.next()) {
+        const QVariant codigo = fonte.value(cCodigo);
+        if (!primeira && (codigo.isNull() ? anterior.isNull() : codigo == anterior))
+            continue;
+        primeira = false;
+        anterior = codigo;
+        const QString ie = escolha.escolher({.tipo = texto(cTipo),
+                                             .origem = texto(cOrigem),
+                                             .ie = texto(cIe),
+                                             .uf = texto(cUf),
+                                             .idEntidade = fonte.value(cEntidade)});
+        inclui.setParam(kIe, ie);
+        for (int k = 0; k < kN; ++k) {
+            const QVariant v = fonte.value(origem[k]);
+            inclui.setParam(kColunas[k].first, v.isNull() ? QVariant() : QVariant(v.toString()));
         }
         inclui.execSql();
     }

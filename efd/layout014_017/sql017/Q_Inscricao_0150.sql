@@ -1,25 +1,41 @@
--- Participants of register 0150, one row per participant code (the first
--- row of each code): (a) regular entry notes and (b) regular exit notes of
--- blocks C and D, (c) the entry notes of CIAP goods moved in the period,
--- (d) the entities of key 13, (e) the bank agencies whose CNPJ is in key 13.
--- A participant of many notes is read from its first note (lowest id) of each kind.
-WITH REFERENCIAS AS (
-  SELECT N.ID_ENTIDADE, 1 ORDEM, 'E' ORIGEM_NOTA, MIN(N.ID_NOTA_FISCAL) ID_NOTA_FISCAL, N.ID_PROPRIEDADE_RURAL
+-- Participants of register 0150, every reference of each participant code:
+-- (a) regular entry notes and (b) regular exit notes of blocks C and D, (c)
+-- the entry notes of CIAP goods moved in the period, (d) the entities of key
+-- 13, (e) the bank agencies whose CNPJ is in key 13. A participant of many
+-- notes is read from its first note (lowest id) of each kind. The rows come
+-- by code and, within a code, by precedence (ORDEM, ORIGEM_NOTA,
+-- ID_NOTA_FISCAL): the pass takes the first row of each code.
+-- NOTAS_ENTRADA and NOTAS_SAIDA are the period's documents, not their item
+-- rows: the items of a document lie together in the period indexes, whose
+-- order makes each DISTINCT a comparison with the row before, so that only
+-- the documents are sorted by participant.
+WITH NOTAS_ENTRADA AS (
+  SELECT DISTINCT N.REGISTRO_EFD, N.CODIGO_EMPRESA,
+         substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10) DATA,
+         N.COD_SIT, N.ID_ENTIDADE, N.ID_NOTA_FISCAL, N.ID_PROPRIEDADE_RURAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
    WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
          BETWEEN :DATA_INICIAL AND :DATA_FINAL
      AND N.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-   GROUP BY N.ID_ENTIDADE
-  UNION ALL
-  SELECT S.ID_ENTIDADE, 1, 'S', MIN(S.ID_NOTA_FISCAL), NULL
+),
+NOTAS_SAIDA AS (
+  SELECT DISTINCT S.REGISTRO_EFD, S.CODIGO_EMPRESA, S.DATA_EMISSAO, S.COD_SIT, S.MODELO, S.ID_NOTA_FISCAL, S.ID_ENTIDADE
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
    WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND S.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND IFNULL(S.MODELO, '') <> '65'
+),
+REFERENCIAS AS (
+  SELECT N.ID_ENTIDADE, 1 ORDEM, 'E' ORIGEM_NOTA, MIN(N.ID_NOTA_FISCAL) ID_NOTA_FISCAL, N.ID_PROPRIEDADE_RURAL
+    FROM NOTAS_ENTRADA N
+   GROUP BY N.ID_ENTIDADE
+  UNION ALL
+  SELECT S.ID_ENTIDADE, 1, 'S', MIN(S.ID_NOTA_FISCAL), NULL
+    FROM NOTAS_SAIDA S
    GROUP BY S.ID_ENTIDADE
   UNION ALL
   SELECT DISTINCT N.ID_ENTIDADE, 2, 'C', NULL, N.ID_PROPRIEDADE_RURAL
@@ -114,13 +130,8 @@ LINHAS AS (
     LEFT JOIN KORVA_FIN.CEP CE ON CE.CEP = AG.CEP
     LEFT JOIN KORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE
    WHERE CAST(KORVA.SO_NUMERO(AG.CNPJ) AS INTEGER) IN (SELECT C.NUMERO FROM KORVA.CLAUSULA_IN C WHERE C.CHAVE = 13)
-),
-PRIMEIRA AS (
-  SELECT L.*, ROW_NUMBER() OVER (PARTITION BY L.COD_PART ORDER BY L.ORDEM, L.ORIGEM_NOTA, L.ID_NOTA_FISCAL) RN
-    FROM LINHAS L
 )
 SELECT COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, SUFRAMA, END_, NUM, COMPL, BAIRRO,
        TIPO, ORIGEM, UF, ID_ENTIDADE, CODIGO_CLIENTE
-  FROM PRIMEIRA
- WHERE RN = 1
- ORDER BY COD_PART
+  FROM LINHAS
+ ORDER BY COD_PART, ORDEM, ORIGEM_NOTA, ID_NOTA_FISCAL
