@@ -8,7 +8,8 @@
 -- NOTAS_ENTRADA and NOTAS_SAIDA are the period's documents, not their item
 -- rows: the items of a document lie together in the period indexes, whose
 -- order makes each DISTINCT a comparison with the row before, so that only
--- the documents are sorted by participant.
+-- the documents are sorted by participant. Their COD_SIT test, run for every
+-- item row, is a CASE (NOT IN probes a temporary table for each row).
 WITH NOTAS_ENTRADA AS (
   SELECT DISTINCT N.REGISTRO_EFD, N.CODIGO_EMPRESA,
          substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10) DATA,
@@ -18,7 +19,7 @@ WITH NOTAS_ENTRADA AS (
      AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
          BETWEEN :DATA_INICIAL AND :DATA_FINAL
      AND N.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND CASE IFNULL(N.COD_SIT, '00') WHEN '02' THEN 0 WHEN '03' THEN 0 WHEN '04' THEN 0 WHEN '05' THEN 0 ELSE 1 END = 1
 ),
 NOTAS_SAIDA AS (
   SELECT DISTINCT S.REGISTRO_EFD, S.CODIGO_EMPRESA, S.DATA_EMISSAO, S.COD_SIT, S.MODELO, S.ID_NOTA_FISCAL, S.ID_ENTIDADE
@@ -26,7 +27,7 @@ NOTAS_SAIDA AS (
    WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND S.REGISTRO_EFD IN ('C100', 'C500', 'D100', 'D500')
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND CASE IFNULL(S.COD_SIT, '00') WHEN '02' THEN 0 WHEN '03' THEN 0 WHEN '04' THEN 0 WHEN '05' THEN 0 ELSE 1 END = 1
      AND IFNULL(S.MODELO, '') <> '65'
 ),
 REFERENCIAS AS (

@@ -436,6 +436,50 @@ TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
     EXPECT_FALSE(*coletas.blocoK); // gera_bloco_k is 0
 }
 
+// A participant of many documents and items is written once, from its first
+// reference: entries before exits, then the lowest note; a note of the
+// period that is cancelled, or of company 3, brings nobody.
+TEST_F(Bloco0EFD017Test, ParticipantOfManyDocumentsIsWrittenOnceFromItsFirst)
+{
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA,
+          MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM,
+          ID_ENTIDADE, CODIGO_MATERIAL, DESCRICAO, UNIDADE_MEDIDA, CFOP, ALIQUOTA_ICMS, ID_CATEGORIA) VALUES
+          (1, 9001010, 510, 1, '55', '1', '310', '00', '2023-01-12', '2023-01-12', 'MS', 'C100', 1, 21,
+           3000, 'Detergente', 'UN', '1556', 17, 1),
+          (1, 9001010, 510, 2, '55', '1', '310', '00', '2023-01-12', '2023-01-12', 'MS', 'C100', 1, 21,
+           3000, 'Detergente', 'UN', '1556', 17, 1),
+          (2, 9001009, 509, 1, '55', '1', '309', '00', '2023-01-25', '2023-01-26', 'MS', 'C100', 1, 21,
+           3000, 'Detergente', 'UN', '1556', 17, 1),
+          (2, 9001009, 509, 2, '55', '1', '309', '00', '2023-01-25', '2023-01-26', 'MS', 'C100', 1, 21,
+           3000, 'Detergente', 'UN', '1556', 17, 1),
+          (1, 9001011, 511, 1, '55', '1', '311', '02', '2023-01-13', '2023-01-13', 'MS', 'C100', 1, 24,
+           3000, 'Detergente', 'UN', '1556', 17, 1),
+          (3, 9001012, 512, 1, '55', '1', '312', '00', '2023-01-13', '2023-01-13', 'MS', 'C100', 1, 24,
+           3000, 'Detergente', 'UN', '1556', 17, 1);
+        INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, CPF_CNPJ_DESTINATARIO) VALUES
+          (9001009, 2, '111.444.777-35'), (9001010, 1, '390.533.447-05'), (9002001, 1, '529.982.247-25');
+    )"));
+    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    QStringList participantes;
+    for (const QString& l : gerar(run))
+        if (reg(l) == QStringLiteral("0150"))
+            participantes << l;
+    EXPECT_EQ(participantes, (QStringList{
+                                 kArquivo[6],
+                                 QStringLiteral("|0150|21|João da Silva   Filho|01058||11144477735||5002704||"
+                                                "Rua A Bloco 2|1234567890||Jardim|"),
+                                 kArquivo[8],
+                                 kArquivo[9],
+                             }));
+    // The staging table holds that one row per participant, as later readers expect.
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) || ' ' || COUNT(DISTINCT ID_ENTIDADE_DEST) || ' ' || "
+                                              "MAX(CASE WHEN ID_ENTIDADE_DEST = '21' THEN CPF_DEST END) "
+                                              "FROM KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0150"))
+                  .toString(),
+              QStringLiteral("4 4 11144477735"));
+}
+
 TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
 {
     script(QStringLiteral(R"(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP";)"));
