@@ -42,7 +42,8 @@ BlockDef bloco0EFD017();
 
 // The 0150 pass over queries of the layout: each participant row of `fonte`
 // (the run's parameters) goes through `inclui` with the registration the
-// state-registration choice keeps (Q_entidade of the layout).
+// state-registration choice keeps (Q_entidade of the layout). Rows of one
+// COD_PART come together; only the first of them is taken.
 void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui);
 
 // Whether Q_Registro0100 finds the accountant, the company's postal code and city.
