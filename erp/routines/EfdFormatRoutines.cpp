@@ -8,11 +8,6 @@
 //   KORVA.ARREDONDA(x [, dec])            the number KORVA.FORMATA_VALOR(x, dec) writes,
 //                                         as a number
 // Null gives Null; a text that reads as a number is taken as one.
-// And the two text forms of the item lines' codes and texts, one call each:
-//   KORVA.APARA(x)                        x without leading and trailing blanks,
-//                                         Null when nothing is left
-//   KORVA.CODIGO_FIXO(x, n)               KORVA.APARA(x) filled with zeros on the
-//                                         left to n characters, or cut to its first n
 #include "Session.h"
 
 #include "../ErpDatabase.h"
@@ -21,11 +16,7 @@
 
 #include <sqlite3.h>
 
-#include <QString>
-
 #include <cmath>
-#include <cstring>
-#include <string_view>
 
 #include <cstdlib>
 
@@ -121,77 +112,6 @@ void numero(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
-// A value's text as its bytes: in a UTF-8 database a text read from a page
-// is taken as it stands, without the copy sqlite3_value_text makes to end it.
-std::string_view textOf(sqlite3_context* ctx, sqlite3_value* v)
-{
-    const bool utf8 = sqlite3_user_data(ctx) != nullptr;
-    const char* t = utf8 && sqlite3_value_type(v) == SQLITE_TEXT ? static_cast<const char*>(sqlite3_value_blob(v))
-                                                                 : reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
-}
-
-// As SQLite's trim(x): blanks only.
-std::string_view semBrancos(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
-void apara(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    const std::string_view t = sqlite3_value_type(argv[0]) == SQLITE_NULL ? std::string_view()
-                                                                           : semBrancos(textOf(ctx, argv[0]));
-    if (t.empty())
-        sqlite3_result_null(ctx);
-    else
-        sqlite3_result_text(ctx, t.data(), int(t.size()), SQLITE_TRANSIENT);
-}
-
-void codigoFixo(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    const std::string_view t = sqlite3_value_type(argv[0]) == SQLITE_NULL ? std::string_view()
-                                                                           : semBrancos(textOf(ctx, argv[0]));
-    const int width = sqlite3_value_int(argv[1]);
-    if (t.empty() || width <= 0 || width > 4000) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    bool ascii = true;
-    for (char c : t)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-        if (t.size() >= std::size_t(width)) {
-            sqlite3_result_text(ctx, t.data(), width, SQLITE_TRANSIENT);
-            return;
-        }
-        char buf[4000];
-        const std::size_t zeros = std::size_t(width) - t.size();
-        std::memset(buf, '0', zeros);
-        std::memcpy(buf + zeros, t.data(), t.size());
-        sqlite3_result_text(ctx, buf, width, SQLITE_TRANSIENT);
-        return;
-    }
-    // Characters, not bytes, as LPAD counts them.
-    QString s = QString::fromUtf8(t.data(), qsizetype(t.size()));
-    s = s.size() >= width ? s.left(width) : QString(width - s.size(), u'0') + s;
-    const QByteArray u = s.toUtf8();
-    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-}
-
-bool utf8Database(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    bool utf8 = false;
-    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        utf8 = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "UTF-8") == 0;
-    sqlite3_finalize(st);
-    return utf8;
-}
-
 void registerEfdFormatRoutines(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -211,13 +131,6 @@ void registerEfdFormatRoutines(sqlite3* db)
             || sqlite3_create_function_v2(db, "KORVA.ARREDONDA", argc, flags, nullptr,
                                           &numero<textfile::NumberText::Rounded>, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw ErpError(QStringLiteral("Não foi possível registrar as rotinas TRUNC e KORVA.ARREDONDA"));
-    // Their user data says whether the database keeps its text in UTF-8.
-    static char utf8;
-    void* textoUtf8 = utf8Database(db) ? &utf8 : nullptr;
-    if (sqlite3_create_function_v2(db, "KORVA.APARA", 1, flags, textoUtf8, &apara, nullptr, nullptr, nullptr) != SQLITE_OK
-        || sqlite3_create_function_v2(db, "KORVA.CODIGO_FIXO", 2, flags, textoUtf8, &codigoFixo, nullptr, nullptr,
-                                      nullptr) != SQLITE_OK)
-        throw ErpError(QStringLiteral("Não foi possível registrar as rotinas de texto da EFD"));
 }
 
 const RoutineRegistration regEfdFormatRoutines(&registerEfdFormatRoutines);

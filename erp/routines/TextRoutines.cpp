@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -210,9 +211,78 @@ void soNumero(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, digitsOnly(argumentText(argv[0])));
 }
 
-void defineFast(sqlite3* db, const char* name, int nargs, void (*fn)(sqlite3_context*, int, sqlite3_value**))
+// A text argument's bytes: in a UTF-8 database (the routine's user data set)
+// as they stand, without the copy sqlite3_value_text makes to end them.
+std::string_view bytesOf(sqlite3_context* ctx, sqlite3_value* v)
 {
-    if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr, nullptr,
+    const bool utf8 = sqlite3_user_data(ctx) != nullptr;
+    const char* t = utf8 && sqlite3_value_type(v) == SQLITE_TEXT ? static_cast<const char*>(sqlite3_value_blob(v))
+                                                                 : reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+// NULLIF(trim(x), ''): blanks only cut, as SQLite's trim.
+std::string_view trimmedOrEmpty(sqlite3_context* ctx, sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    std::string_view t = bytesOf(ctx, v);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// KORVA.APARA(x): NULLIF(trim(x), '') in one call.
+void apara(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const std::string_view t = trimmedOrEmpty(ctx, argv[0]);
+    if (t.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, t.data(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+// KORVA.CODIGO_FIXO(x, n): LPAD(NULLIF(trim(x), ''), n, '0') in one call,
+// as padRoutine pads (the bytes of ASCII, else the characters).
+void codigoFixo(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const std::string_view t = trimmedOrEmpty(ctx, argv[0]);
+    const int width = sqlite3_value_int(argv[1]);
+    if (t.empty() || width <= 0 || width > 4000) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (!ascii(reinterpret_cast<const unsigned char*>(t.data()), int(t.size()))) {
+        resultText(ctx, pad(QString::fromUtf8(t.data(), qsizetype(t.size())), width, QStringLiteral("0"), true));
+        return;
+    }
+    if (t.size() >= std::size_t(width)) {
+        sqlite3_result_text(ctx, t.data(), width, SQLITE_TRANSIENT);
+        return;
+    }
+    char buf[4000];
+    const std::size_t zeros = std::size_t(width) - t.size();
+    std::memset(buf, '0', zeros);
+    std::memcpy(buf + zeros, t.data(), t.size());
+    sqlite3_result_text(ctx, buf, width, SQLITE_TRANSIENT);
+}
+
+bool utf8Database(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool utf8 = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        utf8 = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "UTF-8") == 0;
+    sqlite3_finalize(st);
+    return utf8;
+}
+
+void defineFast(sqlite3* db, const char* name, int nargs, void (*fn)(sqlite3_context*, int, sqlite3_value**),
+                void* userData = nullptr)
+{
+    if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, userData, fn, nullptr, nullptr,
                                    nullptr) != SQLITE_OK)
         throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(name));
 }
@@ -243,6 +313,11 @@ void registerTextRoutines(sqlite3* db)
     defineFast(db, "LPAD", 3, padRoutine<true>);
     defineFast(db, "RPAD", 2, padRoutine<false>);
     defineFast(db, "RPAD", 3, padRoutine<false>);
+    // Their user data says whether the database keeps its text in UTF-8.
+    static char utf8;
+    void* textoUtf8 = utf8Database(db) ? &utf8 : nullptr;
+    defineFast(db, "KORVA.APARA", 1, apara, textoUtf8);
+    defineFast(db, "KORVA.CODIGO_FIXO", 2, codigoFixo, textoUtf8);
 }
 
 } // namespace erp

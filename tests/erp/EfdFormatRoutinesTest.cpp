@@ -1,7 +1,6 @@
 // TRUNC as the EFD queries use it: the value truncated toward zero to the
 // decimals, after the formatter's noise step, and given back as a number;
-// and the one-call forms of the item lines' codes, texts and rounded amounts,
-// each the same as the expression it stands for.
+// and KORVA.ARREDONDA, the same for the rounded amount.
 #include "ErpHandle.h"
 
 #include <gtest/gtest.h>
@@ -53,26 +52,10 @@ TEST(ErpEfdFormatRoutines, TruncRejectsTextAndDecimalsOutOfRange)
     EXPECT_FALSE(e.error(QStringLiteral("SELECT TRUNC(1.5, -1)")).isEmpty());
 }
 
-// Each routine against the expression it replaces, over the same inputs.
-TEST(ErpEfdFormatRoutines, OneCallFormsGiveWhatTheirExpressionsGive)
+// KORVA.ARREDONDA against the expression it replaces, over the same inputs.
+TEST(ErpEfdFormatRoutines, RoundedNumberIsWhatTheFormatterWrites)
 {
     ErpHandle e;
-    const char* texts[] = {"NULL", "''", "'   '", "'1'", "' 1 '", "'12'", "'123'", "'1234'", "'0101'", "'A B'",
-                           "' ção '", "'ã'", "'ãçé5'", "5102", "5102.0", "-7", "'  x'", "char(9) || '1'"};
-    for (const char* t : texts) {
-        for (int width : {2, 3, 4}) {
-            const QString sql
-                = QStringLiteral("SELECT quote(KORVA.CODIGO_FIXO(%1, %2)) || char(1) || quote(LPAD(NULLIF(trim(%1), ''), %2, '0'))")
-                      .arg(QString::fromUtf8(t))
-                      .arg(width);
-            const QStringList got = e.text(sql).split(QChar(1));
-            ASSERT_EQ(got.size(), 2) << t;
-            EXPECT_EQ(got[0], got[1]) << t << " width " << width;
-        }
-        const QString sql
-            = QStringLiteral("SELECT quote(KORVA.APARA(%1)) = quote(NULLIF(trim(%1), ''))").arg(QString::fromUtf8(t));
-        EXPECT_EQ(e.value(sql).toInt(), 1) << t;
-    }
     const char* amounts[] = {"NULL", "0", "0.0", "-0.0", "15", "2.675", "-2.675", "0.125", "1.005", "1234.5678",
                              "0.1 + 0.2", "99999999999.995", "-0.004", "1e15", "'2.5'"};
     for (const char* a : amounts) {

@@ -91,4 +91,27 @@ TEST(ErpTextRoutines, PadsOfEveryKindOfText)
             << c.sql;
 }
 
+// The one-call forms of the item lines' codes and texts against the
+// expressions they replace, over the same inputs.
+TEST(ErpTextRoutines, OneCallCodesAndTextsGiveWhatTheirExpressionsGive)
+{
+    ErpHandle e;
+    const char* texts[] = {"NULL", "''", "'   '", "'1'", "' 1 '", "'12'", "'123'", "'1234'", "'0101'", "'A B'",
+                           "' ção '", "'ã'", "'ãçé5'", "5102", "5102.0", "-7", "'  x'", "char(9) || '1'"};
+    for (const char* t : texts) {
+        for (int width : {2, 3, 4}) {
+            const QString sql
+                = QStringLiteral("SELECT quote(KORVA.CODIGO_FIXO(%1, %2)) || char(1) || quote(LPAD(NULLIF(trim(%1), ''), %2, '0'))")
+                      .arg(QString::fromUtf8(t))
+                      .arg(width);
+            const QStringList got = e.text(sql).split(QChar(1));
+            ASSERT_EQ(got.size(), 2) << t;
+            EXPECT_EQ(got[0], got[1]) << t << " width " << width;
+        }
+        const QString sql
+            = QStringLiteral("SELECT quote(KORVA.APARA(%1)) = quote(NULLIF(trim(%1), ''))").arg(QString::fromUtf8(t));
+        EXPECT_EQ(e.value(sql).toInt(), 1) << t;
+    }
+}
+
 } // namespace
