@@ -351,15 +351,10 @@ int Query::columnType(int i) const
 
 std::string_view Query::columnUtf8(int i) const
 {
-    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
-        return {};
-    // A text value's bytes as they stand in a UTF-8 database:
-    // sqlite3_column_text would copy a value read from a page just to end it
-    // with a NUL.
-    if (utf8Text_ && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
-        const auto* t = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
-        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
-    }
+    const Column c = column(i);
+    if (c.type != SQLITE_INTEGER && c.type != SQLITE_FLOAT)
+        return c.text;
+    // A number as SQLite writes it.
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
     return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string_view();
 }
@@ -394,7 +389,8 @@ Query::Column Query::column(int i) const
         break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        // As columnUtf8: a UTF-8 database's bytes as they stand.
+        // A UTF-8 database's text as it stands: sqlite3_value_text would copy
+        // a value read from a page just to end it with a NUL.
         const auto* t = utf8Text_ || c.type == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(v))
                                                            : reinterpret_cast<const char*>(sqlite3_value_text(v));
         if (t)
