@@ -302,9 +302,6 @@ int main(int argc, char** argv)
         // peak that follows is the scan's and the export's own.
         malloc_trim(0);
         const bool peakReset = resetPeakRss();
-        sqlite3_int64 current = 0;
-        sqlite3_int64 highwater = 0;
-        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highwater, 1);
 
         // Scan and export on a fresh connection, as the module gets it.
         handle = erp::openDatabase(dbPath, false);
@@ -360,7 +357,6 @@ int main(int argc, char** argv)
         const double exportSeconds = double(t.nsecsElapsed()) / 1e9;
         const double exportCpuSeconds = cpuSeconds() - exportCpu;
         const qint64 runPeakKb = peakRssKb();
-        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highwater, 0);
         for (const dialogs::ShownMessage& m : dialogs->shown)
             if (m.text != QStringLiteral("Processamento Concluído!"))
                 cerr << "mensagem: " << m.text << "\n";
@@ -390,7 +386,6 @@ int main(int argc, char** argv)
         cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1)
              << (peakReset ? "" : " (since start)") << "\n";
         cout << "peak RSS generation MB: " << QString::number(mb(generationPeakKb), 'f', 1) << "\n";
-        cout << "sqlite heap peak MB: " << QString::number(double(highwater) / 1048576.0, 'f', 1) << "\n";
         if (profiler) {
             cout << "scan with one amount formatted s: " << QString::number(formatted.seconds, 'f', 4) << " ("
                  << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6, 'f', 2)

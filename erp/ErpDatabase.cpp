@@ -38,6 +38,15 @@ void check(sqlite3* db, int rc, const QString& what)
         throw ErpError(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+// Process-wide settings of the database library, before its first
+// connection: no heap statistics, which would take a global mutex on every
+// allocation only to count it.
+void configureLibrary()
+{
+    static const int rc = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(rc); // SQLITE_MISUSE when the library was initialised before: left as it is
+}
+
 } // namespace
 
 void execScript(sqlite3* db, const QString& sql)
@@ -121,6 +130,7 @@ sqlite3* openDatabase(const QString& path, bool create)
         throw ErpError(QStringLiteral("O caminho do banco de dados é uma pasta: ") + path);
     if (!create && !info.exists())
         throw ErpError(QStringLiteral("Banco de dados não encontrado: ") + path);
+    configureLibrary();
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray p = QFile::encodeName(path);
