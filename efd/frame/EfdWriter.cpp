@@ -216,11 +216,10 @@ void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
     line_ += field_;
 }
 
-void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
+void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
 {
     const std::size_t start = line_.size();
     const qsizetype problemsBefore = problems_.size();
-    const kdb::Query::Column col = row.column(i);
     const int type = col.type;
     switch (f.kind) {
     case FieldDef::Kind::Text:
@@ -302,7 +301,10 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
         } else if (t.size() == 8 && std::all_of(t.begin(), t.end(), digit)) {
             line_.append(t); // already ddmmyyyy
         } else {
-            problem(f, QStringLiteral("data inválida"), fieldText(row.value(i)));
+            problem(f, QStringLiteral("data inválida"),
+                    type == SQLITE_TEXT    ? QString::fromUtf8(col.text.data(), qsizetype(col.text.size()))
+                    : type == SQLITE_FLOAT ? textfile::formatUnformatted(col.number)
+                                           : QString::number(col.integer));
         }
         break;
     }
@@ -314,13 +316,8 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query& row, int i)
 void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache, const QString& numbered,
                          qint64 number, const QString& document, bool checkRequired)
 {
-    checkRequired_ = checkRequired;
     const std::vector<int>& cols = columns(reg, row, cache, numbered);
-    reg_ = &reg;
-    document_ = &document;
-    line_.clear();
-    if (style_.outerSeparators)
-        line_ += '|';
+    beginLine(reg, document, checkRequired);
     const kdb::Query::RowHold hold(row);
     for (int i = 0; i < reg.size(); ++i) {
         if (i > 0 && !style_.outerSeparators)
@@ -331,10 +328,44 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
         else if (c == RowColumns::kNumbered)
             appendInt(line_, number);
         else
-            appendField(reg.fields[i], row, c);
+            appendField(reg.fields[i], row.column(c));
         if (style_.outerSeparators)
             line_ += '|';
     }
+    endLine(reg);
+}
+
+void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Query::Column>& values,
+                            const QString& document)
+{
+    if (values.size() + 1 != std::size_t(reg.size()))
+        throw kdb::DbError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
+                               .arg(reg.code)
+                               .arg(values.size())
+                               .arg(reg.size() - 1));
+    beginLine(reg, document, true);
+    line_ += reg.code.toStdString();
+    for (int i = 1; i < reg.size(); ++i) {
+        line_ += '|';
+        appendField(reg.fields[i], values[std::size_t(i - 1)]);
+    }
+    if (style_.outerSeparators)
+        line_ += '|';
+    endLine(reg);
+}
+
+void EfdWriter::beginLine(const RegisterFields& reg, const QString& document, bool checkRequired)
+{
+    checkRequired_ = checkRequired;
+    reg_ = &reg;
+    document_ = &document;
+    line_.clear();
+    if (style_.outerSeparators)
+        line_ += '|';
+}
+
+void EfdWriter::endLine(const RegisterFields& reg)
+{
     reg_ = nullptr;
     document_ = nullptr;
     if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())

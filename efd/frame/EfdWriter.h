@@ -78,6 +78,11 @@ public:
     // checkRequired false: an empty required field is not a problem on this line.
     void writeRow(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache, const QString& numbered = {},
                   qint64 number = 0, const QString& document = {}, bool checkRequired = true);
+    // One register line from values the layout computed itself: one per field
+    // after REG, in the field table's order, checked and formatted as a
+    // query's columns are.
+    void writeValues(const RegisterFields& reg, const std::vector<kdb::Query::Column>& values,
+                     const QString& document = {});
     // One register line from values already formatted (the frame's own lines).
     void writeFields(const QString& reg, const QStringList& fields);
 
@@ -106,7 +111,9 @@ public:
 
 private:
     void emitLine(const QStringList& fields);
-    void appendField(const FieldDef& f, const kdb::Query& row, int column);
+    void beginLine(const RegisterFields& reg, const QString& document, bool checkRequired);
+    void endLine(const RegisterFields& reg);
+    void appendField(const FieldDef& f, const kdb::Query::Column& value);
     void appendText(const FieldDef& f, std::string_view utf8);
     void problem(const FieldDef& f, const QString& what, const QString& value);
     void record(FieldProblem p);

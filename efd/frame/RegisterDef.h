@@ -60,7 +60,8 @@ struct RegisterDef {
     Occurrence occurrence = Occurrence::EveryRow;
     Count count = Count::AfterFamily;
     // A field written as the line's position among its parent row's lines
-    // (1, 2, ...), whatever the query holds; empty: none.
+    // (1, 2, ...: rows whose line onRow skips take no number), whatever the
+    // query holds; empty: none.
     QString numbered;
     // The column that names a row's document in field problems; the lines
     // below it name the same document unless they name their own.
@@ -72,6 +73,10 @@ struct RegisterDef {
     std::function<bool(const kdb::Query* parentRow, RunContext&)> when;
     // Called for every row before its line is written; returns false to skip the line.
     std::function<bool(kdb::Query& row, RunContext&)> onRow;
+    // Lines the layout writes itself under the parent's current row, from
+    // what its hooks gathered, in place of a query's rows (and of its
+    // children's: they are its own to write); returns the lines written.
+    std::function<qint64(const kdb::Query& parentRow, RunContext&, const QString& document)> writeLines;
     QList<ScratchFeed> feeds;
 };
 

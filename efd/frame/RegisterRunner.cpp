@@ -92,6 +92,10 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     const RegisterDef& def = defs_[index];
     if (def.when && !def.when(parentRow, ctx))
         return;
+    if (def.writeLines && parentRow) {
+        nodes_[index].written += def.writeLines(*parentRow, ctx, document);
+        return;
+    }
     if (def.query.isEmpty())
         return;
     if (parentRow && def.merge.isSet()) {
@@ -113,9 +117,8 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
         q.open();
     const bool once = def.occurrence == RegisterDef::Occurrence::AtMostOne;
     const qint64 before = nodes_[index].written;
-    qint64 position = 0;
     for (; !q.eof(); q.next()) {
-        if (!row(index, q, ++position, !parentRow, before, ctx, document) || once)
+        if (!row(index, q, !parentRow, before, ctx, document) || once)
             break;
     }
     q.close();
@@ -145,11 +148,10 @@ void RegisterRunner::runMerged(int index, const kdb::Query& parentRow, RunContex
         q.next();
     const bool once = def.occurrence == RegisterDef::Occurrence::AtMostOne;
     const qint64 before = n.written;
-    qint64 position = 0;
     bool done = false;
     for (; !q.eof() && q.columnInt(n.mergeColumn) == key; q.next()) {
         if (!done)
-            done = !row(index, q, ++position, false, before, ctx, document) || once;
+            done = !row(index, q, false, before, ctx, document) || once;
     }
 }
 
@@ -166,7 +168,7 @@ void RegisterRunner::closeMerged(int index)
         closeMerged(child);
 }
 
-bool RegisterRunner::row(int index, kdb::Query& q, qint64 position, bool top, qint64 writtenBefore, RunContext& ctx,
+bool RegisterRunner::row(int index, kdb::Query& q, bool top, qint64 writtenBefore, RunContext& ctx,
                          const QString& document)
 {
     const RegisterDef& def = defs_[index];
@@ -199,7 +201,8 @@ bool RegisterRunner::row(int index, kdb::Query& q, qint64 position, bool top, qi
                                        doc, QString());
             return false;
         }
-        ctx.writer().writeRow(*n.fields, q, n.columns, def.numbered, position, doc,
+        // Numbered by the lines written under the parent row, not by its rows.
+        ctx.writer().writeRow(*n.fields, q, n.columns, def.numbered, n.written - writtenBefore + 1, doc,
                               !def.requiredChecked || def.requiredChecked(q));
         ++n.written;
     }

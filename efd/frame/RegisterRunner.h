@@ -46,8 +46,7 @@ private:
     void runMerged(int index, const kdb::Query& parentRow, RunContext& ctx, const QString& document);
     // The row's feeds, hook, line and children; false for a row beyond the
     // register's one line per parent (writtenBefore: its lines before this parent row).
-    bool row(int index, kdb::Query& q, qint64 position, bool top, qint64 writtenBefore, RunContext& ctx,
-             const QString& document);
+    bool row(int index, kdb::Query& q, bool top, qint64 writtenBefore, RunContext& ctx, const QString& document);
     void closeMerged(int index);
     const std::vector<int>& parentColumns(int index, const kdb::Query& parentRow);
 

@@ -4,8 +4,17 @@
 #include "Coleta.h"
 #include "Layout017.h"
 
+#include <db/DbError.h>
 #include <db/Query.h>
+#include <textfile/NumberFormat.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace efd {
@@ -42,6 +51,228 @@ bool sobPrimeiraC110(const kdb::Query* c110, RunContext&)
 {
     return c110 && c110->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
 }
+
+// A C190 group of a document as the database orders and compares it: the
+// codes' bytes, then the rate, a number before a text (a rate the view holds
+// as text). Lookups take views of the current row's values.
+struct ChaveC190 {
+    std::string cst;
+    std::string cfop;
+    bool taxaTexto = false;
+    double taxa = 0;
+    std::string texto;
+};
+
+struct VistaC190 {
+    std::string_view cst;
+    std::string_view cfop;
+    bool taxaTexto = false;
+    double taxa = 0;
+    std::string_view texto;
+};
+
+struct OrdemC190 {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return chave(a) < chave(b);
+    }
+    template <typename K>
+    static auto chave(const K& k)
+    {
+        return std::make_tuple(std::string_view(k.cst), std::string_view(k.cfop), k.taxaTexto,
+                               k.taxaTexto ? 0.0 : k.taxa, std::string_view(k.texto));
+    }
+};
+
+// C190's groups of the current document, summed from C170's rows (every row
+// of the document that is not cancelled, written as a line or not) in item
+// order, as TOTAL sums: every value but NULL, a text as the number it reads
+// as. C190's lines are written from them under the document's C100 line.
+class GruposC190 {
+public:
+    // The C170 columns summed, and C190's fields written from the sums.
+    static constexpr int kSomas = 8;
+
+    void soma(const kdb::Query& item)
+    {
+        if (&item != fonte_ || item.sql().constData() != sql_)
+            localiza(item);
+        const kdb::Query::RowHold hold(item);
+        const qint64 posicao = item.columnInt(posicao_);
+        if (posicao != documento_) {
+            grupos_.clear();
+            documento_ = posicao;
+        }
+        const kdb::Query::Column taxa = item.column(taxa_);
+        VistaC190 vista{codigo(item.column(cst_)), codigo(item.column(cfop_)), false, 0, {}};
+        if (taxa.type == SQLITE_INTEGER || taxa.type == SQLITE_FLOAT)
+            vista.taxa = taxa.number;
+        else if (taxa.type != SQLITE_NULL) {
+            vista.taxaTexto = true;
+            vista.texto = taxa.text;
+        }
+        auto g = grupos_.find(vista);
+        if (g == grupos_.end())
+            g = grupos_
+                    .emplace(ChaveC190{std::string(vista.cst), std::string(vista.cfop), vista.taxaTexto, vista.taxa,
+                                       std::string(vista.texto)},
+                             Somas{})
+                    .first;
+        for (int k = 0; k < kSomas; ++k) {
+            const kdb::Query::Column v = item.column(somas_[k]);
+            if (v.type == SQLITE_INTEGER || v.type == SQLITE_FLOAT)
+                g->second.v[k] += v.number;
+            else if (v.type != SQLITE_NULL)
+                g->second.v[k] += item.columnDouble(somas_[k]);
+        }
+    }
+
+    // The lines of the document of `nota` (its C100 row): one C190 per group
+    // in the groups' order, each followed by its C191 (the group's FCP, when
+    // above 0 and the document is no interstate sale to a final consumer).
+    qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento, const RegisterDef& c191)
+    {
+        const qint64 posicao = nota.field(QStringLiteral("POSICAO")).asInt();
+        if (posicao != documento_ || grupos_.empty())
+            return 0;
+        const bool interestadual = nota.field(QStringLiteral("INTERESTADUAL")).asInt() != 0;
+        const RegisterFields& campos = ctx.fields(QStringLiteral("C190"));
+        if (&campos != campos_)
+            mapeia(campos);
+        qint64 linhas = 0;
+        for (const auto& [chave, somas] : grupos_) {
+            for (std::size_t i = 0; i < valores_.size(); ++i)
+                valores_[i] = valor(campo_[i], chave, somas);
+            ctx.writer().writeValues(campos, valores_, documento);
+            ++linhas;
+            const double fcp = somas.v[7];
+            if (fcp > 0 && !interestadual) {
+                kdb::Query& q = ctx.query(c191);
+                ctx.bindParams(q);
+                q.setParam(QStringLiteral("CST_GRUPO"), QString::fromUtf8(chave.cst.data(), qsizetype(chave.cst.size())));
+                q.setParam(QStringLiteral("FCP_GRUPO"), fcp);
+                q.setParam(QStringLiteral("INTERESTADUAL"), 0);
+                for (q.open(); !q.eof(); q.next())
+                    ctx.writer().writeRow(ctx.fields(c191.code), q, colunas191_, {}, 0, documento);
+                q.close();
+            }
+        }
+        grupos_.clear();
+        return linhas;
+    }
+
+private:
+    struct Somas {
+        double v[kSomas] = {};
+    };
+    enum class Campo { Cst, Cfop, Aliquota, Operacao, Base, Icms, BaseSt, IcmsSt, Reducao, Ipi, Observacao };
+
+    // A code of the line (empty when the item has none) as its group holds it: " " for none.
+    static std::string_view codigo(const kdb::Query::Column& c)
+    {
+        return c.type == SQLITE_NULL ? std::string_view(" ") : c.text;
+    }
+
+    // A field of the group's C190 line: the codes (none for " "), the rate
+    // and the sums of base, ICMS, ST and IPI truncated to the cent, VL_OPR and
+    // VL_RED_BC as summed.
+    static kdb::Query::Column valor(Campo c, const ChaveC190& g, const Somas& s)
+    {
+        kdb::Query::Column v;
+        const auto texto = [&v](const std::string& t) {
+            if (t != " ") {
+                v.type = SQLITE_TEXT;
+                v.text = t;
+            }
+        };
+        const auto numero = [&v](double x) {
+            v.type = SQLITE_FLOAT;
+            v.number = x;
+        };
+        const auto truncado = [&numero](double x) {
+            numero(textfile::decimalValue(x, 2, textfile::NumberText::Truncated));
+        };
+        switch (c) {
+        case Campo::Cst: texto(g.cst); break;
+        case Campo::Cfop: texto(g.cfop); break;
+        case Campo::Aliquota:
+            if (g.taxaTexto) {
+                v.type = SQLITE_TEXT;
+                v.text = g.texto;
+            } else {
+                truncado(g.taxa);
+            }
+            break;
+        case Campo::Operacao: numero(s.v[0]); break;
+        case Campo::Base: truncado(s.v[1]); break;
+        case Campo::Icms: truncado(s.v[2]); break;
+        case Campo::BaseSt: truncado(s.v[3]); break;
+        case Campo::IcmsSt: truncado(s.v[4]); break;
+        case Campo::Reducao: numero(s.v[5]); break;
+        case Campo::Ipi: truncado(s.v[6]); break;
+        case Campo::Observacao: break;
+        }
+        return v;
+    }
+
+    // The field table's C190 fields (after REG) to the values above, by name.
+    void mapeia(const RegisterFields& campos)
+    {
+        static const std::pair<const char*, Campo> kCampos[] = {
+            {"CST_ICMS", Campo::Cst},        {"CFOP", Campo::Cfop},         {"ALIQ_ICMS", Campo::Aliquota},
+            {"VL_OPR", Campo::Operacao},     {"VL_BC_ICMS", Campo::Base},   {"VL_ICMS", Campo::Icms},
+            {"VL_BC_ICMS_ST", Campo::BaseSt}, {"VL_ICMS_ST", Campo::IcmsSt}, {"VL_RED_BC", Campo::Reducao},
+            {"VL_IPI", Campo::Ipi},          {"COD_OBS", Campo::Observacao},
+        };
+        campo_.clear();
+        for (int i = 1; i < campos.size(); ++i) {
+            const QString& nome = campos.fields[i].name;
+            const auto* c = std::find_if(std::begin(kCampos), std::end(kCampos),
+                                         [&nome](const auto& k) { return nome == QLatin1String(k.first); });
+            if (c == std::end(kCampos))
+                throw kdb::DbError(QStringLiteral("Registro C190: o campo %1 não vem dos grupos.").arg(nome));
+            campo_.push_back(c->second);
+        }
+        valores_.assign(campo_.size(), {});
+        campos_ = &campos;
+    }
+
+    void localiza(const kdb::Query& item)
+    {
+        const auto coluna = [&item](const char* nome) {
+            const QString n = QLatin1String(nome);
+            const int i = item.fieldIndex(n);
+            if (i < 0)
+                item.field(n); // fails as field() does
+            return i;
+        };
+        posicao_ = coluna("POSICAO");
+        cst_ = coluna("CST_ICMS");
+        cfop_ = coluna("CFOP");
+        taxa_ = coluna("ALIQ_ICMS");
+        // VALOR_CONTABIL, base, ICMS, ST base, ST, reduction, IPI, FCP
+        static const char* const kColunas[kSomas] = {"VALOR_CONTABIL", "VL_BC_ICMS",     "VL_ICMS",
+                                                     "VL_BC_ICMS_ST",  "VALOR_ST_C190",  "REDUCAO",
+                                                     "VALOR_IPI_C190", "TOTAL_FCP"};
+        for (int k = 0; k < kSomas; ++k)
+            somas_[k] = coluna(kColunas[k]);
+        fonte_ = &item;
+        sql_ = item.sql().constData();
+    }
+
+    std::map<ChaveC190, Somas, OrdemC190> grupos_;
+    qint64 documento_ = -1;
+    const kdb::Query* fonte_ = nullptr;
+    const QChar* sql_ = nullptr;
+    int posicao_ = -1, cst_ = -1, cfop_ = -1, taxa_ = -1;
+    int somas_[kSomas] = {};
+    const RegisterFields* campos_ = nullptr;
+    std::vector<Campo> campo_;
+    std::vector<kdb::Query::Column> valores_;
+    RowColumns colunas191_;
+};
 
 } // namespace
 
@@ -114,9 +345,13 @@ QList<RegisterDef> familiaC100()
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
     RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
-    // A negative quantity is written as stored and recorded (an empty one the
-    // writer records as a required field).
+    // Every row counts in its C190 group; only the rows marked ESCRITO are
+    // lines. A negative quantity is written as stored and recorded (an empty
+    // one the writer records as a required field).
     c170.onRow = [](kdb::Query& row, RunContext& ctx) {
+        ctx.state<GruposC190>().soma(row);
+        if (row.field(QStringLiteral("ESCRITO")).asInt() != 1)
+            return false;
         const kdb::Field q = row.field(QStringLiteral("QUANTIDADE"));
         if (!q.isNull() && q.asDouble() < 0)
             ctx.writer().recordProblem(QStringLiteral("C170"), QStringLiteral("QTD"), QStringLiteral("quantidade negativa"),
@@ -126,20 +361,19 @@ QList<RegisterDef> familiaC100()
     RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {
-        return item && item->field(QStringLiteral("ISSQN")).asInt() == 1;
+        return item && item->field(QStringLiteral("ISSQN")).asInt() == 1
+            && item->field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
-    RegisterDef c190 = emOrdem(registro(QStringLiteral("C190"), c100));
-    // Each C190 group gets the FCP of its own rows.
-    // (the C190 row carries the group's FCP: the line reads no table).
-    RegisterDef c191 = registro(QStringLiteral("C191"), c190.code,
-                                {liga(QStringLiteral("CST_GRUPO"), QStringLiteral("CST_GRUPO")),
-                                 liga(QStringLiteral("FCP_GRUPO"), QStringLiteral("FCP_GRUPO")),
-                                 liga(QStringLiteral("INTERESTADUAL"), QStringLiteral("INTERESTADUAL"))});
-    // Most groups have no FCP, or carry it in C101: their query is not run
-    // (it asks the same of the group).
-    c191.when = [](const kdb::Query* grupo, RunContext&) {
-        return grupo && grupo->field(QStringLiteral("FCP_GRUPO")).asDouble() > 0
-            && grupo->field(QStringLiteral("INTERESTADUAL")).asInt() == 0;
+    // Each C190 group gets the FCP of its own rows in C191, from its query
+    // bound with the group's CST_GRUPO, FCP_GRUPO and INTERESTADUAL; most
+    // groups have no FCP, or carry it in C101: their query is not run (it
+    // asks the same of the group).
+    const RegisterDef c191 = registro(QStringLiteral("C191"), QStringLiteral("C190"));
+    // The document's groups, summed from C170's rows, with their C191 lines.
+    RegisterDef c190 = registro(QStringLiteral("C190"), c100);
+    c190.query.clear();
+    c190.writeLines = [c191](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
+        return ctx.state<GruposC190>().escreve(nota, ctx, documento, c191);
     };
     RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
     // The document's adjustments follow its first observation only.

@@ -86,27 +86,8 @@ void numero(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
         return;
     }
-    const double x = sqlite3_value_double(argv[0]);
-    // A whole number keeps its value (most amounts are 0); 0 without its sign, as the text reads back.
-    if (decimals >= 0 && decimals <= 30 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        sqlite3_result_double(ctx, x == 0 ? 0.0 : x);
-        return;
-    }
-    // Cents or thousandths the double holds are their own truncation and
-    // rounding: the text would read back as the same double.
-    if ((decimals == 2 || decimals == 3) && textfile::holdsDecimal(x, decimals)) {
-        sqlite3_result_double(ctx, x);
-        return;
-    }
-    char buf[textfile::kNumberTextSize];
     try {
-        const std::size_t n
-            = textfile::writeNumberText(buf, sizeof buf, x, decimals, Form);
-        for (std::size_t i = 0; i < n; ++i)
-            if (buf[i] == ',')
-                buf[i] = '.';
-        buf[n] = 0;
-        sqlite3_result_double(ctx, std::strtod(buf, nullptr));
+        sqlite3_result_double(ctx, textfile::decimalValue(sqlite3_value_double(argv[0]), decimals, Form));
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }

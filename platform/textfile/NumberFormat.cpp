@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -283,6 +284,24 @@ std::size_t writeNumberText(char* out, std::size_t size, double value, int decim
         return toText(s, true, out, size);
     }
     return 0;
+}
+
+double decimalValue(double value, int decimals, NumberText form)
+{
+    // A whole number keeps its value (most amounts are 0).
+    if (decimals >= 0 && decimals <= kMaxDecimals && std::fabs(value) < 1e15 && value == std::trunc(value))
+        return value == 0 ? 0.0 : value;
+    // Cents or thousandths the double holds are their own truncation and
+    // rounding: the text would read back as the same double.
+    if ((decimals == 2 || decimals == 3) && holdsDecimal(value, decimals))
+        return value;
+    char buf[kNumberTextSize + 1];
+    const std::size_t n = writeNumberText(buf, kNumberTextSize, value, decimals, form);
+    for (std::size_t i = 0; i < n; ++i)
+        if (buf[i] == ',')
+            buf[i] = '.';
+    buf[n] = 0;
+    return std::strtod(buf, nullptr);
 }
 
 QString formatDecimal(double value, int decimals)

@@ -21,6 +21,11 @@ inline constexpr std::size_t kNumberTextSize = 400;
 enum class NumberText { Rounded, Truncated, Unformatted };
 std::size_t writeNumberText(char* out, std::size_t size, double value, int decimals, NumberText form);
 
+// The number writeNumberText's text stands for, as a double (the nearest one
+// to that decimal; 0 without its sign): what a truncation or rounding to
+// `decimals` gives to computations that go on with it.
+double decimalValue(double value, int decimals, NumberText form);
+
 // Rounded half away from zero to `decimals`: (2.675, 2) -> "2,68", (1234.5, 0) -> "1235".
 QString formatDecimal(double value, int decimals);
 

@@ -7,8 +7,10 @@
 -- Control columns after the fields: POSICAO (the key the merged children
 -- follow), ID_NOTA_FISCAL (binds the other children), ID_ENTIDADE, UF (C101)
 -- DATA_DOCUMENTO (emission date, Null when cancelled; binds C140 and C141)
--- and SEM_PARTICIPANTE (1: the document's participant is not in the ERP's
--- register, so no 0150 can declare it; COD_PART stays empty).
+-- SEM_PARTICIPANTE (1: the document's participant is not in the ERP's
+-- register, so no 0150 can declare it; COD_PART stays empty) and
+-- INTERESTADUAL (an interstate sale to a final consumer, see
+-- Q_IncluirNotasC100: its FCP stands in C101, not in C191).
 SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        CAST(C.EMITENTE AS INTEGER) IND_EMIT,
        CASE WHEN C.CANCELADA = 1 OR C.MODELO = '65' THEN NULL
@@ -56,7 +58,8 @@ SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        C.UF UF,
        CASE WHEN C.CANCELADA = 1 THEN NULL ELSE C.DATA_EMI END DATA_DOCUMENTO,
        CASE WHEN C.CANCELADA = 0 AND C.MODELO <> '65' AND C.ID_ENTIDADE IS NOT NULL AND EN.ID_ENTIDADE IS NULL
-            THEN 1 ELSE 0 END SEM_PARTICIPANTE
+            THEN 1 ELSE 0 END SEM_PARTICIPANTE,
+       C.INTERESTADUAL INTERESTADUAL
   FROM EFD_NOTA_C100 C
   LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE
  ORDER BY C.POSICAO

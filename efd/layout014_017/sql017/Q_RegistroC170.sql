@@ -1,17 +1,23 @@
 -- C170: the item lines of the documents of EFD_NOTA_C100, in the documents'
--- order (POSICAO) and in item order: the rows of a regular document with
--- GERAREGISTROITEM 1 that its totals counted (the run's companies, dated in
--- the period as the document's totals take them; exits of model 65 left
--- out), numbered by the runner. A row without a quantity above 0 is written
--- too (and recorded), so that no line its document's totals count is lost.
+-- order (POSICAO) and in item order. Every row of a document that is not
+-- cancelled comes, for C190 sums them all; ESCRITO is 1 for the rows written
+-- as C170 lines: GERAREGISTROITEM 1 and counted by the document's totals
+-- (the run's companies, dated in the period as the document's totals take
+-- them; exits of model 65 left out), numbered by the runner. A row without a
+-- quantity above 0 is written too (and recorded), so that no line its
+-- document's totals count is lost.
 -- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
 -- the material code; the line's unit, else the product's, else the
 -- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are
 -- truncated (to 3 decimals and to the cent), the other amounts as stored.
 -- Control columns: POSICAO (the C100 line it stands under), QUANTIDADE,
 -- NUMERO_NOTA (the document, for the records),
--- ID_ITEM_NOTA, ID_NOTA_FISCAL (bind C172) and ISSQN (1 for an item of an
--- exit of model 01, the only one with a C172).
+-- ID_ITEM_NOTA, ID_NOTA_FISCAL (bind C172), ISSQN (1 for an item of an exit
+-- of model 01, the only one with a C172), ESCRITO, and what C190 sums beyond
+-- the line's own amounts (VL_BC_ICMS, VL_ICMS and VL_BC_ICMS_ST as written):
+-- VALOR_CONTABIL, VALOR_ST_C190 (the ST with a base above 0), REDUCAO (the
+-- reduced base, on entries plus the desonerated base times its rate),
+-- VALOR_IPI_C190 (the IPI with a rate above 0) and TOTAL_FCP.
 -- The two branches give their columns the same affinity ("+N.TOTAL_ITEM"
 -- has none, as the exits' sum) so that the planner merges them in order
 -- instead of sorting every item row.
@@ -23,18 +29,22 @@ WITH ITENS AS (
          N.CST_PIS, N.BASE_CALCULO_PIS, N.ALIQUOTA_PIS, N.VALOR_PIS,
          N.CST_COFINS, N.BASE_CALCULO_COFINS, N.ALIQUOTA_COFINS, N.VALOR_COFINS, N.CONTA_CONTABIL, 0 ISSQN,
          PR.DESCRICAO DESCRICAO_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA UNIDADE_PRODUTO,
-         M.NOME NOME_MATERIAL, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MATERIAL
+         M.NOME NOME_MATERIAL, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MATERIAL,
+         CASE WHEN N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+                   -- the date as stored ("+" drops the column's numeric affinity: the bounds are not
+                   -- converted again on every row)
+                   AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+                   AND N.GERAREGISTROITEM = 1 THEN 1 ELSE 0 END ESCRITO,
+         N.VALOR_CONTABIL, CASE WHEN N.BASE_CALCULO_ICMS_ST > 0 THEN N.VALOR_ICMS_ST END VALOR_ST_C190,
+         IFNULL(N.VALOR_REDUCAO_BASE_CALCULO, 0)
+           + IFNULL(N.BASE_CALCULO_DESONERACAO_ICMS, 0) * IFNULL(N.ALIQUOTA_DESONERACAO_ICMS, 0) / 100 REDUCAO,
+         CASE WHEN N.ALIQUOTA_IPI > 0 THEN N.VLR_IPI_ITEM END VALOR_IPI_C190, N.TOTAL_FCP
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = KORVA.APARA(N.CODIGO_PRODUTO)
     LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = COALESCE(N.CODIGO_MATERIAL, PR.CODIGO_MATERIAL)
    WHERE N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
-     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     -- the date as stored ("+" drops the column's numeric affinity: the bounds are not
-     -- converted again on every row)
-     AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND N.GERAREGISTROITEM = 1
   UNION ALL
   SELECT P.POSICAO, P.NUMERO, S.ID_NOTA_FISCAL, S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.CODIGO_MATERIAL, S.QUANTIDADE,
          S.UNIDADE_MEDIDA, IFNULL(S.TOTAL_ITEM, 0) + IFNULL(S.VALOR_FRETE, 0), S.VALOR_DESCONTO, S.IND_MOV, S.CST_ICMS, S.CFOP,
@@ -43,17 +53,20 @@ WITH ITENS AS (
          S.CST_PIS, S.BASE_CALCULO_PIS, S.ALIQUOTA_PIS, S.VALOR_PIS,
          S.CST_COFINS, S.BASE_CALCULO_COFINS, S.ALIQUOTA_COFINS, S.VALOR_COFINS, S.CONTA_CONTABIL,
          CASE WHEN trim(S.MODELO) = '01' THEN 1 ELSE 0 END,
-         PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, M.NOME, M.CODIGO_UNIDADE_MEDIDA
+         PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, M.NOME, M.CODIGO_UNIDADE_MEDIDA,
+         CASE WHEN S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+                   AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+                   AND IFNULL(trim(S.MODELO), ' ') <> '65'
+                   AND S.GERAREGISTROITEM = 1 THEN 1 ELSE 0 END,
+         S.VALOR_CONTABIL, CASE WHEN S.BASE_CALCULO_ICMS_ST > 0 THEN S.VALOR_ICMS_ST END,
+         IFNULL(S.VALOR_REDUCAO_BASE_CALCULO, 0),
+         CASE WHEN S.ALIQUOTA_IPI > 0 THEN S.VLR_IPI_ITEM END, S.TOTAL_FCP
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = KORVA.APARA(S.CODIGO_PRODUTO)
     LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = COALESCE(S.CODIGO_MATERIAL, PR.CODIGO_MATERIAL)
    WHERE S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
-     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND IFNULL(trim(S.MODELO), ' ') <> '65'
-     AND S.GERAREGISTROITEM = 1
 )
 SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        COALESCE(KORVA.APARA(I.CODIGO_PRODUTO), 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT)) COD_ITEM,
@@ -98,6 +111,12 @@ SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        substr(trim(I.NUMERO), 1, 9) NUMERO_NOTA,
        I.ID_ITEM_NOTA ID_ITEM_NOTA,
        I.ID_NOTA_FISCAL ID_NOTA_FISCAL,
-       I.ISSQN ISSQN
+       I.ISSQN ISSQN,
+       I.ESCRITO ESCRITO,
+       I.VALOR_CONTABIL VALOR_CONTABIL,
+       I.VALOR_ST_C190 VALOR_ST_C190,
+       I.REDUCAO REDUCAO,
+       I.VALOR_IPI_C190 VALOR_IPI_C190,
+       I.TOTAL_FCP TOTAL_FCP
   FROM ITENS I
  ORDER BY I.POSICAO, I.ID_ITEM_NOTA

@@ -663,6 +663,25 @@ TEST_F(BlocoC100Test, DocumentColumnsComeFromItsFirstItemRow)
         << linhas.front().toStdString();
 }
 
+// A row the document's lines leave out (no item line of its own) still
+// counts in its C190 group, and the item lines are numbered without it.
+TEST_F(BlocoC100Test, RowWithoutItemLineCountsInItsGroupAndTakesNoNumber)
+{
+    script(QStringLiteral(R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET GERAREGISTROITEM = 0
+                              WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 2000;)"));
+    QStringList itens;
+    QStringList grupos;
+    for (const QString& l : documento(exporta(), QStringLiteral("1001"))) {
+        if (reg(l) == QStringLiteral("C170"))
+            itens << l.section(u'|', 1, 3);
+        if (reg(l) == QStringLiteral("C190"))
+            grupos << l;
+    }
+    EXPECT_EQ(itens, QStringList{QStringLiteral("C170|1|M4000")});
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||"),
+                                   QStringLiteral("|C190|090|2556|0,00|450,00|0,00|0,00|0,00|0,00|0,00|0,00||")}));
+}
+
 // The same window run twice writes the same block C: nothing the C197 rule
 // remembers outlives a run.
 TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
@@ -715,7 +734,7 @@ TEST_F(BlocoC100Test, QueriesSeekTheirRowsByIndex)
     } consultas[] = {
         {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC100", 0},
         {"Q_RegistroC101", 0},       {"Q_RegistroC110", 0},       {"Q_RegistroC130", 0},
-        {"Q_RegistroC170", 0},       {"Q_RegistroC190", 0},       {"Q_RegistroC195", 0},
+        {"Q_RegistroC170", 0},       {"Q_RegistroC195", 0},
         {"Q_RegistroC113", 7100003}, {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007},
         {"Q_RegistroC115", 7200007}, {"Q_RegistroC116", 7200006}, {"Q_RegistroC120", 7100004},
         {"Q_RegistroC140", 7200007}, {"Q_RegistroC140", 7100004}, {"Q_RegistroC141", 7100004},
