@@ -54,22 +54,18 @@ bool sobPrimeiraC110(const kdb::Query* c110, RunContext&)
 
 // A C190 group of a document as the database orders and compares it: the
 // codes' bytes, then the rate, a number before a text (a rate the view holds
-// as text). Lookups take views of the current row's values.
-struct ChaveC190 {
-    std::string cst;
-    std::string cfop;
+// as text). The map keeps its own copies; lookups take views of the current
+// row's values.
+template <class Texto>
+struct GrupoC190 {
+    Texto cst;
+    Texto cfop;
     bool taxaTexto = false;
     double taxa = 0;
-    std::string texto;
+    Texto texto;
 };
-
-struct VistaC190 {
-    std::string_view cst;
-    std::string_view cfop;
-    bool taxaTexto = false;
-    double taxa = 0;
-    std::string_view texto;
-};
+using ChaveC190 = GrupoC190<std::string>;
+using VistaC190 = GrupoC190<std::string_view>;
 
 struct OrdemC190 {
     using is_transparent = void;
