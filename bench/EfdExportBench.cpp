@@ -6,10 +6,10 @@
 // (SyntheticPeriod), then, on a fresh connection, times a bare scan (one
 // SELECT streaming every item row of the period from both invoice views) and
 // the EFD ICMS/IPI export of layout "017" of that month, headless, written to
-// --out (the file is kept). Prints the item lines, the file's lines, both
-// times, lines per second, the peak resident memory of the scan and export
-// (and of the generation), and ends with one line "ratio R": export time over
-// scan time.
+// --out (the file is kept), in three rounds of both (the best time of each).
+// Prints the item lines, the file's lines, both times, lines per second, the
+// peak resident memory of the scan and export (and of the generation), and
+// ends with one line "ratio R": export time over scan time.
 //
 //   --history M  also M earlier months of N lines each (queries must select by period)
 //   --profile    per-statement wall time, runs and scan steps of the export
@@ -154,18 +154,6 @@ Scan fullScan(kdb::Query& entradas, kdb::Query& saidas)
     s.seconds = double(t.nsecsElapsed()) / 1e9;
     s.cpu = cpuSeconds() - cpu;
     return s;
-}
-
-Scan bestFullScan(kdb::Query& entradas, kdb::Query& saidas)
-{
-    fullScan(entradas, saidas);
-    Scan best;
-    for (int i = 0; i < 3; ++i) {
-        const Scan s = fullScan(entradas, saidas);
-        if (i == 0 || s.seconds < best.seconds)
-            best = s;
-    }
-    return best;
 }
 
 // The best of three runs, after one that warms the operating system's cache.
@@ -321,7 +309,8 @@ int main(int argc, char** argv)
             x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
             x->setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         }
-        const Scan full = bestFullScan(qe, qs);
+        fullScan(qe, qs); // warms the operating system's cache
+        Scan full = fullScan(qe, qs);
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
@@ -348,14 +337,29 @@ int main(int argc, char** argv)
         p.dataFinal = period.lastDay();
         p.caminhoArquivo = out;
         dialogs::ScopedScriptedDialogs dialogs;
-        const double exportCpu = cpuSeconds();
-        t.restart();
-        {
-            efd::ExportacaoEFD017 run(db, p);
-            run.gerar();
+        // Three rounds of a scan and an export, the best of each: a shared
+        // machine's slower spells weigh on both alike. One export under --profile.
+        const int rounds = profile ? 1 : 3;
+        double exportSeconds = 0;
+        double exportCpuSeconds = 0;
+        for (int r = 0; r < rounds; ++r) {
+            if (r > 0) {
+                const Scan s = fullScan(qe, qs);
+                if (s.seconds < full.seconds)
+                    full = s;
+            }
+            const double exportCpu = cpuSeconds();
+            t.restart();
+            {
+                efd::ExportacaoEFD017 run(db, p);
+                run.gerar();
+            }
+            const double seconds = double(t.nsecsElapsed()) / 1e9;
+            if (r == 0 || seconds < exportSeconds) {
+                exportSeconds = seconds;
+                exportCpuSeconds = cpuSeconds() - exportCpu;
+            }
         }
-        const double exportSeconds = double(t.nsecsElapsed()) / 1e9;
-        const double exportCpuSeconds = cpuSeconds() - exportCpu;
         const qint64 runPeakKb = peakRssKb();
         for (const dialogs::ShownMessage& m : dialogs->shown)
             if (m.text != QStringLiteral("Processamento Concluído!"))
