@@ -88,7 +88,7 @@ struct OrdemC190 {
 // as. C190's lines are written from them under the document's C100 line.
 class GruposC190 {
 public:
-    // The C170 columns summed, and C190's fields written from the sums.
+    // The amounts a group sums (C170's columns, see localiza).
     static constexpr int kSomas = 8;
 
     void soma(const kdb::Query& item)
