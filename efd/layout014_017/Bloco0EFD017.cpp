@@ -169,13 +169,8 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
         fonte.close();
         return;
     }
-    // Column positions, looked up once: a name the query lacks fails as field() does.
-    const auto coluna = [&fonte](const QString& nome) {
-        const int i = fonte.fieldIndex(nome);
-        if (i < 0)
-            fonte.field(nome);
-        return i;
-    };
+    // Column positions, looked up once.
+    const auto coluna = [&fonte](const QString& nome) { return fonte.requiredFieldIndex(nome); };
     int origem[kN];
     for (int k = 0; k < kN; ++k)
         origem[k] = coluna(kColunas[k].second);

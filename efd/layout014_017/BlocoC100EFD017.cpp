@@ -237,13 +237,7 @@ private:
 
     void localiza(const kdb::Query& item)
     {
-        const auto coluna = [&item](const char* nome) {
-            const QString n = QLatin1String(nome);
-            const int i = item.fieldIndex(n);
-            if (i < 0)
-                item.field(n); // fails as field() does
-            return i;
-        };
+        const auto coluna = [&item](const char* nome) { return item.requiredFieldIndex(QLatin1String(nome)); };
         posicao_ = coluna("POSICAO");
         cst_ = coluna("CST_ICMS");
         cfop_ = coluna("CFOP");

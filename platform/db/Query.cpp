@@ -416,12 +416,17 @@ Query::RowHold::~RowHold()
         sqlite3_mutex_leave(mutex_);
 }
 
-Field Query::field(const QString& name) const
+int Query::requiredFieldIndex(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
         throw DbError(QStringLiteral("Campo não encontrado: ") + name, sql_);
-    return Field{value(i)};
+    return i;
+}
+
+Field Query::field(const QString& name) const
+{
+    return Field{value(requiredFieldIndex(name))};
 }
 
 QString Query::declaredType(int i) const

@@ -52,6 +52,8 @@ public:
     QString fieldName(int i) const;
     QStringList fieldNames() const;
     int fieldIndex(const QString& name) const; // -1 when absent (case-insensitive)
+    // The same for a column the caller cannot do without: throws DbError when absent, as field() does.
+    int requiredFieldIndex(const QString& name) const;
     QVariant value(int i) const;
     // The current row's column as SQLite holds it, without a QVariant: its
     // SQLite type (SQLITE_INTEGER ... SQLITE_NULL), and its text in UTF-8
