@@ -83,4 +83,13 @@ kdb::Query& RunContext::query(const QString& name, const QString& query)
     return **it;
 }
 
+int RunContext::fillTable(const QString& table, const QString& columns, const QString& query)
+{
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(table, columns));
+    db_.execute(QStringLiteral("DELETE FROM %1").arg(table));
+    kdb::Query& fill = this->query(query, query);
+    bindParams(fill);
+    return fill.execSql();
+}
+
 } // namespace efd

@@ -49,6 +49,11 @@ public:
     // path, either with a section (layoutSql).
     kdb::Query& query(const QString& name, const QString& query);
 
+    // A temporary table of the run (created when missing, with `columns`)
+    // emptied and filled by the layout's `query`, bound with the run's
+    // parameters; returns the rows it inserted.
+    int fillTable(const QString& table, const QString& columns, const QString& query);
+
     // State the steps of one run share, one object per type, made on first use.
     template <class T>
     T& state()

@@ -100,35 +100,23 @@ void passe0150(RunContext& ctx)
     incluiParticipantes0150(ctx, consultaDe(ctx, "Q_Inscricao_0150"), consultaDe(ctx, "Q_Incluir_Inscricao_0150"));
 }
 
-// A temporary table of the run, created when missing, emptied and filled
-// by its query.
-void preencheTemporaria(RunContext& ctx, const QString& tabela, const QString& colunas, const char* consulta)
-{
-    kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(tabela, colunas));
-    db.execute(QStringLiteral("DELETE FROM %1").arg(tabela));
-    kdb::Query& preenche = consultaDe(ctx, consulta);
-    preenche.setParams(ctx.params());
-    preenche.execSql();
-}
-
 // The period's item rows read once for 0190, 0200 and the 0220 conversions:
 // their distinct combinations with their source and situation. The columns
 // keep the values as the views hold them (no affinity).
 void itensPeriodo(RunContext& ctx)
 {
-    preencheTemporaria(ctx, QStringLiteral("EFD_ITEM_PERIODO"),
-                       QStringLiteral("CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, "
-                                      "GTIN, DESCRICAO, FONTE, CANCELADA"),
-                       "Q_ItensPeriodo");
+    ctx.fillTable(QStringLiteral("EFD_ITEM_PERIODO"),
+                  QStringLiteral("CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN, "
+                                 "DESCRICAO, FONTE, CANCELADA"),
+                  QStringLiteral("Q_ItensPeriodo"));
 }
 
 void conversoes0220(RunContext& ctx)
 {
-    preencheTemporaria(ctx, QStringLiteral("EFD_CONVERSAO_0220"),
-                       QStringLiteral("CODIGO_MATERIAL INTEGER, UNID_CONV TEXT, FAT_CONV REAL, COD_BARRA TEXT, "
-                                      "COM_FATOR INTEGER, PRIMARY KEY (CODIGO_MATERIAL, UNID_CONV)"),
-                       "Q_Conversao0220");
+    ctx.fillTable(QStringLiteral("EFD_CONVERSAO_0220"),
+                  QStringLiteral("CODIGO_MATERIAL INTEGER, UNID_CONV TEXT, FAT_CONV REAL, COD_BARRA TEXT, "
+                                 "COM_FATOR INTEGER, PRIMARY KEY (CODIGO_MATERIAL, UNID_CONV)"),
+                  QStringLiteral("Q_Conversao0220"));
     const QString semFator = QStringLiteral("Q_ConversaoSemFator");
     coletar({consulta(semFator, semFator,
                       {alimenta(ChaveConversaoSemFator, QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("UNID_CONV"))})},

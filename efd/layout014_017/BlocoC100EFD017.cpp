@@ -381,25 +381,18 @@ QList<RegisterDef> familiaC100()
 void notasC100(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
-    // Columns without a type keep their values as the query gives them.
-    db.execute(QStringLiteral(
-        "CREATE TEMP TABLE IF NOT EXISTS EFD_NOTA_C100 (POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, "
-        "TIPO_DOCUMENTO, EMITENTE, ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
-        "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_NOTA, "
-        "OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, DESPESAS, BASE_ICMS, ICMS, BASE_ST, "
-        "ICMS_ST, IPI, PIS, COFINS, INTERESTADUAL)"));
-    db.execute(QStringLiteral("DELETE FROM EFD_NOTA_C100"));
     // The period's documents first, so that their rows are summed in document order.
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_DOCUMENTO_C100 (FONTE, ID_NOTA_FISCAL, "
-                              "UNIQUE (FONTE, ID_NOTA_FISCAL))"));
-    db.execute(QStringLiteral("DELETE FROM EFD_DOCUMENTO_C100"));
-    kdb::Query documentos(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_DocumentosC100"))));
-    documentos.setParams(ctx.params());
-    documentos.execSql();
+    ctx.fillTable(QStringLiteral("EFD_DOCUMENTO_C100"), QStringLiteral("FONTE, ID_NOTA_FISCAL, UNIQUE (FONTE, ID_NOTA_FISCAL)"),
+                  QStringLiteral("Q_DocumentosC100"));
     db.execute(loadSql(ctx.layout().queryPath(QStringLiteral("Q_VendasInterestaduais"))));
-    kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_IncluirNotasC100"))));
-    preenche.setParams(ctx.params());
-    preenche.execSql();
+    // Columns without a type keep their values as the query gives them.
+    ctx.fillTable(QStringLiteral("EFD_NOTA_C100"),
+                  QStringLiteral("POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
+                                 "ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
+                                 "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
+                                 "SEQUENCIAL_NOTA, OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, "
+                                 "DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS, INTERESTADUAL"),
+                  QStringLiteral("Q_IncluirNotasC100"));
     // Rows the documents' totals leave out are not written: each is recorded.
     kdb::Query fora(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_ItensForaDoPeriodoC100"))));
     fora.setParams(ctx.params());

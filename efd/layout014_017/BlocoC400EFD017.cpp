@@ -85,13 +85,9 @@ QList<RegisterDef> familiaC860()
 
 void notasDasReducoesZ(RunContext& ctx)
 {
-    kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_REDUCAO_NOTA "
-                              "(ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL))"));
-    db.execute(QStringLiteral("DELETE FROM EFD_REDUCAO_NOTA"));
-    kdb::Query preenche(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_ReducaoZNotas"))));
-    preenche.setParams(ctx.params());
-    preenche.execSql();
+    ctx.fillTable(QStringLiteral("EFD_REDUCAO_NOTA"),
+                  QStringLiteral("ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),
+                  QStringLiteral("Q_ReducaoZNotas"));
 }
 
 } // namespace efd

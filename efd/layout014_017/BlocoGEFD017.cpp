@@ -11,16 +11,14 @@ namespace efd {
 void coletaCiap(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_CIAP_G125 (ID_BEM INTEGER, ORDEM INTEGER, "
-                              "COD_IND_BEM TEXT, DT_MOV TEXT, TIPO_MOV TEXT, VL_IMOB_ICMS_OP REAL, "
-                              "VL_IMOB_ICMS_ST REAL, VL_IMOB_ICMS_FRT REAL, VL_IMOB_ICMS_DIF REAL, NUM_PARC INTEGER, "
-                              "VL_PARC_PASS REAL)"));
+    const int n = ctx.fillTable(QStringLiteral("EFD_CIAP_G125"),
+                                QStringLiteral("ID_BEM INTEGER, ORDEM INTEGER, COD_IND_BEM TEXT, DT_MOV TEXT, "
+                                               "TIPO_MOV TEXT, VL_IMOB_ICMS_OP REAL, VL_IMOB_ICMS_ST REAL, "
+                                               "VL_IMOB_ICMS_FRT REAL, VL_IMOB_ICMS_DIF REAL, NUM_PARC INTEGER, "
+                                               "VL_PARC_PASS REAL"),
+                                QStringLiteral("Q_CiapG125"));
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_CIAP_BEM (ID_BEM INTEGER PRIMARY KEY)"));
-    db.execute(QStringLiteral("DELETE FROM EFD_CIAP_G125"));
     db.execute(QStringLiteral("DELETE FROM EFD_CIAP_BEM"));
-    kdb::Query& linhas = ctx.query(QStringLiteral("Q_CiapG125"), QStringLiteral("Q_CiapG125"));
-    linhas.setParams(ctx.params());
-    const int n = linhas.execSql();
     db.execute(QStringLiteral(
         "INSERT OR IGNORE INTO EFD_CIAP_BEM (ID_BEM) SELECT DISTINCT ID_BEM FROM EFD_CIAP_G125 "
         "UNION SELECT A.ID_BEM_PRINCIPAL FROM KORVA_FIS.BEM_AGREGADO A JOIN EFD_CIAP_G125 G ON G.ID_BEM = A.ID_BEM_AGREGADO"));

@@ -290,17 +290,13 @@ QList<RegisterDef> familiaK300(bool coleta)
 
 void preencheProducao(RunContext& ctx)
 {
-    kdb::Connection& db = ctx.db();
-    db.execute(QStringLiteral(
-        "CREATE TEMP TABLE IF NOT EXISTS EFD_PRODUCAO_K (REGISTRO TEXT, ID_TABELA_PCP INTEGER, "
-        "CODIGO_PRODUTO TEXT, TIPO_PROCESSO TEXT, ORDEM_CUSTO INTEGER, DT_INI TEXT, DT_FIN TEXT, "
-        "AGRUPAMENTO TEXT, COD_DOC_OP TEXT, QTDE REAL)"));
-    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.EFD_PRODUCAO_K_ORDEM "
-                              "ON EFD_PRODUCAO_K (REGISTRO, COD_DOC_OP)"));
-    db.execute(QStringLiteral("DELETE FROM EFD_PRODUCAO_K"));
-    kdb::Query& inclui = ctx.query(QStringLiteral("Q_IncluirProducaoK"), QStringLiteral("Q_IncluirProducaoK"));
-    ctx.bindParams(inclui);
-    inclui.execSql();
+    ctx.fillTable(QStringLiteral("EFD_PRODUCAO_K"),
+                  QStringLiteral("REGISTRO TEXT, ID_TABELA_PCP INTEGER, CODIGO_PRODUTO TEXT, TIPO_PROCESSO TEXT, "
+                                 "ORDEM_CUSTO INTEGER, DT_INI TEXT, DT_FIN TEXT, AGRUPAMENTO TEXT, COD_DOC_OP TEXT, "
+                                 "QTDE REAL"),
+                  QStringLiteral("Q_IncluirProducaoK"));
+    ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.EFD_PRODUCAO_K_ORDEM "
+                                    "ON EFD_PRODUCAO_K (REGISTRO, COD_DOC_OP)"));
 }
 
 void addStep(BlockDef& k, QList<RegisterDef> family, bool (*when)(RunContext&))
