@@ -88,6 +88,34 @@ void resultText(sqlite3_context* ctx, const QString& text)
 
 // LPAD and RPAD run on every coded field of every line: text and fill of
 // plain ASCII are padded on the bytes, anything else through QString.
+// LPAD/RPAD of ASCII text with an ASCII fill (not empty) as the result, byte
+// by byte; false, with no result set, for any other text.
+bool resultAsciiPadded(sqlite3_context* ctx, std::string_view text, int width, std::string_view fill, bool left)
+{
+    if (!ascii(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()))
+        || !ascii(reinterpret_cast<const unsigned char*>(fill.data()), int(fill.size())))
+        return false;
+    if (text.size() >= std::size_t(width)) {
+        sqlite3_result_text(ctx, text.data(), width, SQLITE_TRANSIENT);
+        return true;
+    }
+    char buf[4000];
+    const std::size_t padding = std::size_t(width) - text.size();
+    char* p = buf;
+    if (!left) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    }
+    for (std::size_t i = 0; i < padding; ++i)
+        *p++ = fill[i % fill.size()];
+    if (left) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    }
+    sqlite3_result_text(ctx, buf, int(p - buf), SQLITE_TRANSIENT);
+    return true;
+}
+
 template <bool Left>
 void padRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -98,35 +126,17 @@ void padRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const int width = sqlite3_value_int(argv[1]);
     const bool fillGiven = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && width > 0 && width <= 4000) {
-        const auto* text = sqlite3_value_text(argv[0]);
-        const int n = sqlite3_value_bytes(argv[0]);
-        const unsigned char* fill = fillGiven ? sqlite3_value_text(argv[2]) : reinterpret_cast<const unsigned char*>(" ");
-        int fillLength = fillGiven ? sqlite3_value_bytes(argv[2]) : 1;
-        if (fillLength == 0) {
-            fill = reinterpret_cast<const unsigned char*>(" ");
-            fillLength = 1;
-        }
-        if (ascii(text, n) && ascii(fill, fillLength)) {
-            char buf[4000];
-            if (n >= width) {
-                sqlite3_result_text(ctx, reinterpret_cast<const char*>(text), width, SQLITE_TRANSIENT);
-                return;
-            }
-            const int padding = width - n;
-            char* p = buf;
-            if (!Left) {
-                std::memcpy(p, text, static_cast<std::size_t>(n));
-                p += n;
-            }
-            for (int i = 0; i < padding; ++i)
-                *p++ = static_cast<char>(fill[i % fillLength]);
-            if (Left) {
-                std::memcpy(p, text, static_cast<std::size_t>(n));
-                p += n;
-            }
-            sqlite3_result_text(ctx, buf, int(p - buf), SQLITE_TRANSIENT);
+        // text before bytes, as SQLite asks
+        const auto textBytes = [](sqlite3_value* v) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return std::string_view(t, std::size_t(sqlite3_value_bytes(v)));
+        };
+        const std::string_view text = textBytes(argv[0]);
+        std::string_view fill = fillGiven ? textBytes(argv[2]) : std::string_view();
+        if (fill.empty())
+            fill = " ";
+        if (resultAsciiPadded(ctx, text, width, fill, Left))
             return;
-        }
     }
     resultText(ctx, pad(argumentText(argv[0]), width, fillGiven ? argumentText(argv[2]) : QString(), Left));
 }
@@ -254,19 +264,8 @@ void codigoFixo(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    if (!ascii(reinterpret_cast<const unsigned char*>(t.data()), int(t.size()))) {
+    if (!resultAsciiPadded(ctx, t, width, "0", true))
         resultText(ctx, pad(QString::fromUtf8(t.data(), qsizetype(t.size())), width, QStringLiteral("0"), true));
-        return;
-    }
-    if (t.size() >= std::size_t(width)) {
-        sqlite3_result_text(ctx, t.data(), width, SQLITE_TRANSIENT);
-        return;
-    }
-    char buf[4000];
-    const std::size_t zeros = std::size_t(width) - t.size();
-    std::memset(buf, '0', zeros);
-    std::memcpy(buf + zeros, t.data(), t.size());
-    sqlite3_result_text(ctx, buf, width, SQLITE_TRANSIENT);
 }
 
 bool utf8Database(sqlite3* db)
