@@ -24,23 +24,23 @@ RunContext& EfdRun::context()
     return *ctx_;
 }
 
-void EfdRun::resolveCompanies()
+void EfdRun::resolveCompanies(kdb::Connection& db, LayoutDef::Scope scope, int codigoEmpresa)
 {
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
-    if (layout_.scope == LayoutDef::Scope::Company) {
-        db_.execute(QStringLiteral("INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
-                    {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
+    if (scope == LayoutDef::Scope::Company) {
+        db.execute(QStringLiteral("INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
+                   {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
         return;
     }
     // A company without a CNPJ is a group of its own.
-    db_.execute(QStringLiteral(
-                    "INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) "
-                    "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
-                    "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                    "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
-                    "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
-                {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}});
+    db.execute(QStringLiteral(
+                   "INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) "
+                   "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+                   "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+                   "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+                   "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
+               {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
 }
 
 void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
@@ -99,7 +99,7 @@ void EfdRun::run()
     ctx.setParam(QStringLiteral("CODIGO_FINALIDADE"), params_.codigoFinalidade);
     ctx.setParam(QStringLiteral("COD_VER"), layout_.codVer);
 
-    resolveCompanies();
+    resolveCompanies(db_, layout_.scope, params_.codigoEmpresa);
     for (int key : layout_.keysCleared)
         scratch.clear(key);
     scratch.clear(kChaveProblemaCampo);

@@ -53,6 +53,11 @@ public:
     // The field problems of the last run.
     const QList<FieldProblem>& problems() const { return problems_; }
 
+    // The companies a layout of that scope reads for codigoEmpresa, into
+    // EFD_EMPRESA_RUN (replaced): the run does it at its start, and so does
+    // whatever reads the run's companies outside a run (the inventory editor).
+    static void resolveCompanies(kdb::Connection& db, LayoutDef::Scope scope, int codigoEmpresa);
+
 protected:
     // Parameters and checks before block 0 (document checks, configuration check).
     virtual void checks(RunContext&) {}
@@ -66,7 +71,6 @@ protected:
     EfdRunParams params_;
 
 private:
-    void resolveCompanies();
     RunContext* ctx_ = nullptr;
     QList<FieldProblem> problems_;
 };

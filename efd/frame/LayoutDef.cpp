@@ -32,6 +32,45 @@ BlockStep* BlockDef::step(const QString& name)
     return nullptr;
 }
 
+namespace {
+
+// The position of a block's step of that name; -1 when absent.
+int indexOfStep(const BlockDef& b, const QString& name)
+{
+    for (int i = 0; i < b.steps.size(); ++i)
+        if (b.steps[i].name == name)
+            return i;
+    return -1;
+}
+
+int existingStep(const BlockDef& b, const QString& name)
+{
+    const int i = indexOfStep(b, name);
+    if (i < 0)
+        throw kdb::DbError(QStringLiteral("Bloco %1: passo %2 não encontrado.").arg(b.code, name));
+    return i;
+}
+
+} // namespace
+
+void BlockDef::insertStepAfter(const QString& name, BlockStep s)
+{
+    steps.insert(existingStep(*this, name) + 1, std::move(s));
+}
+
+void BlockDef::replaceStep(const QString& name, BlockStep s)
+{
+    steps[existingStep(*this, name)] = std::move(s);
+}
+
+bool BlockDef::removeStep(const QString& name)
+{
+    const int i = indexOfStep(*this, name);
+    if (i >= 0)
+        steps.removeAt(i);
+    return i >= 0;
+}
+
 LayoutDef LayoutDef::patched(const QString& cod, const QString& sqlFolder) const
 {
     LayoutDef l = *this;
@@ -58,6 +97,24 @@ RegisterDef* LayoutDef::find(const QString& reg)
                 if (s.code == reg)
                     return &s;
     return nullptr;
+}
+
+RegisterDef* LayoutDef::find(const QString& reg, const QString& query)
+{
+    for (BlockDef& b : blocks)
+        for (BlockStep& step : b.steps)
+            for (RegisterDef& s : step.family)
+                if (s.code == reg && s.query == query)
+                    return &s;
+    return nullptr;
+}
+
+int LayoutDef::removeAll(const QString& reg)
+{
+    int n = 0;
+    while (remove(reg))
+        ++n;
+    return n;
 }
 
 bool LayoutDef::remove(const QString& reg)

@@ -50,6 +50,12 @@ struct BlockDef {
                  std::function<bool(RunContext&)> when = {});
     // The step of that name, or null.
     BlockStep* step(const QString& name);
+    // A patch's steps: one inserted after the step of that name, one put in
+    // the place of the step of that name (under its own name), one removed.
+    // The first two throw when the block has no step of that name.
+    void insertStepAfter(const QString& name, BlockStep step);
+    void replaceStep(const QString& name, BlockStep step);
+    bool removeStep(const QString& name); // false when absent
 };
 
 struct LayoutDef {
@@ -66,6 +72,13 @@ struct LayoutDef {
     QStringList sqlFolders; // resource folders, own first, then the newer neighbours'
     QList<BlockDef> blocks; // 0 to 1, in file order
     LineStyle lineStyle;    // the EFD's "|a|b|" unless the layout says otherwise
+    // 1010's indicators: the field is "S" when the register has rows in the
+    // run, "N" when it has none or the layout lacks it.
+    struct Indicator {
+        QString field; // "IND_CART"
+        QString reg;   // "1601"
+    };
+    QList<Indicator> indicators1010;
 
     // The export window of the layout.
     QString windowClass;   // "TF_ExportacaoEFD312"
@@ -79,8 +92,15 @@ struct LayoutDef {
     BlockDef* block(const QString& code);
     // The register anywhere in the layout, or null.
     RegisterDef* find(const QString& reg);
+    // The register of that code read from that query (K235 is read from
+    // several), or null.
+    RegisterDef* find(const QString& reg, const QString& query);
     // Removes a register with its descendants and its field table; false when absent.
     bool remove(const QString& reg);
+    // Removes every register of that code (K235, K265, K292 have several
+    // definitions; remove() takes the first), each with its descendants, and
+    // the field tables; returns how many definitions of the code went.
+    int removeAll(const QString& reg);
     // Inserts a register after another one of the same family (or as the
     // family's last member when after is empty).
     void insertAfter(const QString& after, const RegisterDef& def);

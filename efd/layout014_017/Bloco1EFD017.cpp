@@ -9,13 +9,6 @@ namespace efd {
 
 namespace {
 
-const QString kIndicadores[][2] = {
-    {QStringLiteral("IND_EXP"), QStringLiteral("1100")},
-    {QStringLiteral("IND_VA"), QStringLiteral("1400")},
-    {QStringLiteral("IND_CART"), QStringLiteral("1601")},
-    {QStringLiteral("IND_FORM"), QStringLiteral("1700")},
-};
-
 // 1110 stands only under the items of an indirect export.
 bool exportacaoIndireta(const kdb::Query* item, RunContext&)
 {
@@ -52,10 +45,10 @@ QList<RegisterDef> familia1100(const QString& prefixo)
 void indicadores1010(RunContext& ctx)
 {
     ctx.setParam(QStringLiteral("LISTA_UNIDADE_MEDIDA"), QStringLiteral("N"));
-    for (const auto& [indicador, reg] : kIndicadores) {
-        const RegisterDef* def = ctx.layout().find(reg);
+    for (const LayoutDef::Indicator& i : ctx.layout().indicators1010) {
+        const RegisterDef* def = ctx.layout().find(i.reg);
         const bool tem = def && RegisterRunner::hasRows(*def, ctx);
-        ctx.setParam(indicador, tem ? QStringLiteral("S") : QStringLiteral("N"));
+        ctx.setParam(i.field, tem ? QStringLiteral("S") : QStringLiteral("N"));
     }
 }
 
@@ -102,6 +95,8 @@ void coleta1400(RunContext& ctx)
 
 void coleta1601(RunContext& ctx)
 {
+    if (!ctx.layout().find(QStringLiteral("1601")))
+        return;
     const QString c = QStringLiteral("Q_Registro1601");
     coletar({consulta(c, c,
                       {alimenta(ChaveParticipantes, QStringLiteral("COD_PART"), {}, true),
@@ -111,14 +106,15 @@ void coleta1601(RunContext& ctx)
 
 void coleta1110(RunContext& ctx)
 {
-    QList<RegisterDef> f = familia1100(QStringLiteral("coleta"));
+    const QString prefixo = QStringLiteral("coleta");
+    QList<RegisterDef> f = familia1100(prefixo);
     // The layout wants every COD_ITEM of 1105 in 0200, whether or not the
     // period's other documents bring it.
     f[1].feeds = {alimenta(ChaveProdutos, {}, QStringLiteral("PRODUTO_0200")),
                   alimenta(ChaveMateriais, QStringLiteral("MATERIAL_0200"), QStringLiteral("MATERIAL_0200"))};
     f[2].feeds = {alimenta(ChaveParticipantes, QStringLiteral("COD_PART"), {}, true),
                   alimenta(ChaveUnidades, {}, QStringLiteral("UNID"))};
-    coletar(f, ctx);
+    coletar(doLeiaute(f, ctx, prefixo), ctx);
 }
 
 } // namespace efd

@@ -127,8 +127,9 @@ public:
 
     // The lines of the document of `nota` (its C100 row): one C190 per group
     // in the groups' order, each followed by its C191 (the group's FCP, when
-    // above 0 and the document is no interstate sale to a final consumer).
-    qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento, const RegisterDef& c191)
+    // above 0 and the document is no interstate sale to a final consumer, and
+    // the layout has C191).
+    qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento)
     {
         const qint64 posicao = nota.field(QStringLiteral("POSICAO")).asInt();
         if (posicao != documento_ || grupos_.empty())
@@ -144,14 +145,15 @@ public:
             ctx.writer().writeValues(campos, valores_, documento);
             ++linhas;
             const double fcp = somas.v[7];
-            if (fcp > 0 && !interestadual) {
-                kdb::Query& q = ctx.query(c191);
+            const RegisterDef* c191 = fcp > 0 && !interestadual ? ctx.layout().find(QStringLiteral("C191")) : nullptr;
+            if (c191) {
+                kdb::Query& q = ctx.query(*c191);
                 ctx.bindParams(q);
                 q.setParam(QStringLiteral("CST_GRUPO"), QString::fromUtf8(chave.cst.data(), qsizetype(chave.cst.size())));
                 q.setParam(QStringLiteral("FCP_GRUPO"), fcp);
                 q.setParam(QStringLiteral("INTERESTADUAL"), 0);
                 for (q.open(); !q.eof(); q.next())
-                    ctx.writer().writeRow(ctx.fields(c191.code), q, colunas191_, {}, 0, documento);
+                    ctx.writer().writeRow(ctx.fields(c191->code), q, colunas191_, {}, 0, documento);
                 q.close();
             }
         }
@@ -359,11 +361,11 @@ QList<RegisterDef> familiaC100()
     // groups have no FCP, or carry it in C101: their query is not run (it
     // asks the same of the group).
     const RegisterDef c191 = registro(QStringLiteral("C191"), QStringLiteral("C190"));
-    // The document's groups, summed from C170's rows, with their C191 lines.
+    // The document's groups, summed from C170's rows, with the layout's C191 lines.
     RegisterDef c190 = registro(QStringLiteral("C190"), c100);
     c190.query.clear();
-    c190.writeLines = [c191](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
-        return ctx.state<GruposC190>().escreve(nota, ctx, documento, c191);
+    c190.writeLines = [](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
+        return ctx.state<GruposC190>().escreve(nota, ctx, documento);
     };
     RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
     // The document's adjustments follow its first observation only.

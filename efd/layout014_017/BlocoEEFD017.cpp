@@ -156,6 +156,8 @@ void envolve(Funcao& f, const std::shared_ptr<Conferencia>& c)
 
 void coletaE113(RunContext& ctx)
 {
+    if (!ctx.layout().find(QStringLiteral("E113")))
+        return;
     RegisterDef linhas = consulta(QStringLiteral("Q_RegistroE111"), QStringLiteral("Q_RegistroE111"));
     RegisterDef documentos = consulta(QStringLiteral("Q_RegistroE113"), QStringLiteral("Q_RegistroE113"),
                                       {alimenta(ChaveParticipantes, QStringLiteral("PARTICIPANTE")),

@@ -25,7 +25,7 @@ QList<QList<RegisterDef>> familiasE();
 // - IND_ATIV of 0000 becomes the run parameter IND_ATIV, which decides the
 //   IPI registers;
 // - the participants of the E113 lines go to key 13 and their materials to
-//   key 6, so that 0150 and 0200 list them;
+//   key 6, so that 0150 and 0200 list them (when the layout has E113);
 // - the E110 self-check is attached to the layout: the lines of E111 and
 //   E116 and of the layout's C197 and D197 (when it has them) are summed as
 //   they are written, and at block E's step conferenciaE110 every difference goes to

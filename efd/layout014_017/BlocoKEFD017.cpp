@@ -349,21 +349,23 @@ void adicionaBlocoK(BlockDef& k)
 
 void coletaBlocoK(RunContext& ctx)
 {
+    // Only the registers the layout writes are collected.
+    auto coleta = [&ctx](QList<RegisterDef> familia) { coletar(doLeiaute(std::move(familia), ctx), ctx); };
     ctx.state<ControleK>().leiaute = ctx.state<Controle0000>().indTpLeiaute;
-    coletar(familiaK200(true), ctx);
+    coleta(familiaK200(true));
     if (!comProducao(ctx))
         return;
     preencheProducao(ctx);
-    coletar(familiaK220(true), ctx);
-    coletar(familiaK230(true), ctx);
-    coletar(familiaK250(true), ctx);
+    coleta(familiaK220(true));
+    coleta(familiaK230(true));
+    coleta(familiaK250(true));
     if (completo(ctx))
-        coletar(familiaK260(true), ctx);
+        coleta(familiaK260(true));
     // Key 92 holds every co-product before the K292 queries read it.
-    coletar(familiaK290(true, false), ctx);
+    coleta(familiaK290(true, false));
     if (completo(ctx))
-        coletar(familiaK290(true), ctx);
-    coletar(familiaK300(true), ctx);
+        coleta(familiaK290(true));
+    coleta(familiaK300(true));
 }
 
 } // namespace efd

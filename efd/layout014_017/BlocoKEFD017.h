@@ -41,7 +41,8 @@ bool blocoKTemConteudo(RunContext& ctx);
 // 13), items (keys 10 and 6) and units (key 11); outside the stock-only
 // layout the production registers' and, in the complete layout, their
 // consumption's items and units; every K291 co-product into key 92 before
-// the K292 queries that read it are collected.
+// the K292 queries that read it are collected. Only the registers the layout
+// has are collected (a layout without K290 or K300 reads none of their queries).
 void coletaBlocoK(RunContext& ctx);
 
 } // namespace efd

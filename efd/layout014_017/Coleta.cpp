@@ -6,6 +6,8 @@ namespace efd {
 
 void coletar(QList<RegisterDef> familia, RunContext& ctx)
 {
+    if (familia.isEmpty())
+        return;
     for (RegisterDef& s : familia) {
         s.count = RegisterDef::Count::Never;
         auto hook = std::move(s.onRow);
@@ -17,6 +19,24 @@ void coletar(QList<RegisterDef> familia, RunContext& ctx)
     }
     RegisterRunner runner(std::move(familia));
     runner.run(ctx);
+}
+
+QList<RegisterDef> doLeiaute(QList<RegisterDef> familia, RunContext& ctx, const QString& prefixo)
+{
+    QStringList fora;
+    for (qsizetype i = 0; i < familia.size();) {
+        const RegisterDef& r = familia[i];
+        QString reg = r.code;
+        if (!prefixo.isEmpty() && reg.startsWith(prefixo))
+            reg.remove(0, prefixo.size());
+        if (fora.contains(r.parent) || !ctx.layout().find(reg)) {
+            fora << r.code;
+            familia.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return familia;
 }
 
 RegisterDef consulta(const QString& component, const QString& query, QList<ScratchFeed> feeds)

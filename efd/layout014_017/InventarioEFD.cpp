@@ -1,5 +1,6 @@
 #include "InventarioEFD.h"
 
+#include <efd/frame/EfdRun.h>
 #include <efd/frame/RunContext.h>
 
 #include <db/Query.h>
@@ -57,6 +58,8 @@ int InventarioEFD::calcula(const OpcoesInventario& o, bool ultimoProcessamento)
                                "CODIGO_ALMOXARIFADO INTEGER, TIPO_MATERIAL TEXT, CODIGO_MATERIAL INTEGER, "
                                "TIPO TEXT, NOME_ENTIDADE_TERCEIRO TEXT)"));
     db_.execute(QStringLiteral("DELETE FROM EFD_INVENTARIO"));
+    // The warehouses of the run's companies, by the layout's scope, also outside a run.
+    EfdRun::resolveCompanies(db_, layout_.scope, o.codigoEmpresa);
     kdb::Query q(db_, QStringLiteral("INSERT INTO EFD_INVENTARIO (%1)\n").arg(QString::fromLatin1(kColunas))
                           + sql(QStringLiteral("Q_Inventario")));
     q.setParams(parametros(o, ultimoProcessamento));

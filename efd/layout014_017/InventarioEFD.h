@@ -48,6 +48,8 @@ public:
 
     // The inventory of the base date into EFD_INVENTARIO (replaced): computed
     // from stock, or the stored copy when ultimoProcessamento. Returns its rows.
+    // The stock is that of the companies the layout's scope gives for
+    // o.codigoEmpresa, resolved into EFD_EMPRESA_RUN as a run resolves them.
     int calcula(const OpcoesInventario& o, bool ultimoProcessamento);
 
     // gera_inventario: in one transaction, deletes the stored rows of the

@@ -117,6 +117,11 @@ LayoutDef layout017()
     k.writeCloser = closeBlockK;
     BlockDef um = bloco1EFD017();
     l.blocks = {bloco0EFD017(), b, c, d, e, g, h, k, um};
+    // 1010's indicators of registers the file writes; the others are "N".
+    l.indicators1010 = {{QStringLiteral("IND_EXP"), QStringLiteral("1100")},
+                        {QStringLiteral("IND_VA"), QStringLiteral("1400")},
+                        {QStringLiteral("IND_CART"), QStringLiteral("1601")},
+                        {QStringLiteral("IND_FORM"), QStringLiteral("1700")}};
     return l;
 }
 

@@ -1,6 +1,6 @@
 -- The inventory of a base date, one row per item, warehouse and owner:
 -- with :ULTIMO_PROCESSAMENTO 'N' the stock at the base date of every stock
--- row in a warehouse of the company group of :CODIGO_EMPRESA, for the
+-- row in a warehouse of the run's companies (EFD_EMPRESA_RUN), for the
 -- materials of families that enter the inventory, not of direct application
 -- and whose situation is not :SITUACAO ('B' leaves the inactive out):
 -- - a product's material: the product's code (the lowest of its products)
@@ -15,14 +15,7 @@
 -- row of its own. QTD truncated to 3 decimals, VL_UNIT to 6; VL_ITEM the
 -- stored value rounded to cents, else round(QTD x VL_UNIT, 2). Rows with a
 -- quantity above 0, by item code. Numbers unformatted.
-WITH GRUPO AS (
-  SELECT E.CODIGO_EMPRESA
-    FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R
-   WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA
-     AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA
-          OR (trim(IFNULL(R.CGC, '')) <> '' AND trim(E.CGC) = trim(R.CGC)))
-),
-ESTOQUES AS (
+WITH ESTOQUES AS (
   SELECT M.CODIGO_MATERIAL, M.TIPO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.CUSTO_MERCADO,
          A.CODIGO_ALMOXARIFADO, A.CODIGO_EMPRESA, IFNULL(A.TERCEIROS, 0) IND_PROP,
          CASE WHEN IFNULL(A.TERCEIROS, 0) <> 0 THEN A.ID_ENTIDADE_RELACIONADA END COD_PART,
@@ -32,7 +25,7 @@ ESTOQUES AS (
     JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL
     JOIN KORVA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA
    WHERE :ULTIMO_PROCESSAMENTO = 'N'
-     AND A.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM GRUPO)
+     AND A.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND F.IMPRIME_INVENTARIO = 1
      AND IFNULL(M.APLICACAO_DIRETA, 0) <> 1
      AND IFNULL(M.SITUACAO, '') <> :SITUACAO

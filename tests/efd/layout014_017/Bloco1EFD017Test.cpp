@@ -6,6 +6,8 @@
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
+#include <efd/layout014_017/Coleta.h>
+
 #include <support/QtPrinters.h>
 
 #include <QHash>
@@ -317,6 +319,76 @@ TEST_F(Bloco1EFD017Test, CodesReachBlock0)
     for (const char* l : {"|0150|30|Beijing Food Co|01600|", "|0150|31|", "|0150|32|", "|0150|92345678001104|",
                           "|0150|20|", "|0200|P-101|", "|0200|M2000|", "|0190|UN|"})
         EXPECT_FALSE(got.filter(QString::fromUtf8(l)).isEmpty()) << l;
+}
+
+// 1600's participants into key 13, as coleta1601 collects 1601's.
+void coleta1600(efd::RunContext& ctx)
+{
+    const QString c = QStringLiteral("Q_Registro1600");
+    efd::coletar({efd::consulta(c, c, {efd::alimenta(efd::ChaveParticipantes, QStringLiteral("COD_PART"))})}, ctx);
+}
+
+// A layout with 1600 where 1601 stood: its family inserted after 1400, the
+// 1601 step removed (so nothing reads Q_Registro1601, the collection neither),
+// IND_CART from 1600 and a collection of its own in coleta1601's place.
+TEST_F(Bloco1EFD017Test, LayoutWith1600In1601sPlace)
+{
+    consultaDeTeste(QStringLiteral("Q_Registro1601"), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+    efd::LayoutDef l = leiauteDeTeste();
+    efd::BlockDef& um = *l.block(QStringLiteral("1"));
+    um.insertStepAfter(QStringLiteral("1400"),
+                       efd::BlockStep{QStringLiteral("1600"), {efd::registro017(QStringLiteral("1600"))}});
+    EXPECT_TRUE(um.removeStep(QStringLiteral("1601")));
+    for (efd::LayoutDef::Indicator& i : l.indicators1010)
+        if (i.reg == QLatin1String("1601"))
+            i.reg = QStringLiteral("1600");
+    l.block(QStringLiteral("0"))->replaceStep(QStringLiteral("coleta1601"),
+                                              efd::BlockStep{QStringLiteral("coleta1600"), {}, coleta1600});
+
+    QStringList semCartoes = kBlocoCompleto;
+    semCartoes.removeIf([](const QString& linha) { return linha.startsWith(QStringLiteral("|1601|")); });
+    const struct {
+        const char* nome;
+        QByteArray sql;
+        QStringList linhas1600;
+        QString r1010;
+    } casos[] = {
+        {"with rows", "SELECT 31 COD_PART, 75.5 TOT_CREDITO, 0 TOT_DEBITO", {QStringLiteral("|1600|31|75,50|0,00|")},
+         QStringLiteral("|1010|S|N|N|N|S|N|S|S|N|N|N|N|N|")},
+        {"without rows", "SELECT 31 COD_PART, 75.5 TOT_CREDITO, 0 TOT_DEBITO WHERE 0", {},
+         QStringLiteral("|1010|S|N|N|N|S|N|N|S|N|N|N|N|N|")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        consultaDeTeste(QStringLiteral("Q_Registro1600"), c.sql);
+        const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
+        QStringList esperado = semCartoes;
+        esperado[1] = c.r1010;
+        const qsizetype depois1400 = esperado.lastIndexOf(esperado.filter(QStringLiteral("|1400|")).last()) + 1;
+        for (qsizetype i = 0; i < c.linhas1600.size(); ++i)
+            esperado.insert(depois1400 + i, c.linhas1600[i]);
+        esperado.last() = QStringLiteral("|1990|%1|").arg(esperado.size());
+        EXPECT_EQ(doBloco(got, u'1'), esperado);
+        EXPECT_EQ(declarado(got, QStringLiteral("1600")), c.linhas1600.size());
+        EXPECT_EQ(declarado(got, QStringLiteral("1601")), 0);
+        // 0150 lists the participant of 1600 through the collection that replaced 1601's.
+        EXPECT_EQ(got.filter(QStringLiteral("|0150|31|")).size(), c.linhas1600.size());
+    }
+}
+
+// Without 1110 (014 keeps it, 013 does not) its query is read neither to
+// write nor to collect; 1105's items still reach 0200.
+TEST_F(Bloco1EFD017Test, LayoutWithout1110)
+{
+    consultaDeTeste(QStringLiteral("Q_Registro1110"), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+    efd::LayoutDef l = leiauteDeTeste();
+    EXPECT_TRUE(l.remove(QStringLiteral("1110")));
+    const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
+    QStringList esperado = kBlocoCompleto;
+    esperado.removeIf([](const QString& linha) { return linha.startsWith(QStringLiteral("|1110|")); });
+    esperado.last() = QStringLiteral("|1990|%1|").arg(esperado.size());
+    EXPECT_EQ(doBloco(got, u'1'), esperado);
+    EXPECT_FALSE(got.filter(QStringLiteral("|0200|P-101|")).isEmpty());
 }
 
 } // namespace

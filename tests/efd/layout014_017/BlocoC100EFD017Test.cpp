@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace {
 
 // Fields of each register of the family in the published layout "017", REG included.
@@ -449,6 +451,43 @@ TEST_F(BlocoC100Test, DocumentsInFileOrderEveryLineWithItsFields)
                                   QStringLiteral("5003"), QStringLiteral("6501"), QStringLiteral("5906"),
                                   QStringLiteral("7007"), QStringLiteral("5008"), QStringLiteral("5009")}));
     EXPECT_TRUE(got.contains(QStringLiteral("|C001|0|")));
+}
+
+// C190's C191 lines are the layout's: a layout without C191 writes the FCP
+// groups' C190 lines alone, one with its own C191 query writes its lines.
+TEST_F(BlocoC100Test, C191FollowsTheLayout)
+{
+    const QStringList c017 = documento(exporta(), QStringLiteral("5002"));
+    ASSERT_EQ(c017.filter(QStringLiteral("|C191|")).size(), 2);
+    const struct {
+        const char* nome;
+        std::function<void(efd::LayoutDef&)> patch;
+        QStringList c191;
+    } casos[] = {
+        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove(QStringLiteral("C191"))); }, {}},
+        {"own query",
+         [this](efd::LayoutDef& l) {
+             consultaDeTeste(QStringLiteral("Q_RegistroC191_Teste"),
+                             "SELECT :FCP_GRUPO + 0.25 VL_FCP_OP, 0 VL_FCP_ST, 0 VL_FCP_RET");
+             l.find(QStringLiteral("C191"))->query = QStringLiteral("Q_RegistroC191_Teste");
+         },
+         {QStringLiteral("|C191|6,25|0,00|0,00|"), QStringLiteral("|C191|1,75|0,00|0,00|")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        efd::LayoutDef l = leiauteDeTeste();
+        c.patch(l);
+        const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
+        QStringList esperado;
+        qsizetype proxima = 0;
+        for (const QString& linha : c017)
+            if (reg(linha) != QLatin1String("C191"))
+                esperado << linha;
+            else if (proxima < c.c191.size())
+                esperado << c.c191[proxima++];
+        EXPECT_EQ(documento(got, QStringLiteral("5002")), esperado);
+        EXPECT_EQ(declarado(got, QStringLiteral("C191")), c.c191.size());
+    }
 }
 
 // Block 9 declares what was written; key 2 holds every register of the

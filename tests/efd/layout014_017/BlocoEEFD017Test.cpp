@@ -329,6 +329,22 @@ TEST_F(MesApuradoTest, E113DocumentsFeedBlock0)
     EXPECT_TRUE(itens.contains(QStringLiteral("M6000")));
 }
 
+// A layout without E113 reads its query neither to write nor to collect:
+// 0150 and 0200 no longer list what only the E113 documents named.
+TEST_F(MesApuradoTest, LayoutWithoutE113CollectsNoneOfItsDocuments)
+{
+    consultaDeTeste(QStringLiteral("Q_RegistroE113"), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+    efd::LayoutDef l = leiauteDeTeste();
+    EXPECT_TRUE(l.remove(QStringLiteral("E113")));
+    const QStringList arquivo = exporta(l, params(QStringLiteral("efd900.txt")));
+    EXPECT_TRUE(doRegistro(arquivo, "E113").isEmpty());
+    EXPECT_FALSE(doRegistro(arquivo, "E111").isEmpty());
+    for (const QString& l0150 : doRegistro(arquivo, "0150"))
+        EXPECT_NE(campo(l0150, 2), QStringLiteral("32"));
+    for (const QString& l0200 : doRegistro(arquivo, "0200"))
+        EXPECT_NE(campo(l0200, 2), QStringLiteral("M6000"));
+}
+
 // A closed assessment that was never computed, with no IPI row, no ST and
 // no DIFAL: E110 and E520 of zeros, E300 for the company's state and for
 // the state of its 0015 registration, each with the zero E310.

@@ -277,6 +277,39 @@ TEST_F(BlocoGHEFD017Test, EachValuationOnTheLedger)
     }
 }
 
+// The editor's inventory is the stock of the companies the layout's scope
+// gives, resolved as a run resolves them: the CNPJ group (company 2's
+// warehouse too) or the company alone.
+TEST_F(BlocoGHEFD017Test, TheEditorReadsTheCompaniesOfTheLayoutsScope)
+{
+    const struct {
+        const char* nome;
+        efd::LayoutDef::Scope scope;
+        QStringList linhas;
+    } casos[] = {
+        {"group", efd::LayoutDef::Scope::Group, {"101/1", "101/2", "101/3", "M2000/1", "M4000/1"}},
+        {"company", efd::LayoutDef::Scope::Company, {"101/1", "101/3", "M2000/1", "M4000/1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        efd::LayoutDef l = leiauteDeTeste();
+        l.scope = c.scope;
+        efd::OpcoesInventario o;
+        o.codigoEmpresa = 1;
+        o.dataInicial = QDate(2023, 1, 1);
+        o.dataFinal = QDate(2023, 1, 31);
+        o.dataBase = QDate(2022, 12, 31);
+        efd::InventarioEFD inv(db(), l);
+        EXPECT_EQ(inv.calcula(o, false), c.linhas.size());
+        QStringList linhas;
+        kdb::Query q(db(), QStringLiteral("SELECT COD_ITEM || '/' || CODIGO_ALMOXARIFADO FROM EFD_INVENTARIO "
+                                          "ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            linhas << q.value(0).toString();
+        EXPECT_EQ(linhas, c.linhas);
+    }
+}
+
 TEST_F(BlocoGHEFD017Test, WithoutValueOrPriceTableTheUserIsTold)
 {
     // Valuation by price table without a table: refused before anything is written.

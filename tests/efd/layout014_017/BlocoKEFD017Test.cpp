@@ -723,4 +723,44 @@ TEST_F(BlocoKEFD017Test, FieldCountsAndBlock9)
     EXPECT_EQ(k.last(), QStringLiteral("|K990|%1|").arg(k.size()));
 }
 
+// A layout without K290 and K300 (with their children) reads none of their
+// queries, also not to collect, and key 92 stays empty; the rest of block K
+// is "017"'s.
+TEST_F(BlocoKEFD017Test, LayoutWithoutJointProductionCollectsNoneOfIt)
+{
+    const QStringList k017 = blocoK(exporta());
+    for (const char* q : {"Q_RegistroK290", "Q_RegistroK291", "Q_RegistroK300", "Q_RegistroK301"})
+        consultaDeTeste(QString::fromLatin1(q), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+    efd::LayoutDef l = leiauteDeTeste();
+    EXPECT_TRUE(l.remove(QStringLiteral("K290")));
+    EXPECT_TRUE(l.remove(QStringLiteral("K300")));
+    const QStringList k = blocoK(exporta(l, params(QStringLiteral("efd900.txt"))));
+    QStringList esperado;
+    for (const QString& linha : k017)
+        if (!reg(linha).startsWith(QStringLiteral("K29")) && !reg(linha).startsWith(QStringLiteral("K30")))
+            esperado << linha;
+    esperado.last() = QStringLiteral("|K990|%1|").arg(esperado.size());
+    EXPECT_EQ(k, esperado);
+    EXPECT_EQ(scratch(efd::ChaveCoprodutos), QStringList());
+}
+
+// Every definition of K235 removed: K230 stands without consumption lines,
+// and nothing of the consumption is asked for.
+TEST_F(BlocoKEFD017Test, LayoutWithoutK235)
+{
+    const QStringList k017 = blocoK(exporta());
+    ASSERT_FALSE(doRegistro(k017, QStringLiteral("K235")).isEmpty());
+    for (const char* q : {"Q_RegistroK235", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL", "Q_RegistroK235_Insumos"})
+        consultaDeTeste(QString::fromLatin1(q), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+    efd::LayoutDef l = leiauteDeTeste();
+    EXPECT_EQ(l.removeAll(QStringLiteral("K235")), 5);
+    const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
+    const QStringList k = blocoK(got);
+    QStringList esperado = k017;
+    esperado.removeIf([](const QString& linha) { return reg(linha) == QLatin1String("K235"); });
+    esperado.last() = QStringLiteral("|K990|%1|").arg(esperado.size());
+    EXPECT_EQ(k, esperado);
+    EXPECT_EQ(declarado(got, QStringLiteral("K235")), 0);
+}
+
 } // namespace

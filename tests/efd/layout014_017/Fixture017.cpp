@@ -193,10 +193,27 @@ efd::ExportacaoEFD017Params Fixture017::comInventario(const QString& file, int c
 
 QStringList Fixture017::exporta(const efd::ExportacaoEFD017Params& p)
 {
+    return exporta(efd::layout017(), p);
+}
+
+QStringList Fixture017::exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFD017Params& p)
+{
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), p);
+    efd::ExportacaoEFD017 run(db(), layout, p);
     run.run();
     return lines(p.caminhoArquivo);
+}
+
+efd::LayoutDef Fixture017::leiauteDeTeste() const
+{
+    return efd::layout017().patched(QStringLiteral("900"), dir.path());
+}
+
+void Fixture017::consultaDeTeste(const QString& component, const QByteArray& sql)
+{
+    QFile f(dir.file(component + QStringLiteral(".sql")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+    f.write(sql);
 }
 
 int Fixture017::camposDaTabela(const QString& reg)

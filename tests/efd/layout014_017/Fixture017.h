@@ -27,6 +27,12 @@ protected:
     // Runs the export with the dialogs scripted; returns the written file's lines.
     QStringList exporta(const efd::ExportacaoEFD017Params& p);
     QStringList exporta() { return exporta(params(QStringLiteral("efd.txt"))); }
+    // The same for another layout (a patch of "017" that exists only in a test).
+    QStringList exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFD017Params& p);
+    // A layout "900" of the tests: "017" patched, its own query folder dir.
+    efd::LayoutDef leiauteDeTeste() const;
+    // A query component of leiauteDeTeste()'s own folder.
+    void consultaDeTeste(const QString& component, const QByteArray& sql);
     // The lines of a file whose register starts with the block's letter.
     static QStringList doBloco(const QStringList& arquivo, QChar bloco);
     // The fields of a register in the layout "017"'s field table, REG included; -1 without a table.

@@ -1,12 +1,13 @@
 // A layout that exists only here, written as a patch of "017": one register
 // removed, one register's fields changed, one query replaced and its own
 // COD_VER, with nothing of "017" copied. Its file is "017"'s file with
-// exactly those differences, and block 9 counts what it wrote.
+// exactly those differences, and block 9 counts what it wrote. Patches also
+// state steps by name and every definition of a code that has several.
 #include "Fixture017.h"
 
-#include <dialogs/ScriptedDialogs.h>
+#include <db/DbError.h>
 
-#include <QFile>
+#include <functional>
 
 namespace {
 
@@ -15,11 +16,9 @@ protected:
     // The patch: COD_VER "900", no 0460, 0005 without FAX and EMAIL, 0400 from a query of its own.
     efd::LayoutDef leiaute900()
     {
-        QFile f(dir.file(QStringLiteral("Q_Registro0400.sql")));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("SELECT '9999' COD_NAT, 'Natureza do leiaute de teste' DESCR_NAT");
-        f.close();
-        efd::LayoutDef l = efd::layout017().patched(QStringLiteral("900"), dir.path());
+        consultaDeTeste(QStringLiteral("Q_Registro0400"),
+                        "SELECT '9999' COD_NAT, 'Natureza do leiaute de teste' DESCR_NAT");
+        efd::LayoutDef l = leiauteDeTeste();
         EXPECT_TRUE(l.remove(QStringLiteral("0460")));
         l.fields.patch(efd::FieldTable::parse(QStringLiteral(R"(
             REG 0005 2 1
@@ -35,14 +34,6 @@ protected:
         return l;
     }
 
-    QStringList exportaLeiaute(const efd::LayoutDef& l, const QString& nome)
-    {
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), l, params(nome));
-        run.run();
-        return lines(run.params().caminhoArquivo);
-    }
-
     static QString reg(const QString& line) { return line.section(u'|', 1, 1); }
 };
 
@@ -51,7 +42,7 @@ TEST_F(LeiautePatchTest, WritesTheNewerLayoutsFileWithItsOwnDifferences)
     const QStringList antigo = exporta();
     const efd::LayoutDef l = leiaute900();
     EXPECT_EQ(l.newer, QStringLiteral("017"));
-    const QStringList novo = exportaLeiaute(l, QStringLiteral("efd900.txt"));
+    const QStringList novo = exporta(l, params(QStringLiteral("efd900.txt")));
 
     // The differences, line by line, outside block 9 (whose counts differ with them).
     auto linhas = [](const QStringList& arquivo, const char* r) {
@@ -110,6 +101,72 @@ TEST_F(LeiautePatchTest, QueriesAreLookedUpAlongTheNewerLayouts)
         EXPECT_TRUE(e.databaseText().contains(QStringLiteral("900"))) << e.databaseText().toStdString();
         EXPECT_TRUE(e.databaseText().contains(QStringLiteral("Q_RegistroX999")));
     }
+}
+
+QStringList passos(const efd::BlockDef& b)
+{
+    QStringList out;
+    for (const efd::BlockStep& s : b.steps)
+        out << s.name;
+    return out;
+}
+
+// A patch states a block's steps by name: a family inserted after a step, a
+// pass put in another's place under its own name, a step removed. A name
+// the block lacks is refused naming the block and the step.
+TEST_F(LeiautePatchTest, StepsAreInsertedReplacedAndRemovedByName)
+{
+    efd::LayoutDef l = leiauteDeTeste();
+    efd::BlockDef& um = *l.block(QStringLiteral("1"));
+    um.insertStepAfter(QStringLiteral("1400"), efd::BlockStep{QStringLiteral("1600"), {efd::registro017(QStringLiteral("1600"))}});
+    um.replaceStep(QStringLiteral("indicadores1010"),
+                   efd::BlockStep{QStringLiteral("outros1010"), {}, [](efd::RunContext&) {}});
+    EXPECT_TRUE(um.removeStep(QStringLiteral("1601")));
+    EXPECT_FALSE(um.removeStep(QStringLiteral("1601")));
+    EXPECT_EQ(passos(um), (QStringList{"outros1010", "1010", "1100", "1400", "1600", "1700"}));
+    EXPECT_NE(l.find(QStringLiteral("1600")), nullptr);
+    EXPECT_EQ(l.find(QStringLiteral("1601")), nullptr);
+
+    const std::function<void()> semPasso[] = {
+        [&] { um.insertStepAfter(QStringLiteral("X999"), efd::BlockStep{QStringLiteral("novo")}); },
+        [&] { um.replaceStep(QStringLiteral("X999"), efd::BlockStep{QStringLiteral("novo")}); },
+    };
+    for (const auto& f : semPasso) {
+        try {
+            f();
+            ADD_FAILURE() << "no error";
+        } catch (const kdb::DbError& e) {
+            EXPECT_EQ(e.databaseText(), QStringLiteral("Bloco 1: passo X999 não encontrado."));
+        }
+    }
+    EXPECT_EQ(passos(um).size(), 6);
+    // "017" keeps its own steps.
+    EXPECT_EQ(passos(*efd::layout017().block(QStringLiteral("1"))),
+              (QStringList{"indicadores1010", "1010", "1100", "1400", "1601", "1700"}));
+}
+
+// K235, K265 and K292 have one definition per query and one for the sum:
+// find(code, query) reaches each, removeAll takes every one with the field
+// table and leaves the parents.
+TEST_F(LeiautePatchTest, EveryDefinitionOfACodeIsFoundAndRemoved)
+{
+    efd::LayoutDef l = leiauteDeTeste();
+    const efd::RegisterDef* tendal = l.find(QStringLiteral("K235"), QStringLiteral("Q_RegistroK235_TENDAL"));
+    ASSERT_NE(tendal, nullptr);
+    EXPECT_EQ(tendal->parent, QStringLiteral("K230"));
+    EXPECT_EQ(l.find(QStringLiteral("K235"), QStringLiteral("Q_RegistroK265_TENDAL")), nullptr);
+    const struct {
+        const char* reg;
+        int definicoes;
+    } casos[] = {{"K235", 5}, {"K265", 4}, {"K292", 5}, {"X999", 0}};
+    for (const auto& c : casos) {
+        const QString reg = QString::fromLatin1(c.reg);
+        EXPECT_EQ(l.removeAll(reg), c.definicoes) << c.reg;
+        EXPECT_FALSE(l.registerCodes().contains(reg)) << c.reg;
+        EXPECT_EQ(l.fields.find(reg), nullptr) << c.reg;
+    }
+    for (const char* r : {"K230", "K260", "K290", "K291"})
+        EXPECT_TRUE(l.registerCodes().contains(QString::fromLatin1(r))) << r;
 }
 
 } // namespace
