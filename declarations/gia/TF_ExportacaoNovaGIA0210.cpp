@@ -106,13 +106,20 @@ private:
                 invalido();
             return;
         }
-        // Leaving: the message once the focus has moved, then the focus back here.
+        // Leaving: the message once the focus has moved, then the focus back
+        // here once the message's window has given it back to the form.
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (invalido)
                     invalido();
-                setFocus();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        setFocus(Qt::OtherFocusReason);
+                        selectAll();
+                    },
+                    Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
     }

@@ -147,6 +147,8 @@ TEST_F(TF_ExportacaoNovaGIATest, MonthOutsideTheYearIsRefused)
                 mes->selectAll();
                 QTest::keyClicks(mes, QString::fromLatin1(c.texto));
                 QTest::keyClick(mes, c.tecla);
+                // The message, then the focus given back.
+                QCoreApplication::processEvents();
                 QCoreApplication::processEvents();
                 EXPECT_EQ(d->texts_shown(), c.mensagens);
                 EXPECT_EQ(mes->value(), c.valor);
