@@ -262,10 +262,20 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
     QHash<QString, QList<No>> detalhes;
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_Ressarcimento"), g));
-        for (abre(q); !q.eof(); q.next())
-            detalhes[q.field(QStringLiteral("CHAVE_CR20")).asString()].append(
-                {q.field(QStringLiteral("CR")).asString(), linha(q),
-                 QStringLiteral("ressarcimento ") + q.field(QStringLiteral("CODIGO_AUTORIZACAO")).asString(), {}});
+        for (abre(q); !q.eof(); q.next()) {
+            const QString cr = q.field(QStringLiteral("CR")).asString();
+            const QString autorizacao = q.field(QStringLiteral("CODIGO_AUTORIZACAO")).asString();
+            const QString documento = QStringLiteral("ressarcimento ")
+                + (autorizacao.isEmpty() ? QStringLiteral("nota ") + q.field(QStringLiteral("NOTA_FISCAL")).asString()
+                                         : autorizacao);
+            // CR26 declares the months the reimbursement covers: without them it is no line.
+            if (cr == QLatin1String("26"))
+                for (const char* mes : {"MES_INICIAL", "MES_FINAL"})
+                    if (q.field(QString::fromLatin1(mes)).isNull())
+                        throw decl::ErroDeclaracao(QStringLiteral("ressarcimento sem o mês inicial ou final"),
+                                                   cr, QString::fromLatin1(mes), documento);
+            detalhes[q.field(QStringLiteral("CHAVE_CR20")).asString()].append({cr, linha(q), documento, {}});
+        }
     }
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_Ocorrencias"), g));

@@ -178,7 +178,8 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
             const QString periodo = q.field(QStringLiteral("PERIODO")).asString();
             xml.abre(periodo);
             folhas(xml, q, 1);
-            xml.folha(QStringLiteral("valrEstoqueTerceirosOutras"), QStringLiteral("0"));
+            // Always nothing, written as every other amount.
+            xml.folha(QStringLiteral("valrEstoqueTerceirosOutras"), valorMT(0));
             xml.fecha(periodo);
         }
         xml.fecha(QStringLiteral("ESTOQUE"));

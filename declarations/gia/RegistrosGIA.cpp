@@ -54,9 +54,16 @@ decl::TabelaRegistros montaTexto(Geracao geracao)
                 {fixo("CR_OCORRENCIAS", "20"), inteiro("CODIGO_SUBITEM", 5), v15("VALOR"),
                  inteiro("PROPRIA_OU_ST", 1), texto("FLEGAL", 100), texto("OCORRENCIA", 300), contador("Q25"),
                  contador("Q26"), contador("Q27"), contador("Q28")}});
-    for (const char* tipo : {"25", "26", "27"})
-        t.adiciona({QString::fromLatin1(tipo),
-                    {fixo("CR", tipo), inteiro("IE", 12), inteiro("NOTA_FISCAL", 6), v15("VALOR")}});
+    // The detail of a CR20 as São Paulo publishes the pre-formatted layout 0210
+    // ("pre_formatado_ngia_v0210_gia0801.pdf", GIA downloads of
+    // portal.fazenda.sp.gov.br): CR25 IE and value; CR26 IE, note, first and
+    // last month (AAAAMM) and value; CR27 IE, note and value; CR28 the
+    // authorization code and value.
+    t.adiciona({QStringLiteral("25"), {fixo("CR", "25"), inteiro("IE", 12), v15("VALOR")}});
+    t.adiciona({QStringLiteral("26"),
+                {fixo("CR", "26"), inteiro("IE", 12), inteiro("NOTA_FISCAL", 9), inteiro("MES_INICIAL", 6),
+                 inteiro("MES_FINAL", 6), v15("VALOR")}});
+    t.adiciona({QStringLiteral("27"), {fixo("CR", "27"), inteiro("IE", 12), inteiro("NOTA_FISCAL", 9), v15("VALOR")}});
     t.adiciona({QStringLiteral("28"), {fixo("CR", "28"), inteiro("CODIGO_AUTORIZACAO", 12), v15("VALOR")}});
     t.adiciona({QStringLiteral("30"),
                 {fixo("CR_DIPAM_B", "30"), inteiro("COD_DIP", 2), inteiro("MUNICIPIO", 5), v15("VALOR")}});

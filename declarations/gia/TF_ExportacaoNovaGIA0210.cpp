@@ -7,14 +7,20 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -46,17 +52,90 @@ private:
     int digitos_;
 };
 
+// A month edit: two digits typed freely; left (Enter, Tab, a click
+// elsewhere) with a month outside 1 to 12 it keeps its last month, takes the
+// focus back and calls `invalido`.
+class SpinMes : public SpinDigitos {
+public:
+    explicit SpinMes(QWidget* pai)
+        : SpinDigitos(pai, 2)
+    {
+        setRange(1, 12);
+        setValue(1);
+        // The month typed counts when the edit is left, so a refused one leaves the last month.
+        setKeyboardTracking(false);
+    }
+
+    std::function<void()> invalido;
+
+protected:
+    QValidator::State validate(QString& texto, int&) const override
+    {
+        const QString t = texto.trimmed();
+        if (t.size() > 2 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+            return QValidator::Invalid;
+        return t.isEmpty() || !mesValido(t) ? QValidator::Intermediate : QValidator::Acceptable;
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            confere(false);
+        SpinDigitos::keyPressEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        confere(true);
+        SpinDigitos::focusOutEvent(e);
+    }
+
+private:
+    static bool mesValido(const QString& t)
+    {
+        const int m = t.toInt();
+        return m >= 1 && m <= 12;
+    }
+    // A month typed outside 1 to 12 is refused: the edit shows its last month again.
+    void confere(bool saindo)
+    {
+        const QString t = lineEdit()->text().trimmed();
+        if (t.isEmpty() || mesValido(t))
+            return;
+        lineEdit()->setText(textFromValue(value()));
+        if (!saindo) {
+            if (invalido)
+                invalido();
+            return;
+        }
+        // Leaving: the message once the focus has moved, then the focus back
+        // here once the message's window has given it back to the form.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (invalido)
+                    invalido();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        setFocus(Qt::OtherFocusReason);
+                        selectAll();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 // A month (1 to 12, two digits) or a year (four digits) spin edit.
 QSpinBox* spin(QWidget* pai, const char* nome, bool ano)
 {
-    auto* s = new SpinDigitos(pai, ano ? 4 : 2);
-    s->setObjectName(QString::fromLatin1(nome));
+    QSpinBox* s = nullptr;
     if (ano) {
+        s = new SpinDigitos(pai, 4);
         s->setRange(0, 9999);
     } else {
-        s->setRange(1, 12);
-        s->setValue(1);
+        s = new SpinMes(pai);
     }
+    s->setObjectName(QString::fromLatin1(nome));
     s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     return s;
 }
@@ -216,6 +295,8 @@ void TF_ExportacaoNovaGIA0210::monta()
     dialogs::connectGuarded(ComboBox_tipo, &QComboBox::currentIndexChanged, this, [this](int) { ComboBox_tipoChange(); });
     dialogs::connectGuarded(edtAnoSubstituida, &QSpinBox::editingFinished, this, [this] { edtAnoSubstituidaExit(); });
     dialogs::connectGuarded(cxSEAnoMudanca, &QSpinBox::editingFinished, this, [this] { cxSEAnoMudancaExit(); });
+    for (QSpinBox* s : {cxSEMesISubstituida, cxSEMesFSubstituida, cxSEMesMudanca})
+        static_cast<SpinMes*>(s)->invalido = [this] { dialogs::guarded([this] { cxSEMesFSubstituidaPropertiesValidate(); }); };
     resize(520, 200);
 }
 
@@ -254,6 +335,11 @@ void TF_ExportacaoNovaGIA0210::ComboBox_tipoChange()
 {
     Panel4->setVisible(ComboBox_tipo->currentText().startsWith(u'3'));
     adjustSize();
+}
+
+void TF_ExportacaoNovaGIA0210::cxSEMesFSubstituidaPropertiesValidate()
+{
+    dialogs::error(QStringLiteral("Mês inválido!"), this);
 }
 
 void TF_ExportacaoNovaGIA0210::edtAnoSubstituidaExit()

@@ -37,6 +37,8 @@ public:
     void ComboBox_tipoChange();
     void edtAnoSubstituidaExit();
     void cxSEAnoMudancaExit();
+    // A month edit left with a month outside 1 to 12: "Mês inválido!".
+    void cxSEMesFSubstituidaPropertiesValidate();
     // The last generation finished its file.
     bool concluido() const { return concluido_; }
     // The choices as the run takes them.

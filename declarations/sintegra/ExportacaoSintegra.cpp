@@ -4,6 +4,7 @@
 #include "RegrasSintegra.h"
 
 #include <declarations/common/ErroDeclaracao.h>
+#include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/SqlDeclaracao.h>
 
@@ -56,7 +57,45 @@ QString ExportacaoSintegra::mensagemSemDataBase()
 void ExportacaoSintegra::gerar()
 {
     executa();
+    if (!avisoFiltroUF_.isEmpty())
+        dialogs::information(avisoFiltroUF_);
     dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+// The documents the participant UF filter left out, per state, in a sentence;
+// empty without a filter or when it left nothing out.
+QString ExportacaoSintegra::contaForaDoFiltroUF()
+{
+    const QString uf = o_.ufParticipante.trimmed().toUpper();
+    if (uf.isEmpty())
+        return {};
+    kdb::Query q(db_, sql(QStringLiteral("Q_ForaDoFiltroUF")));
+    q.setParams(parametros());
+    QStringList estados;
+    qint64 total = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 n = q.field(QStringLiteral("DOCUMENTOS")).value.toLongLong();
+        estados << QStringLiteral("%1: %2").arg(q.field(QStringLiteral("UF")).asString()).arg(n);
+        total += n;
+    }
+    if (total == 0)
+        return {};
+    const QString quantos = total == 1 ? QStringLiteral("1 documento de outra UF ficou fora do arquivo")
+                                       : QStringLiteral("%1 documentos de outras UFs ficaram fora do arquivo").arg(total);
+    return QStringLiteral("Filtro de UF \"%1\": %2 (%3).").arg(uf, quantos, estados.join(QStringLiteral(", ")));
+}
+
+// The codes a record's query writes (its column `campoCodigo`), kept with the
+// description, NCM, unit and rates of their line for record 75. The query
+// is the record's own, so the codes are those of its lines.
+void ExportacaoSintegra::guardaProdutos(const QString& componente, const QString& campoCodigo)
+{
+    db_.execute(QStringLiteral("INSERT OR IGNORE INTO SINTEGRA_PRODUTO_RUN "
+                               "(CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE, ALIQUOTA_ICMS, ALIQUOTA_IPI) "
+                               "SELECT %1, DESCRICAO, NCM, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ALIQUOTA_IPI FROM (\n")
+                    .arg(campoCodigo)
+                    + sql(componente) + QStringLiteral("\n) WHERE NULLIF(trim(%1), '') IS NOT NULL").arg(campoCodigo),
+                parametros());
 }
 
 QString ExportacaoSintegra::caminhoLog54() const
@@ -82,6 +121,7 @@ kdb::Params ExportacaoSintegra::parametros() const
             // One meaning everywhere: 1 while "Tipo 88 GRF" is checked.
             {QStringLiteral("REGISTRO_88_GRF"), o_.grf ? 1 : 0},
             {QStringLiteral("REGISTRO_74"), sn(registro74_)},
+            {QStringLiteral("TIPO_54_75"), sn(o_.tipo54e75)},
             {QStringLiteral("DATA_BASE"), o_.dataBase.isValid() ? QVariant(o_.dataBase.toString(Qt::ISODate)) : QVariant()},
             {QStringLiteral("IDENT_NATUREZA"), o_.codigoOperacao},
             {QStringLiteral("FINALIDADE"), o_.finalidade}};
@@ -157,6 +197,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     QFile::remove(caminhoLog54());
     QFile::remove(caminhoLog71());
     registro74_ = false;
+    avisoFiltroUF_.clear();
 
     if (o_.tipo74 && !o_.dataBase.isValid())
         throw decl::ErroDeclaracao(mensagemSemDataBase(), QStringLiteral("74"), QStringLiteral("DATA_BASE"));
@@ -169,6 +210,9 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
         == 0)
         throw decl::ErroDeclaracao(QStringLiteral("empresa %1 não cadastrada").arg(o_.codigoEmpresa),
                                    QStringLiteral("10"));
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS SINTEGRA_PRODUTO_RUN (CODIGO_PRODUTO TEXT PRIMARY KEY, "
+                               "DESCRICAO TEXT, NCM TEXT, UNIDADE TEXT, ALIQUOTA_ICMS REAL, ALIQUOTA_IPI REAL)"));
+    db_.execute(QStringLiteral("DELETE FROM SINTEGRA_PRODUTO_RUN"));
 
     escreveConsulta(arquivo, QStringLiteral("10"), QStringLiteral("Q_Registro10"));
     escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"));
@@ -210,8 +254,13 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     gravaLog(caminhoLog71(), log71_);
     if (o_.tipo74 && !o_.grf)
         registro74_ = escreveConsulta(arquivo, QStringLiteral("74"), QStringLiteral("Q_Registro74")) > 0;
-    // Every product of 54 and 74 needs its 75.
-    if (o_.tipo54e75 || registro74_) {
+    // Every code of 54, 74 and 77 has its 75 (77 is written after it).
+    if (o_.tipo54e75)
+        guardaProdutos(QStringLiteral("Q_Registro54"), QStringLiteral("CAMPO09"));
+    guardaProdutos(QStringLiteral("Q_Registro77"), QStringLiteral("CAMPO10"));
+    const bool outrosCodigos
+        = db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM SINTEGRA_PRODUTO_RUN")).toInt() > 0;
+    if (o_.tipo54e75 || registro74_ || outrosCodigos) {
         const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("75"));
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
         q.setParams(parametros());
@@ -242,6 +291,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     if (o_.grf)
         escreveGRF(arquivo);
     escreve90(arquivo);
+    avisoFiltroUF_ = contaForaDoFiltroUF();
 }
 
 void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
@@ -290,30 +340,44 @@ void ExportacaoSintegra::escreveGRF(decl::ArquivoDeclaracao& arquivo)
     }
 }
 
+// Record 90 totals the types the file holds, in the manual's order, each
+// as its type and count, then "99" and the count of every line of the file
+// (90 lines included); nine pairs a line, as many lines as the pairs need,
+// each ending with the number of 90 lines.
 void ExportacaoSintegra::escreve90(decl::ArquivoDeclaracao& arquivo)
 {
     QHash<QString, qint64> contagem;
-    qint64 total = 2;
+    qint64 total = 0;
     for (auto it = arquivo.contagens().cbegin(); it != arquivo.contagens().cend(); ++it) {
         contagem[tipoContado(it.key())] += it.value();
         total += it.value();
     }
+    const QString oito = QStringLiteral("00000000");
+    QStringList pares;
+    for (const QString& tipo : tiposTotalizados())
+        if (contagem.value(tipo) > 0)
+            pares << tipo + decl::formato::mascara(contagem.value(tipo), oito);
+    constexpr int kParesPorLinha = 9;
+    const int linhas90 = int(pares.size()) / kParesPorLinha + 1; // the pair of 99 always finds a place
+    pares << QStringLiteral("99") + decl::formato::mascara(total + linhas90, oito);
+
     kdb::Query q(db_, sql(QStringLiteral("Q_SemMovimento")));
     q.setParams(parametros());
     q.open();
     const QVariant cnpj = q.field(QStringLiteral("CAMPO03")).value;
     const QVariant ie = q.field(QStringLiteral("CAMPO04")).value;
     q.close();
-    for (const char* t : {"90-1", "90-2"}) {
-        const decl::DefRegistro& def = registrosSintegra().registro(QString::fromLatin1(t));
+    const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("90"));
+    for (int l = 0; l < linhas90; ++l) {
+        const QString totais = pares.mid(l * kParesPorLinha, kParesPorLinha).join(QString());
         arquivo.escreve(def, decl::MontadorRegistro::monta(def, [&](const QString& campo) -> QVariant {
                             if (campo == QLatin1String("CNPJ"))
                                 return cnpj;
                             if (campo == QLatin1String("IE"))
                                 return ie;
-                            if (campo == QLatin1String("TOTAL"))
-                                return total;
-                            return contagem.value(campo.mid(5));
+                            if (campo == QLatin1String("TOTAIS"))
+                                return totais;
+                            return linhas90;
                         }));
     }
 }

@@ -2,8 +2,11 @@
 // The Sintegra file of one company set and period, without a window: the
 // records 10, 11, 50, 51, 53, 54, 61, 70, 71, 74, 75, 76, 77, 85 and 86 in the
 // manual's order, the Mato Grosso do Sul subtypes of 88 when the company's
-// state is "MS", the GRF subtypes in GRF mode, and the two 90 lines counted
-// from the lines written. Every line is 126 bytes and ends with CR LF.
+// state is "MS", the GRF subtypes in GRF mode, and the 90 lines counted from
+// the lines written. Every line is 126 bytes and ends with CR LF.
+//
+// Record 75 lists every code of 54, 74 and 77; record 90 totals only the
+// types the file holds.
 //
 // Two logs beside the file report lines the user should look at (an item
 // without CFOP in 54, a transport document without its note in 71); both
@@ -54,7 +57,11 @@ public:
     ExportacaoSintegra(kdb::Connection& db, OpcoesSintegra opcoes);
 
     // executa() and "Processamento Concluído!"; errors pass on without it.
+    // With a participant UF filter that left documents out, a message says
+    // how many, per state, before it.
     void gerar();
+    // That message of the last run (empty when the filter left nothing out).
+    QString avisoFiltroUF() const { return avisoFiltroUF_; }
 
     // The two logs of the output file's folder.
     QString caminhoLog54() const;
@@ -78,6 +85,8 @@ private:
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveGRF(decl::ArquivoDeclaracao& arquivo);
     void escreve90(decl::ArquivoDeclaracao& arquivo);
+    void guardaProdutos(const QString& componente, const QString& campoCodigo);
+    QString contaForaDoFiltroUF();
     void gravaLog(const QString& caminho, const QStringList& linhas) const;
 
     kdb::Connection& db_;
@@ -86,6 +95,7 @@ private:
     bool registro74_ = false;
     QStringList log54_;
     QStringList log71_;
+    QString avisoFiltroUF_;
 };
 
 } // namespace sintegra

@@ -65,7 +65,8 @@ decl::TabelaRegistros monta()
                                "V13", "I4", "B1"}));
     t.adiciona(numerado("70", {"=70", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "I4", "V13", "V14", "V14",
                                "V14", "V14", "T1", "T1"}));
-    t.adiciona(numerado("71", {"=71", "I14", "T14", "T8", "T2", "=08", "T1", "T2", "I6", "T2", "I14", "T14", "T8",
+    // The transport document's own model (57 for a CT-e), then the note it carries.
+    t.adiciona(numerado("71", {"=71", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "T2", "I14", "T14", "T8",
                                "I2", "T3", "I6", "V14", "B12"}));
     t.adiciona(numerado("74", {"=74", "T8", "T14", "I13", "V13", "=1", "Z14", "B14", "B2", "B45"}));
     t.adiciona(numerado("75", {"=75", "T8", "T8", "T14", "T8", "T53", "T6", "I5", "I4", "I5", "V13"}));
@@ -110,18 +111,10 @@ decl::TabelaRegistros monta()
     // 126 bytes like every record (the message leaves 77 blanks).
     t.adiciona(nomeado("88M", {{"TIPO", "=88"}, {"SUBTIPO", "=M"}, {"CNPJ_CPF", "T14"},
                                {"MENSAGEM", "=Sem Movimento de Entradas/Saídas"}, {"BRANCOS", "B77"}}));
-    // The trailer: the informant, then pairs of type and count.
-    t.adiciona(nomeado("90-1", {{"TIPO", "=90"}, {"CNPJ", "T14"}, {"IE", "T14"}, {"T50", "=50"}, {"CAMPO50", "I8"},
-                                {"T51", "=51"}, {"CAMPO51", "I8"}, {"T53", "=53"}, {"CAMPO53", "I8"},
-                                {"T54", "=54"}, {"CAMPO54", "I8"}, {"T60", "=60"}, {"CAMPO60", "I8"},
-                                {"T61", "=61"}, {"CAMPO61", "I8"}, {"T70", "=70"}, {"CAMPO70", "I8"},
-                                {"T71", "=71"}, {"CAMPO71", "I8"}, {"T74", "=74"}, {"CAMPO74", "I8"},
-                                {"BRANCOS", "B5"}, {"LINHAS_90", "=2"}}));
-    t.adiciona(nomeado("90-2", {{"TIPO", "=90"}, {"CNPJ", "T14"}, {"IE", "T14"}, {"T75", "=75"}, {"CAMPO75", "I8"},
-                                {"T76", "=76"}, {"CAMPO76", "I8"}, {"T77", "=77"}, {"CAMPO77", "I8"},
-                                {"T85", "=85"}, {"CAMPO85", "I8"}, {"T86", "=86"}, {"CAMPO86", "I8"},
-                                {"T88", "=88"}, {"CAMPO88", "I8"}, {"T99", "=99"}, {"TOTAL", "I8"},
-                                {"BRANCOS", "B25"}, {"LINHAS_90", "=2"}}));
+    // The trailer: the informant, then up to nine pairs of type (2) and count
+    // (8), blank-filled, and the number of 90 lines.
+    t.adiciona(nomeado("90", {{"TIPO", "=90"}, {"CNPJ", "T14"}, {"IE", "T14"}, {"TOTAIS", "T95"},
+                              {"LINHAS_90", "I1"}}));
     return t;
 }
 
@@ -137,9 +130,17 @@ QString tipoContado(const QString& tipo)
 {
     if (tipo.startsWith(QLatin1String("88")))
         return QStringLiteral("88");
-    if (tipo.startsWith(QLatin1String("90")))
-        return QStringLiteral("90");
     return tipo;
+}
+
+const QStringList& tiposTotalizados()
+{
+    static const QStringList tipos{QStringLiteral("50"), QStringLiteral("51"), QStringLiteral("53"),
+                                   QStringLiteral("54"), QStringLiteral("60"), QStringLiteral("61"),
+                                   QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("74"),
+                                   QStringLiteral("75"), QStringLiteral("76"), QStringLiteral("77"),
+                                   QStringLiteral("85"), QStringLiteral("86"), QStringLiteral("88")};
+    return tipos;
 }
 
 } // namespace sintegra

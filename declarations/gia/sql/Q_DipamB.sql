@@ -1,7 +1,8 @@
 -- CR30: DIPAM-B values per code and São Paulo municipality. Each source
 -- reads distinct documents; a document that two sources of code 23 both
--- name counts once, for the first source (freight, CT-e, transport
+-- name counts once, for the first source (freight, CTRC, CT-e, transport
 -- document). CIDADE without MUNICIPIO stops the run (city without a GIA code).
+-- A freight row without its own issue date is dated by its document.
 WITH FONTES AS (
   -- 11: cattle and farm purchases (entries typed as 'FE'); the later
   -- generation places them at the supplier's rural property.
@@ -33,9 +34,30 @@ WITH FONTES AS (
    WHERE S.SITUACAO_NFE IN ('D', 'A')
      AND ((S.CFOP_INT BETWEEN 5351 AND 5399) OR (S.CFOP_INT BETWEEN 6351 AND 6399))
      AND CC.CODIGO_GIA IS NOT NULL
+     AND IFNULL(F.DATA_EMISSAO, S.DATA_EMISSAO) >= :DATA_INICIAL
+     AND IFNULL(F.DATA_EMISSAO, S.DATA_EMISSAO) < date(:DATA_FINAL, '+1 day')
+  UNION ALL
+  -- 23: CTRC documents whose number is the CTRC number of a freight row of
+  -- no document, at that freight's collection city (its GIA code is checked
+  -- when written); a document a freight row of the period carries is left
+  -- to the freight source.
+  SELECT '23', 'S' || S.SEQUENCIAL_NOTA, 2, CC.UF, CC.NOME, CC.CODIGO_GIA, IFNULL(S.VALOR_TOTAL, 0)
+    FROM GIA_SAIDA_RUN S
+    JOIN KORVA_PEC.FRETE_CTRC F ON trim(F.NUMERO_CTRC) = trim(S.NUMERO)
+    JOIN KORVA_FIN.CIDADE CC ON CC.CODIGO_CIDADE = F.CODIGO_CIDADE_COLETA
+   WHERE upper(trim(S.ESPECIE)) = 'CTR'
+     AND S.SITUACAO_NFE IN ('D', 'A')
+     AND ((S.CFOP_INT BETWEEN 5351 AND 5399) OR (S.CFOP_INT BETWEEN 6351 AND 6399))
+     AND IFNULL(S.VALOR_TOTAL, 1) > 0
+     AND NOT EXISTS (SELECT 1 FROM KORVA_FIS.V_NOTA_SAIDA_ICMS D WHERE D.SEQUENCIAL_NOTA = F.SEQUENCIAL_NOTA_SAIDA_FRETE)
+     AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.FRETE_CTRC L
+                       JOIN KORVA_FIN.CIDADE LC ON LC.CODIGO_CIDADE = L.CODIGO_CIDADE_COLETA
+                      WHERE L.SEQUENCIAL_NOTA_SAIDA_FRETE = S.SEQUENCIAL_NOTA AND LC.CODIGO_GIA IS NOT NULL
+                        AND IFNULL(L.DATA_EMISSAO, S.DATA_EMISSAO) >= :DATA_INICIAL
+                        AND IFNULL(L.DATA_EMISSAO, S.DATA_EMISSAO) < date(:DATA_FINAL, '+1 day'))
   UNION ALL
   -- 23: CT-e, at the document's own municipality.
-  SELECT '23', 'S' || S.SEQUENCIAL_NOTA, 2, S.UF, S.NOME_MUNICIPIO, S.CODIGO_GIA_DEST, IFNULL(S.VALOR_TOTAL, 0)
+  SELECT '23', 'S' || S.SEQUENCIAL_NOTA, 3, S.UF, S.NOME_MUNICIPIO, S.CODIGO_GIA_DEST, IFNULL(S.VALOR_TOTAL, 0)
     FROM GIA_SAIDA_RUN S
    WHERE EXISTS (SELECT 1 FROM KORVA_FIS.CTE C WHERE C.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA)
      AND S.SITUACAO_NFE IN ('D', 'A')
@@ -44,7 +66,7 @@ WITH FONTES AS (
   UNION ALL
   -- 23: other transport documents of or to São Paulo, at the document's
   -- municipality when it lies in São Paulo, else at the company's city.
-  SELECT '23', 'S' || S.SEQUENCIAL_NOTA, 3,
+  SELECT '23', 'S' || S.SEQUENCIAL_NOTA, 4,
          CASE WHEN S.UF = 'SP' THEN S.UF ELSE CE.UF END,
          CASE WHEN S.UF = 'SP' THEN S.NOME_MUNICIPIO ELSE CE.NOME END,
          CASE WHEN S.UF = 'SP' THEN S.CODIGO_GIA_DEST ELSE CE.CODIGO_GIA END,

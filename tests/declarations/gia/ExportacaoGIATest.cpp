@@ -17,6 +17,7 @@
 #include <dialogs/ScriptedDialogs.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -72,15 +73,16 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, D
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR) VALUES
   (1, 100, 1, 350), (2, 100, 2, 90), (3, 100, 3, 120), (4, 100, 3, 30), (5, 100, 4, 77), (6, 101, 1, 40),
   (20, 120, 6, 15), (21, 120, 5, 90), (30, 130, 3, 60);
-INSERT INTO "KORVA_FIS.RESSARCIMENTO" (ID_RESSARCIMENTO, ID_APURACAO_ICMS_ITEM, TIPO_TABELA, IE, NOTA_FISCAL, VALOR,
-  CODIGO_AUTORIZACAO) VALUES
-  (1, 1, 'Q25', '598.123.458.071', NULL, 350, NULL),
-  (2, 1, 'Q26', '1234', '4521', 200, NULL),
-  (3, 1, 'Q28', NULL, NULL, 10, '77'),
-  (4, 2, 'Q25', '598123458071', '1', 5, NULL),
-  (5, 2, 'Q28', NULL, NULL, 90, '123456'),
-  (6, 3, 'Q26', '598123458071', '9', 120, NULL),
-  (7, 6, 'Q26', '598123458071', '4600', 40, NULL);
+INSERT INTO "KORVA_FIS.RESSARCIMENTO" (ID_RESSARCIMENTO, ID_APURACAO_ICMS_ITEM, TIPO_TABELA, IE, NOTA_FISCAL,
+  DATA_INICIAL, DATA_FINAL, VALOR, CODIGO_AUTORIZACAO) VALUES
+  (1, 1, 'Q25', '598.123.458.071', NULL, NULL, NULL, 350, NULL),
+  (2, 1, 'Q26', '1234', '4521', '2022-12-01', '2022-12-31', 200, NULL),
+  (3, 1, 'Q28', NULL, NULL, NULL, NULL, 10, '77'),
+  (4, 2, 'Q25', '598123458071', '1', NULL, NULL, 5, NULL),
+  (5, 2, 'Q28', NULL, NULL, NULL, NULL, 90, '123456'),
+  (6, 3, 'Q26', '598123458071', '9', '2022-12-01', '2022-12-31', 120, NULL),
+  (7, 6, 'Q26', '598123458071', '4600', '2022-11-01', '2022-12-31', 40, NULL),
+  (8, 1, 'Q27', '598.123.458.071', '123456789', NULL, NULL, 30, NULL);
 INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, DATA_EMISSAO, SITUACAO_NFE, UF,
   CODIGO_MUNICIPIO, CFOP, CPF_CNPJ, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS,
   VALOR_ICMS_OUTRAS, VALOR_ICMS_ST, VLR_IPI_ITEM, VALOR_TOTAL, CODIGO_DOMICILIO_TRIBUTARIO, ISENTA_VALOR_CONTABIL) VALUES
@@ -240,8 +242,9 @@ TEST_F(ExportacaoGIATest, RecordTextOfTheGroup)
 }
 
 // Reimbursement detail: only the records a subitem declares go out, each
-// under the CR20 of its own lines, with the published widths zero-filled;
-// the counters are the lines that follow.
+// under the CR20 of its own lines, with the published widths zero-filled
+// (CR25 IE and value; CR26 IE, note, months and value; CR27 IE, note and
+// value; CR28 code and value); the counters are the lines that follow.
 TEST_F(ExportacaoGIATest, ReimbursementDetailFollowsItsOwnCr20)
 {
     gera(10, 100);
@@ -254,12 +257,14 @@ TEST_F(ExportacaoGIATest, ReimbursementDetailFollowsItsOwnCr20)
     } casos[] = {
         // 002.20: Q28 only; its Q25 row is not of its records.
         {"002200", {QStringLiteral("28000000123456000000000009000")}, "0000000000000001"},
-        // 007.30 own: Q25 and Q26 (IE "1234" zero-filled); its Q28 row is not of its records.
+        // 007.30 own: Q25, Q26 (IE "1234" zero-filled) and Q27; its Q28 row is not of its records.
         {"007300",
-         {QStringLiteral("25598123458071000000000000000035000"), QStringLiteral("26000000001234004521000000000020000")},
-         "0001000100000000"},
+         {QStringLiteral("25598123458071000000000035000"),
+          QStringLiteral("26000000001234000004521202212202212000000000020000"),
+          QStringLiteral("27598123458071123456789000000000003000")},
+         "0001000100010000"},
         // 007.30 of the ST assessment: only its own line's row.
-        {"007301", {QStringLiteral("26598123458071004600000000000004000")}, "0000000100000000"},
+        {"007301", {QStringLiteral("26598123458071000004600202211202212000000000004000")}, "0000000100000000"},
         // 007.99 is none of the fifteen: no detail, no count.
         {"007990", {}, "0000000000000000"},
     };
@@ -292,6 +297,8 @@ TEST_F(ExportacaoGIATest, FieldsThatDoNotFitStopTheRun)
          QStringLiteral("Registro 10, campo IMPOSTO"), {}},
         {"registration with letters", "UPDATE \"KORVA_FIS.RESSARCIMENTO\" SET IE = 'ISENTO' WHERE ID_RESSARCIMENTO = 1",
          QStringLiteral("Registro 25, campo IE"), {}},
+        {"CR26 without its months", "UPDATE \"KORVA_FIS.RESSARCIMENTO\" SET DATA_FINAL = NULL WHERE ID_RESSARCIMENTO = 2",
+         QStringLiteral("Registro 26, campo MES_FINAL"), {}},
         {"DIPAM city without its code",
          "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CODIGO_MUNICIPIO = 3518800 WHERE SEQUENCIAL_NOTA = 7", semCodigo,
          {semCodigo}},
@@ -316,12 +323,22 @@ TEST_F(ExportacaoGIATest, FieldsThatDoNotFitStopTheRun)
 }
 
 // The DIPAM-B of the group: the farm's city for the cattle entry, the
-// document's municipality for the CT-e, one line per code and municipality.
+// document's municipality for the CT-e, the collection city of its freight
+// for a CTRC whose freight row is kept by its number alone (not the CTRC's
+// own municipality), one line per code and municipality.
 TEST_F(ExportacaoGIATest, DipamBFromItsSources)
 {
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, ESPECIE, DATA_EMISSAO, SITUACAO_NFE,
+  UF, CODIGO_MUNICIPIO, CFOP, VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_TOTAL, ISENTA_VALOR_CONTABIL) VALUES
+  (10, 8, '1007', 'CTR', '2023-01-25', 'A', 'SP', 3550308, '5353', 450, 450, 450, 0);
+INSERT INTO "KORVA_PEC.FRETE_CTRC" (SEQUENCIAL_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA_FRETE, NUMERO_CTRC, DATA_EMISSAO,
+  CODIGO_CIDADE_COLETA) VALUES (1, NULL, '1007', '2023-01-25', 2);
+)"));
     gera(10, 100);
     EXPECT_EQ(doTipo(linhas(), "30"),
-              (QStringList{QStringLiteral("301105860000000003000000"), QStringLiteral("302300100000000000080000")}));
+              (QStringList{QStringLiteral("301105860000000003000000"), QStringLiteral("302300100000000000080000"),
+                           QStringLiteral("302305860000000000045000")}));
     EXPECT_EQ(doTipo(linhas(), "31"), QStringList{QStringLiteral("31000230012345678")});
 }
 
@@ -439,6 +456,8 @@ TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
     QStringList elementos;
     QString encoding;
     QString texto;
+    const QRegularExpression valorMT(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    QStringList foraDoFormato;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartDocument())
@@ -451,9 +470,13 @@ TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
         } else if (r.isEndElement() && !texto.isEmpty()) {
             if (!folhas.contains(r.name().toString()))
                 folhas.insert(r.name().toString(), texto);
+            if (r.name().startsWith(QLatin1String("valr")) && !valorMT.match(texto).hasMatch())
+                foraDoFormato << r.name().toString() + u'=' + texto;
             texto.clear();
         }
     }
+    // Every amount with a decimal point and two decimals.
+    EXPECT_EQ(foraDoFormato, QStringList{});
     ASSERT_FALSE(r.hasError()) << r.errorString().toStdString() << " at line " << r.lineNumber();
     EXPECT_EQ(encoding, QStringLiteral("ISO-8859-1"));
     EXPECT_EQ(folhas.value(QStringLiteral("razaosocial")), QStringLiteral("A & B Ltda <Cuiabá> €"));
@@ -463,6 +486,7 @@ TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
     // The configuration of the period's year, not any one.
     EXPECT_EQ(folhas.value(QStringLiteral("crcContabilista")), QStringLiteral("MT012345O8"));
     EXPECT_EQ(folhas.value(QStringLiteral("caixaInicio")), QStringLiteral("0.00"));
+    EXPECT_EQ(folhas.value(QStringLiteral("valrEstoqueTerceirosOutras")), QStringLiteral("0.00"));
     EXPECT_EQ(folhas.value(QStringLiteral("funcionariosInicio")), QStringLiteral("0"));
     EXPECT_EQ(folhas.value(QStringLiteral("codgEspecfOutrosCreditos")), QStringLiteral("00799"));
     EXPECT_EQ(elementos.count(QStringLiteral("ENTRADASSAIDAS")), 3);

@@ -16,6 +16,7 @@
 
 #include <dialogs/ScriptedDialogs.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QXmlStreamReader>
 
 namespace {
@@ -108,6 +110,54 @@ TEST_F(TF_ExportacaoNovaGIATest, MatoGrossoDoSulWindow)
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l[0].mid(17, 4), QStringLiteral("3001"));
     EXPECT_EQ(l[0].mid(21, 8), QString::number(janela.edtAnoSubstituida->value()) + QStringLiteral("0203"));
+}
+
+// A month edit left with a month outside 1 to 12 (Enter takes the focus to
+// the next field, as Tab does) says "Mês inválido!", keeps its month and
+// takes the focus back, in both generations' windows; a month of the year
+// is taken without a word.
+TEST_F(TF_ExportacaoNovaGIATest, MonthOutsideTheYearIsRefused)
+{
+    TF_ExportacaoNovaGIA0210 nova(nullptr);
+    TF_ExportacaoNovaGIA anterior(nullptr);
+    for (TF_ExportacaoNovaGIA0210* janela : {&nova, static_cast<TF_ExportacaoNovaGIA0210*>(&anterior)}) {
+        SCOPED_TRACE(janela->objectName().toStdString());
+        janela->show();
+        janela->Panel4->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+        for (QSpinBox* mes : {janela->cxSEMesISubstituida, janela->cxSEMesFSubstituida, janela->cxSEMesMudanca}) {
+            SCOPED_TRACE(mes->objectName().toStdString());
+            mes->setValue(4);
+            const struct {
+                const char* texto;
+                Qt::Key tecla;
+                QStringList mensagens;
+                int valor;
+            } casos[] = {
+                {"13", Qt::Key_Return, {QStringLiteral("Mês inválido!")}, 4},
+                {"0", Qt::Key_Tab, {QStringLiteral("Mês inválido!")}, 4},
+                {"00", Qt::Key_Enter, {QStringLiteral("Mês inválido!")}, 4},
+                {"11", Qt::Key_Return, {}, 11},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.texto);
+                dialogs::ScopedScriptedDialogs d;
+                mes->setFocus();
+                mes->selectAll();
+                QTest::keyClicks(mes, QString::fromLatin1(c.texto));
+                QTest::keyClick(mes, c.tecla);
+                // The message, then the focus given back.
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(d->texts_shown(), c.mensagens);
+                EXPECT_EQ(mes->value(), c.valor);
+                EXPECT_EQ(mes->text(), QStringLiteral("%1").arg(c.valor, 2, 10, QLatin1Char('0')));
+                EXPECT_EQ(QApplication::focusWidget() == mes, !c.mensagens.isEmpty());
+            }
+        }
+        janela->hide();
+    }
 }
 
 // MT shows Identificação with Motivo and Outras Informações; "Não" for the

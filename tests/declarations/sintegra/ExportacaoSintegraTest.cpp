@@ -174,7 +174,6 @@ TEST_F(ExportacaoSintegraTest, FieldsOfTheMendedFaults)
     EXPECT_EQ(r54.filter(QRegularExpression(QStringLiteral("^5434129876000154551  2345670000000002"))).size(), 1);
     EXPECT_EQ(got.front().mid(2, 28), QStringLiteral("11222333000181283456710     "));
     EXPECT_EQ(got.back().mid(2, 28), got.front().mid(2, 28));
-    EXPECT_EQ(got.back().right(10), QStringLiteral("         2"));
 
     // GRF mode without a GRF entry: 88M of 126 bytes with the head office's CNPJ.
     o.grf = true;
@@ -188,7 +187,78 @@ TEST_F(ExportacaoSintegraTest, FieldsOfTheMendedFaults)
     const QStringList ba = gera(opcoes(50, QStringLiteral("BA")));
     EXPECT_EQ(ba.front().mid(2, 28), QStringLiteral("13344455000176076543224     "));
     EXPECT_EQ(ba.back().mid(2, 28), ba.front().mid(2, 28));
-    EXPECT_EQ(contagem90(ba, QStringLiteral("99")), 4);
+}
+
+// Record 90 totals only the types the file holds, nine pairs a line, then
+// 99 with every line of the file; each 90 line ends with their number.
+TEST_F(ExportacaoSintegraTest, TheTrailerListsOnlyTheTypesPresent)
+{
+    // No document: one 90 line, 10, 11 and itself.
+    const QStringList ba = gera(opcoes(50, QStringLiteral("BA")));
+    EXPECT_EQ(ba.back(), QStringLiteral("9013344455000176076543224     9900000003") + QString(85, u' ')
+                             + QStringLiteral("1"));
+
+    // The MS company: 50, 53, 54, 70, 71, 75 and 88, on one line.
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    const QStringList ms = gera(o);
+    const QStringList r90 = ms.filter(QRegularExpression(QStringLiteral("^90")));
+    ASSERT_EQ(r90.size(), 1);
+    ASSERT_EQ(ms.size(), 20);
+    EXPECT_EQ(r90[0].mid(30), QStringLiteral("5000000003530000000154000000037000000001710000000175000000038800000005")
+                                  + QStringLiteral("9900000020") + QString(15, u' ') + QStringLiteral("1"));
+}
+
+// Record 71 is written by the issuer of the transport document, one line
+// per note its freight rows carry: the document's own model (57 for the
+// CT-e) and number, then each carried note's participant, date, model,
+// series, number and total.
+TEST_F(ExportacaoSintegraTest, Record71CarriesTheNotesOfTheTransportDocument)
+{
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_EMISSAO, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, VALOR_CONTABIL,
+  VALOR_TOTAL) VALUES
+  (41, 3, 31, 3, '88', '2', 'NF', '01', '2023-03-07', 'A', '76.543.210/0001-99', '90123456-78', 'J', 'PR', '6101', 80, 80);
+INSERT INTO "KORVA_PEC.FRETE_CTRC" (SEQUENCIAL_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA_FRETE, SEQUENCIAL_NOTA_SAIDA) VALUES
+  (1, 2, 1), (2, 2, 3), (3, 2, 3);
+)"));
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::ExportacaoSintegra run(db(), opcoes(40, QStringLiteral("MS")));
+    run.gerar();
+    const QString conhecimento = QStringLiteral("7109876543000141281234574     20230308MS571  000077");
+    EXPECT_EQ(linhas(arquivo).filter(QRegularExpression(QStringLiteral("^71"))),
+              (QStringList{conhecimento + QStringLiteral("PR765432100001999012345678    20230307012  000088")
+                               + QStringLiteral("00000000008000") + QString(12, u' '),
+                           conhecimento + QStringLiteral("SP34129876000154147258361911  20230305551  234567")
+                               + QStringLiteral("00000000064000") + QString(12, u' ')}));
+    // Every line names its note: nothing for the log.
+    EXPECT_FALSE(QFile::exists(run.caminhoLog71()));
+}
+
+// The participant UF filter leaves the other states' documents out of the
+// document records and says how many it left out, per state.
+TEST_F(ExportacaoSintegraTest, TheUfFilterSaysWhatItLeftOut)
+{
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.ufParticipante = QStringLiteral("MS");
+    o.tipo54e75 = true;
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    const QString aviso
+        = QStringLiteral("Filtro de UF \"MS\": 1 documento de outra UF ficou fora do arquivo (SP: 1).");
+    EXPECT_EQ(d->texts_shown(), (QStringList{aviso, QStringLiteral("Processamento Concluído!")}));
+    EXPECT_EQ(run.avisoFiltroUF(), aviso);
+    for (const QString& l : linhas(arquivo).filter(QRegularExpression(QStringLiteral("^5[0134]"))))
+        EXPECT_FALSE(l.startsWith(QLatin1String("5034129876000154"))) << l.toStdString();
+
+    // Exits left aside by the direction are not the filter's.
+    o.tipoArquivo = 0;
+    dialogs::ScopedScriptedDialogs d2;
+    sintegra::ExportacaoSintegra entradas(db(), o);
+    entradas.gerar();
+    EXPECT_EQ(d2->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
 }
 
 // Runs that stop: nothing replaces the earlier file.

@@ -12,6 +12,9 @@
 #include <dialogs/ScriptedDialogs.h>
 
 #include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,21 +43,36 @@ protected:
     dialogs::ScopedScriptedDialogs dialogos;
 };
 
+// The product codes a record holds at [posicao, posicao + largura), trimmed.
+QStringList codigos(const QStringList& ls, const char* tipo, int posicao, int largura)
+{
+    QStringList c;
+    for (const QString& l : ls)
+        if (l.startsWith(QLatin1String(tipo)) && !l.mid(posicao, largura).trimmed().isEmpty())
+            c << l.mid(posicao, largura).trimmed();
+    return c;
+}
+
 TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
 {
     struct Caso {
         int empresa;
         const char* uf;
+        bool tipo54e75;
+        bool tipo74;
         QStringList familias; // record types the month must hold
     };
     const Caso casos[] = {
-        {30, "MS",
+        {30, "MS", true, true,
          {"10", "11", "50", "53", "54", "70", "71", "74", "75", "76", "77", "85", "88-01", "88-02", "88ST", "88EC",
           "88SF", "90"}},
-        {31, "SP", {"10", "11", "50", "54", "75", "90"}},
+        {31, "SP", true, true, {"10", "11", "50", "54", "75", "90"}},
+        // Without "Tipo 54, 75" the services of 77 still have their 75.
+        {30, "MS", false, false, {"10", "11", "50", "70", "71", "75", "76", "77", "90"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.empresa);
+        SCOPED_TRACE(c.tipo54e75);
         EXPECT_FALSE(db().selectValue(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS "
                                                      "WHERE CODIGO_EMPRESA = :E AND DATA_INICIAL = '2023-01-01'"),
                                       {{QStringLiteral("E"), c.empresa}})
@@ -62,8 +80,8 @@ TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
         const QString caminho = dir.file(QStringLiteral("SINTEGRA%1.txt").arg(c.empresa));
         sintegra::ExportacaoSintegra run(db(), {.codigoEmpresa = c.empresa, .dataInicial = QDate(2023, 1, 1),
                                                 .dataFinal = QDate(2023, 1, 31), .caminhoArquivo = caminho,
-                                                .ufEmpresa = QString::fromLatin1(c.uf), .tipo54e75 = true,
-                                                .tipo74 = true, .dataBase = QDate(2023, 1, 31)});
+                                                .ufEmpresa = QString::fromLatin1(c.uf), .tipo54e75 = c.tipo54e75,
+                                                .tipo74 = c.tipo74, .dataBase = QDate(2023, 1, 31)});
         run.gerar();
         const QStringList got = linhas(caminho);
         ASSERT_GE(got.size(), 4);
@@ -80,16 +98,31 @@ TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
         for (const QString& f : c.familias)
             EXPECT_TRUE(t.contains(f)) << f.toStdString();
 
-        // Each pair of the trailer counts its lines; 99 counts the file.
+        // The trailer pairs only the types the file holds, each with its
+        // lines; 99 counts the file; every 90 line ends with their number.
         QHash<QString, int> porTipo;
         for (const QString& l : got)
             ++porTipo[l.left(2)];
         for (const char* tp : {"50", "51", "53", "54", "60", "61", "70", "71", "74", "75", "76", "77", "85", "86", "88"})
-            EXPECT_EQ(contagem90(got, QString::fromLatin1(tp)), porTipo.value(QString::fromLatin1(tp))) << tp;
+            EXPECT_EQ(contagem90(got, QString::fromLatin1(tp)), porTipo.value(QString::fromLatin1(tp), -1)) << tp;
         EXPECT_EQ(contagem90(got, QStringLiteral("99")), got.size());
-        EXPECT_EQ(porTipo.value(QStringLiteral("90")), 2);
+        for (const QString& l : got.filter(QRegularExpression(QStringLiteral("^90"))))
+            EXPECT_EQ(l.right(1), QString::number(porTipo.value(QStringLiteral("90"))));
         // The informant of 10 is the informant of 90.
         EXPECT_EQ(got.front().mid(2, 28), got.back().mid(2, 28));
+
+        // 54 by CNPJ, series, number and item number.
+        QStringList chaves;
+        for (const QString& l : got.filter(QRegularExpression(QStringLiteral("^54"))))
+            chaves << l.mid(2, 14) + l.mid(18, 9) + l.mid(34, 3);
+        QStringList ordenadas = chaves;
+        std::sort(ordenadas.begin(), ordenadas.end());
+        EXPECT_EQ(chaves, ordenadas);
+
+        // Every code of 54, 74 and 77 has its 75.
+        const QStringList r75 = codigos(got, "75", 18, 14);
+        for (const QString& codigo : codigos(got, "54", 37, 14) + codigos(got, "74", 10, 14) + codigos(got, "77", 40, 11))
+            EXPECT_TRUE(r75.contains(codigo)) << codigo.toStdString();
     }
 }
 
