@@ -9,37 +9,14 @@ QString tr(const char* texto)
     return QCoreApplication::translate("CodigoAjuste", texto);
 }
 
-QString nomeImposto(QChar digito)
-{
-    switch (digito.unicode()) {
-    case u'0':
-        return tr("ICMS próprio");
-    case u'1':
-        return tr("ICMS ST");
-    case u'2':
-        return tr("DIFAL");
-    default:
-        return tr("FCP");
-    }
-}
-
-QString nomeTipo(QChar digito)
-{
-    switch (digito.unicode()) {
-    case u'0':
-        return tr("outros débitos");
-    case u'1':
-        return tr("estorno de créditos");
-    case u'2':
-        return tr("outros créditos");
-    case u'3':
-        return tr("estorno de débitos");
-    case u'4':
-        return tr("deduções");
-    default:
-        return tr("débitos especiais");
-    }
-}
+// The names of the tax digits 0 to 3 and of the kind digits 0 to 5.
+const char* const kImpostos[] = {QT_TRANSLATE_NOOP("CodigoAjuste", "ICMS próprio"),
+    QT_TRANSLATE_NOOP("CodigoAjuste", "ICMS ST"), QT_TRANSLATE_NOOP("CodigoAjuste", "DIFAL"),
+    QT_TRANSLATE_NOOP("CodigoAjuste", "FCP")};
+const char* const kTipos[] = {QT_TRANSLATE_NOOP("CodigoAjuste", "outros débitos"),
+    QT_TRANSLATE_NOOP("CodigoAjuste", "estorno de créditos"), QT_TRANSLATE_NOOP("CodigoAjuste", "outros créditos"),
+    QT_TRANSLATE_NOOP("CodigoAjuste", "estorno de débitos"), QT_TRANSLATE_NOOP("CodigoAjuste", "deduções"),
+    QT_TRANSLATE_NOOP("CodigoAjuste", "débitos especiais")};
 
 bool maiuscula(QChar c)
 {
@@ -99,12 +76,12 @@ std::optional<QString> CodigoAjuste::recusa(
         return tr("Código Ajuste \"%1\": o código deve ser da UF %2.").arg(c, estado);
     if (c[2] != *imposto)
         return tr("Código Ajuste \"%1\": o terceiro caractere deve ser %2 (%3).")
-            .arg(c, QString(*imposto), nomeImposto(*imposto));
+            .arg(c, QString(*imposto), tr(kImpostos[imposto->digitValue()]));
     const QChar esperado = digitoTipo(categoria);
     // A FEEF window also takes deductions whatever its caption.
     const bool aceito = c[3] == esperado || (tipo == TipoApuracao::Feef && c[3] == u'4');
     if (!aceito)
         return tr("Código Ajuste \"%1\": o quarto caractere deve ser %2 (%3) nesta categoria.")
-            .arg(c, QString(esperado), nomeTipo(esperado));
+            .arg(c, QString(esperado), tr(kTipos[esperado.digitValue()]));
     return std::nullopt;
 }

@@ -168,14 +168,7 @@ TEST_F(AjustesJanelaTest, ValorNoFormatoDoIdiomaECodigoDaCategoria)
             return int(QDialog::Rejected);
         }
         auto& e = *cadastro.editor();
-        e.show();
-        e.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
-        e.edt_Codigo->setFocus();
-        QTest::keyClicks(e.edt_Codigo, QStringLiteral("2"));
-        e.edt_Valor->setFocus();
-        QTest::keyClicks(e.edt_Valor, QStringLiteral("2500.75"));
-        e.edtCodAjuste->setFocus();
+        digitaValor(e, QStringLiteral("2"), QStringLiteral("2500.75"));
         EXPECT_EQ(QApplication::focusWidget(), e.edt_Valor) << "the focus back on the value";
         EXPECT_TRUE(e.linha().field(QStringLiteral("Valor")).isNull());
 
@@ -227,14 +220,7 @@ TEST_F(AjustesJanelaTest, ValorEmIngles)
             return int(QDialog::Rejected);
         }
         auto& e = *cadastro.editor();
-        e.show();
-        e.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
-        e.edt_Codigo->setFocus();
-        QTest::keyClicks(e.edt_Codigo, QStringLiteral("6"));
-        e.edt_Valor->setFocus();
-        QTest::keyClicks(e.edt_Valor, QStringLiteral("1.250,50"));
-        e.edtCodAjuste->setFocus();
+        digitaValor(e, QStringLiteral("6"), QStringLiteral("1.250,50"));
         EXPECT_TRUE(e.linha().field(QStringLiteral("Valor")).isNull());
         e.edt_Valor->selectAll();
         QTest::keyClicks(e.edt_Valor, QStringLiteral("1,250.50"));
