@@ -1,5 +1,7 @@
 #include "AnexosLinhaAjuste.h"
 
+#include <widgets/AmountText.h>
+
 #include <assessment/SqlResource.h>
 
 #include <db/Value.h>
@@ -221,11 +223,22 @@ bool AnexosLinhaAjuste::materialAceito(
 
 std::optional<QString> AnexosLinhaAjuste::recusaValorItem(const QVariant& valor)
 {
-    bool ok = false;
-    const double v = QString(valor.toString()).trimmed().replace(u',', u'.').toDouble(&ok);
-    if (vazio(valor) || !ok || !(v > 0))
+    const std::optional<double> v = valorItem(valor);
+    if (vazio(valor) || !v || !(*v > 0))
         return s("O Valor não pode ser zero ou negativo, Por favor, Verifique!");
     return std::nullopt;
+}
+
+std::optional<double> AnexosLinhaAjuste::valorItem(const QVariant& valor)
+{
+    // A value typed into a new row's cell arrives as its text.
+    if (valor.typeId() == QMetaType::QString) {
+        const widgets::AmountText::Parsed p = widgets::AmountText::parse(valor.toString(), { 9, true });
+        return p.ok() ? std::optional<double>(p.value) : std::nullopt;
+    }
+    bool ok = false;
+    const double v = valor.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 std::optional<QString> AnexosLinhaAjuste::recusaSomaItens(double somaItens, const QVariant& valorLinha)

@@ -57,6 +57,9 @@ public:
     static bool materialAceito(kdb::Connection& db, double idDocumento, const QVariant& codigoMaterial);
     // A typed adjustment value: Null, blank, zero or negative is refused.
     static std::optional<QString> recusaValorItem(const QVariant& valor);
+    // The number of a typed value: a number as it is, a text read in the
+    // user's number format (AmountText); none when it is no number.
+    static std::optional<double> valorItem(const QVariant& valor);
     // The items' sum against the line's value: above it, "A Soma dos Itens
     // (R$" sum ") Não pode ser maior do que o Valor do Ajuste (R$" value ")".
     static std::optional<QString> recusaSomaItens(double somaItens, const QVariant& valorLinha);

@@ -1,5 +1,7 @@
 #include "LinhasAjuste.h"
 
+#include "CodigoAjuste.h"
+
 #include <assessment/SqlResource.h>
 #include <assessment/period/ApuracaoIcmsSituacao.h>
 #include <framework/core/FrameworkError.h>
@@ -307,6 +309,9 @@ std::optional<LinhasAjuste::Recusa> LinhasAjuste::recusaGravacao(const kdb::Data
     if (temCodigoAjuste() && vazio(lista.field(QStringLiteral("CODIGO_AJUSTE")).value))
         return Recusa { QStringLiteral("Atenção"),
             QStringLiteral("O campo Código Ajuste deve ser preenchido!"), C::CodigoAjuste };
+    // A code of another tax or kind fails the file's totals (E110, E210, E310).
+    if (const auto r = recusaCodigoAjuste(lista.field(QStringLiteral("CODIGO_AJUSTE")).value))
+        return Recusa { QStringLiteral("Atenção"), *r, C::CodigoAjuste };
     if (tipo_ == TipoApuracao::Icms && ApuracaoIcmsSituacao(db_).EParcial(idApuracao_)) {
         const int outras
             = db_.selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM"
@@ -323,6 +328,25 @@ std::optional<LinhasAjuste::Recusa> LinhasAjuste::recusaGravacao(const kdb::Data
                 C::Codigo };
     }
     return std::nullopt;
+}
+
+QString LinhasAjuste::ufCodigoAjuste() const
+{
+    const QString imposto = tipo_ == TipoApuracao::St ? QStringLiteral("ST")
+        : (tipo_ == TipoApuracao::Difal || tipo_ == TipoApuracao::Fcp) ? QStringLiteral("DIFAL")
+                                                                          : QStringLiteral("ICMS");
+    return db_
+        .selectValue(assessmentSql(QStringLiteral("adjustments/Q_UfCodigoAjuste.sql")),
+            { { QStringLiteral("IMPOSTO"), imposto }, { QStringLiteral("ID_APURACAO"), idApuracao_ },
+                { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa_ } })
+        .toString();
+}
+
+std::optional<QString> LinhasAjuste::recusaCodigoAjuste(const QVariant& codigo) const
+{
+    if (!temCodigoAjuste() || vazio(codigo))
+        return std::nullopt;
+    return CodigoAjuste::recusa(codigo.toString(), tipo_, categoria_, ufCodigoAjuste());
 }
 
 std::optional<LinhasAjuste::Recusa> LinhasAjuste::recusaExclusao() const

@@ -67,9 +67,16 @@ public:
     // The checks before the line being edited is stored, in order: the
     // assessment closed; "Código é obrigatório."; a code that is not of the
     // category: "Histórico não cadastrado."; the adjustment code empty:
-    // "O campo Código Ajuste deve ser preenchido!"; for ICMS in a partial
+    // "O campo Código Ajuste deve ser preenchido!"; an adjustment code that
+    // does not fit the category (recusaCodigoAjuste); for ICMS in a partial
     // assessment, another line of it with the same code.
     std::optional<Recusa> recusaGravacao(const kdb::Dataset& lista) const;
+    // The state the lines' adjustment codes name (CodigoAjuste): the ST or
+    // DIFAL/FCP row's state for those taxes, the company's otherwise.
+    QString ufCodigoAjuste() const;
+    // Why a typed adjustment code cannot be one of this window's lines
+    // (CodigoAjuste::recusa); none when it fits or the tax keeps no code.
+    std::optional<QString> recusaCodigoAjuste(const QVariant& codigo) const;
     // Before a line is deleted: the assessment closed.
     std::optional<Recusa> recusaExclusao() const;
     // ICMS and FEEF: removes the line's documents, information and

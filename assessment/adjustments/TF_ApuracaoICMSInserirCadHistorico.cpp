@@ -185,9 +185,10 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
 
     binder_->bind(edt_Codigo, QStringLiteral("Código"));
     binder_->bind(memo_Observacao, QStringLiteral("Observação"));
-    binder_->bindNumber(edt_Valor, QStringLiteral("Valor"), QStringLiteral("#,##0.00"));
+    binder_->bindNumber(edt_Valor, QStringLiteral("Valor"), QStringLiteral("#,##0.00"), QStringLiteral("Valor"), false);
     binder_->bind(edtCodAjuste, QStringLiteral("CODIGO_AJUSTE"));
     binder_->setOnExit(edt_Codigo, [this](QWidget*) { edt_CodigoExit(); });
+    binder_->setOnExit(edtCodAjuste, [this](QWidget*) { edtCodAjusteExit(); });
     new TeclaF3(edt_Codigo, b_Historico);
     dialogs::connectGuarded(b_Historico, &QPushButton::clicked, this, [this](bool) { b_HistoricoClick(); });
     const bool comAjuste = linhas_.temCodigoAjuste();
@@ -255,8 +256,8 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     binderRessarcimento_->bind(edtDataInicial, QStringLiteral("DATA_INICIAL"));
     binderRessarcimento_->bind(edtDataFinal, QStringLiteral("DATA_FINAL"));
     binderRessarcimento_->bind(edtCodigoAutorizacao, QStringLiteral("CODIGO_AUTORIZACAO"));
-    binderRessarcimento_->bindNumber(
-        edtValorRessarcimento, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
+    binderRessarcimento_->bindNumber(edtValorRessarcimento, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"),
+        QStringLiteral("Valor do Ressarcimento"), false);
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -424,6 +425,19 @@ void TF_ApuracaoICMSInserirCadHistorico::edt_CodigoExit()
     txt_DescricaoHistorico->setText(h->fundamentacaoLegal);
     txtSubItem->setText(h->subItem);
     CodSubItem = h->subItem.trimmed().replace(u',', u'.').toDouble() * 100;
+}
+
+void TF_ApuracaoICMSInserirCadHistorico::edtCodAjusteExit()
+{
+    if (!linha().isOpen() || linha().recNo() < 0)
+        return;
+    const auto r = linhas_.recusaCodigoAjuste(linha().field(QStringLiteral("CODIGO_AJUSTE")).value);
+    if (!r)
+        return;
+    mensagem(isVisible() ? this : nullptr, QStringLiteral("Atenção"), *r);
+    if (edtCodAjuste->isVisible())
+        edtCodAjuste->setFocus();
+    dialogs::abortSilently();
 }
 
 void TF_ApuracaoICMSInserirCadHistorico::b_HistoricoClick()

@@ -89,6 +89,9 @@ public:
 
     // Looks the typed code up (leaving the code field).
     void edt_CodigoExit();
+    // Checks the typed adjustment code against the category (message, focus
+    // back on the field and a silent abort when it does not fit).
+    void edtCodAjusteExit();
     void b_HistoricoClick();
     void B_AdicionaClick();
     void B_ExcluiClick();

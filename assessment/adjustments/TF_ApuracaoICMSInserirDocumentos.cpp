@@ -379,7 +379,7 @@ void TF_ApuracaoICMSInserirDocumentos::ValorAjusteDigitado(const QVariant& valor
     double soma = 0;
     const int col = Q_Itens.fieldIndex(QStringLiteral("VALOR_AJUSTE"));
     for (int r = 0; r < Q_Itens.rowCount(); ++r)
-        soma += r == Q_Itens.recNo() ? kdb::Field { valor }.asDouble()
+        soma += r == Q_Itens.recNo() ? AnexosLinhaAjuste::valorItem(valor).value_or(0)
                                      : kdb::Field { Q_Itens.value(r, col) }.asDouble();
     const QVariant valorLinha = editor_->linha().field(QStringLiteral("Valor")).value;
     if (const auto excesso = AnexosLinhaAjuste::recusaSomaItens(soma, valorLinha)) {
@@ -388,6 +388,9 @@ void TF_ApuracaoICMSInserirDocumentos::ValorAjusteDigitado(const QVariant& valor
         grdItens->setCurrentIndex(grdItens->model()->index(Q_Itens.recNo(), 0));
         dialogs::abortSilently();
     }
+    // A value that arrived as its text is stored as the number it reads.
+    if (valor.typeId() == QMetaType::QString)
+        Q_Itens.setField(QStringLiteral("VALOR_AJUSTE"), AnexosLinhaAjuste::valorItem(valor).value_or(0));
 }
 
 void TF_ApuracaoICMSInserirDocumentos::exigeItensComValor()

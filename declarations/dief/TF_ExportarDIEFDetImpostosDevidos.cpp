@@ -63,9 +63,10 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* AO
     binder_->bind(dbeReferencia, QStringLiteral("REFERENCIA"));
     binder_->bind(dbeReceita, QStringLiteral("CODIGO"));
     binder_->bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-    binder_->bindNumber(dbeValor, QStringLiteral("VALOR"), QStringLiteral("#,0.00"));
-    binder_->bindNumber(dbeRessarcimento, QStringLiteral("RESSARCIMENTO"), QStringLiteral("#,0.00"));
-    binder_->bindNumber(dbeTotal, QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00"));
+    binder_->bindNumber(dbeValor, QStringLiteral("VALOR"), QStringLiteral("#,0.00"), QStringLiteral("Valor"));
+    binder_->bindNumber(dbeRessarcimento, QStringLiteral("RESSARCIMENTO"), QStringLiteral("#,0.00"),
+        QStringLiteral("Ressarcimento"));
+    binder_->bindNumber(dbeTotal, QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00"), QStringLiteral("Total"));
     binder_->setOnExit(dbeReceita, [this](QWidget*) { dbeReceitaExit(); });
     binder_->setOnExit(dbeValor, [this](QWidget*) { CalculaValorTotal(); });
     binder_->setOnExit(dbeRessarcimento, [this](QWidget*) { CalculaValorTotal(); });

@@ -1,6 +1,7 @@
 #include "GradeQuadro.h"
 
 #include <textfile/NumberFormat.h>
+#include <widgets/AmountText.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What a quadro's cells take: any decimals (the writer rounds), a sign.
+const widgets::AmountRules kNumero {9, true};
 
 // The due date typed day/month/year with its separators.
 class DelegadoData : public QStyledItemDelegate {
@@ -40,11 +44,12 @@ public:
     QString displayText(const QVariant& value, const QLocale&) const override
     {
         const QString t = value.toString().trimmed();
-        bool ok = false;
-        const double v = t.contains(u',') ? QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok) : t.toDouble(&ok);
-        if (!ok)
+        const widgets::AmountText::Parsed p = widgets::AmountText::parse(t, kNumero);
+        if (!p.ok())
             return t;
-        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(textfile::roundHalfAway(v, 2), 'f', 2);
+        return widgets::AmountText::localize(
+            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(textfile::roundHalfAway(p.value, 2), 'f', 2),
+            widgets::AmountFormat::current());
     }
 };
 
@@ -166,12 +171,8 @@ QVariant GradeQuadro::numero(int linha, const QString& campo) const
     const QString t = texto(linha, campo);
     if (t.isEmpty())
         return {};
-    bool ok = false;
-    const double v = QString(t).remove(u'.').replace(u',', u'.').toDouble(&ok);
-    if (t.contains(u','))
-        return ok ? QVariant(v) : QVariant(t);
-    const double simples = t.toDouble(&ok);
-    return ok ? QVariant(simples) : QVariant(t);
+    const widgets::AmountText::Parsed p = widgets::AmountText::parse(t, kNumero);
+    return p.ok() ? QVariant(p.value) : QVariant(t);
 }
 
 void GradeQuadro::define(int linha, const QString& campo, const QString& texto)

@@ -46,8 +46,8 @@ public:
     int quantidade() const { return int(linhas().size()); }
     // The text typed in the field (trimmed); a date keeps its separators.
     QString texto(int linha, const QString& campo) const;
-    // The number typed (decimal comma or point); Null when empty; a text
-    // that is no number is kept as text (the writer names it).
+    // The number typed in the user's language's format (AmountText); Null when
+    // empty; a text that is no number is kept as text (the writer names it).
     QVariant numero(int linha, const QString& campo) const;
     // Sets a cell (tests and the caption lookup).
     void define(int linha, const QString& campo, const QString& texto);

@@ -4,9 +4,9 @@
 
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <widgets/AmountEdit.h>
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -156,15 +156,22 @@ void completaAno(QSpinBox* s)
         s->setValue(atual / 1000 * 1000 + v);
 }
 
-QDoubleSpinBox* moeda(QWidget* pai, const char* nome, int decimais)
+// Cash amounts (2 decimals) and head counts (none), never negative.
+widgets::AmountEdit* moeda(QWidget* pai, const char* nome, const QString& legenda, int decimais)
 {
-    auto* d = new QDoubleSpinBox(pai);
+    auto* d = new widgets::AmountEdit(legenda, {decimais, false}, pai);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setRange(0, 999999999999.99);
-    d->setDecimals(decimais);
-    d->setGroupSeparatorShown(true);
-    d->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     return d;
+}
+
+// The typed amount in the run's notation ("2500.75"); empty for an empty
+// editor or zero when `zeroVazio`.
+QString valorDigitado(const widgets::AmountEdit* e, bool zeroVazio)
+{
+    const widgets::AmountText::Parsed p = widgets::AmountText::parse(e->text(), e->rules());
+    if (!p.ok() || (zeroVazio && p.value == 0))
+        return {};
+    return QString::number(p.value, 'f', e->rules().decimals);
 }
 
 } // namespace
@@ -221,14 +228,16 @@ void TF_ExportacaoNovaGIA0210::monta()
                                    {QStringLiteral("1 - Mensal"), QStringLiteral("2 - Anual"),
                                     QStringLiteral("3 - Semestral")});
     f1->addRow(QStringLiteral("Periodicidade"), ComboBox_Periodicidade);
-    CurrencyEdit_CaixaInicio = moeda(Panel1, "CurrencyEdit_CaixaInicio", 2);
-    CurrencyEdit_CaixaFinal = moeda(Panel1, "CurrencyEdit_CaixaFinal", 2);
-    f1->addRow(QStringLiteral("Caixa Início"), CurrencyEdit_CaixaInicio);
-    f1->addRow(QStringLiteral("Caixa Final"), CurrencyEdit_CaixaFinal);
-    CurrencyEdit_FuncionariosInicio = moeda(Panel1, "CurrencyEdit_FuncionariosInicio", 0);
-    CurrencyEdit_FuncionariosFinal = moeda(Panel1, "CurrencyEdit_FuncionariosFinal", 0);
-    f1->addRow(QStringLiteral("No. Funcionários Início"), CurrencyEdit_FuncionariosInicio);
-    f1->addRow(QStringLiteral("No. Funcionários Final"), CurrencyEdit_FuncionariosFinal);
+    const auto linhaValor = [&](widgets::AmountEdit*& e, const char* nome, const QString& legenda, int decimais) {
+        e = moeda(Panel1, nome, legenda, decimais);
+        f1->addRow(legenda, e);
+    };
+    linhaValor(CurrencyEdit_CaixaInicio, "CurrencyEdit_CaixaInicio", QStringLiteral("Caixa Início"), 2);
+    linhaValor(CurrencyEdit_CaixaFinal, "CurrencyEdit_CaixaFinal", QStringLiteral("Caixa Final"), 2);
+    linhaValor(CurrencyEdit_FuncionariosInicio, "CurrencyEdit_FuncionariosInicio",
+               QStringLiteral("No. Funcionários Início"), 0);
+    linhaValor(CurrencyEdit_FuncionariosFinal, "CurrencyEdit_FuncionariosFinal",
+               QStringLiteral("No. Funcionários Final"), 0);
     ComboBox_TipoContabilista = combo(Panel1, "ComboBox_TipoContabilista",
                                       {QStringLiteral("1 - para Contabilista"), QStringLiteral("2 - Escritório"),
                                        QStringLiteral("3 - Individual")});
@@ -358,10 +367,10 @@ gia::OpcoesGIA TF_ExportacaoNovaGIA0210::opcoes() const
     o.tipo = ComboBox_tipo->currentText();
     o.motivo = ComboBox_Motivo->currentText();
     o.periodicidade = ComboBox_Periodicidade->currentText();
-    o.caixaInicio = CurrencyEdit_CaixaInicio->value() == 0 ? QString() : QString::number(CurrencyEdit_CaixaInicio->value(), 'f', 2);
-    o.caixaFinal = CurrencyEdit_CaixaFinal->value() == 0 ? QString() : QString::number(CurrencyEdit_CaixaFinal->value(), 'f', 2);
-    o.funcionariosInicio = QString::number(qint64(CurrencyEdit_FuncionariosInicio->value()));
-    o.funcionariosFinal = QString::number(qint64(CurrencyEdit_FuncionariosFinal->value()));
+    o.caixaInicio = valorDigitado(CurrencyEdit_CaixaInicio, true);
+    o.caixaFinal = valorDigitado(CurrencyEdit_CaixaFinal, true);
+    o.funcionariosInicio = valorDigitado(CurrencyEdit_FuncionariosInicio, false);
+    o.funcionariosFinal = valorDigitado(CurrencyEdit_FuncionariosFinal, false);
     o.tipoContabilista = ComboBox_TipoContabilista->currentText();
     o.movimentacaoPeriodo = RadioButton1->isChecked();
     o.movimentacaoExercicio = RadioButton3->isChecked();
@@ -392,6 +401,11 @@ void TF_ExportacaoNovaGIA0210::B_VisualizaClick(QObject* Sender)
         cxSEMesISubstituida->setFocus();
         dialogs::abortSilently();
     }
+    // A value that is not a number stops before any file (message, focus on its field).
+    if (Panel1->isVisible())
+        for (widgets::AmountEdit* e : {CurrencyEdit_CaixaInicio, CurrencyEdit_CaixaFinal,
+                                       CurrencyEdit_FuncionariosInicio, CurrencyEdit_FuncionariosFinal})
+            e->checkedValue();
     gia::ExportacaoGIA run(Data_Base(), {.empresa = v_empresa,
                                          .idApuracao = v_id_apuracao,
                                          .dataInicial = v_data_inicial,

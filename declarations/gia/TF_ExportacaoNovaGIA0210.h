@@ -14,10 +14,13 @@
 #include <QString>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QRadioButton;
 class QSpinBox;
+
+namespace widgets {
+class AmountEdit;
+}
 
 class TF_ExportacaoNovaGIA0210 : public TF_Print_Form5 {
     Q_OBJECT
@@ -41,7 +44,8 @@ public:
     void cxSEMesFSubstituidaPropertiesValidate();
     // The last generation finished its file.
     bool concluido() const { return concluido_; }
-    // The choices as the run takes them.
+    // The choices as the run takes them; the amounts as typed (checked by the
+    // generate handler before it reads them).
     gia::OpcoesGIA opcoes() const;
 
     QGroupBox* Panel7 = nullptr; // "Identificação"
@@ -50,10 +54,10 @@ public:
     QComboBox* ComboBox_Motivo = nullptr;
     QGroupBox* Panel1 = nullptr; // "Outras Informações"
     QComboBox* ComboBox_Periodicidade = nullptr;
-    QDoubleSpinBox* CurrencyEdit_CaixaInicio = nullptr;
-    QDoubleSpinBox* CurrencyEdit_CaixaFinal = nullptr;
-    QDoubleSpinBox* CurrencyEdit_FuncionariosInicio = nullptr;
-    QDoubleSpinBox* CurrencyEdit_FuncionariosFinal = nullptr;
+    widgets::AmountEdit* CurrencyEdit_CaixaInicio = nullptr;
+    widgets::AmountEdit* CurrencyEdit_CaixaFinal = nullptr;
+    widgets::AmountEdit* CurrencyEdit_FuncionariosInicio = nullptr;
+    widgets::AmountEdit* CurrencyEdit_FuncionariosFinal = nullptr;
     QComboBox* ComboBox_TipoContabilista = nullptr;
     QRadioButton* RadioButton1 = nullptr; // Movimentação Período: Sim
     QRadioButton* RadioButton2 = nullptr;

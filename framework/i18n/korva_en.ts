@@ -677,4 +677,86 @@
             <translation>of %1</translation>
         </message>
     </context>
+    <context>
+        <name>widgets::AmountText</name>
+        <message>
+            <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;. Digite o número no formato %3.</source>
+            <translation>&quot;%1&quot; is not a valid value for the field &quot;%2&quot;. Type the number in the format %3.</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; não aceita valor negativo (&quot;%2&quot;).</source>
+            <translation>The field &quot;%1&quot; does not accept a negative value (&quot;%2&quot;).</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; aceita apenas números inteiros (&quot;%2&quot;).</source>
+            <translation>The field &quot;%1&quot; accepts whole numbers only (&quot;%2&quot;).</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; aceita no máximo %2 casas decimais (&quot;%3&quot;).</source>
+            <translation>The field &quot;%1&quot; accepts at most %2 decimal places (&quot;%3&quot;).</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodigoAjuste</name>
+        <message>
+            <source>ICMS próprio</source>
+            <translation>own ICMS</translation>
+        </message>
+        <message>
+            <source>ICMS ST</source>
+            <translation>ICMS ST</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>FCP</source>
+            <translation>FCP</translation>
+        </message>
+        <message>
+            <source>outros débitos</source>
+            <translation>other debits</translation>
+        </message>
+        <message>
+            <source>estorno de créditos</source>
+            <translation>reversal of credits</translation>
+        </message>
+        <message>
+            <source>outros créditos</source>
+            <translation>other credits</translation>
+        </message>
+        <message>
+            <source>estorno de débitos</source>
+            <translation>reversal of debits</translation>
+        </message>
+        <message>
+            <source>deduções</source>
+            <translation>deductions</translation>
+        </message>
+        <message>
+            <source>débitos especiais</source>
+            <translation>special debits</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o código tem 8 caracteres, a UF e 6 dígitos (imposto, tipo do ajuste e 4 dígitos), conforme a tabela 5.1.1.</source>
+            <translation>Código Ajuste &quot;%1&quot;: the code has 8 characters, the state and 6 digits (tax, kind of adjustment and 4 digits), as table 5.1.1 gives them.</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o código deve ser da UF %2.</source>
+            <translation>Código Ajuste &quot;%1&quot;: the code must be of the state %2.</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o terceiro caractere deve ser %2 (%3).</source>
+            <translation>Código Ajuste &quot;%1&quot;: the third character must be %2 (%3).</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o quarto caractere deve ser %2 (%3) nesta categoria.</source>
+            <translation>Código Ajuste &quot;%1&quot;: the fourth character must be %2 (%3) in this category.</translation>
+        </message>
+    </context>
 </TS>

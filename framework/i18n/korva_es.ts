@@ -677,4 +677,86 @@
             <translation>de %1</translation>
         </message>
     </context>
+    <context>
+        <name>widgets::AmountText</name>
+        <message>
+            <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;. Digite o número no formato %3.</source>
+            <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;. Escriba el número en el formato %3.</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; não aceita valor negativo (&quot;%2&quot;).</source>
+            <translation>El campo &quot;%1&quot; no acepta valores negativos (&quot;%2&quot;).</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; aceita apenas números inteiros (&quot;%2&quot;).</source>
+            <translation>El campo &quot;%1&quot; solo acepta números enteros (&quot;%2&quot;).</translation>
+        </message>
+        <message>
+            <source>O campo &quot;%1&quot; aceita no máximo %2 casas decimais (&quot;%3&quot;).</source>
+            <translation>El campo &quot;%1&quot; acepta como máximo %2 decimales (&quot;%3&quot;).</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodigoAjuste</name>
+        <message>
+            <source>ICMS próprio</source>
+            <translation>ICMS propio</translation>
+        </message>
+        <message>
+            <source>ICMS ST</source>
+            <translation>ICMS ST</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>FCP</source>
+            <translation>FCP</translation>
+        </message>
+        <message>
+            <source>outros débitos</source>
+            <translation>otros débitos</translation>
+        </message>
+        <message>
+            <source>estorno de créditos</source>
+            <translation>anulación de créditos</translation>
+        </message>
+        <message>
+            <source>outros créditos</source>
+            <translation>otros créditos</translation>
+        </message>
+        <message>
+            <source>estorno de débitos</source>
+            <translation>anulación de débitos</translation>
+        </message>
+        <message>
+            <source>deduções</source>
+            <translation>deducciones</translation>
+        </message>
+        <message>
+            <source>débitos especiais</source>
+            <translation>débitos especiales</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o código tem 8 caracteres, a UF e 6 dígitos (imposto, tipo do ajuste e 4 dígitos), conforme a tabela 5.1.1.</source>
+            <translation>Código Ajuste &quot;%1&quot;: el código tiene 8 caracteres, la UF y 6 dígitos (impuesto, tipo de ajuste y 4 dígitos), según la tabla 5.1.1.</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o código deve ser da UF %2.</source>
+            <translation>Código Ajuste &quot;%1&quot;: el código debe ser de la UF %2.</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o terceiro caractere deve ser %2 (%3).</source>
+            <translation>Código Ajuste &quot;%1&quot;: el tercer carácter debe ser %2 (%3).</translation>
+        </message>
+        <message>
+            <source>Código Ajuste &quot;%1&quot;: o quarto caractere deve ser %2 (%3) nesta categoria.</source>
+            <translation>Código Ajuste &quot;%1&quot;: el cuarto carácter debe ser %2 (%3) en esta categoría.</translation>
+        </message>
+    </context>
 </TS>

@@ -5,6 +5,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+int g_current = TranslationDispatcher::Portuguese;
+
+} // namespace
+
 TranslationDispatcher::TranslationDispatcher()
     : hostLocale_(QLocale())
 {
@@ -16,6 +22,12 @@ TranslationDispatcher::~TranslationDispatcher()
     // installed in the host's application; the host's locale comes back.
     uninstall();
     QLocale::setDefault(hostLocale_);
+    g_current = Portuguese;
+}
+
+int TranslationDispatcher::current()
+{
+    return g_current;
 }
 
 QString TranslationDispatcher::languageName(int language)
@@ -82,6 +94,7 @@ bool TranslationDispatcher::setActiveLanguage(int language)
         language = Portuguese;
     uninstall();
     active_ = language;
+    g_current = language;
     QLocale::setDefault(localeOf(language));
     // Qt's texts are a bonus: without the file they stay in English.
     const QString qt = qtTranslationOf(language);

@@ -28,6 +28,9 @@ public:
 
     // 1 until a language is chosen.
     int activeLanguage() const { return active_; }
+    // The language the last dispatcher chose (the user's language: how amounts
+    // are typed); 1 when none did or it is gone.
+    static int current();
     // Any number outside 1..3 selects Portuguese. Without an application the
     // choice is kept and nothing is installed. Returns false when the
     // language's translations could not be loaded (Portuguese texts stay).

@@ -1,5 +1,6 @@
 #include "DatasetModel.h"
 
+#include "AmountText.h"
 #include "DisplayFormat.h"
 
 #include <db/Value.h>
@@ -93,7 +94,7 @@ QVariant DatasetModel::editValue(const QVariant& stored, int column) const
     if (DisplayFormat::isIsoDate(stored))
         return DisplayFormat::format(stored);
     if (stored.typeId() == QMetaType::Double)
-        return textfile::formatUnformatted(stored.toDouble());
+        return AmountText::localize(textfile::formatUnformatted(stored.toDouble()), AmountFormat::current());
     (void)column;
     return stored.toString();
 }
@@ -154,10 +155,16 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         if (text.trimmed().isEmpty() && kind != FieldKind::Text) {
             stored = QVariant();
         } else if (kind == FieldKind::Number && value.typeId() == QMetaType::QString) {
-            bool ok = false;
-            const double d = DisplayFormat::parseNumber(text, &ok);
-            if (!ok)
+            const AmountRules regras { 9, true };
+            const AmountText::Parsed p = AmountText::parse(text, regras);
+            if (!p.ok()) {
+                // The cell keeps its value; the message names the column.
+                dialogs::guarded([&] {
+                    AmountText::refuse(nullptr, c.caption.isEmpty() ? field : c.caption, text, p.status, regras);
+                });
                 return false;
+            }
+            const double d = p.value;
             stored = (d == double(qint64(d)) && old.typeId() != QMetaType::Double) ? QVariant(qint64(d))
                                                                                    : QVariant(d);
         } else if (kind == FieldKind::Date && value.typeId() == QMetaType::QString) {

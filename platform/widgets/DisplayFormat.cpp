@@ -1,5 +1,7 @@
 #include "DisplayFormat.h"
 
+#include "AmountText.h"
+
 #include <db/Value.h>
 #include <textfile/NumberFormat.h>
 
@@ -248,19 +250,16 @@ QString DisplayFormat::format(const QVariant& value, const QString& fmt)
 
 double DisplayFormat::parseNumber(const QString& text, bool* ok)
 {
-    QString t = text.trimmed();
-    t.remove(u' ');
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    } else if (t.count(u'.') > 1) {
-        t.remove(u'.');
-    }
-    bool good = false;
-    const double v = t.isEmpty() ? 0.0 : t.toDouble(&good);
+    const AmountText::Parsed p = AmountText::parse(text, AmountRules { 9, true });
     if (ok)
-        *ok = good && std::isfinite(v);
-    return good ? v : 0.0;
+        *ok = p.ok();
+    return p.value;
+}
+
+int DisplayFormat::decimalsOf(const QString& fmt)
+{
+    const NumberPattern p = parsePattern(sections(fmt).value(0));
+    return p.hasPattern ? p.maxDec : 0;
 }
 
 QDate DisplayFormat::parseDate(const QString& text)

@@ -17,8 +17,12 @@ public:
     static QString format(const QVariant& value, const QString& fmt = {});
     // A number under a numeric format.
     static QString formatNumber(double value, const QString& fmt);
-    // A number typed by a user: "1.234,56", "1234,56" and "1234.56" all read; empty is not ok.
+    // A number typed by a user, in the user's language's number format (AmountText,
+    // any decimals, negative allowed): "1.234,56" and "1234,56" in Portuguese;
+    // empty is not ok.
     static double parseNumber(const QString& text, bool* ok);
+    // The most decimals a numeric format shows ("#,##0.00" -> 2); 0 for none.
+    static int decimalsOf(const QString& fmt);
     // A date typed as dd/mm/yyyy (one-digit day and month allowed); invalid otherwise.
     static QDate parseDate(const QString& text);
     // True when the value holds an ISO date or date-time text.

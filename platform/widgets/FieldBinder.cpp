@@ -58,13 +58,16 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field)
     add(edit, b);
 }
 
-void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat)
+void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat,
+    const QString& caption, bool negative)
 {
     Binding b;
     b.control = edit;
     b.field = field;
     b.kind = Kind::Number;
     b.format = displayFormat;
+    b.caption = caption.isEmpty() ? field : caption;
+    b.amount = { displayFormat.isEmpty() ? 9 : DisplayFormat::decimalsOf(displayFormat), negative };
     edit->setAlignment(Qt::AlignRight);
     add(edit, b);
 }
@@ -160,19 +163,17 @@ QVariant FieldBinder::read(const Binding& b) const
     }
     case Kind::Number: {
         const QString t = static_cast<QLineEdit*>(b.control.data())->text();
-        if (t.trimmed().isEmpty())
-            return {};
-        bool ok = false;
-        const double v = DisplayFormat::parseNumber(t, &ok);
-        if (!ok)
-            throw std::runtime_error(
-                QStringLiteral("'%1' não é um valor numérico válido.").arg(t).toStdString());
         if (ds_) {
             const QVariant old = ds_->field(b.field).value;
-            if (!old.isNull() && !b.format.isEmpty() && DisplayFormat::format(old, b.format) == t)
+            if (!old.isNull() && numberText(b, old) == t)
                 return old; // the shown text of the stored value: unchanged
         }
-        return v;
+        const AmountText::Parsed p = AmountText::parse(t, b.amount);
+        if (p.status == AmountText::Status::Empty)
+            return {};
+        if (!p.ok())
+            AmountText::refuse(b.control, b.caption, t, p.status, b.amount);
+        return p.value;
     }
     case Kind::Date: {
         const QString t = static_cast<DateEditor*>(b.control.data())->text();
@@ -198,6 +199,11 @@ QVariant FieldBinder::read(const Binding& b) const
     return {};
 }
 
+QString FieldBinder::numberText(const Binding& b, const QVariant& value)
+{
+    return AmountText::localize(DisplayFormat::format(value, b.format), AmountFormat::current());
+}
+
 void FieldBinder::show(const Binding& b)
 {
     if (!b.control)
@@ -214,7 +220,7 @@ void FieldBinder::show(const Binding& b)
     }
     case Kind::Number: {
         auto* e = static_cast<QLineEdit*>(b.control.data());
-        e->setText(DisplayFormat::format(v, b.format));
+        e->setText(numberText(b, v));
         e->setModified(false);
         break;
     }

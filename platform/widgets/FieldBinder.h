@@ -6,6 +6,8 @@
 // field's is not written, so merely passing through a control leaves the row
 // untouched. Each control may carry an exit handler, run after its value is
 // written, as the windows' OnExit handlers are.
+#include "AmountText.h"
+
 #include <db/Dataset.h>
 
 #include <QHash>
@@ -35,8 +37,13 @@ public:
     kdb::Dataset* dataset() const { return ds_; }
 
     void bind(QLineEdit* edit, const QString& field);
-    // A number shown under a display format ("#,##0.00") and typed with a decimal comma.
-    void bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat = {});
+    // A number shown under a display format ("#,##0.00") and typed in the user's
+    // language's number format (AmountText), with at most the format's decimals
+    // (any without a format). Text that is not such a number is refused when it
+    // is written: a message naming `caption` (the field's name when empty), the
+    // focus back on the editor, nothing written, and a silent abort.
+    void bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat = {},
+        const QString& caption = {}, bool negative = true);
     // Null shows as an empty editor and an empty editor writes Null; text that is
     // not a date is refused when written, and stays in the editor.
     void bind(DateEditor* edit, const QString& field);
@@ -72,10 +79,14 @@ private:
         QString field;
         Kind kind = Kind::Text;
         QString format;
+        QString caption;
+        AmountRules amount;
         QVariant checked, unchecked;
         ExitHandler onExit;
     };
     void add(QWidget* control, const Binding& b);
+    // A number as a numeric editor shows it: its display format, in the user's language.
+    static QString numberText(const Binding& b, const QVariant& value);
     void show(const Binding& b);
     QVariant read(const Binding& b) const;
     void leave(QWidget* control);

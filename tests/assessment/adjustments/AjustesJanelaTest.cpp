@@ -19,6 +19,7 @@
 #include <framework/start/ModalShow.h>
 
 #include <dialogs/ScriptedDialogs.h>
+#include <i18n/TranslationDispatcher.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -144,6 +145,103 @@ TEST_F(AjustesJanelaTest, EditorCompactoDeIPIRecusaCodigoDeOutraCategoria)
         10);
 }
 
+// Typed by keyboard into an ST line: "2500.75" is refused naming the field,
+// the focus back on it and nothing written; "1.250" is one thousand two
+// hundred and fifty; an own-ICMS code is refused on leaving its field and on
+// saving, and nothing is stored until the code fits.
+TEST_F(AjustesJanelaTest, ValorNoFormatoDoIdiomaECodigoDaCategoria)
+{
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ST"), QStringLiteral("Outros Débitos - ICMS ST"), 1, idSt(), 0);
+    const auto linhasSt = [&] {
+        return db().selectValue(QStringLiteral("SELECT COUNT(*) || ' ' || IFNULL(SUM(VALOR), 0) || ' '"
+                                               " || IFNULL(MAX(CODIGO_AJUSTE), '-')"
+                                               " FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM"))
+            .toString();
+    };
+    const QString antes = linhasSt();
+    QStringList mensagens;
+    QString semGravar;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (&w == &cadastro) {
+            cadastro.B_Novo->click();
+            return int(QDialog::Rejected);
+        }
+        auto& e = *cadastro.editor();
+        digitaValor(e, QStringLiteral("2"), QStringLiteral("2500.75"));
+        EXPECT_EQ(QApplication::focusWidget(), e.edt_Valor) << "the focus back on the value";
+        EXPECT_TRUE(e.linha().field(QStringLiteral("Valor")).isNull());
+
+        e.edt_Valor->selectAll();
+        QTest::keyClicks(e.edt_Valor, QStringLiteral("1.250"));
+        e.edtCodAjuste->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), e.edtCodAjuste);
+        EXPECT_DOUBLE_EQ(e.linha().field(QStringLiteral("Valor")).asDouble(), 1250);
+        EXPECT_EQ(e.edt_Valor->text(), QStringLiteral("1.250,00"));
+
+        QTest::keyClicks(e.edtCodAjuste, QStringLiteral("PR000001"));
+        e.memo_Observacao->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), e.edtCodAjuste) << "the focus back on the code";
+        salvaFoto(e, "editor-codigo-recusado.png");
+        e.B_Grava->click();
+        semGravar = linhasSt();
+        for (const auto& m : dialogos->shown)
+            mensagens << m.text;
+
+        e.edtCodAjuste->selectAll();
+        QTest::keyClicks(e.edtCodAjuste, QStringLiteral("PR100001"));
+        e.B_Grava->click();
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(mensagens,
+        (QStringList { QStringLiteral("\"2500.75\" não é um valor válido para o campo \"Valor\". Digite o número"
+                                      " no formato 1.250,50."),
+            QStringLiteral("Código Ajuste \"PR000001\": o terceiro caractere deve ser 1 (ICMS ST)."),
+            QStringLiteral("Código Ajuste \"PR000001\": o terceiro caractere deve ser 1 (ICMS ST).") }));
+    EXPECT_EQ(semGravar, antes);
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT VALOR || ' ' || CODIGO_AJUSTE FROM"
+                                              " KORVA_FIS.APURACAO_ICMS_ST_ITEM ORDER BY 1 DESC LIMIT 1"))
+                  .toString(),
+        QStringLiteral("1250.0 PR100001"));
+}
+
+// In English the editor reads "1,250.50" and refuses the Portuguese "1.250,50" in English.
+TEST_F(AjustesJanelaTest, ValorEmIngles)
+{
+    TranslationDispatcher idioma;
+    idioma.setActiveLanguage(TranslationDispatcher::English);
+    TF_ApuracaoICMSCadHistorico cadastro(
+        nullptr, QStringLiteral("ICMS"), QStringLiteral("Deduções - ICMS"), 1, 3, 0);
+    ModalShow::Scoped modal([&](QDialog& w) {
+        if (&w == &cadastro) {
+            cadastro.B_Novo->click();
+            return int(QDialog::Rejected);
+        }
+        auto& e = *cadastro.editor();
+        digitaValor(e, QStringLiteral("6"), QStringLiteral("1.250,50"));
+        EXPECT_TRUE(e.linha().field(QStringLiteral("Valor")).isNull());
+        e.edt_Valor->selectAll();
+        QTest::keyClicks(e.edt_Valor, QStringLiteral("1,250.50"));
+        e.edtCodAjuste->setFocus();
+        QTest::keyClicks(e.edtCodAjuste, QStringLiteral("MS040001"));
+        e.edt_Codigo->setFocus();
+        EXPECT_EQ(e.edt_Valor->text(), QStringLiteral("1,250.50"));
+        e.B_Grava->click();
+        return int(QDialog::Rejected);
+    });
+    cadastro.ShowModal();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    ASSERT_EQ(dialogos->shown.size(), 1) << dialogos->texts_shown().join(u'|').toStdString();
+    EXPECT_EQ(dialogos->shown.first().text,
+        QStringLiteral("\"1.250,50\" is not a valid value for the field \"Valor\". Type the number in the format "
+                       "1,250.50."));
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT VALOR FROM KORVA_FIS.APURACAO_ICMS_ITEM"
+                                     " WHERE ID_APURACAO_ICMS = 3 AND CODIGO_AJUSTE = 'MS040001'")),
+        1250.5);
+}
+
 // A document of the line of 100,00: items of 60 and 50 are refused with the
 // sum message and the second value is not kept; 60 and 40 are stored.
 TEST_F(AjustesJanelaTest, DocumentoComItensAteOValorDaLinha)
@@ -262,7 +360,7 @@ TEST_F(AjustesJanelaTest, LinkDaJanelaDeDetalheAbreOEstado)
             idAberto = c->vIdApuracao;
             c->B_Novo->click();
         } else if (auto* e = qobject_cast<TF_ApuracaoICMSInserirCadHistorico*>(&w)) {
-            digita(*e, QStringLiteral("2"), QStringLiteral("44"), QStringLiteral("PR000001"));
+            digita(*e, QStringLiteral("2"), QStringLiteral("44"), QStringLiteral("PR100001"));
         }
         return int(QDialog::Rejected);
     });

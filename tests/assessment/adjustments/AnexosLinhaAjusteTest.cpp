@@ -53,11 +53,17 @@ TEST(AnexosLinhaAjusteTest, SomaDosItensNaoPassaDoValorDaLinha)
         QStringLiteral("A Soma dos Itens (R$1) Não pode ser maior do que o Valor do Ajuste (R$0)"));
 
     for (const QVariant& v :
-        { QVariant(), QVariant(QString()), QVariant(0), QVariant(-5), QVariant(QStringLiteral("abc")) })
+        { QVariant(), QVariant(QString()), QVariant(0), QVariant(-5), QVariant(QStringLiteral("abc")),
+            QVariant(QStringLiteral("2500.75")), QVariant(QStringLiteral("-1,5")) })
         EXPECT_EQ(AnexosLinhaAjuste::recusaValorItem(v).value_or(QString()),
             QStringLiteral("O Valor não pode ser zero ou negativo, Por favor, Verifique!"))
             << v.toString().toStdString();
     EXPECT_FALSE(AnexosLinhaAjuste::recusaValorItem(QStringLiteral("0,01")));
+    // A typed text is read in the user's number format: "1.250" is one thousand two hundred and fifty.
+    EXPECT_EQ(AnexosLinhaAjuste::valorItem(QStringLiteral("1.250")), 1250);
+    EXPECT_EQ(AnexosLinhaAjuste::valorItem(QStringLiteral("1.250,5")), 1250.5);
+    EXPECT_EQ(AnexosLinhaAjuste::valorItem(60.5), 60.5);
+    EXPECT_FALSE(AnexosLinhaAjuste::valorItem(QStringLiteral("2500.75")));
 }
 
 TEST(AnexosLinhaAjusteTest, InformacaoAdicionalEDocumento)

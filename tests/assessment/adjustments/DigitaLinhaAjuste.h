@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <gtest/gtest.h>
 
 inline void digitaLinhaAjuste(TF_ApuracaoICMSInserirCadHistorico& editor, const QString& codigo,
     const QString& valor, const QString& codigoAjuste)
@@ -24,4 +25,18 @@ inline void digitaLinhaAjuste(TF_ApuracaoICMSInserirCadHistorico& editor, const 
         QTest::keyClicks(editor.edtCodAjuste, codigoAjuste);
     }
     editor.edt_Codigo->setFocus();
+}
+
+// Shows the editor as the active window and types the code and the value by
+// keyboard, leaving the value for the adjustment code as Tab does.
+inline void digitaValor(TF_ApuracaoICMSInserirCadHistorico& editor, const QString& codigo, const QString& valor)
+{
+    editor.show();
+    editor.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+    editor.edt_Codigo->setFocus();
+    QTest::keyClicks(editor.edt_Codigo, codigo);
+    editor.edt_Valor->setFocus();
+    QTest::keyClicks(editor.edt_Valor, valor);
+    editor.edtCodAjuste->setFocus();
 }

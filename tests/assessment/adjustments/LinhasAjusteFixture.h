@@ -4,6 +4,7 @@
 // window does: new line, fields, the checks before posting, post and apply.
 #include "../DemoMesFixture.h"
 
+#include <assessment/adjustments/CodigoAjuste.h>
 #include <assessment/adjustments/LinhasAjuste.h>
 #include <assessment/adjustments/LinksDetalhes.h>
 #include <assessment/computation/CalculoApuracao.h>
@@ -52,9 +53,21 @@ protected:
             .toDouble();
     }
 
-    // Stores a line; the refusal when the checks refuse it (nothing stored then).
+    // An adjustment code that fits the window's lines (their state, tax and
+    // category, generic item 0099); empty for IPI.
+    static QString codigoAjuste(const LinhasAjuste& linhas)
+    {
+        const auto imposto = CodigoAjuste::digitoImposto(linhas.tipo());
+        if (!imposto)
+            return {};
+        return linhas.ufCodigoAjuste() + *imposto + CodigoAjuste::digitoTipo(linhas.categoria())
+            + QStringLiteral("0099");
+    }
+
+    // Stores a line (with a fitting adjustment code unless one is given); the
+    // refusal when the checks refuse it (nothing stored then).
     std::optional<LinhasAjuste::Recusa> grava(
-        const LinhasAjuste& linhas, int codigo, double valor, const char* codigoAjuste = "MS000099")
+        const LinhasAjuste& linhas, int codigo, double valor, const char* ajusteDado = nullptr)
     {
         kdb::Dataset ds(db());
         linhas.preparaLista(ds);
@@ -64,8 +77,9 @@ protected:
         ds.setField(QStringLiteral("Código"), codigo);
         ds.setField(QStringLiteral("Observação"), QStringLiteral("lançada no teste"));
         ds.setField(QStringLiteral("Valor"), valor);
-        if (codigoAjuste)
-            ds.setField(QStringLiteral("CODIGO_AJUSTE"), QString::fromLatin1(codigoAjuste));
+        const QString ajuste = ajusteDado ? QString::fromLatin1(ajusteDado) : codigoAjuste(linhas);
+        if (!ajuste.isEmpty())
+            ds.setField(QStringLiteral("CODIGO_AJUSTE"), ajuste);
         if (auto r = linhas.recusaGravacao(ds)) {
             ds.cancel();
             return r;

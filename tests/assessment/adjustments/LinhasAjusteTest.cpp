@@ -210,7 +210,7 @@ TEST_F(LinhasAjusteTest, RecusasAntesDeGravar)
         { "código inexistente", debitos, 99, "X", "Histórico não cadastrado." },
         { "sem código de ajuste", debitos, 2, nullptr, "O campo Código Ajuste deve ser preenchido!" },
         { "IPI não tem código de ajuste", ipi, 1, nullptr, nullptr },
-        { "extra-apuração aceito", extra, 7, "X", nullptr },
+        { "extra-apuração aceito", extra, 7, "MS050001", nullptr },
     };
     for (const auto& c : casos) {
         kdb::Dataset ds(db());

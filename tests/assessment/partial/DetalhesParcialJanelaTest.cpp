@@ -184,7 +184,7 @@ TEST_F(DetalhesParcialJanelaTest, CadaLinkAbreSuaCategoriaNaLinhaCerta)
             };
             janelas[QStringLiteral("F_ApuracaoICMSInserirCadHistorico")] = [&](QDialog& w) {
                 auto& e = static_cast<TF_ApuracaoICMSInserirCadHistorico&>(w);
-                digitaLinhaAjuste(e, QString::number(codigo(l)), QStringLiteral("12,34"), QStringLiteral("MS000099"));
+                digitaLinhaAjuste(e, QString::number(codigo(l)), QStringLiteral("12,34"), codigoAjuste(e.linhas()));
                 e.B_Grava->click();
                 return int(QDialog::Rejected);
             };

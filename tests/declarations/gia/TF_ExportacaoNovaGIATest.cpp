@@ -15,6 +15,7 @@
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
+#include <widgets/AmountEdit.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QSpinBox>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -158,6 +160,50 @@ TEST_F(TF_ExportacaoNovaGIATest, MonthOutsideTheYearIsRefused)
         }
         janela->hide();
     }
+}
+
+// The amounts of "Outras Informações" typed by keyboard: "2500.75" is not a
+// Portuguese number and is refused naming the field, with the focus back on
+// it and no file; "2.500,75" and "1.250" reach the XML as 2500.75 and 1250.00.
+TEST_F(TF_ExportacaoNovaGIATest, MatoGrossoAmountsAreTypedInTheUsersFormat)
+{
+    dialogs::ScopedScriptedDialogs d;
+    TF_ExportacaoNovaGIA0210 janela(nullptr);
+    preenche(janela, 60, 500601);
+    QStringList recusas;
+    bool semArquivo = false;
+    ModalShow::Scoped modal([&](QDialog&) {
+        janela.show();
+        janela.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+        janela.CurrencyEdit_CaixaInicio->setFocus();
+        QTest::keyClicks(janela.CurrencyEdit_CaixaInicio, QStringLiteral("2500.75"));
+        janela.CurrencyEdit_CaixaFinal->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), janela.CurrencyEdit_CaixaInicio);
+        janela.B_Imprime->click();
+        semArquivo = !QFileInfo::exists(arquivo) && !janela.concluido();
+        recusas = d->texts_shown();
+
+        janela.CurrencyEdit_CaixaInicio->selectAll();
+        QTest::keyClicks(janela.CurrencyEdit_CaixaInicio, QStringLiteral("2.500,75"));
+        janela.CurrencyEdit_CaixaFinal->setFocus();
+        QTest::keyClicks(janela.CurrencyEdit_CaixaFinal, QStringLiteral("1.250"));
+        janela.CurrencyEdit_FuncionariosInicio->setFocus();
+        QTest::keyClicks(janela.CurrencyEdit_FuncionariosInicio, QStringLiteral("12"));
+        janela.B_Imprime->click();
+        return int(QDialog::Accepted);
+    });
+    janela.ShowModal();
+    const QString recusa = QStringLiteral("\"2500.75\" não é um valor válido para o campo \"Caixa Início\". "
+                                          "Digite o número no formato 1.250,50.");
+    EXPECT_EQ(recusas, (QStringList{recusa, recusa}));
+    EXPECT_TRUE(semArquivo);
+    ASSERT_TRUE(janela.concluido());
+    const QString xml = linhas().join(u'\n');
+    EXPECT_TRUE(xml.contains(QStringLiteral("<caixaInicio>2500.75</caixaInicio>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<caixaFinal>1250.00</caixaFinal>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<funcionariosInicio>12</funcionariosInicio>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<funcionariosFinal>0</funcionariosFinal>")));
 }
 
 // MT shows Identificação with Motivo and Outras Informações; "Não" for the

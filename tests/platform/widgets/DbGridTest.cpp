@@ -1,5 +1,6 @@
 #include "MemoryTable.h"
 
+#include <dialogs/ScriptedDialogs.h>
 #include <widgets/DbGrid.h>
 #include <widgets/DbGridFooter.h>
 
@@ -96,8 +97,15 @@ TEST_F(DbGridTest, EditsWriteThroughTheDataset)
     EXPECT_EQ(ds_->recNo(), 1);
     EXPECT_EQ(ds_->state(), kdb::Dataset::State::Edit);
     EXPECT_DOUBLE_EQ(ds_->field(QStringLiteral("VALOR")).asDouble(), 1000.5);
+    // Text that is not a number keeps the cell's value, with a message naming the column.
+    dialogs::ScopedScriptedDialogs dialogos;
     EXPECT_FALSE(m->setData(m->index(1, 2), QStringLiteral("mil")));
+    EXPECT_FALSE(m->setData(m->index(1, 2), QStringLiteral("2500.75")));
     EXPECT_DOUBLE_EQ(ds_->field(QStringLiteral("VALOR")).asDouble(), 1000.5);
+    ASSERT_EQ(dialogos->shown.size(), 2);
+    EXPECT_TRUE(dialogos->shown[1].text.startsWith(
+        QStringLiteral("\"2500.75\" não é um valor válido para o campo \"Valor\".")))
+        << dialogos->shown[1].text.toStdString();
     EXPECT_TRUE(m->setData(m->index(1, 3), QStringLiteral("01/03/2024")));
     EXPECT_EQ(ds_->field(QStringLiteral("DATA")).asString(), QStringLiteral("2024-03-01"));
     EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("O'Brien; DROP TABLE ITEM; --")));

@@ -62,8 +62,9 @@ TEST(DisplayFormatTest, TypedNumbersAndDates)
         double value;
     };
     const Typed cases[]
-        = { { "1.234,56", true, 1234.56 }, { "1234,56", true, 1234.56 }, { "1234.56", true, 1234.56 },
-              { " -2,5 ", true, -2.5 }, { "abc", false, 0 }, { "", false, 0 }, { "1,2,3", false, 0 } };
+        = { { "1.234,56", true, 1234.56 }, { "1234,56", true, 1234.56 }, { "1.234", true, 1234 },
+              { "1234.56", false, 0 }, { " -2,5 ", true, -2.5 }, { "0,123456", true, 0.123456 },
+              { "abc", false, 0 }, { "", false, 0 }, { "1,2,3", false, 0 } };
     for (const Typed& c : cases) {
         bool ok = true;
         const double v = DisplayFormat::parseNumber(QString::fromUtf8(c.text), &ok);

@@ -1,6 +1,8 @@
 #include "MemoryTable.h"
 
+#include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <i18n/TranslationDispatcher.h>
 #include <widgets/DateEditor.h>
 #include <widgets/FieldBinder.h>
 
@@ -92,6 +94,58 @@ TEST_F(FieldBinderTest, TypedValuesReachTheirFields)
     binder_->commit(nome_);
     EXPECT_TRUE(ds_->field(QStringLiteral("NOME")).isNull());
     EXPECT_EQ(memo_->toPlainText(), QString());
+}
+
+// Text that is not a number of the user's language is refused: a message
+// naming the field, the focus back on the editor, nothing written, the exit
+// handler not run; the same text in the language's format goes in.
+TEST_F(FieldBinderTest, AmountNotInTheLanguagesFormatIsRefused)
+{
+    dialogs::ScopedScriptedDialogs dialogos;
+    auto* valor = new QLineEdit(window_.get());
+    binder_->bindNumber(valor, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"), QStringLiteral("Valor"), false);
+    int saidas = 0;
+    binder_->setOnExit(valor, [&](QWidget*) { ++saidas; });
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    nome_->setFocus();
+    for (const char* recusado : {"2500.75", "1,25,0", "-5", "1,255"}) {
+        valor->setText(QString::fromLatin1(recusado));
+        valor->setModified(true);
+        leave(valor);
+        EXPECT_EQ(ds_->state(), kdb::Dataset::State::Browse) << recusado;
+        EXPECT_DOUBLE_EQ(ds_->field(QStringLiteral("VALOR")).asDouble(), 1234.5) << recusado;
+        EXPECT_EQ(valor->text(), QString::fromLatin1(recusado)) << "the text stays to be mended";
+        EXPECT_TRUE(valor->hasFocus()) << recusado;
+    }
+    EXPECT_EQ(saidas, 0);
+    ASSERT_EQ(dialogos->shown.size(), 4);
+    EXPECT_EQ(dialogos->shown[0].text,
+        QStringLiteral("\"2500.75\" não é um valor válido para o campo \"Valor\". Digite o número no formato "
+                       "1.250,50."));
+    EXPECT_EQ(dialogos->shown[2].text, QStringLiteral("O campo \"Valor\" não aceita valor negativo (\"-5\")."));
+    EXPECT_THROW(binder_->commit(valor), dialogs::SilentAbort) << "a save stops at the field";
+
+    valor->setText(QStringLiteral("2.500,75"));
+    leave(valor);
+    EXPECT_DOUBLE_EQ(ds_->field(QStringLiteral("VALOR")).asDouble(), 2500.75);
+    EXPECT_EQ(saidas, 1);
+}
+
+// In English the editor shows and reads "1,234.50".
+TEST_F(FieldBinderTest, AmountsSpeakTheUsersLanguage)
+{
+    TranslationDispatcher idioma;
+    idioma.setActiveLanguage(TranslationDispatcher::English);
+    binder_->refresh();
+    EXPECT_EQ(valor_->text(), QStringLiteral("1,234.50"));
+    binder_->commit(valor_);
+    EXPECT_EQ(ds_->state(), kdb::Dataset::State::Browse) << "the shown text is no change";
+    valor_->setText(QStringLiteral("2,500.75"));
+    binder_->commit(valor_);
+    EXPECT_DOUBLE_EQ(ds_->field(QStringLiteral("VALOR")).asDouble(), 2500.75);
+    EXPECT_EQ(valor_->text(), QStringLiteral("2,500.75"));
 }
 
 TEST_F(FieldBinderTest, ExitHandlerRunsAfterTheValueIsWritten)
