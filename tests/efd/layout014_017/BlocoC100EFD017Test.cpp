@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200007|Entrega programada|"),
                    QStringLiteral("|C114|2D|BE0123456789|001|123|22012023|"),
-                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000101|280405384||2611606|"),
+                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000181|280405384||2611606|"),
                    QStringLiteral("|C130|300,00|300,00|15,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C140|0|00|Duplicata|7007/1|1|150,00|"),
                    QStringLiteral("|C141|1|23022023|150,00|"),
@@ -628,7 +628,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
                   "|C170|2|M4000|Fita adesiva|-5,00000|PC|400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
                   "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
-                  "\x01", "C170\tQTD\tquantidade negativa\t1001\t-5"},
+                  "\x01", "C170\tQTD\tnúmero negativo num campo sem sinal\t1001\t-5,00000"},
         DadoFalho{"QuantidadeNula",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = NULL
                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
