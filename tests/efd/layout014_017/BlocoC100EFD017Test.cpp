@@ -642,6 +642,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "|C170|2|M4000|Fita adesiva|5,00000||400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
                   "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
                   "\x01", "C170\tUNID\tcampo obrigatório vazio\t1001\t"},
+        // What a field's check finds, on a line written as it stands: a key
+        // of the declarant's own on a supplier's invoice, an exit CFOP on an
+        // entry, a participant's CNPJ with wrong check digits, an issue date
+        // after the period.
+        DadoFalho{"ChaveDoInformanteNumaNotaDeTerceiro",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CHAVE = '35230111222333000181550010000010011000010016'
+                      WHERE NUMERO = '1001';)",
+                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
+                  "C100\tCHV_NFE\tchave de acesso de outro emitente\t1001\t35230111222333000181550010000010011000010016"},
+        DadoFalho{"CfopDeSaidaNumaEntrada",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101'
+                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
+                  "C190\tCFOP\tCFOP de saída num documento de entrada\t1001\t5101"},
+        DadoFalho{"CnpjDoParticipanteErrado",
+                  R"(UPDATE "KORVA_VEN.ENTIDADE" SET CPF_CNPJ = '33.444.555/0001-06' WHERE ID_ENTIDADE = 20;)",
+                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
+                  "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"},
+        DadoFalho{"EmitidaDepoisDoPeriodo",
+                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
+                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
+                  "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"},
         // The row the document's totals leave out is not written under it either.
         DadoFalho{"ItemForaDoPeriodo",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'
