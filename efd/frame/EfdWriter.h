@@ -33,10 +33,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QDate>
 #include <QString>
 #include <QStringList>
-
-#include <QDate>
 
 #include <array>
 #include <functional>
@@ -104,8 +103,8 @@ public:
 
     // The run's period, for the date checks (unset: no date check).
     void setPeriod(const QDate& first, const QDate& last);
-    // Called with every register line once it is written (not the frame's
-    // own lines: openers, closers, block 9).
+    // Called with every register line as it is written (not with the
+    // frame's own lines: openers, closers, block 9).
     void addLineObserver(std::function<void(const LineView&)> observer) { observers_.push_back(std::move(observer)); }
 
     // The layout's line style; the EFD's unless set.
