@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,21 @@ bool documentoValido(const QString& valor)
     return digito(d, n, cnpj) == d[n].digitValue() && digito(d, n + 1, cnpj) == d[n + 1].digitValue();
 }
 
+// Calls `f` with every table of the database and its column names (upper case).
+void cadaTabela(kdb::Connection& db, const std::function<void(const QString&, const QStringList&)>& f)
+{
+    kdb::Query tabelas(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"));
+    for (tabelas.open(); !tabelas.eof(); tabelas.next()) {
+        const QString t = tabelas.value(0).toString();
+        QStringList colunas;
+        kdb::Query info(db, QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
+        info.setParam(QStringLiteral("T"), t);
+        for (info.open(); !info.eof(); info.next())
+            colunas << info.value(0).toString().toUpper();
+        f(t, colunas);
+    }
+}
+
 TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
 {
     // The checks themselves, on numbers known to be valid and one digit off.
@@ -52,14 +69,7 @@ TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
     const QRegularExpression inscricao(QStringLiteral("^(INSCRICAO_ESTADUAL|RG_INSCRICAO)$"),
                                        QRegularExpression::CaseInsensitiveOption);
     int vistos = 0;
-    kdb::Query tabelas(e.db(), QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"));
-    for (tabelas.open(); !tabelas.eof(); tabelas.next()) {
-        const QString t = tabelas.value(0).toString();
-        QStringList colunas;
-        kdb::Query info(e.db(), QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
-        info.setParam(QStringLiteral("T"), t);
-        for (info.open(); !info.eof(); info.next())
-            colunas << info.value(0).toString().toUpper();
+    cadaTabela(e.db(), [&](const QString& t, const QStringList& colunas) {
         for (const QString& c : colunas) {
             const bool doc = documento.match(c).hasMatch();
             const bool ie = inscricao.match(c).hasMatch();
@@ -82,7 +92,7 @@ TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
                 }
             }
         }
-    }
+    });
     EXPECT_GT(vistos, 40); // the walk did reach the demo's documents
 }
 
@@ -95,13 +105,8 @@ TEST(DemoDocuments, EveryAccessKeyHasItsCheckDigit)
     const QRegularExpression coluna(QStringLiteral("^(CHAVE|CHAVE_ACESSO|CHAVE_NFE|CHV_.*)$"),
                                     QRegularExpression::CaseInsensitiveOption);
     int vistas = 0;
-    kdb::Query tabelas(e.db(), QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"));
-    for (tabelas.open(); !tabelas.eof(); tabelas.next()) {
-        const QString t = tabelas.value(0).toString();
-        kdb::Query info(e.db(), QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
-        info.setParam(QStringLiteral("T"), t);
-        for (info.open(); !info.eof(); info.next()) {
-            const QString c = info.value(0).toString();
+    cadaTabela(e.db(), [&](const QString& t, const QStringList& colunas) {
+        for (const QString& c : colunas) {
             if (!coluna.match(c).hasMatch())
                 continue;
             // Digits only, longer than any other use of the name (a scratch key, a log key).
@@ -114,7 +119,7 @@ TEST(DemoDocuments, EveryAccessKeyHasItsCheckDigit)
                 EXPECT_TRUE(statereg::ChaveAcessoValida(v)) << t.toStdString() << "." << c.toStdString() << " " << v;
             }
         }
-    }
+    });
     EXPECT_GT(vistas, 40);
 }
 

@@ -592,6 +592,13 @@ struct DadoFalho {
     const char* problema; // the record, tab-separated
 };
 
+// A case whose document keeps its lines: its C190 of purchases stands as the
+// fixture has it, and only the record tells what is wrong.
+DadoFalho registrado(const char* nome, const char* sql, const char* problema)
+{
+    return {nome, sql, "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01", problema};
+}
+
 class DocumentoFalho : public BlocoC100Test, public ::testing::WithParamInterface<DadoFalho> {};
 
 TEST_P(DocumentoFalho, IsWrittenWhollyAndRecorded)
@@ -646,24 +653,20 @@ INSTANTIATE_TEST_SUITE_P(
         // of the declarant's own on a supplier's invoice, an exit CFOP on an
         // entry, a participant's CNPJ with wrong check digits, an issue date
         // after the period.
-        DadoFalho{"ChaveDoInformanteNumaNotaDeTerceiro",
-                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CHAVE = '35230111222333000181550010000010011000010016'
-                      WHERE NUMERO = '1001';)",
-                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
-                  "C100\tCHV_NFE\tchave de acesso de outro emitente\t1001\t35230111222333000181550010000010011000010016"},
-        DadoFalho{"CfopDeSaidaNumaEntrada",
-                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101'
-                      WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
-                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
-                  "C190\tCFOP\tCFOP de saída num documento de entrada\t1001\t5101"},
-        DadoFalho{"CnpjDoParticipanteErrado",
-                  R"(UPDATE "KORVA_VEN.ENTIDADE" SET CPF_CNPJ = '33.444.555/0001-06' WHERE ID_ENTIDADE = 20;)",
-                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
-                  "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"},
-        DadoFalho{"EmitidaDepoisDoPeriodo",
-                  R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
-                  "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01",
-                  "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"},
+        registrado("ChaveDoInformanteNumaNotaDeTerceiro",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CHAVE = '35230111222333000181550010000010011000010016'
+                       WHERE NUMERO = '1001';)",
+                   "C100\tCHV_NFE\tchave de acesso de outro emitente\t1001\t35230111222333000181550010000010011000010016"),
+        registrado("CfopDeSaidaNumaEntrada",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101'
+                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                   "C190\tCFOP\tCFOP de saída num documento de entrada\t1001\t5101"),
+        registrado("CnpjDoParticipanteErrado",
+                   R"(UPDATE "KORVA_VEN.ENTIDADE" SET CPF_CNPJ = '33.444.555/0001-06' WHERE ID_ENTIDADE = 20;)",
+                   "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"),
+        registrado("EmitidaDepoisDoPeriodo",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
+                   "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"),
         // The row the document's totals leave out is not written under it either.
         DadoFalho{"ItemForaDoPeriodo",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'
