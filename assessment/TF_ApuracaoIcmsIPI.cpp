@@ -1,5 +1,6 @@
 #include "TF_ApuracaoIcmsIPI.h"
 
+#include "SqlResource.h"
 #include "TF_ApuracaoIcmsIPIDetalhe.h"
 #include "period/ApuracaoIcmsConsultas.h"
 #include "period/ApuracaoIcmsNovoRegistro.h"
@@ -7,6 +8,7 @@
 #include "period/ApuracaoIcmsValidacao.h"
 
 #include <framework/database/TDataModule_Library.h>
+#include <framework/routines/DatabaseRoutines.h>
 
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
@@ -185,7 +187,12 @@ void TF_ApuracaoIcmsIPI::FormShow()
     setWindowState(windowState() | Qt::WindowMaximized);
     if (!QryEmpresa.isEmpty()) {
         QryEmpresa.first();
-        selecionaEmpresa(codigoEmpresaSelecionada());
+        // The group of the connection's current company (the host's
+        // --company), when the list shows it; else the first group.
+        const QVariant grupo = Data_Base().selectValue(assessmentSql(QStringLiteral("GrupoEmpresaAtual.sql")),
+                                                       {{QStringLiteral("CODIGO_EMPRESA"), RetornaEmpresa()}});
+        if (grupo.isNull() || !selecionaEmpresa(grupo.toDouble()))
+            selecionaEmpresa(codigoEmpresaSelecionada());
     }
 }
 

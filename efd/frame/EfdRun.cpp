@@ -84,6 +84,7 @@ void EfdRun::run()
     ScratchSet scratch(db_);
     EfdWriter writer(file, scratch);
     writer.setLineStyle(layout_.lineStyle);
+    writer.setPeriod(params_.dataInicial, params_.dataFinal);
     RunContext ctx(db_, writer, scratch, layout_);
     ctx_ = &ctx;
     struct Reset {

@@ -5,10 +5,13 @@
 #include <textfile/NumberFormat.h>
 #include <textfile/Windows1252.h>
 
+#include <statereg/FiscalIds.h>
+
 #include <sqlite3.h>
 
 #include <QUtf8StringView>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -58,7 +61,80 @@ QString show(const QString& v)
     return s.left(120);
 }
 
+bool allDigits(std::string_view t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Two numbers written as digits, leading zeros aside (an empty one is 0).
+bool sameNumber(std::string_view a, std::string_view b)
+{
+    if (!(a.empty() || allDigits(a)) || !(b.empty() || allDigits(b)))
+        return false;
+    while (!a.empty() && a.front() == '0')
+        a.remove_prefix(1);
+    while (!b.empty() && b.front() == '0')
+        b.remove_prefix(1);
+    return a == b;
+}
+
+// ddmmyyyy as yyyymmdd; empty when it is no date.
+std::string sortable(std::string_view ddmmyyyy)
+{
+    if (ddmmyyyy.size() != 8 || !allDigits(ddmmyyyy))
+        return {};
+    std::string out(ddmmyyyy.substr(4, 4));
+    out += ddmmyyyy.substr(2, 2);
+    out += ddmmyyyy.substr(0, 2);
+    return out;
+}
+
+QString qs(std::string_view t)
+{
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
 } // namespace
+
+std::string_view LineView::field(int index) const
+{
+    if (index < 0 || std::size_t(index) >= spans_->size())
+        return {};
+    const auto [b, e] = (*spans_)[std::size_t(index)];
+    return std::string_view(*text_).substr(b, e - b);
+}
+
+std::string_view LineView::field(QLatin1StringView name) const
+{
+    return field(reg_->indexOf(name));
+}
+
+std::string_view LineView::inherited(QLatin1StringView name) const
+{
+    if (const int i = reg_->indexOf(name); i >= 0)
+        return field(i);
+    for (int level = level_ - 1; level >= 0; --level) {
+        const Line& l = (*above_)[std::size_t(level)];
+        if (!l.reg)
+            continue;
+        if (const int i = l.reg->indexOf(name); i >= 0 && std::size_t(i) < l.spans.size()) {
+            const auto [b, e] = l.spans[std::size_t(i)];
+            return std::string_view(l.text).substr(b, e - b);
+        }
+    }
+    return {};
+}
+
+double LineView::number(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    std::string t(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
 
 EfdWriter::EfdWriter(AnsiTextFile& file, ScratchSet& scratch)
     : file_(file)
@@ -66,8 +142,18 @@ EfdWriter::EfdWriter(AnsiTextFile& file, ScratchSet& scratch)
 {
 }
 
+void EfdWriter::setPeriod(const QDate& first, const QDate& last)
+{
+    periodFirst_ = first.isValid() ? first.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
+    periodLast_ = last.isValid() ? last.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
+}
+
 void EfdWriter::reset()
 {
+    declarant_ = {};
+    participants_.clear();
+    for (LineView::Line& l : above_)
+        l.reg = nullptr;
     counts_.clear();
     blockLines_ = 0;
     fileLines_ = 0;
@@ -273,6 +359,8 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
             }
             appendNumber(line_, v, decimals);
         }
+        if (!f.sign && line_.size() > start && line_[start] == '-')
+            problem(f, QStringLiteral("número negativo num campo sem sinal"), QString::fromStdString(line_.substr(start)));
         if (f.width > 0) {
             std::size_t len = line_.size() - start;
             if (len > 0 && line_[start] == '-')
@@ -319,16 +407,19 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
     const std::vector<int>& cols = columns(reg, row, cache, numbered);
     beginLine(reg, document, checkRequired);
     const kdb::Query::RowHold hold(row);
+    spans_.resize(std::size_t(reg.size()));
     for (int i = 0; i < reg.size(); ++i) {
         if (i > 0 && !style_.outerSeparators)
             line_ += '|';
         const int c = cols[std::size_t(i)];
+        const auto start = quint32(line_.size());
         if (c == RowColumns::kFromCode)
             line_ += cache.code;
         else if (c == RowColumns::kNumbered)
             appendInt(line_, number);
         else
             appendField(reg.fields[i], row.column(c));
+        spans_[std::size_t(i)] = {start, quint32(line_.size())};
         if (style_.outerSeparators)
             line_ += '|';
     }
@@ -344,10 +435,15 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
                                .arg(values.size())
                                .arg(reg.size() - 1));
     beginLine(reg, document, true);
+    spans_.resize(std::size_t(reg.size()));
+    spans_[0] = {quint32(line_.size()), 0};
     line_ += reg.code.toStdString();
+    spans_[0].second = quint32(line_.size());
     for (int i = 1; i < reg.size(); ++i) {
         line_ += '|';
+        const auto start = quint32(line_.size());
         appendField(reg.fields[i], values[std::size_t(i - 1)]);
+        spans_[std::size_t(i)] = {start, quint32(line_.size())};
     }
     if (style_.outerSeparators)
         line_ += '|';
@@ -366,6 +462,30 @@ void EfdWriter::beginLine(const RegisterFields& reg, const QString& document, bo
 
 void EfdWriter::endLine(const RegisterFields& reg)
 {
+    const int level = std::clamp(reg.level, 0, LineView::kLevels - 1);
+    if (reg.checked || !observers_.empty()) {
+        LineView v;
+        v.reg_ = &reg;
+        v.text_ = &line_;
+        v.spans_ = &spans_;
+        v.above_ = &above_;
+        v.level_ = level;
+        if (reg.checked)
+            checkLine(v);
+        for (const auto& observe : observers_)
+            observe(v);
+    }
+    // What the lines below this one may read of it.
+    if (reg.checked) {
+        LineView::Line& l = above_[std::size_t(level)];
+        l.reg = &reg;
+        l.text = line_;
+        l.spans = spans_;
+    } else {
+        above_[std::size_t(level)].reg = nullptr;
+    }
+    for (int k = level + 1; k < LineView::kLevels; ++k)
+        above_[std::size_t(k)].reg = nullptr;
     reg_ = nullptr;
     document_ = nullptr;
     if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())
@@ -375,6 +495,143 @@ void EfdWriter::endLine(const RegisterFields& reg)
     ++counts_[reg.code];
     ++blockLines_;
     ++fileLines_;
+}
+
+void EfdWriter::checkLine(const LineView& line)
+{
+    const RegisterFields& reg = line.reg();
+    for (int i = 0; i < reg.size(); ++i) {
+        const FieldDef& f = reg.fields[i];
+        if (f.check == FieldDef::Check::None)
+            continue;
+        const std::string_view text = line.field(i);
+        if (!text.empty())
+            checkField(f, text, line);
+    }
+    // The issuers that the access keys of later lines are checked against.
+    auto issuer = [&](int ufCode) {
+        Issuer who;
+        if (const std::string_view cnpj = line.field(QLatin1StringView("CNPJ")); !cnpj.empty())
+            who.id = std::string(cnpj);
+        else if (const std::string_view cpf = line.field(QLatin1StringView("CPF")); !cpf.empty())
+            who.id = "000" + std::string(cpf);
+        who.uf = ufCode;
+        return who;
+    };
+    if (reg.level == 0) {
+        const std::string_view uf = line.field(QLatin1StringView("UF"));
+        declarant_ = issuer(statereg::CodigoUfIbge(uf));
+    } else if (const std::string_view part = line.field(QLatin1StringView("COD_PART"));
+               !part.empty() && (reg.indexOf(QLatin1StringView("CNPJ")) >= 0 || reg.indexOf(QLatin1StringView("CPF")) >= 0)) {
+        const std::string_view mun = line.field(QLatin1StringView("COD_MUN"));
+        const int uf = mun.size() == 7 && allDigits(mun) ? (mun[0] - '0') * 10 + (mun[1] - '0') : 0;
+        participants_.insert(qs(part), issuer(uf));
+    }
+}
+
+void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineView& line)
+{
+    using Check = FieldDef::Check;
+    switch (f.check) {
+    case Check::None:
+        break;
+    case Check::Cnpj:
+        if (!statereg::CnpjValido(text))
+            problem(f, QStringLiteral("CNPJ com dígitos verificadores inválidos"), qs(text));
+        break;
+    case Check::Cpf:
+        if (!statereg::CpfValido(text))
+            problem(f, QStringLiteral("CPF com dígitos verificadores inválidos"), qs(text));
+        break;
+    case Check::CnpjCpf:
+        if (text.size() == 14 ? !statereg::CnpjValido(text) : text.size() == 11 ? !statereg::CpfValido(text) : true)
+            problem(f, QStringLiteral("CNPJ ou CPF com dígitos verificadores inválidos"), qs(text));
+        break;
+    case Check::AccessKey:
+    case Check::OtherAccessKey:
+        if (!statereg::LeChaveAcesso(text))
+            problem(f, QStringLiteral("chave de acesso sem 44 dígitos"), qs(text));
+        else if (!statereg::ChaveAcessoValida(text))
+            problem(f, QStringLiteral("chave de acesso com dígito verificador inválido"), qs(text));
+        else if (f.check == Check::AccessKey)
+            checkAccessKey(f, text, line);
+        break;
+    case Check::InPeriod:
+    case Check::NotAfterPeriod: {
+        if (periodLast_.empty())
+            break;
+        const std::string d = sortable(text);
+        if (d.empty())
+            break; // the kind's own check names it
+        if (d > periodLast_)
+            problem(f, QStringLiteral("data posterior ao fim do período"), qs(text));
+        else if (f.check == Check::InPeriod && d < periodFirst_)
+            problem(f, QStringLiteral("data anterior ao início do período"), qs(text));
+        break;
+    }
+    case Check::Cfop: {
+        if (text.size() != 4 || !allDigits(text) || text[0] == '0' || text[0] == '4' || text[0] > '7') {
+            problem(f, QStringLiteral("CFOP inválido"), qs(text));
+            break;
+        }
+        const std::string_view op = line.inherited(QLatin1StringView("IND_OPER"));
+        if (op == "0" && text[0] >= '5')
+            problem(f, QStringLiteral("CFOP de saída num documento de entrada"), qs(text));
+        else if (op == "1" && text[0] <= '3')
+            problem(f, QStringLiteral("CFOP de entrada num documento de saída"), qs(text));
+        break;
+    }
+    }
+}
+
+// A valid key against its own line: model, series and number (a CF-e: the
+// SAT's serial number and the coupon's number), the issuer (the declarant
+// when the line says own issue, else its participant) and the issuer's state.
+void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const LineView& line)
+{
+    const statereg::ChaveAcesso k = *statereg::LeChaveAcesso(key);
+    auto differs = [&](const char* what) { problem(f, QStringLiteral("chave de acesso de ") + QString::fromUtf8(what), qs(key)); };
+    const std::string_view model = line.field(QLatin1StringView("COD_MOD"));
+    if (!model.empty() && model != k.modelo)
+        differs("outro modelo");
+    if (k.modelo == "59") {
+        const int sat = line.reg().indexOf(QLatin1StringView("NR_SAT"));
+        const int cfe = line.reg().indexOf(QLatin1StringView("NUM_CFE"));
+        if (sat >= 0 && !sameNumber(line.field(sat), key.substr(22, 9)))
+            differs("outro equipamento SAT");
+        if (cfe >= 0 && !sameNumber(line.field(cfe), key.substr(31, 6)))
+            differs("outro número");
+    } else {
+        int serie = line.reg().indexOf(QLatin1StringView("SER"));
+        if (serie < 0)
+            serie = line.reg().indexOf(QLatin1StringView("SERIE"));
+        const int numero = line.reg().indexOf(QLatin1StringView("NUM_DOC"));
+        if (serie >= 0 && !sameNumber(line.field(serie), k.serie))
+            differs("outra série");
+        if (numero >= 0 && !sameNumber(line.field(numero), k.numero))
+            differs("outro número");
+    }
+    // Who issued: IND_EMIT says; a line without it is an own document unless
+    // it names a participant, whose role (issuer or recipient) it leaves open.
+    const std::string_view emitente = line.field(QLatin1StringView("IND_EMIT"));
+    const std::string_view part = line.field(QLatin1StringView("COD_PART"));
+    if (emitente.empty() && line.reg().indexOf(QLatin1StringView("COD_PART")) >= 0)
+        return;
+    const bool own = emitente.empty() || emitente == "0";
+    const Issuer* who = own ? &declarant_ : nullptr;
+    if (!own) {
+        auto it = participants_.constFind(qs(part));
+        who = it == participants_.cend() ? nullptr : &*it;
+    }
+    if (!who || who->id.size() != 14)
+        return;
+    // Own issue: the key holds a CNPJ of the declarant's company (its root);
+    // a third party's: the participant's own CNPJ or CPF.
+    const bool root = own && who->id.compare(0, 3, "000") != 0;
+    if (root ? k.emitente.substr(0, 8) != std::string_view(who->id).substr(0, 8) : k.emitente != who->id)
+        differs("outro emitente");
+    if (who->uf != 0 && sameNumber(k.uf, std::to_string(who->uf)) == false)
+        differs("outra UF");
 }
 
 void EfdWriter::writeFields(const QString& reg, const QStringList& fields)

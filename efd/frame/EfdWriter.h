@@ -14,10 +14,17 @@
 //   date           an ISO date (YYYY-MM-DD...) as ddmmyyyy
 // and checked against the table: a required field left empty, a text longer
 // than its field (cut to it), a number wider than its field, a code of
-// another length, an unmappable character, a value of the wrong kind. Each
+// another length, an unmappable character, a value of the wrong kind, a
+// negative number in a field without a sign, and what a field's check says
+// (FieldTable.h: CNPJ and CPF check digits, access keys against their line's
+// document, dates against the period, a CFOP against IND_OPER). Each
 // problem is recorded (problems(), and key 21 of the scratch set with
 // register, field, problem, document and value, tab-separated); the line is
 // still written, and never with another field count.
+//
+// The checks of a key's issuer read the file's own lines: the declarant is
+// the level-0 line (its CNPJ or CPF and UF), a participant every line with
+// COD_PART and a CNPJ or CPF (0150: its COD_MUN gives its state).
 #include "FieldTable.h"
 #include "LineStyle.h"
 #include "ScratchSet.h"
@@ -26,10 +33,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AnsiTextFile;
@@ -58,9 +69,43 @@ struct RowColumns {
     static constexpr int kNumbered = -2; // the line's position under its parent
 };
 
+// A register line as written, for the checks and observers that read it:
+// each field's text as it stands in the file, and the lines it stands under.
+class LineView {
+public:
+    const RegisterFields& reg() const { return *reg_; }
+    std::string_view field(int index) const;
+    // The field of this line; empty when the register has no such field.
+    std::string_view field(QLatin1StringView name) const;
+    // The field of this line, else of the nearest line it stands under that has it.
+    std::string_view inherited(QLatin1StringView name) const;
+    // A number field's text ("1234,56") as a number; 0 when empty.
+    static double number(std::string_view text);
+
+private:
+    friend class EfdWriter;
+    struct Line {
+        const RegisterFields* reg = nullptr;
+        std::string text;
+        std::vector<std::pair<quint32, quint32>> spans; // per field: start, end in text
+    };
+    static constexpr int kLevels = 8;
+    const RegisterFields* reg_ = nullptr;
+    const std::string* text_ = nullptr;
+    const std::vector<std::pair<quint32, quint32>>* spans_ = nullptr;
+    const std::array<Line, kLevels>* above_ = nullptr; // lines by level; those below this line's level
+    int level_ = 0;
+};
+
 class EfdWriter {
 public:
     EfdWriter(AnsiTextFile& file, ScratchSet& scratch);
+
+    // The run's period, for the date checks (unset: no date check).
+    void setPeriod(const QDate& first, const QDate& last);
+    // Called with every register line as it is written (not with the
+    // frame's own lines: openers, closers, block 9).
+    void addLineObserver(std::function<void(const LineView&)> observer) { observers_.push_back(std::move(observer)); }
 
     // The layout's line style; the EFD's unless set.
     void setLineStyle(const LineStyle& style) { style_ = style; }
@@ -117,6 +162,15 @@ private:
     void appendText(const FieldDef& f, std::string_view utf8);
     void problem(const FieldDef& f, const QString& what, const QString& value);
     void record(FieldProblem p);
+    void checkLine(const LineView& line);
+    void checkField(const FieldDef& f, std::string_view text, const LineView& line);
+    void checkAccessKey(const FieldDef& f, std::string_view key, const LineView& line);
+
+    // An issuer as the file declares it: CNPJ, or 000 and the CPF; IBGE state code (0: unknown).
+    struct Issuer {
+        std::string id;
+        int uf = 0;
+    };
 
     AnsiTextFile& file_;
     ScratchSet& scratch_;
@@ -130,6 +184,13 @@ private:
     const QString* document_ = nullptr;
     bool checkRequired_ = true;
     LineStyle style_;
+    std::vector<std::pair<quint32, quint32>> spans_; // the fields of the line being built
+    std::array<LineView::Line, LineView::kLevels> above_;
+    std::vector<std::function<void(const LineView&)>> observers_;
+    std::string periodFirst_; // yyyymmdd
+    std::string periodLast_;
+    Issuer declarant_;
+    QHash<QString, Issuer> participants_; // by COD_PART
 };
 
 } // namespace efd

@@ -15,6 +15,14 @@ int RegisterFields::indexOf(const QString& name) const
     return -1;
 }
 
+int RegisterFields::indexOf(QLatin1StringView name) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name)
+            return i;
+    return -1;
+}
+
 namespace {
 
 [[noreturn]] void malformed(const QString& origin, int line, const QString& why)
@@ -60,8 +68,9 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
         }
         if (!current)
             malformed(origin, n + 1, QStringLiteral("campo fora de um registro"));
-        if (w.size() != 5)
-            malformed(origin, n + 1, QStringLiteral("um campo tem nome, tipo, tamanho, decimais e obrigatoriedade"));
+        if (w.size() != 5 && w.size() != 6)
+            malformed(origin, n + 1,
+                      QStringLiteral("um campo tem nome, tipo, tamanho, decimais, obrigatoriedade e, se houver, verificação"));
         FieldDef f;
         f.name = w[0];
         if (names.contains(f.name))
@@ -90,6 +99,31 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
             f.kind = fixed ? FieldDef::Kind::Code : f.decimals > 0 ? FieldDef::Kind::Number : FieldDef::Kind::Integer;
         else
             malformed(origin, n + 1, QStringLiteral("tipo inválido \"%1\"").arg(w[1]));
+        if (w.size() == 6) {
+            static const QHash<QString, FieldDef::Check> checks{
+                {QStringLiteral("cnpj"), FieldDef::Check::Cnpj},
+                {QStringLiteral("cpf"), FieldDef::Check::Cpf},
+                {QStringLiteral("cnpj-cpf"), FieldDef::Check::CnpjCpf},
+                {QStringLiteral("chave"), FieldDef::Check::AccessKey},
+                {QStringLiteral("chave-ref"), FieldDef::Check::OtherAccessKey},
+                {QStringLiteral("periodo"), FieldDef::Check::InPeriod},
+                {QStringLiteral("fim"), FieldDef::Check::NotAfterPeriod},
+                {QStringLiteral("cfop"), FieldDef::Check::Cfop},
+            };
+            const bool number = f.kind == FieldDef::Kind::Number || f.kind == FieldDef::Kind::Integer;
+            if (w[5] == QLatin1String("sinal") && number)
+                f.sign = true;
+            else if (checks.contains(w[5]))
+                f.check = checks.value(w[5]);
+            else
+                malformed(origin, n + 1, QStringLiteral("verificação inválida \"%1\"").arg(w[5]));
+            if (f.check == FieldDef::Check::InPeriod || f.check == FieldDef::Check::NotAfterPeriod) {
+                if (f.kind != FieldDef::Kind::Date)
+                    malformed(origin, n + 1, QStringLiteral("verificação de data num campo que não é data"));
+            }
+        }
+        if (f.check != FieldDef::Check::None || f.name == QLatin1String("IND_OPER"))
+            current->checked = true;
         current->fields << f;
     }
     return t;

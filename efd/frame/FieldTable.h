@@ -2,12 +2,23 @@
 // The fields of every register of an EFD layout, read from a text table:
 //
 //   REG <code> <level> <occurrence>        occurrence 1 (at most one per parent) or N
-//     <name> <type> <width> <decimals> <required>
+//     <name> <type> <width> <decimals> <required> [<check>]
 //
 // type C (text), N (number), D (date, written ddmmyyyy); width a number, "*"
 // after it for a fixed length, "-" for no maximum; decimals "-" or a number;
 // required O or OC. "#" starts a comment line. A C or N field of fixed length
 // is a code; an N field with decimals a number; any other N a whole number.
+// A number never carries a sign unless its check is "sinal". The other checks
+// say what the value is, and the writer checks it as the line is written:
+//   cnpj, cpf      check digits; cnpj-cpf: either, by its length
+//   chave          an access key: 44 digits, its check digit, and the model,
+//                  series and number of the line's document, and its issuer
+//                  and state when the line tells who issued it (IND_EMIT,
+//                  or no COD_PART: an own document)
+//   chave-ref      an access key of another document: its check digit only
+//   periodo        a date inside the run's period; fim: not after its end
+//   cfop           a CFOP whose first digit agrees with IND_OPER (entry 1 to
+//                  3, exit 5 to 7) of the line or of the line it stands under
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,11 +28,14 @@ namespace efd {
 
 struct FieldDef {
     enum class Kind : quint8 { Text, Code, Number, Integer, Date };
+    enum class Check : quint8 { None, Cnpj, Cpf, CnpjCpf, AccessKey, OtherAccessKey, InPeriod, NotAfterPeriod, Cfop };
     QString name;
     Kind kind = Kind::Text;
     int width = 0; // maximum (or, for a code, exact) length; 0: no maximum
     int decimals = 0;
     bool required = false;
+    bool sign = false; // a number that may be negative
+    Check check = Check::None;
 };
 
 struct RegisterFields {
@@ -29,9 +43,11 @@ struct RegisterFields {
     int level = 0;
     bool once = false; // at most one line under each parent line
     QList<FieldDef> fields;
+    bool checked = false; // a field has a check, or the register has IND_OPER
 
     int size() const { return int(fields.size()); }
     int indexOf(const QString& name) const; // -1 when absent
+    int indexOf(QLatin1StringView name) const;
 };
 
 class FieldTable {

@@ -338,17 +338,11 @@ QList<RegisterDef> familiaC100()
     RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
     // Every row counts in its C190 group; only the rows marked ESCRITO are
-    // lines. A negative quantity is written as stored and recorded (an empty
-    // one the writer records as a required field).
+    // lines. A negative quantity is written as stored, and the writer records
+    // it as every number its field does not let carry a sign.
     c170.onRow = [](kdb::Query& row, RunContext& ctx) {
         ctx.state<GruposC190>().soma(row);
-        if (row.field(QStringLiteral("ESCRITO")).asInt() != 1)
-            return false;
-        const kdb::Field q = row.field(QStringLiteral("QUANTIDADE"));
-        if (!q.isNull() && q.asDouble() < 0)
-            ctx.writer().recordProblem(QStringLiteral("C170"), QStringLiteral("QTD"), QStringLiteral("quantidade negativa"),
-                                       row.field(QStringLiteral("NUMERO_NOTA")).asString(), q.asString());
-        return true;
+        return row.field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
     RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);

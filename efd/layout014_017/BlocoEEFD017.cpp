@@ -82,6 +82,12 @@ int campoApuracao(const QString& codigo)
     }
 }
 
+// The analytic registers whose VL_ICMS make up E110's VL_TOT_DEBITOS (exits)
+// and VL_TOT_CREDITOS (entries, the first four only), by their CFOP.
+const char* const kAnaliticos[] = {"C190", "C590", "D190", "D590", "C320", "C390", "C490", "C690",
+                                   "C790", "C850", "C890", "D300", "D390", "D410", "D690", "D696"};
+constexpr int kAnaliticosEntrada = 4;
+
 // One run's sums: E110's fields as written and the lines that explain them.
 struct Conferencia {
     bool temE110 = false;
@@ -89,6 +95,45 @@ struct Conferencia {
     double recolher = 0; // E110's VL_ICMS_RECOLHER
     double linhas[Campos] = {};
     double obrigacoes = 0; // the VL_OR of every E116 line
+    double totDebitos = 0; // E110's VL_TOT_DEBITOS and VL_TOT_CREDITOS
+    double totCreditos = 0;
+    double debitos = 0; // and the analytic lines' VL_ICMS that make them
+    double creditos = 0;
+    const RegisterFields* ultimoRegistro = nullptr;
+    int analitico = -1; // its place in kAnaliticos, -1 for none
+
+    // An analytic line as written: exits (first digit 5 to 7) and CFOP 1605
+    // are debits, entries (1 to 3) and CFOP 5605 credits; the lines of an
+    // extemporaneous document (COD_SIT 01, 07) count in neither.
+    void somaAnalitico(const LineView& linha)
+    {
+        // Lines come register by register: the last register's place is kept.
+        if (&linha.reg() != ultimoRegistro) {
+            ultimoRegistro = &linha.reg();
+            analitico = -1;
+            for (int i = 0; i < int(std::size(kAnaliticos)); ++i)
+                if (linha.reg().code == QLatin1String(kAnaliticos[i]))
+                    analitico = i;
+        }
+        const int i = analitico;
+        if (i < 0)
+            return;
+        const std::string_view sit = linha.inherited(QLatin1StringView("COD_SIT"));
+        if (sit == "01" || sit == "07")
+            return;
+        const std::string_view cfop = linha.field(QLatin1StringView("CFOP"));
+        if (cfop.empty())
+            return;
+        const double icms = LineView::number(linha.field(QLatin1StringView("VL_ICMS")));
+        if (cfop == "1605")
+            debitos += icms;
+        else if (cfop == "5605")
+            creditos += icms;
+        else if (cfop[0] >= '5' && cfop[0] <= '7')
+            debitos += icms;
+        else if (cfop[0] >= '1' && cfop[0] <= '3' && i < kAnaliticosEntrada)
+            creditos += icms;
+    }
 
     void soma(int campo, double valor)
     {
@@ -112,6 +157,8 @@ struct Conferencia {
         for (int c = 0; c < Campos; ++c)
             anota(ctx, QStringLiteral("E110 ") + QString::fromLatin1(kCampos[c]), e110[c] - centavos(linhas[c]));
         anota(ctx, QStringLiteral("E116 DEB_ESP"), recolher + e110[DebEsp] - centavos(obrigacoes));
+        anota(ctx, QStringLiteral("E110 VL_TOT_DEBITOS"), totDebitos - debitos);
+        anota(ctx, QStringLiteral("E110 VL_TOT_CREDITOS"), totCreditos - creditos);
     }
 };
 
@@ -220,9 +267,12 @@ void preparaBlocoE(RunContext& ctx)
             for (int i = 0; i < Campos; ++i)
                 c->e110[i] = numero(row.field(QString::fromLatin1(kCampos[i])).value);
             c->recolher = numero(row.field(QStringLiteral("VL_ICMS_RECOLHER")).value);
+            c->totDebitos = numero(row.field(QStringLiteral("VL_TOT_DEBITOS")).value);
+            c->totCreditos = numero(row.field(QStringLiteral("VL_TOT_CREDITOS")).value);
             return true;
         };
     }
+    ctx.writer().addLineObserver([c](const LineView& linha) { c->somaAnalitico(linha); });
     if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
         e111->onRow = [c](kdb::Query& row, RunContext&) {
             c->soma(campoApuracao(texto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));

@@ -38,7 +38,15 @@ QList<QList<RegisterDef>> familiasE();
 //     "E110 DEB_ESP"            E110's field less C197/D197 VL_ICMS, c3 7, c4 0 or 3 to 8,
 //                               and E111 VL_AJ_APUR, c3 0 and c4 5
 //     "E116 DEB_ESP"            E110's VL_ICMS_RECOLHER plus DEB_ESP less every E116 VL_OR
-//   Each sum of lines is truncated to cents, as E110 truncates its own.
+//     "E110 VL_TOT_DEBITOS"     E110's field less the VL_ICMS of the analytic lines written
+//                               (C190, C590, D190, D590, C490, C850, C890 ...) of exit CFOPs
+//                               (5 to 7, but 5605) and of CFOP 1605
+//     "E110 VL_TOT_CREDITOS"    E110's field less the VL_ICMS of C190, C590, D190 and D590
+//                               of entry CFOPs (1 to 3, but 1605) and of CFOP 5605;
+//                               both leave out extemporaneous documents (COD_SIT 01, 07)
+//   Each sum of lines is truncated to cents, as E110 truncates its own. E110
+//   comes from the figures stored at closing and the lines from the documents
+//   as they stand, so a document changed after closing shows here.
 void preparaBlocoE(RunContext& ctx);
 
 } // namespace efd

@@ -115,6 +115,28 @@ TEST_F(ApuracaoWindowsTest, ListShowsTheSelectedGroupNewestFirst)
     });
 }
 
+// The list opens on the group of the connection's current company (what
+// korva-host --company sets): company 2 is in company 1's group; a company
+// the list does not know leaves it on the first group.
+TEST_F(ApuracaoWindowsTest, ListOpensOnTheCurrentCompanysGroup)
+{
+    const struct {
+        int atual;
+        int grupo;
+        int assessments;
+    } casos[] = {{3, 3, 1}, {2, 1, 3}, {99, 1, 3}};
+    for (const auto& c : casos) {
+        db().execute(QStringLiteral("SELECT KORVA.PKG_KORVA.SET_EMPRESA(:E)"), {{QStringLiteral("E"), c.atual}});
+        lista = std::make_unique<TF_ApuracaoIcmsIPI>();
+        detalhe = lista->F_ApuracaoIcmsIPIDetalhe;
+        comLista([&] {
+            EXPECT_EQ(lista->cmbEmpresaKeyValue().toInt(), c.grupo) << c.atual;
+            EXPECT_EQ(lista->codigoEmpresaSelecionada(), c.grupo) << c.atual;
+            EXPECT_EQ(lista->MainTable.rowCount(), c.assessments) << c.atual;
+        });
+    }
+}
+
 TEST_F(ApuracaoWindowsTest, OpenAndClosedAssessmentControls)
 {
     for (const int id : { 2, 1 }) {

@@ -5,9 +5,12 @@
 
 #include <db/Query.h>
 #include <erp/demo/Demo.h>
+#include <statereg/FiscalIds.h>
 #include <statereg/ValidaInscricaoEstadual.h>
 
 #include <QRegularExpression>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,21 @@ bool documentoValido(const QString& valor)
     return digito(d, n, cnpj) == d[n].digitValue() && digito(d, n + 1, cnpj) == d[n + 1].digitValue();
 }
 
+// Calls `f` with every table of the database and its column names (upper case).
+void cadaTabela(kdb::Connection& db, const std::function<void(const QString&, const QStringList&)>& f)
+{
+    kdb::Query tabelas(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"));
+    for (tabelas.open(); !tabelas.eof(); tabelas.next()) {
+        const QString t = tabelas.value(0).toString();
+        QStringList colunas;
+        kdb::Query info(db, QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
+        info.setParam(QStringLiteral("T"), t);
+        for (info.open(); !info.eof(); info.next())
+            colunas << info.value(0).toString().toUpper();
+        f(t, colunas);
+    }
+}
+
 TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
 {
     // The checks themselves, on numbers known to be valid and one digit off.
@@ -51,14 +69,7 @@ TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
     const QRegularExpression inscricao(QStringLiteral("^(INSCRICAO_ESTADUAL|RG_INSCRICAO)$"),
                                        QRegularExpression::CaseInsensitiveOption);
     int vistos = 0;
-    kdb::Query tabelas(e.db(), QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"));
-    for (tabelas.open(); !tabelas.eof(); tabelas.next()) {
-        const QString t = tabelas.value(0).toString();
-        QStringList colunas;
-        kdb::Query info(e.db(), QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
-        info.setParam(QStringLiteral("T"), t);
-        for (info.open(); !info.eof(); info.next())
-            colunas << info.value(0).toString().toUpper();
+    cadaTabela(e.db(), [&](const QString& t, const QStringList& colunas) {
         for (const QString& c : colunas) {
             const bool doc = documento.match(c).hasMatch();
             const bool ie = inscricao.match(c).hasMatch();
@@ -81,8 +92,51 @@ TEST(DemoDocuments, EveryCnpjCpfAndStateRegistrationIsValid)
                 }
             }
         }
-    }
+    });
     EXPECT_GT(vistos, 40); // the walk did reach the demo's documents
+}
+
+// Every access key the demo stores (a column named CHAVE, CHAVE_ACESSO or
+// CHV_..., a value of digits) is 44 digits with its check digit.
+TEST(DemoDocuments, EveryAccessKeyHasItsCheckDigit)
+{
+    ErpHandle e;
+    erp::fillDemo(e.handle());
+    const QRegularExpression coluna(QStringLiteral("^(CHAVE|CHAVE_ACESSO|CHAVE_NFE|CHV_.*)$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    int vistas = 0;
+    cadaTabela(e.db(), [&](const QString& t, const QStringList& colunas) {
+        for (const QString& c : colunas) {
+            if (!coluna.match(c).hasMatch())
+                continue;
+            // Digits only, longer than any other use of the name (a scratch key, a log key).
+            kdb::Query q(e.db(), QStringLiteral("SELECT DISTINCT trim(\"%1\") FROM \"%2\" WHERE length(trim(\"%1\")) > 20 "
+                                               "AND trim(\"%1\") NOT GLOB '*[^0-9]*'")
+                                      .arg(c, t));
+            for (q.open(); !q.eof(); q.next()) {
+                const std::string v = q.value(0).toString().toStdString();
+                ++vistas;
+                EXPECT_TRUE(statereg::ChaveAcessoValida(v)) << t.toStdString() << "." << c.toStdString() << " " << v;
+            }
+        }
+    });
+    EXPECT_GT(vistas, 40);
+}
+
+// A demo company group (the companies of one CNPJ) lies in one state.
+TEST(DemoDocuments, EachCompanyGroupIsOneCnpjInOneState)
+{
+    ErpHandle e;
+    erp::fillDemo(e.handle());
+    kdb::Query q(e.db(), QStringLiteral("SELECT trim(CGC), group_concat(CODIGO_EMPRESA), count(DISTINCT UF) "
+                                        "FROM KORVA_FIS.EMPRESA GROUP BY trim(CGC)"));
+    int grupos = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        ++grupos;
+        EXPECT_EQ(q.value(2).toInt(), 1) << q.value(0).toString().toStdString() << ": companies "
+                                         << q.value(1).toString().toStdString();
+    }
+    EXPECT_GT(grupos, 8);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <support/TempDir.h>
 #include <textfile/AnsiTextFile.h>
 
+#include <statereg/FiscalIds.h>
+
 #include <QFile>
 
 namespace {
@@ -228,6 +230,7 @@ TEST_P(EfdFieldKinds, FormatsAndChecksTheValue)
     kdb::Query q(db(), QStringLiteral("SELECT %1 %2, 'doc 7' DOC").arg(QString::fromUtf8(c.value), name));
     q.open();
     efd::RowColumns columns;
+    out.writer.setPeriod(QDate(2023, 1, 1), QDate(2023, 1, 31));
     out.writer.writeRow(layout.fields.at(QStringLiteral("X001")), q, columns, {}, 0, QStringLiteral("doc 7"));
     out.file.commit();
     QFile f(path);
@@ -264,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"OpcionalVazio", "COMPL C 20 - OC", "NULL", "", ""},
         FieldCase{"NumeroMeioCentavo", "VL N - 2 O", "2.675", "2,68", ""},
         FieldCase{"NumeroUmCentavo", "VL N - 2 O", "1.005", "1,01", ""},
-        FieldCase{"NumeroNegativo", "VL N - 2 O", "-0.005", "-0,01", ""},
+        FieldCase{"NumeroNegativo", "VL N - 2 O", "-0.005", "-0,01", "n\xc3\xbamero negativo"},
+        FieldCase{"NumeroComSinal", "VL N - 2 O sinal", "-0.005", "-0,01", ""},
+        FieldCase{"InteiroNegativo", "QTD N 3 - O", "'-7'", "-7", "n\xc3\xbamero negativo"},
+        FieldCase{"NegativoQueArredondaAZero", "VL N - 2 O", "-0.004", "0,00", ""},
         FieldCase{"NumeroRuidoBinario", "VL N - 2 O", "0.1 + 0.2", "0,30", ""},
         FieldCase{"NumeroGrande", "VL N - 2 O", "1e6 + 0.005", "1000000,01", ""},
         FieldCase{"NumeroInteiroComDecimais", "VL N - 2 O", "100", "100,00", ""},
@@ -279,8 +285,123 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CodigoNumerico", "COD_MUN N 7* - O", "5002704", "5002704", ""},
         FieldCase{"DataIso", "DT_DOC D 8* - O", "'2023-03-05'", "05032023", ""},
         FieldCase{"DataHora", "DT_DOC D 8* - O", "'2023-03-05 10:30:00'", "05032023", ""},
-        FieldCase{"DataInvalida", "DT_DOC D 8* - O", "'5/3/2023'", "", "data inv"}),
+        FieldCase{"DataInvalida", "DT_DOC D 8* - O", "'5/3/2023'", "", "data inv"},
+        // Fields that say what they hold (the run's period: January 2023).
+        FieldCase{"Cnpj", "CNPJ N 14* - OC cnpj", "'11222333000181'", "11222333000181", ""},
+        FieldCase{"CnpjErrado", "CNPJ N 14* - OC cnpj", "'11222333000182'", "11222333000182", "CNPJ com d"},
+        FieldCase{"CnpjRepetido", "CNPJ N 14* - OC cnpj", "'11111111111111'", "11111111111111", "CNPJ com d"},
+        FieldCase{"CpfErrado", "CPF N 11* - OC cpf", "'52998224724'", "52998224724", "CPF com d"},
+        FieldCase{"CnpjOuCpf", "CNPJ_CPF C 14 - OC cnpj-cpf", "'52998224725'", "52998224725", ""},
+        FieldCase{"CnpjOuCpfCurto", "CNPJ_CPF C 14 - OC cnpj-cpf", "'1234567'", "1234567", "CNPJ ou CPF"},
+        FieldCase{"ChaveDigitoErrado", "CHV_NFE N 44* - OC chave-ref",
+                  "'35230133444555000181550010000044101000044100'", "35230133444555000181550010000044101000044100",
+                  "chave de acesso com d"},
+        FieldCase{"ChaveCurta", "CHV_CFE C - - OC chave-ref", "'50230311222333000181590009000123450045215'",
+                  "50230311222333000181590009000123450045215", "chave de acesso sem 44"},
+        FieldCase{"Chave", "CHV_NFE N 44* - OC chave-ref", "'35230133444555000181550010000044101000044101'",
+                  "35230133444555000181550010000044101000044101", ""},
+        FieldCase{"DataNoPeriodo", "DT_INI D 8* - O periodo", "'2023-01-31'", "31012023", ""},
+        FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022", "data anterior"},
+        FieldCase{"DataDepoisDoPeriodo", "DT_INI D 8* - O periodo", "'2023-02-01'", "01022023", "data posterior"},
+        FieldCase{"DataAntesDoFim", "DT_DOC D 8* - O fim", "'2022-12-31'", "31122022", ""},
+        FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023", "data posterior"},
+        FieldCase{"CfopInvalido", "CFOP N 4* - O cfop", "'4101'", "4101", "CFOP inv"},
+        FieldCase{"CfopSemOperacao", "CFOP N 4* - O cfop", "'5101'", "5101", ""}),
     [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
+
+// The lines a field's check reads besides its own: an access key against
+// its document's model, series and number and against the issuer the file
+// declares (0000 for an own document, the 0150 of its participant), a CFOP
+// against the IND_OPER of the document it stands under.
+TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
+{
+    layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
+        REG 0000 0 1
+          REG C 4 - O
+          CNPJ N 14* - OC cnpj
+          UF C 2* - O
+        REG 0150 2 N
+          REG C 4 - O
+          COD_PART C 60 - O
+          CNPJ N 14* - OC cnpj
+          CPF N 11* - OC cpf
+          COD_MUN N 7* - OC
+        REG C100 2 N
+          REG C 4 - O
+          IND_OPER C 1* - O
+          IND_EMIT C 1* - O
+          COD_PART C 60 - OC
+          COD_MOD C 2* - O
+          SER C 3 - OC
+          NUM_DOC N 9 - O
+          CHV_NFE N 44* - OC chave
+        REG C190 3 N
+          REG C 4 - O
+          CFOP N 4* - O cfop
+        REG E100 2 N
+          REG C 4 - O
+        REG E110 3 N
+          REG C 4 - O
+          CFOP N 4* - O cfop
+    )"));
+    const QString path = dir.file(QStringLiteral("chaves.txt"));
+    Saida out(db(), path, layout);
+    auto linha = [&](const char* reg, const QString& valores, const QString& documento = {}) {
+        kdb::Query q(db(), QStringLiteral("SELECT ") + valores);
+        q.open();
+        efd::RowColumns columns;
+        out.writer.writeRow(layout.fields.at(QString::fromLatin1(reg)), q, columns, {}, 0, documento);
+    };
+    const auto chave = [](const char* uf, const char* cnpj, int modelo, int serie, long long numero) {
+        return QString::fromStdString(statereg::MontaChaveAcesso(uf, "2301", cnpj, modelo, serie, numero, 1, 4242));
+    };
+    auto c100 = [&](const char* oper, const char* emitente, const char* part, const char* mod, const char* ser,
+                    const char* num, const QString& chv) {
+        linha("C100",
+              QStringLiteral("'%1' IND_OPER, '%2' IND_EMIT, '%3' COD_PART, '%4' COD_MOD, '%5' SER, '%6' NUM_DOC, "
+                             "'%7' CHV_NFE")
+                  .arg(QLatin1String(oper), QLatin1String(emitente), QLatin1String(part), QLatin1String(mod),
+                       QLatin1String(ser), QLatin1String(num), chv),
+              QString::fromLatin1(num));
+    };
+    linha("0000", QStringLiteral("'11222333000181' CNPJ, 'MS' UF"));
+    linha("0150", QStringLiteral("'9101' COD_PART, '33444555000181' CNPJ, NULL CPF, '3550308' COD_MUN"));
+    linha("0150", QStringLiteral("'9102' COD_PART, NULL CNPJ, '52998224725' CPF, NULL COD_MUN"));
+    // Right: an own exit of a branch (its CNPJ root), a supplier's, a person's.
+    c100("1", "0", "9101", "55", "1", "10", chave("MS", "11222333000262", 55, 1, 10));
+    linha("C190", QStringLiteral("'5101' CFOP"), QStringLiteral("10"));
+    c100("0", "1", "9101", "55", "001", "20", chave("SP", "33444555000181", 55, 1, 20));
+    linha("C190", QStringLiteral("'2101' CFOP"), QStringLiteral("20"));
+    c100("0", "1", "9102", "55", "", "30", chave("MT", "00052998224725", 55, 0, 30));
+    // Wrong: model, series, number; an own document with the supplier's key;
+    // a supplier's from another state; CFOPs of the other direction.
+    c100("1", "0", "9101", "55", "1", "40", chave("MS", "11222333000181", 65, 1, 40));
+    c100("1", "0", "9101", "55", "2", "50", chave("MS", "11222333000181", 55, 1, 50));
+    c100("1", "0", "9101", "55", "1", "60", chave("MS", "11222333000181", 55, 1, 61));
+    linha("C190", QStringLiteral("'1101' CFOP"), QStringLiteral("60"));
+    c100("0", "0", "9101", "55", "1", "70", chave("SP", "33444555000181", 55, 1, 70));
+    c100("0", "1", "9101", "55", "1", "80", chave("RJ", "33444555000181", 55, 1, 80));
+    linha("C190", QStringLiteral("'6101' CFOP"), QStringLiteral("80"));
+    // A CFOP under a line without IND_OPER has no direction to agree with.
+    linha("E100", QStringLiteral("NULL X"));
+    linha("E110", QStringLiteral("'5101' CFOP"));
+    out.file.commit();
+
+    QStringList got;
+    for (const efd::FieldProblem& p : out.writer.problems())
+        got << p.reg + u' ' + p.field + u' ' + p.document + u' ' + p.problem;
+    EXPECT_EQ(got, (QStringList{
+                       QStringLiteral("C100 CHV_NFE 40 chave de acesso de outro modelo"),
+                       QStringLiteral("C100 CHV_NFE 50 chave de acesso de outra série"),
+                       QStringLiteral("C100 CHV_NFE 60 chave de acesso de outro número"),
+                       QStringLiteral("C190 CFOP 60 CFOP de entrada num documento de saída"),
+                       QStringLiteral("C100 CHV_NFE 70 chave de acesso de outro emitente"),
+                       QStringLiteral("C100 CHV_NFE 70 chave de acesso de outra UF"),
+                       QStringLiteral("C100 CHV_NFE 80 chave de acesso de outra UF"),
+                       QStringLiteral("C190 CFOP 80 CFOP de saída num documento de entrada"),
+                   }))
+        << got.join(u'\n').toStdString();
+}
 
 // A run parameter set between two walks reaches the queries already bound
 // with the earlier value, parents and children alike.

@@ -19,14 +19,14 @@ const QStringList kArquivo = {
     QStringLiteral("|0002|01|"),
     QStringLiteral("|0005|Boa Vista|79002000|Rua das Flores|100||Centro|6733214567||fiscal@boavista.com.br|"),
     QStringLiteral("|0015|PE|18100100000049|"),
-    QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|Av. Afonso Pena|2000|Sala 5|Centro|"
+    QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000181|79004010|Av. Afonso Pena|2000|Sala 5|Centro|"
                    "6733456789||maria@exata.com.br|5002704|"),
-    QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000106||110042490114|3550308||Av. Paulista|1500||"
+    QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000181||110042490114|3550308||Av. Paulista|1500||"
                    "Bela Vista|"),
     QStringLiteral("|0150|21|João da Silva   Filho|01058||52998224725||5002704||Rua A Bloco 2|1234567890||Jardim|"),
-    QStringLiteral("|0150|22|Comercial Pernambucana de Alimentos e Bebidas do Nordeste Lt|01058|55666777000110||032141840|"
+    QStringLiteral("|0150|22|Comercial Pernambucana de Alimentos e Bebidas do Nordeste Lt|01058|55666777000181||032141840|"
                    "2611606||Rua da Aurora|300||Boa Vista|"),
-    QStringLiteral("|0150|23|Distribuidora Errada Ltda|01058|66777888000101||280405384|5002704||Rua C|9||Centro|"),
+    QStringLiteral("|0150|23|Distribuidora Errada Ltda|01058|66777888000181||280405384|5002704||Rua C|9||Centro|"),
     QStringLiteral("|0190|CX|Caixa com 12|"),
     QStringLiteral("|0190|KG|Quilograma|"),
     QStringLiteral("|0190|PC|Peça|"),
@@ -246,7 +246,7 @@ std::vector<CampoCortado> camposCortados()
          QStringLiteral(R"(UPDATE "KORVA_VEN.ENTIDADE" SET TELEFONE = '055 (67) 3345-6789'
                            WHERE ID_ENTIDADE = 10)"),
          "0100",
-         QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|"
+         QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000181|79004010|"
                         "Av. Afonso Pena|2000|Sala 5|Centro|05567334567||maria@exata.com.br|5002704|"),
          {QStringLiteral("0100 FONE")}},
         // The fixture's participant 21 has an 11-character number.
@@ -424,7 +424,7 @@ TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
         if (l.startsWith(QStringLiteral("|01")) || l.startsWith(QStringLiteral("|02")))
             bloco0 << l;
     EXPECT_EQ(bloco0, (QStringList{
-                          QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000190|79004010|"
+                          QStringLiteral("|0100|Maria Souza|12345678909|MS012345O5|22333444000181|79004010|"
                                          "Av. Afonso Pena|2000|Sala 5|Centro|6733456789||maria@exata.com.br|5002704|"),
                           QStringLiteral("|0150|11|Maria Souza|01058||12345678909||5002704||||||"),
                           QStringLiteral("|0150|44555666000172|Banco Rural Agência Centro|01058|44555666000172|||"

@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200007|Entrega programada|"),
                    QStringLiteral("|C114|2D|BE0123456789|001|123|22012023|"),
-                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000101|280405384||2611606|"),
+                   QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000181|280405384||2611606|"),
                    QStringLiteral("|C130|300,00|300,00|15,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C140|0|00|Duplicata|7007/1|1|150,00|"),
                    QStringLiteral("|C141|1|23022023|150,00|"),
@@ -631,6 +631,13 @@ struct DadoFalho {
     const char* problema; // the record, tab-separated
 };
 
+// A case whose document keeps its lines: its C190 of purchases stands as the
+// fixture has it, and only the record tells what is wrong.
+DadoFalho registrado(const char* nome, const char* sql, const char* problema)
+{
+    return {nome, sql, "|C190|000|2101|12,00|650,00|650,00|78,00|0,00|0,00|0,00|0,00||", "\x01", problema};
+}
+
 class DocumentoFalho : public BlocoC100Test, public ::testing::WithParamInterface<DadoFalho> {};
 
 TEST_P(DocumentoFalho, IsWrittenWhollyAndRecorded)
@@ -667,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
                   "|C170|2|M4000|Fita adesiva|-5,00000|PC|400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
                   "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
-                  "\x01", "C170\tQTD\tquantidade negativa\t1001\t-5"},
+                  "\x01", "C170\tQTD\tnúmero negativo num campo sem sinal\t1001\t-5,00000"},
         DadoFalho{"QuantidadeNula",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = NULL
                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
@@ -681,6 +688,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "|C170|2|M4000|Fita adesiva|5,00000||400,00|0,00|1|090|2556|2556|0,00|0,00|0,00|0,00|0,00|"
                   "0,00|0|49||0,00|0,00|0,00|50|400,00|1,6500|||6,60|50|400,00|7,6000|||30,40||0,00|",
                   "\x01", "C170\tUNID\tcampo obrigatório vazio\t1001\t"},
+        // What a field's check finds, on a line written as it stands: a key
+        // of the declarant's own on a supplier's invoice, an exit CFOP on an
+        // entry, a participant's CNPJ with wrong check digits, an issue date
+        // after the period.
+        registrado("ChaveDoInformanteNumaNotaDeTerceiro",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CHAVE = '35230111222333000181550010000010011000010016'
+                       WHERE NUMERO = '1001';)",
+                   "C100\tCHV_NFE\tchave de acesso de outro emitente\t1001\t35230111222333000181550010000010011000010016"),
+        registrado("CfopDeSaidaNumaEntrada",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101'
+                       WHERE NUMERO = '1001' AND CODIGO_MATERIAL = 4000;)",
+                   "C190\tCFOP\tCFOP de saída num documento de entrada\t1001\t5101"),
+        registrado("CnpjDoParticipanteErrado",
+                   R"(UPDATE "KORVA_VEN.ENTIDADE" SET CPF_CNPJ = '33.444.555/0001-06' WHERE ID_ENTIDADE = 20;)",
+                   "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"),
+        registrado("EmitidaDepoisDoPeriodo",
+                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
+                   "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"),
         // The row the document's totals leave out is not written under it either.
         DadoFalho{"ItemForaDoPeriodo",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'

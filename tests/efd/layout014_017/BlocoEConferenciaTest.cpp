@@ -1,7 +1,8 @@
 // The E110 self-check: after block E, the adjustment sums of E110 are
 // compared with the E111, C197 and D197 lines written, VL_ICMS_RECOLHER and
-// DEB_ESP with the E116 lines, and every difference goes to key 20 while
-// the file keeps what was written.
+// DEB_ESP with the E116 lines, the total debits and credits with the C190
+// lines, and every difference goes to key 20 while the file keeps what was
+// written.
 #include "Fixture017.h"
 
 #include <efd/layout014_017/BlocoEEFD017.h>
@@ -77,6 +78,16 @@ const std::string kEspecial =
     linhas("(1, 100, 5, 60, 'h', 'MS050009', 'M', 0, NULL, NULL)") +
     R"(UPDATE "KORVA_FIS.EMPRESA" SET GERA_EXTRA_APURACAO_DIFAL_E110 = 1 WHERE CODIGO_EMPRESA = 1;)";
 const std::string kDocumento = linhas("(1, 100, 1, 15, 'g', 'MS300001', 'M', 0, NULL, NULL)");
+// The documents' ICMS and what closing stored of it (VALOR_SAIDA and
+// VALOR_ENTRADA become E110's VL_TOT_DEBITOS and VL_TOT_CREDITOS).
+const std::string kNotas = R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = 588.24, VALOR_ICMS = 100 WHERE NUMERO = '4501';
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET BASE_CALCULO_ICMS = 500, VALOR_ICMS = 60
+ WHERE NUMERO = '123' AND CODIGO_MATERIAL = 2000;)";
+const std::string kNotasComoNoFechamento =
+    kNotas + R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET VALOR_SAIDA = 100, VALOR_ENTRADA = 60 WHERE ID_APURACAO_ICMS = 100;)";
+const std::string kNotasAlteradasDepoisDoFechamento =
+    kNotas + R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET VALOR_SAIDA = 80, VALOR_ENTRADA = 75 WHERE ID_APURACAO_ICMS = 100;)";
 
 INSTANTIATE_TEST_SUITE_P(
     Linhas, ConferenciaPelaExportacao,
@@ -98,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         // company counts extra-assessment debits there), and no E116 pays it.
         Caso{"DebitoEspecialDigitado", kEspecial.c_str(), {QStringLiteral("E116 DEB_ESP|60")}},
         // A document adjustment code needs C197 lines, which this month has none of.
-        Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(), {QStringLiteral("E110 VL_AJ_DEBITOS|15")}}),
+        Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(), {QStringLiteral("E110 VL_AJ_DEBITOS|15")}},
+        // E110's totals are the C190 lines' ICMS, exits and entries by CFOP...
+        Caso{"NotasComoNoFechamento", kNotasComoNoFechamento.c_str(), {}},
+        // ...until a document changes after closing stored them.
+        Caso{"NotasAlteradasDepoisDoFechamento", kNotasAlteradasDepoisDoFechamento.c_str(),
+             {QStringLiteral("E110 VL_TOT_CREDITOS|15"), QStringLiteral("E110 VL_TOT_DEBITOS|-20")}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The C197 side, on a layout of its own: block 0 with only what block E

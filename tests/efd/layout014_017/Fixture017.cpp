@@ -32,19 +32,19 @@ INSERT INTO "KORVA_FIS.SUBSTITUTO_TRIBUTARIO" (CODIGO_EMPRESA, UF, INSCRICAO_EST
 
 INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, RG_INSCRICAO, UF, CEP, ENDERECO,
   NUMERO, COMPLEMENTO, BAIRRO, TELEFONE, E_MAIL, CODIGO_PAIS) VALUES
-  (10, 'Contabilidade Exata Ltda', 'J', '22.333.444/0001-90', NULL, 'MS', '79004-010', 'Av. Afonso  Pena', '2000',
+  (10, 'Contabilidade Exata Ltda', 'J', '22.333.444/0001-81', NULL, 'MS', '79004-010', 'Av. Afonso  Pena', '2000',
    'Sala 5', 'Centro', '(67) 3345-6789', 'contato@exata.com.br', 1),
   (11, 'Maria Souza', 'F', '123.456.789-09', NULL, 'MS', '79002-000', NULL, NULL, NULL, NULL, NULL,
    'maria@exata.com.br', 1),
-  (20, 'Fornecedora Paulista Ltda', 'J', '33.444.555/0001-06', '110.042.490.114', 'SP', '01310-100',
+  (20, 'Fornecedora Paulista Ltda', 'J', '33.444.555/0001-81', '110.042.490.114', 'SP', '01310-100',
    'Av. Paulista', '1500', NULL, 'Bela Vista', NULL, NULL, 1),
   (21, 'João da Silva | Filho', 'F', '529.982.247-25', NULL, 'MS', '79002-000', 'Rua A
 Bloco 2', '12345678901', NULL, 'Jardim', NULL, NULL, 1),
-  (22, 'Comercial Pernambucana de Alimentos e Bebidas do Nordeste Ltda EPP', 'J', '55.666.777/0001-10',
+  (22, 'Comercial Pernambucana de Alimentos e Bebidas do Nordeste Ltda EPP', 'J', '55.666.777/0001-81',
    '0321418-40', 'PE', '50030-230', 'Rua da Aurora', '300', NULL, 'Boa Vista', NULL, NULL, 1),
-  (23, 'Distribuidora Errada Ltda', 'J', '66.777.888/0001-01', '28.040.538-4', 'MS', '79002-000', 'Rua C', '9',
+  (23, 'Distribuidora Errada Ltda', 'J', '66.777.888/0001-81', '28.040.538-4', 'MS', '79002-000', 'Rua C', '9',
    NULL, 'Centro', NULL, NULL, 1),
-  (24, 'Cliente Cancelado Ltda', 'J', '77.888.999/0001-02', 'ISENTO', 'MS', '79002-000', 'Rua D', '1',
+  (24, 'Cliente Cancelado Ltda', 'J', '77.888.999/0001-81', 'ISENTO', 'MS', '79002-000', 'Rua D', '1',
    NULL, 'Centro', NULL, NULL, 1);
 INSERT INTO "KORVA_FIN.CLIENTE" (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (500, 21);
 
