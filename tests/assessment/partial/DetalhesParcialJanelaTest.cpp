@@ -150,7 +150,7 @@ TEST_F(DetalhesParcialJanelaTest, CadaLinkAbreSuaCategoriaNaLinhaCerta)
     ASSERT_EQ(links.size(), 21u);
     int vistos = 0;
     comParcial([&](P& p) {
-        ASSERT_EQ(p.Q_ResumoIcmsST.rowCount(), 2);
+        ASSERT_EQ(p.Q_ResumoIcmsST.rowCount(), 3); // with the demo's own (PR)
         ASSERT_EQ(p.Q_ResumoDIFAL.rowCount(), 2);
         for (const LinkDetalhes& l : links) {
             SCOPED_TRACE(l.detalhe);
@@ -202,13 +202,14 @@ TEST_F(DetalhesParcialJanelaTest, CadaLinkAbreSuaCategoriaNaLinhaCerta)
         }
     });
     EXPECT_EQ(vistos, 21);
-    // The principal's own lines are untouched; the partial's are its own.
+    // The principal's own lines are untouched; the partial's are its own
+    // (the six typed and the presumed credit of its computation).
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM"
-                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 6);
+                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 7);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI_ITEM"
                                               " WHERE ID_APURACAO_IPI = 4")).toInt(), 5);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM"
-                                              " WHERE ID_APURACAO_ICMS_ST = 9102 AND ID_APURACAO_ICMS = 4")).toInt(), 5);
+                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 5);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_DIFAL_ITEM"
                                               " WHERE ID_APURACAO_DIFAL = 9202")).toInt(), 5);
 }
