@@ -4,7 +4,8 @@
 --   OD other debits, EC credit reversals, OC other credits, ED debit
 --   reversals, DE deductions.
 -- ICMS (section ICMS): the lines of the assessment and of its partials, the
--- main assessment's copies of partial lines left out; other debits without
+-- main assessment's copies of partial lines and the partials' automatic lines
+-- left out; other debits without
 -- extra-assessment codes and without fund lines ('F'); deductions of lines
 -- with a stored ORIGEM other than 'U'. IPI (section IPI) likewise. ST and
 -- DIFAL (sections ST, DIFAL): the lines of every state row of the assessment,
@@ -27,6 +28,7 @@ linhas AS (
     JOIN KORVA_FIS.HISTORICO_ICMS h ON h.ID_HISTORICO_ICMS = i.ID_HISTORICO_ICMS
    WHERE i.ID_APURACAO_ICMS IN (SELECT ID FROM apuracoes)
      AND i.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
+     AND (i.ID_APURACAO_ICMS = :ID_APURACAO OR COALESCE(i.AUTOMATICO, 0) = 0)
   /*ICMS(F)*/
   /*IPI(R)
   SELECT 0 AS PAI, h.ID_HISTORICO_IPI AS ID_HISTORICO, h.TIPO, COALESCE(h.ESTORNO, 0) AS ESTORNO, 0 AS EXTRA,

@@ -94,38 +94,43 @@ void CalculoApuracao::GerarApuracaoDIFAL(double idApuracao)
 
 CalculoApuracao::Resultado CalculoApuracao::Apura(double idApuracao, const QDate& vencimentoFundeinfra)
 {
-    const DadosApuracao a = DadosApuracao::le(db_, idApuracao);
-    if (a.fechada)
-        throw RecusaApuracao(QString::fromUtf8(kTextoApuracaoFechada));
-
     Resultado r;
     {
-        // One transaction for the whole run; leaving the scope without the
-        // commit rolls back every step already taken.
-        kdb::Transaction t(db_);
-        db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES WHERE ID_APURACAO_ICMS = :ID"),
-                    {{QStringLiteral("ANO"), a.dataInicial.year()},
-                     {QStringLiteral("MES"), a.dataInicial.month()},
-                     {QStringLiteral("ID"), idApuracao}});
-        GerarApuracaoIcmsFeef(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
-        r.fundersulApurado = GerarApuracaoFundersul(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
-        GerarApuracaoFundeinfra(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal, vencimentoFundeinfra);
-        GerarApuracaoIcmsST(idApuracao);
-        GerarApuracaoDIFAL(idApuracao);
-        Pr_GerarApuracaoCreditoPresumido(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
-
-        // The stamp, then the IPI row with it.
-        db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_APURACAO = USER, DATA_APURACAO = SYSDATE"
-                                   " WHERE ID_APURACAO_ICMS = :ID"),
-                    {{QStringLiteral("ID"), idApuracao}});
-        const DadosApuracao apurada = DadosApuracao::le(db_, idApuracao);
-        const ResumoApuracao resumo =
-            ResumoApuracao::abre(db_, apurada.dataInicial, apurada.dataFinal, apurada.codigoEmpresa, idApuracao);
-        GravaApuracaoIPI::grava(db_, idApuracao, apurada.dataApuracao, resumo);
+        // One transaction for the whole run, the closed test included; leaving
+        // the scope without the commit rolls back every step already taken.
+        kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
+        r.fundersulApurado = ApuraNaTransacao(idApuracao, vencimentoFundeinfra);
         t.commit();
     }
     r.avisos = AvisosDiferencialAliquota(idApuracao);
     return r;
+}
+
+bool CalculoApuracao::ApuraNaTransacao(double idApuracao, const QDate& vencimentoFundeinfra)
+{
+    const DadosApuracao a = DadosApuracao::le(db_, idApuracao);
+    if (a.fechada)
+        throw RecusaApuracao(QString::fromUtf8(kTextoApuracaoFechada));
+    db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES WHERE ID_APURACAO_ICMS = :ID"),
+                {{QStringLiteral("ANO"), a.dataInicial.year()},
+                 {QStringLiteral("MES"), a.dataInicial.month()},
+                 {QStringLiteral("ID"), idApuracao}});
+    GerarApuracaoIcmsFeef(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+    const bool fundersul = GerarApuracaoFundersul(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+    GerarApuracaoFundeinfra(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal, vencimentoFundeinfra);
+    GerarApuracaoIcmsST(idApuracao);
+    GerarApuracaoDIFAL(idApuracao);
+    Pr_GerarApuracaoCreditoPresumido(a.codigoEmpresa, idApuracao, 0, a.dataInicial, a.dataFinal);
+
+    // The stamp, then the IPI row with it.
+    db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_APURACAO = USER, DATA_APURACAO = SYSDATE"
+                               " WHERE ID_APURACAO_ICMS = :ID"),
+                {{QStringLiteral("ID"), idApuracao}});
+    const DadosApuracao apurada = DadosApuracao::le(db_, idApuracao);
+    const ResumoApuracao resumo =
+        ResumoApuracao::abre(db_, apurada.dataInicial, apurada.dataFinal, apurada.codigoEmpresa, idApuracao);
+    GravaApuracaoIPI::grava(db_, idApuracao, apurada.dataApuracao, resumo);
+    return fundersul;
 }
 
 QStringList CalculoApuracao::AvisosDiferencialAliquota(double idApuracao)

@@ -6,7 +6,9 @@
 //
 // The whole run is one transaction, stamped (USUARIO_APURACAO, DATA_APURACAO)
 // at its end: a failing step rolls everything back, so a half-failed run never
-// looks computed. A run replaces only the procedures' own automatic lines and
+// looks computed. The transaction takes the write lock before the closed test
+// reads the row, so an assessment another user closes meanwhile is never
+// computed. A run replaces only the procedures' own automatic lines and
 // keeps the user's lines, payment data and edited due dates.
 #include "DadosApuracao.h"
 
@@ -29,8 +31,12 @@ public:
     // `vencimentoFundeinfra` is the due date shown in the FUNDEINFRA tab
     // (invalid: the lines keep theirs or get the computed one).
     // Throws RecusaApuracao for a closed assessment (nothing runs),
-    // kdb::DbError or FrameworkError when a step fails (everything rolled back).
+    // kdb::DbError or FrameworkError when a step fails (everything rolled back),
+    // kdb::DbError (busy()) when another user holds the database past the wait.
     Resultado Apura(double idApuracao, const QDate& vencimentoFundeinfra = {});
+    // The steps of Apura but the DIFAL warnings, on the caller's transaction,
+    // which holds the write lock and commits; returns whether FUNDERSUL ran.
+    bool ApuraNaTransacao(double idApuracao, const QDate& vencimentoFundeinfra);
 
     // Q_DiferencialAliquota: the warning about the DIFAL payment codes of the
     // book parameters, when the assessment's company has such entries.

@@ -107,6 +107,9 @@ bool FechamentoApuracao::ExisteApuracaoAnteriorDataFechamento(const DadosApuraca
 
 void FechamentoApuracao::Fecha(double idApuracao)
 {
+    // The write lock first: the checks and the summary read below stay true
+    // until the commit, whatever another user closes or reopens meanwhile.
+    kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
     const DadosApuracao a = DadosApuracao::le(db_, idApuracao);
     if (a.fechada)
         recusa(QString::fromUtf8(kJaFechada));
@@ -128,7 +131,6 @@ void FechamentoApuracao::Fecha(double idApuracao)
     const ResumoEstados fcp = ResumoEstados::abre(db_, ResumoEstados::Tipo::Fcp, a.id);
     verificaEstados(fcp);
 
-    kdb::Transaction t(db_);
     const auto v = [&](const char* coluna) { return QVariant(resumo[QString::fromLatin1(coluna)]); };
     db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES,"
                                " DATA_FECHAMENTO = SYSDATE, USUARIO_FECHAMENTO = USER,"
@@ -181,13 +183,13 @@ void FechamentoApuracao::Fecha(double idApuracao)
 
 void FechamentoApuracao::Reabre(double idApuracao)
 {
+    kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
     const DadosApuracao a = DadosApuracao::le(db_, idApuracao);
     if (a.dataInicial.year() < 2012)
         recusa(QString::fromUtf8(kReabrirAntes2012));
     if (ExisteApuracaoPosterior(a, a.dataFinal))
         recusa(QString::fromUtf8(kPosterioresFechados));
 
-    kdb::Transaction t(db_);
     const kdb::Params id{{QStringLiteral("ID"), a.id}};
     db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_FECHAMENTO = NULL, DATA_FECHAMENTO = NULL"
                                " WHERE ID_APURACAO_ICMS = :ID OR ID_APURACAO_ICMS IN (SELECT r.ID_APURACAO_ICMS_PARCIAL"
@@ -202,10 +204,13 @@ void FechamentoApuracao::Reabre(double idApuracao)
 
 QString FechamentoApuracao::FechaOuReabre(double idApuracao)
 {
-    if (DadosApuracao::le(db_, idApuracao).fechada) {
+    // The choice is read under the same lock as the work it chooses.
+    kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
+    const bool fechada = DadosApuracao::le(db_, idApuracao).fechada;
+    if (fechada)
         Reabre(idApuracao);
-        return QStringLiteral("Fechar");
-    }
-    Fecha(idApuracao);
-    return QStringLiteral("Reabrir");
+    else
+        Fecha(idApuracao);
+    t.commit();
+    return fechada ? QStringLiteral("Fechar") : QStringLiteral("Reabrir");
 }

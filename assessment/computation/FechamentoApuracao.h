@@ -7,7 +7,10 @@
 // freezes the ICMS results of the summary into it, writes the IPI row and the
 // ST, DIFAL and FCP totals, and closes the partial assessments with the same
 // stamps. Reopening clears the stamps of the assessment and its partials, in
-// the assessment and IPI tables, in one transaction. Every refusal throws
+// the assessment and IPI tables, in one transaction. Each transaction takes
+// the database's write lock before its checks read anything, so two users
+// closing and reopening at once run one after the other (the second waits
+// for the busy timeout, then gets kdb::DbError busy()). Every refusal throws
 // FrameworkError with the text the user reads and writes nothing.
 #include "DadosApuracao.h"
 

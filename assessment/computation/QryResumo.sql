@@ -7,7 +7,10 @@
 -- :ID_APURACAO_PRINCIPAL      PARCIAL: its principal, never the source of the opening balance
 -- Invoices: every company with the same trimmed CNPJ (and the company itself).
 -- Lines: a principal's copies of partial lines (ID_APURACAO_ICMS_ITEM_PARCIAL)
--- are left out, the partial's own lines count once. Null EXTRA_APURACAO reads 0,
+-- are left out, the partial's own lines count once. A partial's automatic
+-- lines (AUTOMATICO 1) do not count in its principal: they come from the
+-- partial's documents, which the principal's own automatic lines already
+-- cover for the whole month, so a document counts once. Null EXTRA_APURACAO reads 0,
 -- Null ORIGEM 'M'. ResumoApuracao rounds each column once, to 2 decimals half
 -- away from zero.
 --   D = debit + other debits + credit reversals            TOTAL_DEBITO_IMPOSTO_*
@@ -53,7 +56,8 @@ linhas_icms AS (
     FROM KORVA_FIS.APURACAO_ICMS_ITEM i
     JOIN KORVA_FIS.HISTORICO_ICMS h ON h.ID_HISTORICO_ICMS = i.ID_HISTORICO_ICMS
    WHERE /*PRINCIPAL(I)*/i.ID_APURACAO_ICMS IN (SELECT ID FROM apuracoes)
-     AND i.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL/*PRINCIPAL(F)*//*PARCIAL(R) i.ID_APURACAO_ICMS = ::ID_APURACAO PARCIAL(R)*/
+     AND i.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
+     AND (i.ID_APURACAO_ICMS = :ID_APURACAO OR COALESCE(i.AUTOMATICO, 0) = 0)/*PRINCIPAL(F)*//*PARCIAL(R) i.ID_APURACAO_ICMS = ::ID_APURACAO PARCIAL(R)*/
 ),
 linhas_ipi AS (
   SELECT h.TIPO, COALESCE(h.ESTORNO, 0) AS ESTORNO, COALESCE(i.VALOR, 0) AS VALOR

@@ -481,18 +481,34 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::btnApurarClick()
             janela_->Altera();
             throw;
         }
-        // The stamps the run stored come back into the row being edited.
-        janela_->linha().refresh(QStringLiteral("ID_APURACAO_ICMS"));
-        if (!janela_->linha().locate(QStringLiteral("ID_APURACAO_ICMS"), id))
+        if (!mostraApuracao(id, resultado.avisos))
             return;
-        janela_->Altera();
-        for (const QString& aviso : std::as_const(resultado.avisos))
-            dialogs::warning(aviso, janela_);
     }
     if (!emEdicao(janela_->linha()) && janela_->linhaAberta())
         janela_->Altera();
     if (janela_->idAtual() != 0)
         janela_->CarregaTela();
+    TabSheet4Show();
+    janela_->repinta();
+}
+
+bool TF_ApuracaoIcmsIPIDetalheFechamento::mostraApuracao(double id, const QStringList& avisos)
+{
+    // The stamps the run stored come back into the row being edited.
+    janela_->linha().refresh(QStringLiteral("ID_APURACAO_ICMS"));
+    if (!janela_->linha().locate(QStringLiteral("ID_APURACAO_ICMS"), id))
+        return false;
+    janela_->Altera();
+    for (const QString& aviso : avisos)
+        dialogs::warning(aviso, janela_);
+    return true;
+}
+
+void TF_ApuracaoIcmsIPIDetalheFechamento::mostraApuracaoDaParcial(const QStringList& avisos)
+{
+    if (!mostraApuracao(janela_->idAtual(), avisos))
+        return;
+    janela_->CarregaTela();
     TabSheet4Show();
     janela_->repinta();
 }

@@ -5,6 +5,7 @@
 // the window's queries; it sets their SQL and payment writes. The handlers
 // save the row first, call the headless classes of this folder on the stored
 // row and reload the screen from what they stored.
+#include <QStringList>
 #include <QWidget>
 
 class DbLabel;
@@ -83,12 +84,18 @@ public:
     void refreshResumos();
 
     void btnApurarClick();
+    // After a partial's run that computed this assessment too: its stamps,
+    // the DIFAL warnings and the screen, as after "&Apurar".
+    void mostraApuracaoDaParcial(const QStringList& avisos);
     void btnReabrirClick();
     void btnImprimirApuracaoClick();
     void TabSheet4Show();
     void btnVisualizarDocInconsistenciasClick();
 
 private:
+    // Reads the stored row `id` back into the window (false when it is gone)
+    // and shows the warnings.
+    bool mostraApuracao(double id, const QStringList& avisos);
     void monta(QWidget* arquivos);
     QWidget* montaResultado();
     QWidget* montaImpostos();

@@ -4,6 +4,8 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/computation/ResumoApuracao.h>
+#include <assessment/partial/CalculoApuracaoParcial.h>
+#include <framework/core/FrameworkError.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -65,6 +67,26 @@ void apuraEFecha(kdb::Connection& db, double id, const QDateTime& apurada, const
     FechamentoApuracao(db).Fecha(id);
 }
 
+void apuraParcial(kdb::Connection& db, double id, const QDateTime& apurada, const QString& usuario)
+{
+    sqlite3* handle = db.handle();
+    SessaoTemporaria sessao(handle, usuario);
+    erp::setClock(handle, apurada);
+    CalculoApuracaoParcial calculo(db);
+    const QDate hoje = apurada.date();
+    try {
+        calculo.Apura(id, {}, hoje);
+        return;
+    } catch (const FrameworkError&) {
+        // The run asks for the payment data of the states it found due.
+    }
+    const kdb::Params p{{QStringLiteral("ID"), id}};
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoIcmsDemo.sql")), p);
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoStDemo.sql")), p);
+    db.execute(assessmentSql(QStringLiteral("demo/Upd_PagamentoDifalDemo.sql")), p);
+    calculo.Apura(id, {}, hoje);
+}
+
 void preencheResumoDIEF(kdb::Connection& db, double id)
 {
     kdb::Query a(db, QStringLiteral("SELECT DATA_INICIAL, DATA_FINAL, CODIGO_EMPRESA FROM KORVA_FIS.APURACAO_ICMS "
@@ -119,6 +141,9 @@ void criaDemo(sqlite3* db)
     // The Sintegra companies' January: Mato Grosso do Sul and São Paulo.
     apuraEFecha(c, 3001, quando(2023, 2, 2, 9, 30), quando(2023, 2, 6, 14, 10));
     apuraEFecha(c, 3101, quando(2023, 2, 2, 10, 0), quando(2023, 2, 6, 14, 25));
+    // March's first half, computed on the 16th (March itself with it: it had
+    // never been computed); March stays open.
+    apuraParcial(c, 4, quando(2023, 3, 16, 9, 15));
     // The Pará group's February, whose DIEF the demo shows.
     apuraEFecha(c, 800001, quando(2023, 3, 1, 9, 30), quando(2023, 3, 3, 16, 10));
     preencheResumoDIEF(c, 800001);

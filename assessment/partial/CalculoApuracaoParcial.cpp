@@ -43,39 +43,48 @@ CalculoApuracaoParcial::CalculoApuracaoParcial(kdb::Connection& db)
 }
 
 CalculoApuracaoParcial::Resultado CalculoApuracaoParcial::Apura(double idParcial, const QDate& vencimentoIcms,
-                                                                const QDate& hoje)
+                                                                const QDate& hoje,
+                                                                const QDate& vencimentoFundeinfraPrincipal)
 {
-    const DadosApuracao a = DadosApuracao::le(db_, idParcial);
-    if (a.fechada)
-        throw RecusaApuracao(QString::fromUtf8(kParcialFechada));
     Resultado r;
-    r.idPrincipal = ApuracaoParcialVinculo::principal(db_, idParcial);
-    if (r.idPrincipal == 0)
-        throw FrameworkError(QStringLiteral("Apuração %1 não é uma apuração parcial.").arg(idParcial, 0, 'f', 0));
-    const DadosApuracao p = DadosApuracao::le(db_, r.idPrincipal);
-    r.principalNuncaApurada = !p.apurada;
-
     CalculoApuracao calculo(db_);
-    const kdb::Params id{{QStringLiteral("ID"), idParcial}};
-    kdb::Transaction t(db_);
-    db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES WHERE ID_APURACAO_ICMS = :ID"),
-                {{QStringLiteral("ANO"), a.dataInicial.year()},
-                 {QStringLiteral("MES"), a.dataInicial.month()},
-                 {QStringLiteral("ID"), idParcial}});
-    calculo.GerarApuracaoIcmsFeef(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal);
-    calculo.GerarApuracaoFundeinfra(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal,
-                                    vencimentoIcms.isValid() ? vencimentoIcms : hoje);
-    calculo.Pr_GerarApuracaoCreditoPresumido(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal);
-    calculo.GerarApuracaoIcmsST(idParcial);
-    calculo.GerarApuracaoDIFAL(idParcial);
+    DadosApuracao p;
+    {
+        kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
+        const DadosApuracao a = DadosApuracao::le(db_, idParcial);
+        if (a.fechada)
+            throw RecusaApuracao(QString::fromUtf8(kParcialFechada));
+        r.idPrincipal = ApuracaoParcialVinculo::principal(db_, idParcial);
+        if (r.idPrincipal == 0)
+            throw FrameworkError(QStringLiteral("Apuração %1 não é uma apuração parcial.").arg(idParcial, 0, 'f', 0));
+        p = DadosApuracao::le(db_, r.idPrincipal);
+        db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES WHERE ID_APURACAO_ICMS = :ID"),
+                    {{QStringLiteral("ANO"), a.dataInicial.year()},
+                     {QStringLiteral("MES"), a.dataInicial.month()},
+                     {QStringLiteral("ID"), idParcial}});
+        calculo.GerarApuracaoIcmsFeef(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal);
+        calculo.GerarApuracaoFundeinfra(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal,
+                                        vencimentoIcms.isValid() ? vencimentoIcms : hoje);
+        calculo.Pr_GerarApuracaoCreditoPresumido(p.codigoEmpresa, p.id, idParcial, a.dataInicial, a.dataFinal);
+        calculo.GerarApuracaoIcmsST(idParcial);
+        calculo.GerarApuracaoDIFAL(idParcial);
+        t.commit();
+    }
+
+    kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
     // The stamp is the partial's own: the principal keeps its last computation.
     db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET USUARIO_APURACAO = USER, DATA_APURACAO = SYSDATE"
                                " WHERE ID_APURACAO_ICMS = :ID"),
-                id);
-    const DadosApuracao apurada = DadosApuracao::le(db_, idParcial);
-    GravaApuracaoIPI::grava(db_, idParcial, apurada.dataApuracao,
-                            ResumoParcial::abre(db_, a.dataInicial, a.dataFinal, a.codigoEmpresa, idParcial, p.id));
+                {{QStringLiteral("ID"), idParcial}});
+    concluiNaTransacao(idParcial);
+    // A principal never computed is computed with it, as its own button would.
+    if (!DadosApuracao::le(db_, r.idPrincipal).apurada) {
+        calculo.ApuraNaTransacao(r.idPrincipal, vencimentoFundeinfraPrincipal);
+        r.principalApurada = true;
+    }
     t.commit();
+    if (r.principalApurada)
+        r.avisos = calculo.AvisosDiferencialAliquota(r.idPrincipal);
     return r;
 }
 
@@ -103,6 +112,13 @@ void CalculoApuracaoParcial::verificaPagamentos(const DadosApuracao& a)
 
 void CalculoApuracaoParcial::Conclui(double idParcial)
 {
+    kdb::Transaction t(db_, kdb::Transaction::Mode::Write);
+    concluiNaTransacao(idParcial);
+    t.commit();
+}
+
+void CalculoApuracaoParcial::concluiNaTransacao(double idParcial)
+{
     const DadosApuracao a = DadosApuracao::le(db_, idParcial);
     if (FechamentoApuracao(db_).ExisteApuracaoAnteriorDataFechamento(a))
         throw FrameworkError(QString::fromUtf8(FechamentoApuracao::kApurarNovamente));
@@ -111,7 +127,6 @@ void CalculoApuracaoParcial::Conclui(double idParcial)
     const double principal = ApuracaoParcialVinculo::principal(db_, idParcial);
     const ResumoApuracao resumo = ResumoParcial::abre(db_, a.dataInicial, a.dataFinal, a.codigoEmpresa, idParcial, principal);
     const auto v = [&](const char* coluna) { return QVariant(resumo[QString::fromLatin1(coluna)]); };
-    kdb::Transaction t(db_);
     db_.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ANO = :ANO, MES = :MES,"
                                " SALDO_CREDOR_PERIODO_ANTERIOR = :SCA, SALDO_CREDOR_TRANSPORTAR = :SCT,"
                                " TOTAL_DEBITO = :TD, TOTAL_CREDITO = :TC, SALDO_DEVEDOR = :SD, IMPOSTO_RECOLHER = :IR,"
@@ -136,5 +151,4 @@ void CalculoApuracaoParcial::Conclui(double idParcial)
     // overwrites the rows of the other origin.
     for (ResumoEstados::Tipo tipo : {ResumoEstados::Tipo::IcmsSt, ResumoEstados::Tipo::Difal, ResumoEstados::Tipo::Fcp})
         GravaResumoEstados::grava(db_, ResumoEstados::abre(db_, tipo, idParcial));
-    t.commit();
 }

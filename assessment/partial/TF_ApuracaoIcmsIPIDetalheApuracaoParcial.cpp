@@ -424,7 +424,10 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::abreResumo()
     QryResumo.close();
     const kdb::Dataset& p = parcial();
     const QVariant principal = p.field(QStringLiteral("ID_APURACAO_ICMS_PRINCIPAL")).value;
-    if (p.state() == State::Insert)
+    // A partial never computed (new, or its first run refused) shows no
+    // figures: only a computation stores results.
+    const kdb::Field apurada = p.field(QStringLiteral("DATA_APURACAO"));
+    if (p.state() == State::Insert || apurada.isNull() || apurada.asString().trimmed().isEmpty())
         ResumoParcial::liga(QryResumo, kdb::isoDate(dtpDataInicial->date()), kdb::isoDate(dtpDataFinal->date()), 0, 0,
                             principal);
     else
@@ -531,14 +534,6 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         GravaParcial();
         Altera();
     }
-    CalculoApuracaoParcial calculo(Data_Base());
-    CalculoApuracaoParcial::Resultado r;
-    try {
-        r = calculo.Apura(idParcial(), ddeDataVencimentoIcms->date(), QDate::currentDate());
-    } catch (const RecusaApuracao& e) {
-        dialogs::information(e.message(), this);
-        dialogs::abortSilently();
-    }
     const auto releLinha = [&] {
         p.refresh(QStringLiteral("ID_APURACAO_ICMS"));
         if (p.recNo() >= 0 && !emEdicao(p))
@@ -548,14 +543,25 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::btnApurarClick()
         AtualizaTelaParcial();
         binder_->refresh();
     };
-    releLinha();
-    // A principal never computed is computed now, as its own button would.
-    if (r.principalNuncaApurada) {
-        detalhe_->fechamento->btnApurarClick();
+    // The whole run is one transaction: after a refusal the window shows
+    // again what is stored, so nothing looks computed that was not.
+    CalculoApuracaoParcial::Resultado r;
+    try {
+        r = CalculoApuracaoParcial(Data_Base())
+                .Apura(idParcial(), ddeDataVencimentoIcms->date(), QDate::currentDate(),
+                       detalhe_->dataEditor(detalhe_->fechamento->DBDateEdit2));
+    } catch (const RecusaApuracao& e) {
         releLinha();
+        dialogs::information(e.message(), this);
+        dialogs::abortSilently();
+    } catch (...) {
+        releLinha();
+        throw;
     }
-    calculo.Conclui(idParcial());
     releLinha();
+    // A principal never computed was computed with it: its window shows so.
+    if (r.principalApurada)
+        detalhe_->fechamento->mostraApuracaoDaParcial(r.avisos);
     repaint();
 }
 

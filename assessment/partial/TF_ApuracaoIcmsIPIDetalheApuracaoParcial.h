@@ -77,7 +77,8 @@ public:
     void abreDetalhes(const LinkDetalhes& link);
     void AtualizaTelaParcial();
     void AtivaDesativaCampos(const QString& Tipo, bool ativa);
-    // Reopens the partial's summary for the row (a new row shows none).
+    // Reopens the partial's summary for the row (a new row or one never
+    // computed shows none).
     void abreResumo();
 
 protected:

@@ -142,6 +142,28 @@ void Connection::startTransaction()
         raise(QStringLiteral("BEGIN"));
 }
 
+bool Connection::holdsWriteLock()
+{
+    return sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE;
+}
+
+void Connection::takeWriteLock()
+{
+    if (!inTransaction() || holdsWriteLock())
+        return;
+    // SQLite has no statement that only takes the lock: writing the header's
+    // user version back unchanged does, and changes nothing else.
+    sqlite3_stmt* st = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(db_, "PRAGMA main.user_version", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    const QByteArray sql = "PRAGMA main.user_version = " + QByteArray::number(version);
+    if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        raise(QStringLiteral("BEGIN"));
+}
+
 void Connection::commit()
 {
     if (!inTransaction())

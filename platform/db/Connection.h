@@ -57,7 +57,14 @@ public:
     QString rewrite(const QString& sql);
 
     bool inTransaction();
+    // BEGIN IMMEDIATE: the write lock first (see Transaction).
     void startTransaction();
+    // Whether this connection's open transaction holds the write lock.
+    bool holdsWriteLock();
+    // Inside an open transaction: takes the write lock when it is not held
+    // yet. Throws DbError (busy()) when another connection holds it or wrote
+    // since this transaction's first read.
+    void takeWriteLock();
     void commit();
     void rollback();
 

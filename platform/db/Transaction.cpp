@@ -2,12 +2,14 @@
 
 namespace kdb {
 
-Transaction::Transaction(Connection& c)
+Transaction::Transaction(Connection& c, Mode mode)
     : conn_(c)
 {
     if (!conn_.inTransaction()) {
         conn_.startTransaction();
         started_ = true;
+    } else if (mode == Mode::Write) {
+        conn_.takeWriteLock();
     }
 }
 

@@ -292,6 +292,8 @@ TEST_F(LinhasAjusteTest, ParcialCodigoRepetidoEExclusaoDasCopias)
 // IPI lines typed before the first computation are listed, and counted once it runs.
 TEST_F(DemoMesFixture, LinhasIPIAntesDaPrimeiraApuracao)
 {
+    // March as before its first computation (the demo's computed it with its partial).
+    db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3"));
     ASSERT_EQ(db().selectValue(
                       QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = 3"))
                   .toInt(),

@@ -372,8 +372,8 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
                   QStringLiteral("1 2023/3 1"));
         const int novo = banco(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE DATA_INICIAL = '2023-03-16'")).toInt();
 
-        // Computing the first half: the partial is stamped and, as the
-        // principal was never computed, so is the principal by its own run.
+        // Computing the first half again, with the payment data the demo's
+        // department gave it: the partial is stamped anew.
         ASSERT_TRUE(detalhe->Q_ApuracaoParcial.locate(QStringLiteral("ID_APURACAO_ICMS"), 4));
         janelas[QStringLiteral("F_ApuracaoIcmsIPIDetalheApuracaoParcial")] = [&](QDialog& w) {
             auto& p = static_cast<P&>(w);
@@ -396,8 +396,7 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
         EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = %1").arg(novo)).toInt(), 0);
         EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS")).toInt(), 1);
     });
-    // The first half owes ICMS without payment data: its results wait for it.
-    EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
 // A link that cannot be written takes the new partial's row with it.

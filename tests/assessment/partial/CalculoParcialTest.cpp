@@ -5,6 +5,8 @@
 // totals each by the principal's formulas; and closing the principal closes it.
 #include "../computation/ApuracaoFixture.h"
 
+#include <assessment/book/DadosLivro.h>
+#include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/computation/RecusaApuracao.h>
 #include <assessment/partial/CalculoApuracaoParcial.h>
@@ -76,42 +78,87 @@ TEST_F(CalculoParcialTest, SegundaQuinzenaTomaOSaldoDaPrimeira)
     EXPECT_EQ(r[QStringLiteral("VALOR_IMPOSTO_ICMS_DEBITO")], 500.00);
 }
 
-// The run stamps the partial, not the principal; a due ICMS without payment
-// data is refused before the results reach the row, and accepted once given.
-TEST_F(CalculoParcialTest, ApuraCarimbaAParcialEConcluiComPagamento)
+// A due ICMS without payment data is refused, and the refused run leaves no
+// stamp and no results (its lines and state rows stay, for the payment data
+// of the states they list); with the data the run stamps the partial,
+// copies its results and computes the principal, which never was.
+TEST_F(CalculoParcialTest, RecusaNaoCarimbaEComPagamentoConclui)
 {
-    const CalculoApuracaoParcial::Resultado r = calculo.Apura(20, {}, QDate(2023, 3, 16));
-    EXPECT_EQ(r.idPrincipal, 10);
-    EXPECT_TRUE(r.principalNuncaApurada);
-    EXPECT_EQ(valor(QStringLiteral("SELECT USUARIO_APURACAO || ' ' || DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS"
-                                   " WHERE ID_APURACAO_ICMS = 20")).toString(),
-              QStringLiteral("FISCAL 2023-03-16 08:30:00"));
-    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 10")).isNull());
-    EXPECT_EQ(valor(QStringLiteral("SELECT SALDO_DEVEDOR || '/' || DATA_APURACAO FROM KORVA_FIS.APURACAO_IPI"
-                                   " WHERE ID_APURACAO_IPI = 20")).toString(),
-              QStringLiteral("60.0/2023-03-16"));
-
     try {
-        calculo.Conclui(20);
+        calculo.Apura(20, {}, QDate(2023, 3, 16));
         ADD_FAILURE() << "no refusal";
     } catch (const FrameworkError& e) {
         EXPECT_EQ(e.message(),
                   QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio."));
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT TOTAL_DEBITO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 20")).toDouble(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(DATA_APURACAO, '-') || '/' || TOTAL_DEBITO FROM KORVA_FIS.APURACAO_ICMS"
+                                   " WHERE ID_APURACAO_ICMS = 20")).toString(),
+              QStringLiteral("-/0.0"));
+    EXPECT_EQ(conta(QStringLiteral("KORVA_FIS.APURACAO_IPI"), QStringLiteral("ID_APURACAO_IPI = 20")), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 10")).isNull());
 
     pagamento();
-    calculo.Conclui(20);
+    const CalculoApuracaoParcial::Resultado r = calculo.Apura(20, {}, QDate(2023, 3, 16));
+    EXPECT_EQ(r.idPrincipal, 10);
+    EXPECT_TRUE(r.principalApurada);
+    EXPECT_EQ(valor(QStringLiteral("SELECT USUARIO_APURACAO || ' ' || DATA_APURACAO FROM KORVA_FIS.APURACAO_ICMS"
+                                   " WHERE ID_APURACAO_ICMS = 20")).toString(),
+              QStringLiteral("FISCAL 2023-03-16 08:30:00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SALDO_DEVEDOR || '/' || DATA_APURACAO FROM KORVA_FIS.APURACAO_IPI"
+                                   " WHERE ID_APURACAO_IPI = 20")).toString(),
+              QStringLiteral("60.0/2023-03-16"));
     EXPECT_EQ(valor(QStringLiteral("SELECT VALOR_SAIDA || '|' || VALOR_ENTRADA || '|' || SALDO_CREDOR_PERIODO_ANTERIOR"
                                    " || '|' || TOTAL_DEBITO || '|' || TOTAL_CREDITO || '|' || SALDO_DEVEDOR || '|'"
                                    " || DEDUCAO || '|' || IMPOSTO_RECOLHER || '|' || SALDO_CREDOR_TRANSPORTAR"
                                    " FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 20"))
                   .toString(),
               QStringLiteral("1000.0|300.0|100.0|1000.0|450.0|550.0|20.0|530.0|0.0"));
-    // The principal keeps its own figures and stamps.
+    // The principal is computed (stamped), its results are frozen only by its closing.
     EXPECT_EQ(valor(QStringLiteral("SELECT TOTAL_DEBITO || '/' || COALESCE(USUARIO_APURACAO, '-')"
                                    " FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 10")).toString(),
-              QStringLiteral("0.0/-"));
+              QStringLiteral("0.0/FISCAL"));
+    // A second run finds the principal computed.
+    EXPECT_FALSE(calculo.Apura(20, {}, QDate(2023, 3, 16)).principalApurada);
+}
+
+// A document's credit counts once in the month: the partial's presumed
+// credit of its half month (750.00 of the entry of 05/03) and the principal's
+// of the whole month (750.00 + 100.00 of 20/03) are both automatic lines, and
+// the principal's summary, its book and its closing take the month's 850.00
+// plus the partial's typed 50.00, never the partial's 750.00 again.
+TEST_F(CalculoParcialTest, DocumentoContaUmaVezNoMes)
+{
+    script(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" (CODIGO_EMPRESA, DATA_SAIDA_ENTRADA, COD_SIT,"
+        " ID_HISTORICO_CRED_PRESUMIDO, VALOR_CREDITO_PRESUMIDO) VALUES"
+        " (1, '2023-03-05', '00', 10, 750), (2, '2023-03-20', '00', 10, 100);"));
+    pagamento();
+    CalculoApuracao(db()).Apura(10);
+    calculo.Apura(20, {}, QDate(2023, 3, 16));
+    const auto automaticas = [&](int id) {
+        return valor(QStringLiteral("SELECT group_concat(VALOR, ' ') FROM KORVA_FIS.APURACAO_ICMS_ITEM"
+                                    " WHERE ORIGEM = 'P' AND AUTOMATICO = 1 AND ID_APURACAO_ICMS = %1").arg(id))
+            .toString();
+    };
+    ASSERT_EQ(automaticas(10), QStringLiteral("850.0"));
+    ASSERT_EQ(automaticas(20), QStringLiteral("750.0"));
+
+    EXPECT_EQ(ResumoParcial::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 15), 1, 20, 10)[QStringLiteral("OUTROS_CREDITO_ICMS")],
+              800.00);
+    const ResumoApuracao principal = ResumoApuracao::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 10);
+    EXPECT_EQ(principal[QStringLiteral("OUTROS_CREDITO_ICMS")], 900.00);
+    double livro = 0;
+    for (const DadosLivro::ItemLista& l : DadosLivro::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 10).listasIcms[QStringLiteral("OC")])
+        livro += l.valor;
+    EXPECT_EQ(livro, 900.00);
+
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ID_TABELA_OBRIGACAO_ICMS = 1, CODIGO_RECEITA_EFD = '1015',"
+                                " DATA_VENCIMENTO_RECOLHER = '2023-04-10' WHERE ID_APURACAO_ICMS = 10"));
+    FechamentoApuracao(db()).Fecha(10);
+    // D = 1000 + 500 + 999; C = 300 + 900 + 100 (February) = 1300; E = 20.
+    EXPECT_EQ(valor(QStringLiteral("SELECT TOTAL_CREDITO || '/' || IMPOSTO_RECOLHER FROM KORVA_FIS.APURACAO_ICMS"
+                                   " WHERE ID_APURACAO_ICMS = 10")).toString(),
+              QStringLiteral("1300.0/1179.0"));
 }
 
 TEST_F(CalculoParcialTest, ParcialFechadaNaoApura)
@@ -171,9 +218,8 @@ TEST_F(CalculoParcialTest, EstadoSemPagamentoRecusa)
 // and IPI rows; reopening reopens both; a closed partial is not computed.
 TEST_F(CalculoParcialTest, FechamentoDaPrincipalLevaAParcial)
 {
-    calculo.Apura(20, {}, QDate(2023, 3, 16));
     pagamento();
-    calculo.Conclui(20);
+    calculo.Apura(20, {}, QDate(2023, 3, 16));
     // The principal, computed, with nothing due of its own but the partial's lines and documents.
     db().execute(QStringLiteral("DELETE FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS = 10"));
     db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET DATA_APURACAO = '2023-04-01 08:00:00',"

@@ -1,8 +1,9 @@
 // The partial window over the demo's first half of March, as the user meets
 // it: every "Detalhes" link of its table opens its category window on the
 // partial or on the chosen state's row, a line typed there moves exactly the
-// figure beside the link (and no other state's), and "&Imprimir" opens the
-// book on the partial. KORVA_SHOTS_DIR chooses where the picture goes.
+// figure beside the link (and no other state's), "&Imprimir" opens the
+// book on the partial, and a refused "&Apurar" shows nothing as computed.
+// KORVA_SHOTS_DIR chooses where the picture goes.
 #include "../adjustments/DigitaLinhaAjuste.h"
 #include "../adjustments/LinhasAjusteFixture.h"
 
@@ -11,21 +12,26 @@
 #include <assessment/adjustments/TF_ApuracaoICMSCadHistorico.h>
 #include <assessment/book/DadosLivro.h>
 #include <assessment/book/TF_Apuracao_icms_ipi.h>
+#include <assessment/controls/DbLabel.h>
 #include <assessment/partial/ResumoParcial.h>
 #include <assessment/partial/TF_ApuracaoIcmsIPIDetalheApuracaoParcial.h>
 #include <framework/start/ModalShow.h>
 
 #include <dialogs/ScriptedDialogs.h>
+#include <widgets/DateEditor.h>
 
 #include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -57,17 +63,21 @@ protected:
         LinhasAjusteFixture::TearDown();
     }
     // Opens the detail window on March, then the partial window on the
-    // demo's partial, and runs `corpo` while it is shown; the windows opened
-    // from there go to `janelas` by their object name.
-    void comParcial(const std::function<void(P&)>& corpo)
+    // demo's partial (`nova`: on a new one), and runs `corpo` while it is
+    // shown; the windows opened from there go to `janelas` by their object name.
+    void comParcial(const std::function<void(P&)>& corpo, bool nova = false)
     {
         ModalShow::Scoped modal([&](QDialog& w) {
             if (&w == detalhe) {
                 w.resize(1280, 820);
                 w.show();
                 detalhe->PageControl1->setCurrentWidget(detalhe->TabApuracaoParcial);
-                EXPECT_TRUE(detalhe->Q_ApuracaoParcial.locate(QStringLiteral("ID_APURACAO_ICMS"), 4));
-                detalhe->B_ModificaApuracaoParcial->click();
+                if (nova) {
+                    detalhe->B_IncluiApuracaoParcial->click();
+                } else {
+                    EXPECT_TRUE(detalhe->Q_ApuracaoParcial.locate(QStringLiteral("ID_APURACAO_ICMS"), 4));
+                    detalhe->B_ModificaApuracaoParcial->click();
+                }
                 w.hide();
             } else if (auto* p = qobject_cast<P*>(&w)) {
                 w.resize(1200, 720);
@@ -150,7 +160,7 @@ TEST_F(DetalhesParcialJanelaTest, CadaLinkAbreSuaCategoriaNaLinhaCerta)
     ASSERT_EQ(links.size(), 21u);
     int vistos = 0;
     comParcial([&](P& p) {
-        ASSERT_EQ(p.Q_ResumoIcmsST.rowCount(), 2);
+        ASSERT_EQ(p.Q_ResumoIcmsST.rowCount(), 3); // with the demo's own (PR)
         ASSERT_EQ(p.Q_ResumoDIFAL.rowCount(), 2);
         for (const LinkDetalhes& l : links) {
             SCOPED_TRACE(l.detalhe);
@@ -202,13 +212,14 @@ TEST_F(DetalhesParcialJanelaTest, CadaLinkAbreSuaCategoriaNaLinhaCerta)
         }
     });
     EXPECT_EQ(vistos, 21);
-    // The principal's own lines are untouched; the partial's are its own.
+    // The principal's own lines are untouched; the partial's are its own
+    // (the six typed and the presumed credit of its computation).
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM"
-                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 6);
+                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 7);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI_ITEM"
                                               " WHERE ID_APURACAO_IPI = 4")).toInt(), 5);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ST_ITEM"
-                                              " WHERE ID_APURACAO_ICMS_ST = 9102 AND ID_APURACAO_ICMS = 4")).toInt(), 5);
+                                              " WHERE ID_APURACAO_ICMS = 4")).toInt(), 5);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_DIFAL_ITEM"
                                               " WHERE ID_APURACAO_DIFAL = 9202")).toInt(), 5);
 }
@@ -245,6 +256,60 @@ TEST_F(DetalhesParcialJanelaTest, ImprimirAbreOLivroDaParcial)
     for (const char* c : {"SALDO_CREDOR_ICMS", "TOTAL_CREDITO_IMPOSTO_ICMS", "IMPOSTO_RECOLHER_ICMS",
                           "SALDOCR_TRANS_SEGUINTE_ICMS", "VALOR_IMPOSTO_ICMS_DEBITO"})
         EXPECT_EQ(livro.resumo.valor(QString::fromLatin1(c)), resumo.valor(QString::fromLatin1(c))) << c;
+}
+
+// A date typed into its editor, then Tab, as the user leaves it.
+void digitaData(widgets::DateEditor* editor, const char* digitos)
+{
+    editor->lineEdit()->setFocus();
+    editor->lineEdit()->selectAll();
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(editor->lineEdit(), QString::fromLatin1(digitos));
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Tab);
+}
+
+// "&Apurar" on a new second half (16 to 31 March, dates typed) without its
+// payment data is refused, and the window then shows nothing as computed:
+// no "Última apuração" stamp, no figures, as the database holds none.
+TEST_F(DetalhesParcialJanelaTest, RecusaNaoMostraNadaApurado)
+{
+    comParcial([&](P& p) {
+        QApplication::setActiveWindow(&p);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        digitaData(p.dtpDataInicial, "16032023");
+        digitaData(p.dtpDataFinal, "31032023");
+        ASSERT_EQ(p.dtpDataInicial->date(), QDate(2023, 3, 16));
+        ASSERT_EQ(p.dtpDataFinal->date(), QDate(2023, 3, 31));
+        ASSERT_EQ(detalhe->Q_ApuracaoParcial.field(QStringLiteral("DATA_INICIAL")).asString().left(10),
+                  QStringLiteral("2023-03-16"));
+        p.btnApurar->setFocus();
+        QTest::keyClick(p.btnApurar, Qt::Key_Space);
+
+        ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação")))
+            << erros[0].toStdString();
+        const double id = db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS"
+                                                          " WHERE DATA_INICIAL = '2023-03-16'"))
+                              .toDouble();
+        ASSERT_NE(id, 0);
+        // Nothing stored as computed: no stamp, no results, no IPI row.
+        EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COALESCE(DATA_APURACAO, '-') || '/' || COALESCE(USUARIO_APURACAO,"
+                                                  " '-') || '/' || TOTAL_DEBITO || '/' || IMPOSTO_RECOLHER"
+                                                  " FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = %1")
+                                       .arg(id))
+                      .toString(),
+                  QStringLiteral("-/-/0.0/0.0"));
+        EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_IPI WHERE ID_APURACAO_IPI = %1")
+                                       .arg(id))
+                      .toInt(),
+                  0);
+        // And nothing shown as computed.
+        EXPECT_EQ(p.lblDataApuracao->text().trimmed(), QString());
+        EXPECT_EQ(p.lblUsuarioApuracao->text().trimmed(), QString());
+        for (const char* c : {"VALOR_IMPOSTO_ICMS_DEBITO", "TOTAL_DEBITO_IMPOSTO_ICMS", "OUTROS_CREDITO_ICMS",
+                              "IMPOSTO_RECOLHER_ICMS", "IMPOSTO_RECOLHER_IPI"})
+            EXPECT_EQ(p.QryResumo.field(QString::fromLatin1(c)).asDouble(), 0) << c;
+    }, true);
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include <db/Transaction.h>
 
+#include <support/TempDir.h>
+
+#include <QFile>
+
 namespace {
 
 class TransactionTest : public DbFixture {
@@ -92,6 +96,67 @@ TEST_F(TransactionTest, FailedCommitIsRolledBackAtScopeExit)
     EXPECT_FALSE(db().inTransaction());
     EXPECT_FALSE(has(10));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM FILHO")), 0);
+}
+
+// Two connections on one file: a transaction started here holds the write
+// lock from its start; Mode::Write makes a caller's read-only transaction take
+// it; neither can while the other connection writes (DbError busy()).
+TEST(TransactionWriteLock, HeldBeforeTheFirstRead)
+{
+    TempDir dir;
+    const QByteArray file = QFile::encodeName(dir.file(QStringLiteral("t.db")));
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    ASSERT_EQ(sqlite3_open(file.constData(), &a), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(file.constData(), &b), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(a, "PRAGMA journal_mode=WAL; CREATE TABLE T (ID INTEGER); PRAGMA user_version = 7",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto bEscreve = [&] {
+        const int rc = sqlite3_exec(b, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            sqlite3_exec(b, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK;
+    };
+    {
+        kdb::Connection c;
+        c.adopt(a);
+        {
+            kdb::Transaction t(c);
+            EXPECT_TRUE(c.holdsWriteLock());
+            EXPECT_FALSE(bEscreve());
+        }
+        c.execute(QStringLiteral("BEGIN")); // a caller's deferred transaction that has read
+        c.selectValue(QStringLiteral("SELECT COUNT(*) FROM T"));
+        EXPECT_FALSE(c.holdsWriteLock());
+        {
+            kdb::Transaction joined(c);
+            EXPECT_FALSE(c.holdsWriteLock());
+            kdb::Transaction t(c, kdb::Transaction::Mode::Write);
+            EXPECT_FALSE(t.startedHere());
+            EXPECT_TRUE(c.holdsWriteLock());
+            EXPECT_FALSE(bEscreve());
+        }
+        EXPECT_FALSE(c.inTransaction());
+        EXPECT_EQ(c.selectValue(QStringLiteral("PRAGMA user_version")).toInt(), 7);
+
+        ASSERT_EQ(sqlite3_exec(b, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        try {
+            kdb::Transaction t(c, kdb::Transaction::Mode::Write);
+            ADD_FAILURE() << "took the lock the other connection holds";
+        } catch (const kdb::DbError& e) {
+            EXPECT_TRUE(e.busy()) << e.databaseText().toStdString();
+        }
+        EXPECT_FALSE(c.inTransaction());
+        c.execute(QStringLiteral("BEGIN"));
+        c.selectValue(QStringLiteral("SELECT COUNT(*) FROM T"));
+        EXPECT_THROW(kdb::Transaction(c, kdb::Transaction::Mode::Write), kdb::DbError);
+        c.execute(QStringLiteral("ROLLBACK"));
+        sqlite3_exec(b, "ROLLBACK", nullptr, nullptr, nullptr);
+        c.dropHandle();
+    }
+    sqlite3_close_v2(a);
+    sqlite3_close_v2(b);
 }
 
 } // namespace
