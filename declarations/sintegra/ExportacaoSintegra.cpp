@@ -46,6 +46,7 @@ ExportacaoSintegra::ExportacaoSintegra(kdb::Connection& db, OpcoesSintegra opcoe
     , db_(db)
     , o_(std::move(opcoes))
 {
+    definePeriodo(o_.dataInicial, o_.dataFinal);
 }
 
 QString ExportacaoSintegra::mensagemSemDataBase()
@@ -56,7 +57,7 @@ QString ExportacaoSintegra::mensagemSemDataBase()
 void ExportacaoSintegra::gerar()
 {
     executa();
-    dialogs::information(QStringLiteral("Processamento Concluído!"));
+    dialogs::information(mensagemConclusao());
 }
 
 QString ExportacaoSintegra::caminhoLog54() const
@@ -119,14 +120,14 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
         if (antes)
             antes(q);
         const QString doc = documento(q);
-        const QString linha = decl::MontadorRegistro::monta(
+        const QString linha = arquivo.monta(
             def,
             [&](const QString& campo) -> QVariant {
                 const int i = q.fieldIndex(campo);
                 if (i >= 0)
                     return q.value(i);
-                // A field the query leaves out is blank (texts) or 0 (numbers).
-                return {};
+                // A field the query leaves out is blank (texts) or 0 (numbers), never a Null amount.
+                return QString();
             },
             doc);
         arquivo.escreve(def, linha);
@@ -171,7 +172,14 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                                    QStringLiteral("10"));
 
     escreveConsulta(arquivo, QStringLiteral("10"), QStringLiteral("Q_Registro10"));
-    escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"));
+    escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"), [&arquivo](const kdb::Query& q) {
+        const QString numero = q.field(QStringLiteral("NUMERO_ENDERECO")).asString();
+        if (!numero.isEmpty() && q.field(QStringLiteral("CAMPO03")).asString() == QLatin1String("0"))
+            arquivo.inconsistencias().registra(
+                QStringLiteral("11"), QStringLiteral("CAMPO03"), QStringLiteral("endereço do informante"), numero,
+                QStringLiteral("número do endereço não numérico (ou com mais de 5 dígitos): escrito no logradouro, "
+                               "o campo número com 00000"));
+    });
     escreveConsulta(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
@@ -216,13 +224,13 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
         q.setParams(parametros());
         for (q.open(); !q.eof(); q.next())
-            arquivo.escreve(def, decl::MontadorRegistro::monta(
+            arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) -> QVariant {
                                          if (campo == QLatin1String("CAMPO06"))
                                              return juntaLinhas(q.field(campo).asString());
                                          const int i = q.fieldIndex(campo);
-                                         return i < 0 ? QVariant() : q.value(i);
+                                         return i < 0 ? QVariant(QString()) : q.value(i);
                                      },
                                      QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString()));
     }
@@ -276,7 +284,7 @@ void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
                                            {QStringLiteral("CAMPO05"), s.cpfTecnico},
                                            {QStringLiteral("CAMPO06"), s.telefone},
                                            {QStringLiteral("CAMPO07"), s.email}};
-    arquivo.escreve(sf, decl::MontadorRegistro::monta(sf, [&](const QString& c) { return valores.value(c); }));
+    arquivo.escreve(sf, arquivo.monta(sf, [&](const QString& c) { return valores.value(c); }));
 }
 
 void ExportacaoSintegra::escreveGRF(decl::ArquivoDeclaracao& arquivo)
@@ -306,7 +314,7 @@ void ExportacaoSintegra::escreve90(decl::ArquivoDeclaracao& arquivo)
     q.close();
     for (const char* t : {"90-1", "90-2"}) {
         const decl::DefRegistro& def = registrosSintegra().registro(QString::fromLatin1(t));
-        arquivo.escreve(def, decl::MontadorRegistro::monta(def, [&](const QString& campo) -> QVariant {
+        arquivo.escreve(def, arquivo.monta(def, [&](const QString& campo) -> QVariant {
                             if (campo == QLatin1String("CNPJ"))
                                 return cnpj;
                             if (campo == QLatin1String("IE"))

@@ -32,7 +32,7 @@
 namespace {
 
 const char* const kChave11 = "29230366778899000186550010000550011000550010";
-const char* const kChave21 = "29230313344455000176550020000010011000010017";
+const char* const kChave21 = "29230313344455000176550020000010011000010016";
 
 class ExportacaoPGVATTest : public FrameworkFixture {
 protected:
