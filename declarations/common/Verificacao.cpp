@@ -1,6 +1,10 @@
 #include "Verificacao.h"
 
+#include "ErroDeclaracao.h"
+
 #include <statereg/FiscalIds.h>
+
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -12,19 +16,8 @@ namespace {
 
 QString digitos(const QString& t)
 {
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
-bool soDigitos(const QString& t)
-{
-    for (QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !t.isEmpty();
+    static const QRegularExpression outros(QStringLiteral("[^0-9]"));
+    return QString(t).remove(outros);
 }
 
 // The text of a value as the database gives it (a whole REAL without ".0").
@@ -69,7 +62,7 @@ QString parte(const QVariant& v, int largura)
 
 QString motivoChave(const QString& texto, const QString& referencia, const ContextoVerificacao& c)
 {
-    if (texto.size() != 44 || !soDigitos(texto))
+    if (texto.size() != 44 || digitos(texto) != texto)
         return QStringLiteral("chave de acesso sem 44 dígitos");
     const std::string chave = texto.toStdString();
     if (!statereg::ChaveAcessoValida(chave))
@@ -120,16 +113,8 @@ QString motivoValor(const QVariant& valor, bool comSinal)
 
 QString Inconsistencia::texto() const
 {
-    QStringList onde;
-    if (!registro.isEmpty())
-        onde << QStringLiteral("Registro ") + registro;
-    if (!campo.isEmpty())
-        onde << QStringLiteral("campo ") + campo;
-    if (!documento.isEmpty())
-        onde << QStringLiteral("documento ") + documento;
-    if (!valor.isEmpty())
-        onde << QStringLiteral("valor \"%1\"").arg(valor);
-    return onde.join(QStringLiteral(", ")) + QStringLiteral(": ") + motivo;
+    return ErroDeclaracao::texto(valor.isEmpty() ? motivo : motivo + QStringLiteral(" (valor \"%1\")").arg(valor),
+                                 registro, campo, documento);
 }
 
 QString mensagemComInconsistencias(const QString& sucesso, const QList<Inconsistencia>& lista,

@@ -23,7 +23,7 @@ struct Inconsistencia {
     QString valor;
     QString motivo;
 
-    // "Registro 50, campo CAMPO02, documento nota 12, valor "123": <motivo>".
+    // "Registro 50, campo CAMPO02, documento nota 12: <motivo> (valor "123")".
     QString texto() const;
 };
 

@@ -52,10 +52,15 @@ struct Participantes0150 {
 const QList<Conteudo> kDocumento{{"VL_DOC", C::Valor}, {"VL_BC_ICMS", C::Valor}, {"VL_ICMS", C::Valor},
                                  {"CHAVE_ACESSO", C::ChaveAcesso, "SER,NUM_DOC"}};
 
-QString documentoDe(const kdb::Query& row, const RegisterDef& def)
+// The document of the 5200 or 5400 line being written, for its item lines.
+struct DocumentoPGVAT {
+    QString nome;
+};
+
+QString documentoDe(const kdb::Query& row, const RegisterDef& def, efd::RunContext& ctx)
 {
     const int i = def.document.isEmpty() ? -1 : row.fieldIndex(def.document);
-    return i < 0 ? QString() : row.value(i).toString().trimmed();
+    return i < 0 ? ctx.state<DocumentoPGVAT>().nome : row.value(i).toString().trimmed();
 }
 
 // The row's values checked; true, so the line is written whatever they hold.
@@ -76,7 +81,7 @@ bool verifica(const RegisterDef& def, const QList<Conteudo>& conteudos, kdb::Que
             continue;
         const QString motivo = decl::verificaConteudo(k.conteudo, QString::fromLatin1(k.referencia), valor, c);
         if (!motivo.isEmpty())
-            ctx.writer().recordProblem(def.code, campo, motivo, documentoDe(row, def), valor.toString());
+            ctx.writer().recordProblem(def.code, campo, motivo, documentoDe(row, def, ctx), valor.toString());
     }
     return true;
 }
@@ -118,9 +123,9 @@ efd::LayoutDef layoutPGVAT()
     zero.addPass(QStringLiteral("participantes"), passeParticipantes);
     RegisterDef r0150 = registro("0150");
     r0150.document = QStringLiteral("COD_PART");
-    r0150.onRow = [](kdb::Query& row, efd::RunContext& ctx) {
+    r0150.onRow = [r0150](kdb::Query& row, efd::RunContext& ctx) {
         ctx.state<Participantes0150>().codigos.insert(row.field(QStringLiteral("COD_PART")).asString().trimmed());
-        return true;
+        return verifica(r0150, {{"CNPJ", C::CnpjOuCpf}}, row, ctx);
     };
     zero.addFamily({r0150});
     RegisterDef r0300 = registro("0300");
@@ -130,7 +135,7 @@ efd::LayoutDef layoutPGVAT()
         if (row.field(QStringLiteral("UNIDADE")).asString().trimmed().isEmpty()
             && row.field(QStringLiteral("SERVICO")).asInt() != 1)
             ctx.writer().recordProblem(r0300.code, QStringLiteral("UNIDADE"),
-                                       QStringLiteral("item sem unidade de medida"), documentoDe(row, r0300), {});
+                                       QStringLiteral("item sem unidade de medida"), documentoDe(row, r0300, ctx), {});
         return true;
     };
     zero.addFamily({r0300});
@@ -146,10 +151,11 @@ efd::LayoutDef layoutPGVAT()
     // A document names a participant of 0150, and its dates are the period's.
     const auto documento = [](const RegisterDef& def, QList<Conteudo> conteudos) {
         return [def, conteudos](kdb::Query& row, efd::RunContext& ctx) {
+            ctx.state<DocumentoPGVAT>().nome = row.field(def.document).asString().trimmed();
             const QString participante = row.field(QStringLiteral("COD_REMETENTE")).asString().trimmed();
             if (!participante.isEmpty() && !ctx.state<Participantes0150>().codigos.contains(participante))
                 ctx.writer().recordProblem(def.code, QStringLiteral("COD_REMETENTE"),
-                                           QStringLiteral("participante sem registro 0150"), documentoDe(row, def),
+                                           QStringLiteral("participante sem registro 0150"), documentoDe(row, def, ctx),
                                            participante);
             return verifica(def, conteudos, row, ctx);
         };

@@ -158,12 +158,12 @@ TEST(VerificacaoTest, ALineWithBadDataIsWrittenAndEveryProblemRecorded)
     for (const Inconsistencia& i : run.inconsistencias())
         textos << i.texto();
     EXPECT_EQ(textos, (QStringList{
-                          QStringLiteral("Registro 50, campo CNPJ, documento nota 7, valor \"11222333000182\": dígitos "
-                                         "verificadores do CNPJ inválidos"),
-                          QStringLiteral("Registro 50, campo NOME, documento nota 7, valor \"Ação€✓ok\": 1 caractere(s) "
-                                         "fora do Windows-1252 escrito(s) como \"?\""),
-                          QStringLiteral("Registro 50, campo CFOP, documento nota 7, valor \"5102\": CFOP de saída num "
-                                         "documento de entrada"),
+                          QStringLiteral("Registro 50, campo CNPJ, documento nota 7: dígitos verificadores do CNPJ "
+                                         "inválidos (valor \"11222333000182\")"),
+                          QStringLiteral("Registro 50, campo NOME, documento nota 7: 1 caractere(s) fora do Windows-1252 "
+                                         "escrito(s) como \"?\" (valor \"Ação€✓ok\")"),
+                          QStringLiteral("Registro 50, campo CFOP, documento nota 7: CFOP de saída num documento de "
+                                         "entrada (valor \"5102\")"),
                           QStringLiteral("Registro 50, campo VALOR, documento nota 7: valor nulo, escrito como 0")}));
 
     // The report beside the file holds them; the closing message names them and the report.
