@@ -8,7 +8,34 @@ namespace decl {
 ArquivoDeclaracao::ArquivoDeclaracao(const QString& caminho)
     : arquivo_(caminho)
 {
+    verificacao_.inconsistencias = &inconsistencias_;
     arquivo_.open();
+}
+
+void ArquivoDeclaracao::definePeriodo(const QDate& inicio, const QDate& fim)
+{
+    verificacao_.contexto.inicio = inicio;
+    verificacao_.contexto.fim = fim;
+}
+
+QString ArquivoDeclaracao::monta(const DefRegistro& registro, const MontadorRegistro::Fonte& fonte,
+                                 const QString& documento)
+{
+    return MontadorRegistro::monta(registro, fonte, documento, &verificacao_);
+}
+
+QString ArquivoDeclaracao::monta(const DefRegistro& registro, const kdb::Query& linha, const QString& documento)
+{
+    return MontadorRegistro::monta(registro, linha, documento, &verificacao_);
+}
+
+QString ArquivoDeclaracao::campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,
+                                 const QString& documento)
+{
+    const int i = registro.indice(nome);
+    if (i < 0)
+        throw ErroDeclaracao(QStringLiteral("campo sem definição"), registro.tipo, nome, documento);
+    return MontadorRegistro::campo(registro, registro.campos[i], valor, documento, &verificacao_);
 }
 
 void ArquivoDeclaracao::escreve(const DefRegistro& registro, const QString& linha)

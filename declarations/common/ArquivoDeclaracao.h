@@ -4,6 +4,7 @@
 // (AnsiTextFile); until then an earlier file stays as it was. Every line
 // written is counted by its record type, so counters and trailers come from
 // the lines actually in the file.
+#include "MontadorRegistro.h"
 #include "TabelaRegistros.h"
 
 #include <textfile/AnsiTextFile.h>
@@ -24,6 +25,27 @@ public:
     // A line of a type with no fixed width (a trailer counted by the caller's own rule).
     void escreveLivre(const QString& tipo, const QString& linha);
 
+    // A line built by MontadorRegistro with the run's checks: what fails is
+    // recorded in inconsistencias(). monta() builds without writing.
+    QString monta(const DefRegistro& registro, const MontadorRegistro::Fonte& fonte, const QString& documento = {});
+    QString monta(const DefRegistro& registro, const kdb::Query& linha, const QString& documento = {});
+    void escreve(const DefRegistro& registro, const MontadorRegistro::Fonte& fonte, const QString& documento = {})
+    {
+        escreve(registro, monta(registro, fonte, documento));
+    }
+    void escreve(const DefRegistro& registro, const kdb::Query& linha, const QString& documento = {})
+    {
+        escreve(registro, monta(registro, linha, documento));
+    }
+    // One field with the run's checks (a total summed from what the lines hold).
+    QString campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,
+                  const QString& documento = {});
+
+    // The period the dates of the lines belong to.
+    void definePeriodo(const QDate& inicio, const QDate& fim);
+    const Verificacao& verificacao() const { return verificacao_; }
+    RegistroInconsistencias& inconsistencias() { return inconsistencias_; }
+
     qint64 contagem(const QString& tipo) const { return contagens_.value(tipo); }
     qint64 linhas() const { return linhas_; }
     const QHash<QString, qint64>& contagens() const { return contagens_; }
@@ -34,6 +56,8 @@ public:
 
 private:
     AnsiTextFile arquivo_;
+    RegistroInconsistencias inconsistencias_;
+    Verificacao verificacao_;
     QHash<QString, qint64> contagens_;
     qint64 linhas_ = 0;
 };

@@ -4,9 +4,18 @@
 // escreve() returned; any exception discards the temporary file (the
 // earlier file stays) and passes on. concluido() tells the launcher whether
 // the file was finished, which is when the generation is stamped.
+//
+// The lines' checks (ArquivoDeclaracao::monta) record what the file holds
+// against its layout's rules; a finished run with inconsistencies writes
+// them to a report beside the file ("Inconsistências <file>.txt", removed
+// when a run starts) and mensagemConclusao() names them instead of plain
+// success.
 #include "ArquivoDeclaracao.h"
+#include "Verificacao.h"
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 namespace decl {
@@ -22,14 +31,31 @@ public:
     // The lines of each record type of the last finished file.
     const QHash<QString, qint64>& contagens() const { return contagens_; }
 
+    // The inconsistencies of the last finished file.
+    const QList<Inconsistencia>& inconsistencias() const { return inconsistencias_; }
+    // The report of the inconsistencies beside the file.
+    QString caminhoRelatorio() const;
+    // The success text, with the inconsistencies (the first ones) and the
+    // report's path after it when there are any.
+    QString mensagemConclusao(const QString& sucesso = QStringLiteral("Processamento Concluído!")) const;
+
 protected:
     // Writes every line; throws on any failure.
     virtual void escreve(ArquivoDeclaracao& arquivo) = 0;
+    // The period the lines' dates are checked against.
+    void definePeriodo(const QDate& inicio, const QDate& fim)
+    {
+        inicio_ = inicio;
+        fim_ = fim;
+    }
 
 private:
     QString caminho_;
+    QDate inicio_;
+    QDate fim_;
     bool concluido_ = false;
     QHash<QString, qint64> contagens_;
+    QList<Inconsistencia> inconsistencias_;
 };
 
 } // namespace decl

@@ -24,7 +24,7 @@ CampoRegistro CampoRegistro::inteiro(const QString& nome, int largura)
 
 CampoRegistro CampoRegistro::valor(const QString& nome, int largura)
 {
-    return {nome, largura, Tipo::Valor, {}};
+    return {nome, largura, Tipo::Valor, {}, Conteudo::Valor, {}};
 }
 
 CampoRegistro CampoRegistro::zeros(const QString& nome, int largura)

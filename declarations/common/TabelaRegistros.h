@@ -7,7 +7,9 @@
 //   Inteiro    digits zero-filled on the left; wider or negative raises
 //   Valor      cents zero-filled on the left (two implied decimals); wider or negative raises
 // A record's width is the sum of its fields: the builder checks every line
-// against it.
+// against it. Besides its kind each field has a content (Conteudo) that the
+// run checks as the line is written (Verificacao.h): amounts with or
+// without sign, identifiers, dates of the period, CFOPs of a direction.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,10 +19,28 @@ namespace decl {
 
 struct CampoRegistro {
     enum class Tipo : quint8 { Constante, Texto, Inteiro, Valor };
+    // Livre: nothing beyond the kind. An amount field (Tipo::Valor) is Valor
+    // unless marked otherwise: a Null is recorded, a negative refused.
+    enum class Conteudo : quint8 { Livre, Valor, ValorComSinal, Cnpj, Cpf, CnpjOuCpf, ChaveAcesso, DataNoPeriodo, Cfop };
     QString nome;
     int largura = 0;
     Tipo tipo = Tipo::Texto;
     QString constante; // Constante only
+    Conteudo conteudo = Conteudo::Livre;
+    // The columns a content compares with (Cfop: the direction "E"/"S";
+    // ChaveAcesso: the document's parts).
+    QString referencia;
+
+    // The field with its content marked.
+    CampoRegistro com(Conteudo c, const char* ref = nullptr) const
+    {
+        CampoRegistro r = *this;
+        r.conteudo = c;
+        r.referencia = ref ? QString::fromLatin1(ref) : QString();
+        return r;
+    }
+    // An amount the layout gives as 0 when the source has none (no record of a Null).
+    CampoRegistro zeroSeNulo() const { return com(Conteudo::Livre); }
 
     // The fill character and side of the kind: blanks on the right for texts
     // and constants, zeros on the left for numbers.

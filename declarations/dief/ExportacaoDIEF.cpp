@@ -30,9 +30,10 @@ QString tira(QString t, const QString& caracteres)
 }
 
 // A line from named values; a field without a value raises.
-QString linha(const decl::DefRegistro& def, const Valores& v, const QString& documento)
+QString linha(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const Valores& v,
+              const QString& documento)
 {
-    return decl::MontadorRegistro::monta(
+    return arquivo.monta(
         def,
         [&](const QString& campo) {
             const auto it = v.constFind(campo);
@@ -44,10 +45,10 @@ QString linha(const decl::DefRegistro& def, const Valores& v, const QString& doc
 }
 
 // The cents an amount field is written with.
-qint64 centavos(
-    const decl::DefRegistro& def, const QString& campo, const QVariant& valor, const QString& documento)
+qint64 centavos(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const QString& campo,
+                const QVariant& valor, const QString& documento)
 {
-    return decl::MontadorRegistro::campo(def, def.campos[def.indice(campo)], valor, documento).toLongLong();
+    return arquivo.campo(def, campo, valor, documento).toLongLong();
 }
 
 QVariant deCentavos(qint64 c)
@@ -95,6 +96,7 @@ ExportacaoDIEF::ExportacaoDIEF(kdb::Connection& db, ParametrosDIEF parametros, C
     , p_(std::move(parametros))
     , cabecalho_(std::move(cabecalho))
 {
+    definePeriodo(p_.dataInicial, p_.dataFinal);
 }
 
 kdb::Params ExportacaoDIEF::parametros(const ParametrosDIEF& p)
@@ -155,14 +157,40 @@ void ExportacaoDIEF::gerar()
         dialogs::error(mensagemCfopsSemOperacaoST(cfops));
         dialogs::abortSilently();
     }
-    cabecalho_.grava(db_, p_.codigoEmpresa, p_.idApuracaoIcms);
+    // The header is stored with the file or not at all: a failed generation
+    // leaves the stored answers as they were.
+    // A savepoint: its own transaction, or a part of the caller's.
+    db_.execute(QStringLiteral("SAVEPOINT GERACAO_DIEF"));
     try {
+        cabecalho_.grava(db_, p_.codigoEmpresa, p_.idApuracaoIcms);
         executa();
+        db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
+    } catch (...) {
+        try {
+            db_.execute(QStringLiteral("ROLLBACK TO GERACAO_DIEF"));
+            db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
+        } catch (...) {
+            // the first failure is the one to report
+        }
+        falhaGeracao(std::current_exception());
+    }
+    dialogs::information(mensagemConclusao(QStringLiteral("Arquivo DIEF gerado com sucesso!")));
+}
+
+// Another user's write lock is the database's error (the error window words
+// it), anything else a failed file.
+void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const dialogs::SilentAbort&) {
+        throw;
     } catch (const std::exception& e) {
+        if (const auto* db = dynamic_cast<const kdb::DbError*>(&e); db && db->busy())
+            throw;
         throw decl::ErroDeclaracao(
             QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()));
     }
-    dialogs::information(QStringLiteral("Arquivo DIEF gerado com sucesso!"));
 }
 
 void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)
@@ -171,7 +199,7 @@ void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)
     escreve10(arquivo);
     escreveConsulta(arquivo, QStringLiteral("8811"), QStringLiteral("Q_88_Subtipo11"));
     const decl::DefRegistro& r12 = registrosDIEF().registro(QStringLiteral("8812"));
-    arquivo.escreve(r12, linha(r12, {}, {}));
+    arquivo.escreve(r12, linha(arquivo, r12, {}, {}));
     escreveAnoAnterior(arquivo);
     escreveApuracao(arquivo);
     escreve21(arquivo);
@@ -186,7 +214,7 @@ void ExportacaoDIEF::escreveConsulta(
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next())
         arquivo.escreve(def,
-            decl::MontadorRegistro::monta(
+            arquivo.monta(
                 def, q, QStringLiteral("CFOP ") + q.field(QStringLiteral("CFOP")).asString()));
 }
 
@@ -227,7 +255,7 @@ void ExportacaoDIEF::escreve10(decl::ArquivoDeclaracao& arquivo)
     if (cpf.size() < 14)
         cpf.prepend(QStringLiteral("   "));
     v.insert(QStringLiteral("CPF_CNPJ_CONTADOR"), cpf);
-    arquivo.escreve(def, linha(def, v, documento));
+    arquivo.escreve(def, linha(arquivo, def, v, documento));
 }
 
 void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
@@ -264,7 +292,7 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
         for (despesas.open(); !despesas.eof(); despesas.next()) {
             const QString campo = campoCodigo(posicao(despesas, kCodigosDespesa, r13));
             const QString doc = QStringLiteral("despesa ") + despesas.field(QStringLiteral("ID")).asString();
-            const qint64 c = centavos(r13, campo, despesas.field(QStringLiteral("V_VALUE")).value, doc);
+            const qint64 c = centavos(arquivo, r13, campo, despesas.field(QStringLiteral("V_VALUE")).value, doc);
             v13.insert(campo, deCentavos(c));
             total13 += c;
         }
@@ -274,8 +302,8 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
             const int n = posicao(estoque, kCodigosEstoque, r14);
             const QString campo = campoCodigo(n);
             const QString doc = QStringLiteral("estoque ") + estoque.field(QStringLiteral("ID")).asString();
-            const qint64 inicial = centavos(r14, campo, estoque.field(QStringLiteral("INICIAL")).value, doc);
-            const qint64 final = centavos(r15, campo, estoque.field(QStringLiteral("FINAL")).value, doc);
+            const qint64 inicial = centavos(arquivo, r14, campo, estoque.field(QStringLiteral("INICIAL")).value, doc);
+            const qint64 final = centavos(arquivo, r15, campo, estoque.field(QStringLiteral("FINAL")).value, doc);
             v14.insert(campo, deCentavos(inicial));
             v15.insert(campo, deCentavos(final));
             if (n != kEstoqueForaDoTotal) {
@@ -287,9 +315,9 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
     v13.insert(QStringLiteral("V_TOTAL"), deCentavos(total13));
     v14.insert(QStringLiteral("V_TOTAL"), deCentavos(total14));
     v15.insert(QStringLiteral("V_TOTAL"), deCentavos(total15));
-    arquivo.escreve(r13, linha(r13, v13, {}));
-    arquivo.escreve(r14, linha(r14, v14, {}));
-    arquivo.escreve(r15, linha(r15, v15, {}));
+    arquivo.escreve(r13, linha(arquivo, r13, v13, {}));
+    arquivo.escreve(r14, linha(arquivo, r14, v14, {}));
+    arquivo.escreve(r15, linha(arquivo, r15, v15, {}));
 }
 
 void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
@@ -309,7 +337,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
     for (; !q.eof(); q.next()) {
         const auto col = [&](const char* nome) { return q.field(QString::fromLatin1(nome)).value; };
         const auto c = [&](const decl::DefRegistro& def, const char* campo, const char* coluna) {
-            return centavos(def, QString::fromLatin1(campo), col(coluna), doc);
+            return centavos(arquivo, def, QString::fromLatin1(campo), col(coluna), doc);
         };
 
         const qint64 saidas = c(r18, "V_SAIDAS", "VALOR_IMPOSTO_ICMS_DEBITO");
@@ -319,7 +347,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
         confere(r18, QStringLiteral("V_TOTAL_ICMS"), QStringLiteral("TOTAL_DEBITO_IMPOSTO_ICMS"),
             c(r18, "V_TOTAL_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS"), totalIcms, doc);
         arquivo.escreve(r18,
-            linha(r18,
+            linha(arquivo, r18,
                 { { QStringLiteral("V_SAIDAS"), deCentavos(saidas) },
                     { QStringLiteral("V_TOTAL"), deCentavos(outros) },
                     { QStringLiteral("V_OUTROS"), deCentavos(outros) },
@@ -336,7 +364,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
         confere(r19, QStringLiteral("V_TOTAL"), QStringLiteral("TOTAL_CREDITO_IMPOSTO_ICMS"),
             c(r19, "V_TOTAL", "TOTAL_CREDITO_IMPOSTO_ICMS"), totalCreditos, doc);
         arquivo.escreve(r19,
-            linha(r19,
+            linha(arquivo, r19,
                 { { QStringLiteral("V_ENTRADAS"), deCentavos(entradas) },
                     { QStringLiteral("V_ESTORNO_DEBITOS"), deCentavos(estornoDebitos) },
                     { QStringLiteral("V_OUTROS_CREDITOS"), deCentavos(outrosCreditos) },
@@ -349,7 +377,7 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
         const qint64 deducoes = c(r20, "V_DEDUCOES", "DEDUCAO_ICMS");
         // A negative subtotal raises as any negative amount.
         arquivo.escreve(r20,
-            linha(r20,
+            linha(arquivo, r20,
                 { { QStringLiteral("V_SALDO_DEV"), deCentavos(saldoDevedor) },
                     { QStringLiteral("V_DEDUCOES"), deCentavos(deducoes) },
                     { QStringLiteral("V_OUTROS_DEDUCOES"), deCentavos(deducoes) },
@@ -369,11 +397,11 @@ void ExportacaoDIEF::escreve21(decl::ArquivoDeclaracao& arquivo)
         const QString doc
             = QStringLiteral("anexo III ") + q.field(QStringLiteral("ID_DIEF_ANEXO_III")).asString();
         const qint64 valor
-            = centavos(def, QStringLiteral("VALOR"), q.field(QStringLiteral("VALOR")).value, doc);
-        const qint64 ressarcimento = centavos(
+            = centavos(arquivo, def, QStringLiteral("VALOR"), q.field(QStringLiteral("VALOR")).value, doc);
+        const qint64 ressarcimento = centavos(arquivo, 
             def, QStringLiteral("RESSARCIMENTO"), q.field(QStringLiteral("RESSARCIMENTO")).value, doc);
         arquivo.escreve(def,
-            linha(def,
+            linha(arquivo, def,
                 { { QStringLiteral("REFERENCIA"),
                       q.field(QStringLiteral("DATA_INICIAL")).asDate().toString(QStringLiteral("MMyyyy")) },
                     { QStringLiteral("CODIGO"), q.field(QStringLiteral("CODIGO")).value },
@@ -400,7 +428,7 @@ void ExportacaoDIEF::escreve23(decl::ArquivoDeclaracao& arquivo)
         v.insert(QStringLiteral("V_CPFCNPJ"),
             pessoa ? QStringLiteral("   ") + tira(numero, QStringLiteral(".-"))
                    : tira(numero, QStringLiteral("./-")));
-        arquivo.escreve(def, linha(def, v, doc));
+        arquivo.escreve(def, linha(arquivo, def, v, doc));
     }
 }
 

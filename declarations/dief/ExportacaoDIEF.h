@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 namespace dief {
 
 struct ParametrosDIEF {
@@ -55,6 +57,7 @@ protected:
     void escreve(decl::ArquivoDeclaracao& arquivo) override;
 
 private:
+    [[noreturn]] static void falhaGeracao(std::exception_ptr erro);
     void escreve10(decl::ArquivoDeclaracao& arquivo);
     void escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente);
     void escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo);

@@ -11,6 +11,7 @@ using decl::DefRegistro;
 using decl::campo::fixo;
 using decl::campo::texto;
 using decl::campo::inteiro;
+using Conteudo = decl::CampoRegistro::Conteudo;
 
 CampoRegistro valor(const char* nome)
 {
@@ -44,7 +45,7 @@ decl::TabelaRegistros monta()
     decl::TabelaRegistros t;
     t.adiciona(subtipo("10",
         { fixo("Periodicidade", "1"), inteiro("Periodo_Apuracao", 6), texto("Tipo_Declaracao", 2),
-            fixo("Declaracao_Movimento", "0"), inteiro("Inscricao_Estadual", 9), inteiro("CNPJ", 14),
+            fixo("Declaracao_Movimento", "0"), inteiro("Inscricao_Estadual", 9), inteiro("CNPJ", 14).com(Conteudo::Cnpj),
             texto("Razao_Social", 130), texto("Nome_Fantasia", 130), texto("Tipo_Logradouro", 5),
             texto("Nome_Logradouro", 60), texto("Numero_Imovel", 8),
             CampoRegistro::fixo(QStringLiteral("Complemento"), QString(30, u' ')), texto("Bairro", 30),
@@ -54,10 +55,10 @@ decl::TabelaRegistros monta()
             inteiro("Tp_Contribuinte", 1), inteiro("Anexo_III", 1), fixo("Anexo_I", "1"),
             texto("CRC_Contador", 7), texto("UF_Contador", 2), texto("Nome_Contador", 60),
             texto("DDD_Fone_Contador", 5), texto("Fone_Contador", 10), texto("EMAIL_Contador", 60),
-            texto("CPF_CNPJ_CONTADOR", 14), texto("Troca_Municipio", 1), fixo("Anexo_V", "1"),
+            texto("CPF_CNPJ_CONTADOR", 14).com(Conteudo::CnpjOuCpf), texto("Troca_Municipio", 1), fixo("Anexo_V", "1"),
             fixo("Anexo_I_Mensal", "1") }));
     t.adiciona(subtipo("11",
-        { inteiro("CFOP", 4), valor("VALOR_CONTABIL"), valor("BASE_CALCULO_ICMS"), valor("VALOR_ICMS"),
+        { inteiro("CFOP", 4).com(Conteudo::Cfop), valor("VALOR_CONTABIL"), valor("BASE_CALCULO_ICMS"), valor("VALOR_ICMS"),
             valor("VALOR_ICMS_ISENTAS"), valor("VALOR_ICMS_OUTRAS") }));
     t.adiciona(subtipo("12", { CampoRegistro::zeros(QStringLiteral("V_CONTENT"), 42) }));
     t.adiciona(anoAnterior("13", kCodigosDespesa));
@@ -88,11 +89,11 @@ decl::TabelaRegistros monta()
             valor("V_SALDO_CREDOR_TRANSF") }));
     // VALOR_TOTAL: VALOR - RESSARCIMENTO.
     t.adiciona(subtipo("21",
-        { inteiro("REFERENCIA", 6), inteiro("CODIGO", 4), valor("VALOR"), valor("RESSARCIMENTO"),
+        { inteiro("REFERENCIA", 6), inteiro("CODIGO", 4), valor("VALOR"), valor("RESSARCIMENTO").zeroSeNulo(),
             valor("VALOR_TOTAL") }));
     t.adiciona(subtipo("23",
         { inteiro("V_NATUREZA", 1), inteiro("V_TIPO_OPERACAO", 1), inteiro("V_N_OPERACAO", 1),
-            texto("V_CPFCNPJ", 14), texto("V_UF", 2), valor("V_VALOR_CONTABIL"), valor("V_VALOR_ICMS_ST"),
+            texto("V_CPFCNPJ", 14).com(Conteudo::CnpjOuCpf), texto("V_UF", 2), valor("V_VALOR_CONTABIL"), valor("V_VALOR_ICMS_ST"),
             inteiro("V_COD_MUNICIPIO", 6) }));
     return t;
 }

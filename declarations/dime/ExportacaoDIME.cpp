@@ -67,6 +67,8 @@ ExportacaoDIME::ExportacaoDIME(kdb::Connection& db, int CodigoEmpresa, int IdApu
     , v_caminhoArquivo(caminhoArquivo.trimmed())
     , db_(db)
 {
+    const QDate inicio(v_Ano, v_Mes, 1);
+    definePeriodo(inicio, inicio.addMonths(1).addDays(-1));
 }
 
 double ExportacaoDIME::ValorCampo(const QVariant& valor)
@@ -301,7 +303,7 @@ void ExportacaoDIME::preparaEmpresas()
     db_.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :CODIGO_EMPRESA)"), p);
 }
 
-QStringList ExportacaoDIME::linhasConsulta(const QString& tipo, const QString& documento)
+QStringList ExportacaoDIME::linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& documento)
 {
     const decl::DefRegistro& def = registrosDIME().registro(tipo);
     kdb::Query q(db_, sql(QStringLiteral("Q_Tipo") + tipo));
@@ -310,7 +312,7 @@ QStringList ExportacaoDIME::linhasConsulta(const QString& tipo, const QString& d
     for (q.open(); !q.eof(); q.next()) {
         const int i = q.fieldIndex(documento);
         const QString doc = i < 0 ? QString() : documento + QLatin1Char(' ') + q.value(i).toString();
-        linhas << decl::MontadorRegistro::monta(
+        linhas << arquivo.monta(
             def, [&](const QString& campo) { return emCentavos(q.field(campo).value); }, doc);
     }
     q.close();
@@ -328,7 +330,7 @@ void ExportacaoDIME::escreveItens(decl::ArquivoDeclaracao& arquivo, const QStrin
             // Zero and negative items are left out.
             if (v.isNull() || centavosDe(v.toDouble()) <= 0)
                 continue;
-            arquivo.escreve(def, decl::MontadorRegistro::monta(
+            arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) {
                                          return campo == QLatin1String("ITEM") ? QVariant(item.toInt())
@@ -350,12 +352,13 @@ void ExportacaoDIME::escreveEstados(decl::ArquivoDeclaracao& arquivo, const QStr
     int estados = 0;
     for (q.open(); !q.eof(); q.next()) {
         const QString doc = QStringLiteral("UF ") + q.field(QStringLiteral("SIGLA_ESTADO")).asString();
-        const QString linha = decl::MontadorRegistro::monta(
+        const QString linha = arquivo.monta(
             def, [&](const QString& campo) { return emCentavos(q.field(campo).value); }, doc);
         // The total is the sum of the cents the state lines hold.
         for (int i = 0; i < campos.size(); ++i) {
-            const decl::CampoRegistro& c = def.campos[def.indice(campos[i])];
-            totais[i] += decl::MontadorRegistro::campo(def, c, emCentavos(q.field(campos[i]).value), doc).toLongLong();
+            totais[i] += decl::MontadorRegistro::campo(def, def.campos[def.indice(campos[i])],
+                                                       emCentavos(q.field(campos[i]).value), doc)
+                             .toLongLong();
         }
         arquivo.escreve(def, linha);
         ++estados;
@@ -363,7 +366,7 @@ void ExportacaoDIME::escreveEstados(decl::ArquivoDeclaracao& arquivo, const QStr
     q.close();
     if (estados == 0)
         return;
-    arquivo.escreve(def, decl::MontadorRegistro::monta(
+    arquivo.escreve(def, arquivo.monta(
                              def,
                              [&](const QString& campo) -> QVariant {
                                  if (campo == QLatin1String("SIGLA_ESTADO"))
@@ -390,7 +393,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
     const decl::TabelaRegistros& t = registrosDIME();
 
     // One accountant and one declarant per declaration.
-    const QStringList contador = linhasConsulta(QStringLiteral("20"), QString());
+    const QStringList contador = linhasConsulta(arquivo, QStringLiteral("20"), QString());
     if (contador.isEmpty())
         throw decl::ErroDeclaracao(QStringLiteral("não existe Configuração do Exercício com o contador para o mês; "
                                                   "cadastre-a antes de gerar a DIME."),
@@ -400,7 +403,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
                                                   "mês; a declaração admite um só.")
                                        .arg(contador.size()),
                                    QStringLiteral("20"), QStringLiteral("CPF_CONTADOR"));
-    const QStringList declarante = linhasConsulta(QStringLiteral("21"), QStringLiteral("CODIGO_EMPRESA"));
+    const QStringList declarante = linhasConsulta(arquivo, QStringLiteral("21"), QStringLiteral("CODIGO_EMPRESA"));
     if (declarante.size() != 1)
         throw decl::ErroDeclaracao(
             declarante.isEmpty()
@@ -415,7 +418,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
 
     for (const char* tipo : {"22", "23"}) {
         const QString tp = QString::fromLatin1(tipo);
-        for (const QString& l : linhasConsulta(tp, QStringLiteral("CFOP")))
+        for (const QString& l : linhasConsulta(arquivo, tp, QStringLiteral("CFOP")))
             arquivo.escreve(t.registro(tp), l);
         avanca();
     }
@@ -451,9 +454,9 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
     // 98: the lines before it; 99: every line, 98 and 99 included.
     const qint64 antes = arquivo.linhas();
     const decl::DefRegistro& r98 = t.registro(QStringLiteral("98"));
-    arquivo.escreve(r98, decl::MontadorRegistro::monta(r98, [&](const QString&) { return QVariant(antes); }));
+    arquivo.escreve(r98, arquivo.monta(r98, [&](const QString&) { return QVariant(antes); }));
     const decl::DefRegistro& r99 = t.registro(QStringLiteral("99"));
-    arquivo.escreve(r99, decl::MontadorRegistro::monta(r99, [&](const QString& campo) {
+    arquivo.escreve(r99, arquivo.monta(r99, [&](const QString& campo) {
         return campo == QLatin1String("QUANTIDADE_REGISTROS") ? QVariant(antes + 2) : QVariant(1);
     }));
     avanca();

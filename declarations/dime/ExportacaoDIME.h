@@ -71,7 +71,7 @@ private:
     QStringList linhasAnuais(int quadro) const;
 
     // The lines of the query's rows (20, 21, 22, 23), built and checked.
-    QStringList linhasConsulta(const QString& tipo, const QString& documento);
+    QStringList linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& documento);
     // The item lines of the query's one row, amounts above zero only.
     void escreveItens(decl::ArquivoDeclaracao& arquivo, const QString& tipo);
     // One line per state (49, 50), then the "TT" line of the sums of the

@@ -55,7 +55,7 @@ DefRegistro registro(const char* tipo, QList<CampoRegistro> campos)
 decl::TabelaRegistros monta()
 {
     decl::TabelaRegistros t;
-    t.adiciona(registro("20", {inteiro("CPF_CONTADOR", 11), texto("NOME_CONTADOR", 50)}));
+    t.adiciona(registro("20", {inteiro("CPF_CONTADOR", 11).com(CampoRegistro::Conteudo::Cpf), texto("NOME_CONTADOR", 50)}));
     t.adiciona(registro("21", {inteiro("INSCRICAO_ESTADUAL", 9), texto("RAZAO_SOCIAL", 50),
                                inteiro("PERIODO_REFERENCIA", 6), inteiro("TIPO_DECLARACAO", 1),
                                inteiro("REGIME_APURACAO", 1), inteiro("PORTE_EMPRESA", 1),

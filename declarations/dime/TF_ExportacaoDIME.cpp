@@ -394,6 +394,6 @@ void TF_ExportacaoDIME::B_VisualizaClick(QObject* Sender)
         return;
     }
     concluido_ = true;
-    dialogs::information(QStringLiteral("Processamento Concluído!"), this);
+    dialogs::information(run.mensagemConclusao(), this);
     ProgressBar1->setValue(0);
 }

@@ -41,12 +41,14 @@ ExportacaoDMA::ExportacaoDMA(kdb::Connection& db, int CodigoEmpresa, int IdApura
     , v_caminhoArquivo(caminhoArquivo.trimmed())
     , db_(db)
 {
+    const QDate inicio(v_Ano, v_Mes, 1);
+    definePeriodo(inicio, inicio.addMonths(1).addDays(-1));
 }
 
 void ExportacaoDMA::GerarArquivo()
 {
     executa();
-    dialogs::information(QStringLiteral("Processamento Concluído!"));
+    dialogs::information(mensagemConclusao());
 }
 
 kdb::Params ExportacaoDMA::parametros() const
@@ -93,7 +95,7 @@ void ExportacaoDMA::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QStr
     for (q.open(); !q.eof(); q.next()) {
         const QString documento = documentoInscricao(q);
         if (tipo != QLatin1String("13")) {
-            arquivo.escreve(def, decl::MontadorRegistro::monta(def, q, documento));
+            arquivo.escreve(def, arquivo.monta(def, q, documento));
             continue;
         }
         // TOTAL of record 13 is the sum of the cents its amounts are written
@@ -101,10 +103,9 @@ void ExportacaoDMA::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QStr
         qint64 total = 0;
         for (const char* campo : {"COMPRA_ATIVO_IMOBILIZADO", "AQUISICAO_MATERIAL_USO", "OUTRAS"}) {
             const QString nome = QString::fromLatin1(campo);
-            const decl::CampoRegistro& c = def.campos[def.indice(nome)];
-            total += decl::MontadorRegistro::campo(def, c, q.field(nome).value, documento).toLongLong();
+            total += arquivo.campo(def, nome, q.field(nome).value, documento).toLongLong();
         }
-        arquivo.escreve(def, decl::MontadorRegistro::monta(
+        arquivo.escreve(def, arquivo.monta(
                                  def,
                                  [&](const QString& campo) {
                                      return campo == QLatin1String("TOTAL") ? QVariant(double(total) / 100.0)
@@ -144,7 +145,7 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
                                                   "o responsável pela declaração não pode ser informado."),
                                    QStringLiteral("00"), QStringLiteral("CPF_RESPONSAVEL"));
     const decl::DefRegistro& r00 = t.registro(QStringLiteral("00"));
-    arquivo.escreve(r00, decl::MontadorRegistro::monta(
+    arquivo.escreve(r00, arquivo.monta(
                              r00,
                              [&](const QString& campo) {
                                  QString cpf = responsavel.field(QStringLiteral("CPF_RESPONSAVEL")).asString();
@@ -156,7 +157,7 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
 
     const decl::DefRegistro& r01 = t.registro(QStringLiteral("01"));
     for (declarantes.open(); !declarantes.eof(); declarantes.next())
-        arquivo.escreve(r01, decl::MontadorRegistro::monta(r01, declarantes, documentoEmpresa(declarantes)));
+        arquivo.escreve(r01, arquivo.monta(r01, declarantes, documentoEmpresa(declarantes)));
     declarantes.close();
 
     for (const char* tipo : {"08", "09", "10", "11", "13", "14", "15", "16", "17"})
@@ -169,9 +170,9 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     if (!contabilista.eof()) {
         const QString doc = documentoInscricao(contabilista);
         const decl::DefRegistro& r21 = t.registro(QStringLiteral("21"));
-        arquivo.escreve(r21, decl::MontadorRegistro::monta(r21, contabilista, doc));
+        arquivo.escreve(r21, arquivo.monta(r21, contabilista, doc));
         const decl::DefRegistro& r22 = t.registro(QStringLiteral("22"));
-        arquivo.escreve(r22, decl::MontadorRegistro::monta(
+        arquivo.escreve(r22, arquivo.monta(
                                  r22,
                                  [&](const QString& campo) {
                                      const QString coluna = campo == QLatin1String("ENDERECO_CONTABILISTA")
@@ -186,7 +187,7 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     // The trailer counts the 01 lines the file holds.
     const decl::DefRegistro& r99 = t.registro(QStringLiteral("99"));
     const qint64 declaracoes = arquivo.contagem(QStringLiteral("01"));
-    arquivo.escreve(r99, decl::MontadorRegistro::monta(r99, [&](const QString&) { return QVariant(declaracoes); }));
+    arquivo.escreve(r99, arquivo.monta(r99, [&](const QString&) { return QVariant(declaracoes); }));
 }
 
 } // namespace dma

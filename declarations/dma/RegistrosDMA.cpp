@@ -11,6 +11,7 @@ using decl::campo::texto;
 using decl::campo::inteiro;
 using decl::campo::zeros;
 using decl::campo::valor;
+using Conteudo = decl::CampoRegistro::Conteudo;
 
 // V12: an amount in cents, 12 digits.
 CampoRegistro v12(const char* nome)
@@ -33,7 +34,7 @@ decl::TabelaRegistros monta()
     decl::TabelaRegistros t;
     t.adiciona({QStringLiteral("00"),
                 {fixo("TIPO_REGISTRO", "00"), fixo("ID_ARQUIVO", "DMA  "), fixo("INF_PADRAO", "O"),
-                 inteiro("CPF_RESPONSAVEL", 11), texto("NOME_RESPONSAVEL", 35), fixo("ANO_LAYOUT", "2000")}});
+                 inteiro("CPF_RESPONSAVEL", 11).com(Conteudo::Cpf), texto("NOME_RESPONSAVEL", 35), fixo("ANO_LAYOUT", "2000")}});
     t.adiciona(referencia("01", {fixo("RETIFICACAO", "N"), fixo("BAIXA_EMPRESA", "N"), fixo("INSC_UNICA", "N"),
                                  fixo("MUDANCA_CONDICAO", "N"), inteiro("DATA_ENCERRACAO_BALANCO", 8),
                                  texto("RAZAO_SOCIAL", 50), inteiro("CODIGO_MUNICIPIO", 5), fixo("CNAE", "1511301"),

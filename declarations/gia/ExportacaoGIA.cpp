@@ -75,7 +75,7 @@ QHash<QString, QVariant> linha(const kdb::Query& q)
 void escreveNo(decl::ArquivoDeclaracao& arquivo, const decl::TabelaRegistros& t, const No& no)
 {
     const decl::DefRegistro& def = t.registro(no.tipo);
-    arquivo.escreve(def, decl::MontadorRegistro::monta(
+    arquivo.escreve(def, arquivo.monta(
                              def,
                              [&](const QString& campo) -> QVariant {
                                  if (campo.size() == 3 && campo.startsWith(u'Q') && campo[1].isDigit()
@@ -111,6 +111,7 @@ ExportacaoGIA::ExportacaoGIA(kdb::Connection& db, ParametrosGIA parametros, Opco
     , p_(std::move(parametros))
     , o_(std::move(opcoes))
 {
+    definePeriodo(p_.dataInicial, p_.dataFinal);
 }
 
 QString ExportacaoGIA::sql(const QString& componente, Geracao geracao)
@@ -159,7 +160,7 @@ void ExportacaoGIA::gerar()
     empresa.close();
     layout_ = uf == QLatin1String("MT") || uf == QLatin1String("MS") ? uf : QString();
     executa();
-    dialogs::information(QStringLiteral("Processamento Concluído!"));
+    dialogs::information(mensagemConclusao());
 }
 
 // The run's company set (the CNPJ group, or the company alone for the

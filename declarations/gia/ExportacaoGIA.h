@@ -112,7 +112,8 @@ private:
 // the bytes are the encoding the file declares.
 QString xmlLatin1(const QString& texto);
 // An MT amount: decimal point, two decimals, no grouping ("0.00" for Null).
-QString valorMT(const QVariant& valor);
+// A negative raises ErroDeclaracao naming the element `campo`.
+QString valorMT(const QVariant& valor, const QString& campo = {});
 
 // The first letter of a code as typed (blanks around it left out).
 inline QString primeiro(const QString& texto)

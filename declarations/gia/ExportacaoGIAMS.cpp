@@ -30,7 +30,7 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 
     auto escreve = [&](const QString& tipo, const QHash<QString, QVariant>& valores, const QString& documento) {
         const decl::DefRegistro& def = t.registro(tipo);
-        arquivo.escreve(def, decl::MontadorRegistro::monta(
+        arquivo.escreve(def, arquivo.monta(
                                  def,
                                  [&](const QString& campo) {
                                      const QString c = campo.toUpper();

@@ -35,7 +35,7 @@ QString xmlLatin1(const QString& texto)
     return out;
 }
 
-QString valorMT(const QVariant& valor)
+QString valorMT(const QVariant& valor, const QString& campo)
 {
     double v = 0;
     if (valor.isValid() && !valor.isNull()) {
@@ -47,7 +47,12 @@ QString valorMT(const QVariant& valor)
         if (!ok)
             v = 0;
     }
-    return textfile::formatDecimal(v, 2).replace(u',', u'.');
+    // The layout's amounts have no sign, as in the other declarations.
+    const QString t = textfile::formatDecimal(v, 2).replace(u',', u'.');
+    if (t.startsWith(u'-'))
+        throw decl::ErroDeclaracao(QStringLiteral("valor negativo (%1) num campo sem sinal").arg(t), QStringLiteral("MT"),
+                                   campo);
+    return t;
 }
 
 namespace {
@@ -98,7 +103,7 @@ void folhas(EscritorXml& xml, const kdb::Query& q, int pula = 0)
 {
     for (int i = pula; i < q.fieldCount(); ++i) {
         const QString nome = q.fieldName(i);
-        xml.folha(nome, nome.startsWith(QLatin1String("valr")) ? valorMT(q.value(i)) : q.value(i).toString());
+        xml.folha(nome, nome.startsWith(QLatin1String("valr")) ? valorMT(q.value(i), nome) : q.value(i).toString());
     }
 }
 
@@ -152,8 +157,8 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
         if (c.isDigit())
             cnae += c;
     xml.folha(QStringLiteral("cnaeFiscal"), cnae.isEmpty() ? QStringLiteral("5154301") : cnae);
-    xml.folha(QStringLiteral("caixaInicio"), valorMT(o_.caixaInicio));
-    xml.folha(QStringLiteral("caixaFinal"), valorMT(o_.caixaFinal));
+    xml.folha(QStringLiteral("caixaInicio"), valorMT(o_.caixaInicio, QStringLiteral("caixaInicio")));
+    xml.folha(QStringLiteral("caixaFinal"), valorMT(o_.caixaFinal, QStringLiteral("caixaFinal")));
     xml.folha(QStringLiteral("funcionariosInicio"),
               o_.funcionariosInicio.trimmed().isEmpty() ? QStringLiteral("0") : o_.funcionariosInicio.trimmed());
     xml.folha(QStringLiteral("funcionariosFinal"),
@@ -226,7 +231,7 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
                 xml.folha(QStringLiteral("tipoAnexo"), QStringLiteral("1"));
                 xml.folha(QStringLiteral("codgMunicipio"), q.field(QStringLiteral("codgMunicipio")).asString());
                 xml.folha(QStringLiteral("codgCop"), QStringLiteral("3"));
-                xml.folha(QStringLiteral("valrContabil"), valorMT(q.field(QStringLiteral("valrContabil")).value));
+                xml.folha(QStringLiteral("valrContabil"), valorMT(q.field(QStringLiteral("valrContabil")).value, QStringLiteral("valrContabil")));
                 xml.fecha(QStringLiteral("ANEXOI"));
             }
         }
@@ -238,10 +243,10 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
                 xml.abre(QStringLiteral("ENTRADAS"));
                 xml.folha(QStringLiteral("codgUfExtendida"), q.field(QStringLiteral("codgUfExtendida")).asString());
                 for (const char* e : {"valrContabil", "valrBaseCalculo", "valrOutras"})
-                    xml.folha(QString::fromLatin1(e), valorMT(q.field(QString::fromLatin1(e)).value));
+                    xml.folha(QString::fromLatin1(e), valorMT(q.field(QString::fromLatin1(e)).value, QString::fromLatin1(e)));
                 xml.folha(QStringLiteral("valrPetroleoEnergia"), QStringLiteral("0.00"));
                 xml.folha(QStringLiteral("valrOutrosProdutos"), QStringLiteral("0.00"));
-                xml.folha(QStringLiteral("valrDemaisValores"), valorMT(q.field(QStringLiteral("valrDemaisValores")).value));
+                xml.folha(QStringLiteral("valrDemaisValores"), valorMT(q.field(QStringLiteral("valrDemaisValores")).value, QStringLiteral("valrDemaisValores")));
                 xml.fecha(QStringLiteral("ENTRADAS"));
             }
         }

@@ -11,6 +11,7 @@ using decl::campo::texto;
 using decl::campo::inteiro;
 using decl::campo::zeros;
 using decl::campo::valor;
+using Conteudo = decl::CampoRegistro::Conteudo;
 
 // Money: cents in 15 digits, zero-filled; a negative raises.
 CampoRegistro v15(const char* nome)
@@ -31,10 +32,10 @@ decl::TabelaRegistros montaTexto(Geracao geracao)
                  inteiro("HORAGERACAO", 6), inteiro("VERSAOFRONTEND", 4), inteiro("VERSAOPREF", 4),
                  contador("Q05")}});
     t.adiciona({QStringLiteral("05"),
-                {fixo("CR_CABECALHO", "05"), inteiro("IE", 12), inteiro("CGC", 14), zeros("CNAE", 7),
+                {fixo("CR_CABECALHO", "05"), inteiro("IE", 12), inteiro("CGC", 14).com(Conteudo::Cnpj), zeros("CNAE", 7),
                  fixo("REGTRIB", "01"), inteiro("REFGIA", 6), zeros("REFINICIAL", 6), fixo("TIPO", "01"),
                  fixo("MOVIMENTO", "1"), fixo("TRANSMITIDA", "0"), v15("SALDOCREDPERIODOANT"),
-                 zeros("SALDOCREDPERIODOANTST", 15), inteiro("ORIGEMSOFTWARE", 14), fixo("ORIGEMPREDIG", "0"),
+                 zeros("SALDOCREDPERIODOANTST", 15), inteiro("ORIGEMSOFTWARE", 14).com(Conteudo::Cnpj), fixo("ORIGEMPREDIG", "0"),
                  zeros("ICMSFIXPER", 15), zeros("CHAVEINTERNA", 32), contador("Q07"), contador("Q10"),
                  contador("Q20"), contador("Q30"), contador("Q31")}});
     t.adiciona({QStringLiteral("10"),
@@ -48,8 +49,8 @@ decl::TabelaRegistros montaTexto(Geracao geracao)
                  inteiro("BENEF", 1), contador("Q18")}});
     // The earlier generation wrote the document number with 6 digits.
     t.adiciona({QStringLiteral("18"),
-                {fixo("CR_ZFM_ALC", "18"), inteiro("NF", geracao == Geracao::Anterior ? 6 : 9), inteiro("DATA", 8),
-                 v15("VALOR"), inteiro("CNPJ_DEST", 14), inteiro("MUNICIPIO_DEST", 5)}});
+                {fixo("CR_ZFM_ALC", "18"), inteiro("NF", geracao == Geracao::Anterior ? 6 : 9), inteiro("DATA", 8).com(Conteudo::DataNoPeriodo),
+                 v15("VALOR"), inteiro("CNPJ_DEST", 14).com(Conteudo::CnpjOuCpf), inteiro("MUNICIPIO_DEST", 5)}});
     t.adiciona({QStringLiteral("20"),
                 {fixo("CR_OCORRENCIAS", "20"), inteiro("CODIGO_SUBITEM", 5), v15("VALOR"),
                  inteiro("PROPRIA_OU_ST", 1), texto("FLEGAL", 100), texto("OCORRENCIA", 300), contador("Q25"),
@@ -88,7 +89,7 @@ decl::TabelaRegistros montaMS()
                                 texto("Gia_MesISubstituida", 2), texto("Gia_MesFSubstituida", 2),
                                 texto("Gia_TipoGiaSubstituida", 1), texto("Gia_FormaEntrSubstituida", 1),
                                 texto("Gia_AnoMudanca", 4), texto("Gia_MesMudanca", 2), texto("Justif_Codigo", 1)}));
-    t.adiciona(prefixado("01", {inteiro("Cfop_Codigo", 4), inteiro("CargaTribLiquida", 5), texto("UF_Sigla", 2),
+    t.adiciona(prefixado("01", {inteiro("Cfop_Codigo", 4).com(Conteudo::Cfop), inteiro("CargaTribLiquida", 5), texto("UF_Sigla", 2),
                                 v15("ValorContabil"), v15("BaseCalcIntegral"), v15("Imposto"),
                                 v15("IsentaNaoTributada"), v15("Outras"), v15("BaseCalcSubstTrib"),
                                 v15("ImpostoRetidoSubstTrib")}));

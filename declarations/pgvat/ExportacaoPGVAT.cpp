@@ -3,6 +3,8 @@
 #include <efd/frame/RunContext.h>
 #include <efd/layout014_017/ExportacaoEFD017.h>
 
+#include <declarations/common/Verificacao.h>
+
 #include <db/DbError.h>
 #include <dialogs/Dialogs.h>
 
@@ -29,7 +31,10 @@ void ExportacaoPGVAT::gerar()
         throw;
     }
     concluido_ = true;
-    dialogs::information(QStringLiteral("Processamento Concluído!"));
+    QList<decl::Inconsistencia> lista;
+    for (const efd::FieldProblem& p : problems())
+        lista.append({p.reg, p.field, p.document, p.value, p.problem});
+    dialogs::information(decl::mensagemComInconsistencias(QStringLiteral("Processamento Concluído!"), lista));
 }
 
 // Without a 0000 the file would have no producer: refused, naming the company.

@@ -4,6 +4,11 @@
 #include <efd/frame/RunContext.h>
 #include <efd/layout014_017/Bloco0EFD017.h>
 
+#include <declarations/common/Verificacao.h>
+
+#include <QSet>
+
+
 namespace pgvat {
 
 namespace {
@@ -25,6 +30,60 @@ RegisterDef itens(const char* code, const char* parent)
     r.parent = QString::fromLatin1(parent);
     r.bindings = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
     return r;
+}
+
+// What a PGVAT line must hold beyond its field table, checked by the
+// declarations' one content check; a failure is the run's field problem.
+struct Conteudo {
+    const char* campo;
+    decl::CampoRegistro::Conteudo conteudo;
+    const char* referencia = "";
+};
+
+using C = decl::CampoRegistro::Conteudo;
+
+// The participants the run's 0150 lines declare.
+struct Participantes0150 {
+    QSet<QString> codigos;
+};
+
+// The documents' amounts have no sign; the access key agrees with the
+// document's series and number.
+const QList<Conteudo> kDocumento{{"VL_DOC", C::Valor}, {"VL_BC_ICMS", C::Valor}, {"VL_ICMS", C::Valor},
+                                 {"CHAVE_ACESSO", C::ChaveAcesso, "SER,NUM_DOC"}};
+
+// The document of the 5200 or 5400 line being written, for its item lines.
+struct DocumentoPGVAT {
+    QString nome;
+};
+
+QString documentoDe(const kdb::Query& row, const RegisterDef& def, efd::RunContext& ctx)
+{
+    const int i = def.document.isEmpty() ? -1 : row.fieldIndex(def.document);
+    return i < 0 ? ctx.state<DocumentoPGVAT>().nome : row.value(i).toString().trimmed();
+}
+
+// The row's values checked; true, so the line is written whatever they hold.
+bool verifica(const RegisterDef& def, const QList<Conteudo>& conteudos, kdb::Query& row, efd::RunContext& ctx)
+{
+    decl::ContextoVerificacao c;
+    c.inicio = ctx.params().value(QStringLiteral("DATA_INICIAL")).toDate();
+    c.fim = ctx.params().value(QStringLiteral("DATA_FINAL")).toDate();
+    c.coluna = [&row](const QString& nome) {
+        const int i = row.fieldIndex(nome);
+        return i < 0 ? QVariant() : row.value(i);
+    };
+    for (const Conteudo& k : conteudos) {
+        const QString campo = QString::fromLatin1(k.campo);
+        const QVariant valor = c.coluna(campo);
+        // A cancelled document's fields hold a single blank: nothing to check.
+        if (valor.typeId() == QMetaType::QString && valor.toString() == QLatin1String(" "))
+            continue;
+        const QString motivo = decl::verificaConteudo(k.conteudo, QString::fromLatin1(k.referencia), valor, c);
+        if (!motivo.isEmpty())
+            ctx.writer().recordProblem(def.code, campo, motivo, documentoDe(row, def, ctx), valor.toString());
+    }
+    return true;
 }
 
 kdb::Query& consulta(efd::RunContext& ctx, const char* component)
@@ -64,9 +123,21 @@ efd::LayoutDef layoutPGVAT()
     zero.addPass(QStringLiteral("participantes"), passeParticipantes);
     RegisterDef r0150 = registro("0150");
     r0150.document = QStringLiteral("COD_PART");
+    r0150.onRow = [r0150](kdb::Query& row, efd::RunContext& ctx) {
+        ctx.state<Participantes0150>().codigos.insert(row.field(QStringLiteral("COD_PART")).asString().trimmed());
+        return verifica(r0150, {{"CNPJ", C::CnpjOuCpf}}, row, ctx);
+    };
     zero.addFamily({r0150});
     RegisterDef r0300 = registro("0300");
     r0300.document = QStringLiteral("COD_MERC");
+    // Only the transport and communication services go without a unit.
+    r0300.onRow = [r0300](kdb::Query& row, efd::RunContext& ctx) {
+        if (row.field(QStringLiteral("UNIDADE")).asString().trimmed().isEmpty()
+            && row.field(QStringLiteral("SERVICO")).asInt() != 1)
+            ctx.writer().recordProblem(r0300.code, QStringLiteral("UNIDADE"),
+                                       QStringLiteral("item sem unidade de medida"), documentoDe(row, r0300, ctx), {});
+        return true;
+    };
     zero.addFamily({r0300});
 
     efd::BlockDef cinco;
@@ -77,14 +148,37 @@ efd::LayoutDef layoutPGVAT()
     r5200.document = QStringLiteral("DOCUMENTO");
     RegisterDef r5400 = registro("5400");
     r5400.document = QStringLiteral("DOCUMENTO");
+    // A document names a participant of 0150, and its dates are the period's.
+    const auto documento = [](const RegisterDef& def, QList<Conteudo> conteudos) {
+        return [def, conteudos](kdb::Query& row, efd::RunContext& ctx) {
+            ctx.state<DocumentoPGVAT>().nome = row.field(def.document).asString().trimmed();
+            const QString participante = row.field(QStringLiteral("COD_REMETENTE")).asString().trimmed();
+            if (!participante.isEmpty() && !ctx.state<Participantes0150>().codigos.contains(participante))
+                ctx.writer().recordProblem(def.code, QStringLiteral("COD_REMETENTE"),
+                                           QStringLiteral("participante sem registro 0150"), documentoDe(row, def, ctx),
+                                           participante);
+            return verifica(def, conteudos, row, ctx);
+        };
+    };
+    r5200.onRow = documento(r5200, kDocumento + QList<Conteudo>{{"DT_E", C::DataNoPeriodo}});
+    r5400.onRow = documento(r5400, kDocumento + QList<Conteudo>{{"DT_EMISSAO", C::DataNoPeriodo}});
+    RegisterDef r5220 = itens("5220", "5200");
+    r5220.onRow = [r5220](kdb::Query& row, efd::RunContext& ctx) {
+        return verifica(r5220, {{"CFOP", C::Cfop, "=E"}, {"VL_ENT", C::Valor}, {"VL_BC_ICMS", C::Valor}}, row, ctx);
+    };
+    RegisterDef r5440 = itens("5440", "5400");
+    r5440.onRow = [r5440](kdb::Query& row, efd::RunContext& ctx) {
+        return verifica(r5440, {{"CFOP", C::Cfop, "=S"}, {"VL_SAI", C::Valor}, {"VL_BC_ICMS", C::Valor},
+                                {"VL_ICMS", C::Valor}}, row, ctx);
+    };
     // Movement: an entry or an exit document in the period.
     cinco.hasContent = [r5200, r5400](efd::RunContext& ctx) {
         const bool entradas = efd::RegisterRunner::hasRows(r5200, ctx);
         const bool saidas = efd::RegisterRunner::hasRows(r5400, ctx);
         return entradas || saidas;
     };
-    cinco.addFamily({r5200, itens("5220", "5200")});
-    cinco.addFamily({r5400, itens("5440", "5400")});
+    cinco.addFamily({r5200, r5220});
+    cinco.addFamily({r5400, r5440});
     cinco.addFamily({registro("5800")});
 
     l.blocks << zero << cinco;

@@ -47,6 +47,7 @@ ExportacaoSintegra::ExportacaoSintegra(kdb::Connection& db, OpcoesSintegra opcoe
     , db_(db)
     , o_(std::move(opcoes))
 {
+    definePeriodo(o_.dataInicial, o_.dataFinal);
 }
 
 QString ExportacaoSintegra::mensagemSemDataBase()
@@ -59,7 +60,7 @@ void ExportacaoSintegra::gerar()
     executa();
     if (!avisoFiltroUF_.isEmpty())
         dialogs::information(avisoFiltroUF_);
-    dialogs::information(QStringLiteral("Processamento Concluído!"));
+    dialogs::information(mensagemConclusao());
 }
 
 // The documents the participant UF filter left out, per state, in a sentence;
@@ -159,14 +160,14 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
         if (antes)
             antes(q);
         const QString doc = documento(q);
-        const QString linha = decl::MontadorRegistro::monta(
+        const QString linha = arquivo.monta(
             def,
             [&](const QString& campo) -> QVariant {
                 const int i = q.fieldIndex(campo);
                 if (i >= 0)
                     return q.value(i);
-                // A field the query leaves out is blank (texts) or 0 (numbers).
-                return {};
+                // A field the query leaves out is blank (texts) or 0 (numbers), never a Null amount.
+                return QString();
             },
             doc);
         arquivo.escreve(def, linha);
@@ -215,7 +216,14 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     db_.execute(QStringLiteral("DELETE FROM SINTEGRA_PRODUTO_RUN"));
 
     escreveConsulta(arquivo, QStringLiteral("10"), QStringLiteral("Q_Registro10"));
-    escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"));
+    escreveConsulta(arquivo, QStringLiteral("11"), QStringLiteral("Q_Registro11"), [&arquivo](const kdb::Query& q) {
+        const QString numero = q.field(QStringLiteral("NUMERO_ENDERECO")).asString();
+        if (!numero.isEmpty() && q.field(QStringLiteral("CAMPO03")).asString() == QLatin1String("0"))
+            arquivo.inconsistencias().registra(
+                QStringLiteral("11"), QStringLiteral("CAMPO03"), QStringLiteral("endereço do informante"), numero,
+                QStringLiteral("número do endereço não numérico (ou com mais de 5 dígitos): escrito no logradouro, "
+                               "o campo número com 00000"));
+    });
     escreveConsulta(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
@@ -265,13 +273,13 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
         q.setParams(parametros());
         for (q.open(); !q.eof(); q.next())
-            arquivo.escreve(def, decl::MontadorRegistro::monta(
+            arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) -> QVariant {
                                          if (campo == QLatin1String("CAMPO06"))
                                              return juntaLinhas(q.field(campo).asString());
                                          const int i = q.fieldIndex(campo);
-                                         return i < 0 ? QVariant() : q.value(i);
+                                         return i < 0 ? QVariant(QString()) : q.value(i);
                                      },
                                      QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString()));
     }
@@ -326,7 +334,7 @@ void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
                                            {QStringLiteral("CAMPO05"), s.cpfTecnico},
                                            {QStringLiteral("CAMPO06"), s.telefone},
                                            {QStringLiteral("CAMPO07"), s.email}};
-    arquivo.escreve(sf, decl::MontadorRegistro::monta(sf, [&](const QString& c) { return valores.value(c); }));
+    arquivo.escreve(sf, arquivo.monta(sf, [&](const QString& c) { return valores.value(c); }));
 }
 
 void ExportacaoSintegra::escreveGRF(decl::ArquivoDeclaracao& arquivo)
@@ -370,7 +378,7 @@ void ExportacaoSintegra::escreve90(decl::ArquivoDeclaracao& arquivo)
     const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("90"));
     for (int l = 0; l < linhas90; ++l) {
         const QString totais = pares.mid(l * kParesPorLinha, kParesPorLinha).join(QString());
-        arquivo.escreve(def, decl::MontadorRegistro::monta(def, [&](const QString& campo) -> QVariant {
+        arquivo.escreve(def, arquivo.monta(def, [&](const QString& campo) -> QVariant {
                             if (campo == QLatin1String("CNPJ"))
                                 return cnpj;
                             if (campo == QLatin1String("IE"))

@@ -67,7 +67,10 @@ public:
     QString caminhoLog54() const;
     QString caminhoLog71() const;
     // The last run wrote a line to a log.
-    bool registrouInconsistencia() const { return !log54_.isEmpty() || !log71_.isEmpty(); }
+    bool registrouInconsistencia() const
+    {
+        return !log54_.isEmpty() || !log71_.isEmpty() || !inconsistencias().isEmpty();
+    }
 
     static QString mensagemSemDataBase();
 

@@ -7,11 +7,37 @@ namespace {
 using decl::CampoRegistro;
 using decl::DefRegistro;
 
-// One field from a short code: "=text" a constant, "Tn" text, "In" a whole
-// number, "Vn" cents, "Zn" zeros, "Bn" blanks.
-CampoRegistro campo(const QString& nome, const QString& codigo)
+// The content a short code's suffix marks: "/D" CNPJ or CPF, "/P" a date of
+// the period, "/C" a CFOP ("/C:COLUNA" with the column of its direction).
+CampoRegistro conteudo(CampoRegistro c, const QString& sufixo)
 {
-    const QChar k = codigo.front();
+    using K = CampoRegistro::Conteudo;
+    const QString referencia = sufixo.section(u':', 1);
+    switch (sufixo.isEmpty() ? u' ' : sufixo.front().unicode()) {
+    case 'D':
+        c.conteudo = K::CnpjOuCpf;
+        break;
+    case 'P':
+        c.conteudo = K::DataNoPeriodo;
+        break;
+    case 'C':
+        c.conteudo = K::Cfop;
+        c.referencia = referencia;
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+// One field from a short code: "=text" a constant, "Tn" text, "In" a whole
+// number, "Vn" cents, "Zn" zeros, "Bn" blanks; a suffix marks its content.
+CampoRegistro campo(const QString& nome, const QString& codigoComSufixo)
+{
+    const QChar k = codigoComSufixo.front();
+    if (k != u'=' && codigoComSufixo.contains(u'/'))
+        return conteudo(campo(nome, codigoComSufixo.section(u'/', 0, 0)), codigoComSufixo.section(u'/', 1));
+    const QString& codigo = codigoComSufixo;
     if (k == u'=')
         return CampoRegistro::fixo(nome, codigo.mid(1));
     const int n = codigo.mid(1).toInt();
@@ -52,18 +78,18 @@ decl::TabelaRegistros monta()
 {
     decl::TabelaRegistros t;
     t.adiciona(numerado("10", {"=10", "T14", "T14", "T35", "T30", "T2", "T10", "T8", "T8", "=3", "I1", "I1"}));
-    t.adiciona(numerado("11", {"=11", "T34", "=00000", "T22", "T15", "T8", "T28", "I12"}));
-    t.adiciona(numerado("50", {"=50", "I14", "T14", "T8", "T2", "T2", "T3", "I6", "I4", "=P", "V13", "V13", "V13",
+    t.adiciona(numerado("11", {"=11", "T34", "I5", "T22", "T15", "T8", "T28", "I12"}));
+    t.adiciona(numerado("50", {"=50", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4/C:DIRECAO", "=P", "V13", "V13", "V13",
                                "V13", "V13", "I4", "T1"}));
-    t.adiciona(numerado("51", {"=51", "I14", "T14", "T8", "T2", "T3", "I6", "I4", "V13", "V13", "V13", "V13", "B20",
+    t.adiciona(numerado("51", {"=51", "I14/D", "T14", "T8/P", "T2", "T3", "I6", "I4", "V13", "V13", "V13", "V13", "B20",
                                "T1"}));
-    t.adiciona(numerado("53", {"=53", "I14", "T14", "T8", "T2", "T2", "T3", "I6", "I4", "=P", "V13", "V13", "Z13",
+    t.adiciona(numerado("53", {"=53", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4", "=P", "V13", "V13", "Z13",
                                "T1", "B30"}));
-    t.adiciona(numerado("54", {"=54", "I14", "T2", "T3", "I6", "I4", "T3", "I3", "T14", "I11", "V12", "V12", "V12",
+    t.adiciona(numerado("54", {"=54", "I14/D", "T2", "T3", "I6", "I4", "T3", "I3", "T14", "I11", "V12", "V12", "V12",
                                "V12", "V12", "I4"}));
     t.adiciona(numerado("61", {"=61", "B14", "B14", "T8", "=02", "T3", "B2", "I6", "I6", "V13", "V13", "V12", "V13",
                                "V13", "I4", "B1"}));
-    t.adiciona(numerado("70", {"=70", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "I4", "V13", "V14", "V14",
+    t.adiciona(numerado("70", {"=70", "I14/D", "T14", "T8/P", "T2", "I2", "T1", "T2", "I6", "I4", "V13", "V14", "V14",
                                "V14", "V14", "T1", "T1"}));
     // The transport document's own model (57 for a CT-e), then the note it carries.
     t.adiciona(numerado("71", {"=71", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "T2", "I14", "T14", "T8",

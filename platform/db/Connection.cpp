@@ -3,12 +3,41 @@
 #include "Query.h"
 #include "SqlRewriter.h"
 
+#include <textfile/FilesInUse.h>
+
 #include <sqlite3.h>
 
 namespace kdb {
 
+namespace {
+
+// The files of every database the handle has open, with the files SQLite keeps beside each.
+QStringList openFiles(sqlite3* db)
+{
+    QStringList files;
+    if (!db)
+        return files;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return files;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* file = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        if (!file || !*file)
+            continue; // in memory or a temporary database
+        const QString f = QString::fromUtf8(file);
+        files << f << f + QStringLiteral("-wal") << f + QStringLiteral("-shm") << f + QStringLiteral("-journal");
+    }
+    sqlite3_finalize(st);
+    return files;
+}
+
+} // namespace
+
 Connection::~Connection()
 {
+    textfile::unregisterFilesInUse(this);
     // Queries that outlive the connection keep no pointer to it.
     const auto open = queries_;
     for (Query* q : open)
@@ -23,6 +52,13 @@ void Connection::adopt(sqlite3* handle)
     dropHandle();
     db_ = handle;
     owned_ = false;
+    guardFiles();
+}
+
+// No file written by the process may replace the databases this connection has open.
+void Connection::guardFiles()
+{
+    textfile::registerFilesInUse(this, [this] { return openFiles(db_); });
 }
 
 void Connection::dropHandle()
@@ -49,6 +85,7 @@ sqlite3* Connection::handle()
         throw DbError(QStringLiteral("Não foi possível conectar ao banco de dados."));
     db_ = h;
     owned_ = true;
+    guardFiles();
     if (afterConnect_) {
         try {
             afterConnect_(*this);

@@ -79,6 +79,7 @@ public:
     [[noreturn]] void raise(const QString& sql = {});
 
 private:
+    void guardFiles();
     // Reloads the ERP object names when the schema changed (or when forced); true when reloaded.
     bool refreshCatalogue(bool force);
 

@@ -2,18 +2,13 @@
 
 #include "ReportError.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace kreport {
 
 SafeFileTarget::SafeFileTarget(const QString& targetPath)
     : targetPath_(targetPath)
+    , target_(targetPath)
 {
     if (targetPath.trimmed().isEmpty())
         throw ReportError(QStringLiteral("Não foi informado o caminho do arquivo."));
@@ -23,33 +18,21 @@ SafeFileTarget::SafeFileTarget(const QString& targetPath)
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists() || !folder.isDir())
         throw ReportError(QStringLiteral("A pasta do arquivo não existe: %1").arg(folder.filePath()));
-
-    // NewOnly refuses a name already taken (never writes into another file) and creates the
-    // file with the usual permissions, so the renamed file looks like any other.
-    const QDir dir(folder.filePath());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.tmp")
-                                 .arg(target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        file_.setFileName(dir.filePath(name));
-        if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            tempPath_ = file_.fileName();
-            return;
-        }
-        if (file_.error() != QFileDevice::OpenError || !QFileInfo::exists(file_.fileName()))
-            break;
+    try {
+        // The descriptor stays the target's: QFile writes through it and leaves it open.
+        const int fd = target_.create();
+        if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            throw ReportError(QStringLiteral("Não foi possível gravar na pasta %1: %2")
+                                  .arg(folder.filePath(), file_.errorString()));
+        tempPath_ = target_.tempPath();
+    } catch (const TextFileError& e) {
+        throw ReportError(QString::fromStdString(e.what()));
     }
-    throw ReportError(QStringLiteral("Não foi possível gravar na pasta %1: %2")
-                          .arg(folder.filePath(), file_.errorString()));
 }
 
 SafeFileTarget::~SafeFileTarget()
 {
-    if (committed_)
-        return;
     file_.close();
-    if (!tempPath_.isEmpty())
-        QFile::remove(tempPath_);
 }
 
 void SafeFileTarget::commit()
@@ -57,18 +40,17 @@ void SafeFileTarget::commit()
     if (file_.isOpen()) {
         const bool flushed = file_.flush();
         file_.close();
-        if (!flushed || file_.error() != QFileDevice::NoError)
+        if (!flushed || file_.error() != QFileDevice::NoError) {
+            target_.discard();
             throw ReportError(
                 QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(targetPath_, file_.errorString()));
+        }
     }
-    // rename(2) replaces the target in one step; QFile::rename refuses an existing target.
-    if (std::rename(QFile::encodeName(tempPath_).constData(), QFile::encodeName(targetPath_).constData())
-        != 0) {
-        const int err = errno;
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(targetPath_, QString::fromLocal8Bit(std::strerror(err))));
+    try {
+        target_.commit();
+    } catch (const TextFileError& e) {
+        throw ReportError(QString::fromStdString(e.what()));
     }
-    committed_ = true;
 }
 
 } // namespace kreport

@@ -2,6 +2,10 @@
 // Writing a file so that the user's file is either the old one or the new, complete one:
 // the data goes to a new temporary file beside the target, renamed over the target by
 // commit(). Without commit() the temporary file is removed and the target stays as it was.
+// The temporary's rules (database files refused, stale temporaries, syncing) are
+// textfile::ReplacementTarget's.
+#include <textfile/ReplacementTarget.h>
+
 #include <QFile>
 #include <QString>
 
@@ -9,8 +13,8 @@ namespace kreport {
 
 class SafeFileTarget {
 public:
-    // Creates the temporary file. Throws ReportError when the path is empty or names a folder,
-    // or its folder does not exist or cannot be written.
+    // Creates the temporary file. Throws ReportError when the path is empty or names a folder
+    // or a database file in use, or its folder does not exist or cannot be written.
     explicit SafeFileTarget(const QString& targetPath);
     ~SafeFileTarget();
     SafeFileTarget(const SafeFileTarget&) = delete;
@@ -27,9 +31,9 @@ public:
 
 private:
     QString targetPath_;
+    textfile::ReplacementTarget target_;
     QString tempPath_;
     QFile file_;
-    bool committed_ = false;
 };
 
 } // namespace kreport

@@ -1,15 +1,12 @@
 #include <textfile/AnsiTextFile.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include <textfile/ReplacementTarget.h>
+
 
 #include <cerrno>
 #include <system_error>
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -104,43 +101,14 @@ void AnsiTextFile::open()
 {
     if (fd_ >= 0)
         throw TextFileError("O arquivo \"" + targetPath_.toStdString() + "\" já está aberto");
-
-    // Replace the file a symbolic link points at, not the link itself.
-    QString target = targetPath_;
-    const QFileInfo info(target);
-    if (info.isSymLink() && info.exists())
-        target = info.canonicalFilePath();
-    targetName_ = QFile::encodeName(target).toStdString();
-
-    struct stat st { };
-    const bool exists = ::stat(targetName_.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        fail("Não foi possível criar o arquivo", EISDIR, targetPath_.toStdString());
-
     if (!iconv_) {
         const iconv_t cd = iconv_open("CP1252", "UTF-8");
         if (cd == reinterpret_cast<iconv_t>(-1))
             fail("Conversão para CP1252 indisponível para o arquivo", errno, targetPath_.toStdString());
         iconv_ = cd;
     }
-
-    // A name beside the target keeps the final rename on one file system.
-    for (int attempt = 0;; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 16);
-        tempName_ = targetName_ + "." + suffix.toStdString() + ".tmp";
-        const int fd = ::open(tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            break;
-        }
-        const int error = errno;
-        if (error != EEXIST || attempt >= 100) {
-            tempName_.clear();
-            fail("Não foi possível criar o arquivo", error, targetPath_.toStdString());
-        }
-    }
-    if (exists)
-        (void)::fchmod(fd_, st.st_mode & 07777); // keep the replaced file's permissions
+    target_ = std::make_unique<textfile::ReplacementTarget>(targetPath_);
+    fd_ = target_->create();
 
     buffer_.clear();
     buffer_.reserve(kFlushAt + 4096);
@@ -185,16 +153,8 @@ void AnsiTextFile::commit()
     requireOpen();
     try {
         flushBuffer();
-        // The data must be on disk before the rename makes it the target.
-        if (::fsync(fd_) != 0)
-            fail("Erro ao gravar o arquivo", errno, targetPath_.toStdString());
-        const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0)
-            fail("Erro ao gravar o arquivo", errno, targetPath_.toStdString());
-        if (::rename(tempName_.c_str(), targetName_.c_str()) != 0)
-            fail("Não foi possível substituir o arquivo", errno, targetPath_.toStdString());
-        tempName_.clear();
+        target_->commit();
     } catch (...) {
         discard();
         throw;
@@ -203,14 +163,9 @@ void AnsiTextFile::commit()
 
 void AnsiTextFile::discard()
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (!tempName_.empty()) {
-        ::unlink(tempName_.c_str());
-        tempName_.clear();
-    }
+    fd_ = -1;
+    if (target_)
+        target_->discard();
     buffer_.clear();
 }
 

@@ -2,6 +2,8 @@
 // A text file in Windows-1252 with CR LF line ends, written atomically: lines go to a
 // temporary file beside the target, and commit() renames it over the target. Until then an
 // earlier file at the target stays as it was; without commit() the temporary file is removed.
+// The target's rules (links, folders, database files, stale temporaries, syncing) are
+// ReplacementTarget's.
 //
 // Every text is normalised to NFC and converted through iconv ("CP1252", no transliteration).
 // A character that Windows-1252 cannot hold is written as "?" and counted. Output is buffered;
@@ -10,8 +12,13 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace textfile {
+class ReplacementTarget;
+}
 
 class AnsiTextFile {
 public:
@@ -21,7 +28,8 @@ public:
     AnsiTextFile& operator=(const AnsiTextFile&) = delete;
 
     // Creates the temporary file in the target's folder. Throws TextFileError (reason and path)
-    // when the folder is missing or not writable, or the target is a folder.
+    // when the folder is missing or not writable, the target is a folder or a file a database
+    // connection has open.
     void open();
 
     // The text and CR LF.
@@ -52,9 +60,8 @@ private:
     [[noreturn]] void fail(const char* what, int error, const std::string& path) const;
 
     QString targetPath_;
-    std::string targetName_; // native encoding
-    std::string tempName_;
-    int fd_ = -1;
+    std::unique_ptr<textfile::ReplacementTarget> target_;
+    int fd_ = -1; // target_'s descriptor while open
     void* iconv_ = nullptr; // iconv_t, kept out of the header
     std::string buffer_;
     qint64 lines_ = 0;

@@ -85,6 +85,7 @@ SELECT COD_MERC,
             WHEN CFOP IN (1306, 2306) THEN 'SERVIÇO DE COMUNICAÇÃO'
             ELSE substr(trim(KORVA.TIRA_ACENTO(replace(replace(replace(DESCR, char(13), ''), char(10), ''), char(9), ''))), 1, 250) END DESCRICAO,
        CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN ''
-            ELSE substr(replace(UNID, ' ', ''), 1, 6) END UNIDADE
+            ELSE substr(replace(UNID, ' ', ''), 1, 6) END UNIDADE,
+       CASE WHEN CFOP IN (1306, 1356, 2306, 2356, 3356) THEN 1 ELSE 0 END SERVICO
   FROM COMPLETOS
  ORDER BY COD_MERC

@@ -159,8 +159,8 @@ TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinishe
     EXPECT_EQ(stamp("DIEF"), QStringLiteral(" "));
     EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).isNull());
 
-    // Without the assessment's DIEF summary the file fails: the header was
-    // stored, the file and the stamps were not.
+    // Without the assessment's DIEF summary the file fails: neither the
+    // header nor the file nor the stamps are stored.
     cadastroCompleto();
     dialogos->shown.clear();
     geraDIEF(caminho);
@@ -170,14 +170,18 @@ TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinishe
     EXPECT_FALSE(QFileInfo::exists(caminho));
     EXPECT_EQ(stamp("DIEF"), QStringLiteral(" "));
     EXPECT_TRUE(banco(QStringLiteral("ARQUIVO_DIEF"), 10).isNull());
-    EXPECT_EQ(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).toString(), QStringLiteral("Marta Lopes"));
+    EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).isNull());
 
     script(QStringLiteral("INSERT INTO \"KORVA_FIS.V_APURACAO_DIEF\" (ID_APURACAO_ICMS) VALUES (10);"));
     erros.clear();
     dialogos->shown.clear();
     geraDIEF(caminho);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    EXPECT_EQ(mensagens(), QStringList { QStringLiteral("Arquivo DIEF gerado com sucesso!") });
+    // The summary row's amounts are all Null: written as 0 and named after the success.
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().front().startsWith(QStringLiteral("Arquivo DIEF gerado com sucesso!\r\rO arquivo tem ")))
+        << mensagens().front().toStdString();
+    EXPECT_EQ(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).toString(), QStringLiteral("Marta Lopes"));
     EXPECT_EQ(stamp("DIEF"), QStringLiteral("FISCAL 2023-06-15 10:30:00"));
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -353,6 +353,8 @@ TEST_F(ExportacaoDIEFTest, SubtotaisDoResumo)
                                    .arg(QString::fromLatin1(c.registro), QString::fromLatin1(c.campo))))
             << m.toStdString();
         EXPECT_EQ(linhas(), QStringList { QStringLiteral("anterior") });
+        // The window's answers are stored with the file only.
+        EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 500).isNull());
         script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
 }
@@ -400,6 +402,8 @@ TEST_F(ExportacaoDIEFTest, ErroDeCampoFalhaAExecucao)
             << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.onde))) << m.toStdString();
         EXPECT_EQ(linhas(), QStringList { QStringLiteral("anterior") });
+        // The window's answers are stored with the file only.
+        EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 500).isNull());
         script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
 }

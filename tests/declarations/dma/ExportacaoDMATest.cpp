@@ -10,6 +10,8 @@
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
+#include <support/BancoEmArquivo.h>
+#include <textfile/TextFileError.h>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -272,5 +274,22 @@ INSTANTIATE_TEST_SUITE_P(
                "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET TOTAL_DEBITO = 0.004 - 1 WHERE ID_APURACAO_ICMS = 500", "15",
                "IMPOSTO_DEBITADO"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
+
+namespace {
+
+// The path of the database the run reads is no target: refused before a
+// line is written, and the database stays whole.
+TEST(ExportacaoDMAAlvo, TheDatabaseFileIsRefusedAsTheTarget)
+{
+    BancoEmArquivo banco;
+    dialogs::ScopedScriptedDialogs d;
+    dma::ExportacaoDMA run(banco.conexao(), 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), banco.caminho());
+    EXPECT_THROW(run.GerarArquivo(), TextFileError);
+    EXPECT_FALSE(run.concluido());
+    EXPECT_TRUE(d->texts_shown().isEmpty());
+    EXPECT_TRUE(banco.integro());
+}
 
 } // namespace

@@ -514,3 +514,23 @@ TEST_F(ExportacaoGIATest, XmlAnnexesAndMissingConfiguration)
 }
 
 } // namespace
+
+namespace {
+
+// The MT amounts have no sign, as in the other declarations: a negative one
+// is refused naming its element; Null and a blank are 0.00.
+TEST(ValorMT, ANegativeAmountIsRefusedNamingItsElement)
+{
+    EXPECT_EQ(gia::valorMT(1234.5, QStringLiteral("valrContabil")), QStringLiteral("1234.50"));
+    EXPECT_EQ(gia::valorMT(QVariant(), QStringLiteral("valrContabil")), QStringLiteral("0.00"));
+    EXPECT_EQ(gia::valorMT(QStringLiteral(" "), QStringLiteral("caixaInicio")), QStringLiteral("0.00"));
+    try {
+        gia::valorMT(-0.01, QStringLiteral("valrOutras"));
+        FAIL() << "accepted";
+    } catch (const decl::ErroDeclaracao& e) {
+        EXPECT_EQ(e.campo(), QStringLiteral("valrOutras"));
+        EXPECT_TRUE(e.motivo().contains(QStringLiteral("negativo"))) << e.mensagem().toStdString();
+    }
+}
+
+} // namespace

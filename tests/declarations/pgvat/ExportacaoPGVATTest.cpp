@@ -32,7 +32,7 @@
 namespace {
 
 const char* const kChave11 = "29230366778899000186550010000550011000550010";
-const char* const kChave21 = "29230313344455000176550020000010011000010017";
+const char* const kChave21 = "29230313344455000176550020000010011000010016";
 
 class ExportacaoPGVATTest : public FrameworkFixture {
 protected:
@@ -365,6 +365,39 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
         EXPECT_TRUE(got.contains(QStringLiteral("9900|0300|%1").arg(r0300.size())));
         EXPECT_TRUE(got.contains(QStringLiteral("0990|%1").arg(6 + r0300.size())));
     }
+}
+
+} // namespace
+
+namespace {
+
+// What the PGVAT's lines hold against the layout is recorded, each line still
+// written: a document naming a participant that no 0150 declares, an item
+// without its unit, an access key of another number, an exit CFOP on an entry
+// item. The closing message lists them.
+TEST_F(ExportacaoPGVATTest, BadDataIsRecordedWithRegisterFieldAndDocument)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET ID_ENTIDADE = 999 WHERE ID_NOTA_FISCAL = 11;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET UNIDADE_MEDIDA = NULL, CODIGO_MATERIAL = NULL, CODIGO_PRODUTO = 'P88',
+  CFOP = '5102' WHERE ID_ITEM_NOTA = 1;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET NUMERO = '1009' WHERE ID_NOTA_FISCAL = 21;
+)"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    QStringList textos;
+    for (const efd::FieldProblem& p : run.problems())
+        textos << p.reg + u' ' + p.field + u' ' + p.document + QStringLiteral(": ") + p.problem;
+    for (const QString& esperado :
+         {QStringLiteral("5200 COD_REMETENTE 55001: participante sem registro 0150"),
+          QStringLiteral("0300 UNIDADE P88: item sem unidade de medida"),
+          QStringLiteral("5400 CHAVE_ACESSO 1009: chave de acesso não confere com NUM_DOC do documento"),
+          QStringLiteral("5220 CFOP 55001: CFOP de saída num documento de entrada")})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
+    ASSERT_EQ(d->texts_shown().size(), 1);
+    EXPECT_TRUE(d->texts_shown().front().startsWith(QStringLiteral("Processamento Concluído!\r\rO arquivo tem ")));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <db/Connection.h>
 #include <db/Query.h>
 #include <erp/ErpDatabase.h>
+#include <textfile/AnsiTextFile.h>
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -132,6 +135,43 @@ TEST(Connection, ParamLookupByName)
     EXPECT_EQ(c.param(QStringLiteral("SEM IGUAL")), QString());
     EXPECT_EQ(c.param(QStringLiteral("NADA")), QString());
     EXPECT_EQ(c.params().size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// No file written by the process may replace a database the connection has
+// open: its main file, the files beside it and the attached ones.
+TEST(Connection, TheFilesItHasOpenAreNoTargetForAWrittenFile)
+{
+    const QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("korva.db"));
+    const QString anexo = dir.filePath(QStringLiteral("anexo.db"));
+    sqlite3* h = erp::openDatabase(banco);
+    ASSERT_NE(h, nullptr);
+    const auto recusado = [](const QString& alvo) {
+        AnsiTextFile f(alvo);
+        try {
+            f.open();
+            return false;
+        } catch (const TextFileError&) {
+            return true;
+        }
+    };
+    {
+        kdb::Connection c;
+        c.adopt(h);
+        c.execute(QStringLiteral("ATTACH DATABASE :F AS anexo"), {{QStringLiteral("F"), anexo}});
+        for (const QString& alvo : {banco, banco + QStringLiteral("-wal"), banco + QStringLiteral("-shm"),
+                                    banco + QStringLiteral("-journal"), anexo})
+            EXPECT_TRUE(recusado(alvo)) << alvo.toStdString();
+        EXPECT_FALSE(recusado(dir.filePath(QStringLiteral("korva.txt"))));
+        c.execute(QStringLiteral("DETACH DATABASE anexo"));
+    }
+    // The connection gone, its files are ordinary files again.
+    EXPECT_FALSE(recusado(anexo));
+    EXPECT_EQ(sqlite3_close(h), SQLITE_OK);
 }
 
 } // namespace
