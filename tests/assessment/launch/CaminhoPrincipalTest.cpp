@@ -194,4 +194,49 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
 }
 
+// The demo's March 2022, closed when the demo was created: its layout code is
+// "016", and the EFD button opens that layout's window, which writes its file.
+TEST_F(CaminhoPrincipalTest, MarcoDe2022GeraOEfdNaJanelaDoLeiaute016)
+{
+    dialogs::ScopedScriptedDialogs dialogos;
+    TempDir pasta;
+    const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
+    dialogos->fileNames.enqueue(destino);
+
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 22003));
+    EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("016"));
+
+    QObject passos;
+    QStringList visto;
+    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+        detalhe->arquivos->b_diretorioEFD->click();
+        quandoModal<TF_ExportacaoEFD312>(&passos, "the EFD export window", [&](TF_ExportacaoEFD312* exportacao) {
+            visto << exportacao->windowTitle() << exportacao->objectName();
+            exportacao->cxRadioGroup1Itens->button(0)->click(); // "Remessa do Arquivo Original"
+            exportacao->B_Imprime->click();
+            visto << dialogos->texts_shown().join(QLatin1Char('|'));
+            exportacao->B_Sair->click();
+            if (exportacao->isVisible())
+                exportacao->reject();
+        });
+        detalhe->arquivos->SpeedButton10->click();
+        detalhe->B_Sair->click();
+        if (detalhe->isVisible())
+            detalhe->reject();
+    });
+    lista.B_Altera->click();
+
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visto[0], QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8"));
+    EXPECT_EQ(visto[1], QStringLiteral("F_ExportacaoEFD308"));
+    EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.readLine().startsWith("|0000|016|0|01032022|31032022|Alimentos Serra Azul Ltda|"));
+}
+
 } // namespace
