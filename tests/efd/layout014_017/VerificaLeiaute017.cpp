@@ -116,16 +116,21 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
             confere(reg, "VL_ICMS_RECOL_ST + DEB_ESP_ST", obrigacoes,
                     valor(l, "VL_ICMS_RECOL_ST") + valor(l, "DEB_ESP_ST"));
         } else if (reg == QLatin1String("E310")) {
-            const double difal = valor(l, "VL_TOT_DEBITOS_DIFAL") + valor(l, "VL_OUT_DEB_DIFAL")
-                - (valor(l, "VL_SLD_CRED_ANT_DIFAL") + valor(l, "VL_TOT_CREDITOS_DIFAL") + valor(l, "VL_OUT_CRED_DIFAL"));
-            confere(reg, "VL_SLD_DEV_ANT_DIFAL", valor(l, "VL_SLD_DEV_ANT_DIFAL"), std::max(difal, 0.0));
-            confere(reg, "VL_RECOL_DIFAL", valor(l, "VL_RECOL_DIFAL"),
-                    valor(l, "VL_SLD_DEV_ANT_DIFAL") - valor(l, "VL_DEDUCOES_DIFAL"));
-            const double fcp = valor(l, "VL_TOT_DEB_FCP") + valor(l, "VL_OUT_DEB_FCP")
-                - (valor(l, "VL_SLD_CRED_ANT_FCP") + valor(l, "VL_TOT_CRED_FCP") + valor(l, "VL_OUT_CRED_FCP"));
-            confere(reg, "VL_SLD_DEV_ANT_FCP", valor(l, "VL_SLD_DEV_ANT_FCP"), std::max(fcp, 0.0));
-            confere(reg, "VL_RECOL_FCP", valor(l, "VL_RECOL_FCP"),
-                    valor(l, "VL_SLD_DEV_ANT_FCP") - valor(l, "VL_DEDUCOES_FCP"));
+            // The DIFAL and the FCP, each its debits less its credits.
+            struct Apuracao {
+                const char *debitos, *outrosDebitos, *saldoAnterior, *creditos, *outrosCreditos, *devedor, *deducoes,
+                    *recolher;
+            };
+            for (const Apuracao& a :
+                 {Apuracao{"VL_TOT_DEBITOS_DIFAL", "VL_OUT_DEB_DIFAL", "VL_SLD_CRED_ANT_DIFAL", "VL_TOT_CREDITOS_DIFAL",
+                           "VL_OUT_CRED_DIFAL", "VL_SLD_DEV_ANT_DIFAL", "VL_DEDUCOES_DIFAL", "VL_RECOL_DIFAL"},
+                  Apuracao{"VL_TOT_DEB_FCP", "VL_OUT_DEB_FCP", "VL_SLD_CRED_ANT_FCP", "VL_TOT_CRED_FCP",
+                           "VL_OUT_CRED_FCP", "VL_SLD_DEV_ANT_FCP", "VL_DEDUCOES_FCP", "VL_RECOL_FCP"}}) {
+                const double saldo = valor(l, a.debitos) + valor(l, a.outrosDebitos)
+                    - (valor(l, a.saldoAnterior) + valor(l, a.creditos) + valor(l, a.outrosCreditos));
+                confere(reg, a.devedor, valor(l, a.devedor), std::max(saldo, 0.0));
+                confere(reg, a.recolher, valor(l, a.recolher), valor(l, a.devedor) - valor(l, a.deducoes));
+            }
             double obrigacoes = 0;
             for (const Linha& e316 : filhos("E316", {QStringLiteral("E300"), QStringLiteral("E500")}))
                 obrigacoes += valor(e316, "VL_OR");
