@@ -274,4 +274,22 @@ TEST_F(Demo2022Test, BlockKTypeFromTheAssessmentSwitch)
     }
 }
 
+// C160 of a note of the transport line ('TRAN'): "016" names no participant
+// whatever CNPJ the note carries; "017" only for the company's own CNPJ (the
+// demo's note 41101 names another).
+TEST_F(Demo2022Test, CarrierOfTheTransportLine)
+{
+    for (const auto& [leiaute, participante] :
+         {std::pair{efd::layout016(), QVariant(0)}, std::pair{efd::layout017(), QVariant(4110)}}) {
+        kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_RegistroC160"))));
+        q.setParam(QStringLiteral("ID_NOTA_FISCAL"), 41101);
+        q.open();
+        ASSERT_FALSE(q.eof()) << leiaute.codVer.toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("CODIGO_PARTICIPANTE")).asInt(), participante.toInt())
+            << leiaute.codVer.toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("COD_PART")).isNull(), participante.toInt() == 0) << leiaute.codVer.toStdString();
+        q.close();
+    }
+}
+
 } // namespace
