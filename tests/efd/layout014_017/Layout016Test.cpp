@@ -22,6 +22,7 @@
 #include <support/TempDir.h>
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 
 namespace {
@@ -145,8 +146,8 @@ protected:
     }
 
     // The assessment's file in the layout of its period's code, as the list
-    // window computes it.
-    QStringList exporta(int id)
+    // window computes it, or in the layout given.
+    QStringList exporta(int id, std::function<efd::LayoutDef()> dado = {})
     {
         kdb::Query a(db(), QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
                                           "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
@@ -161,7 +162,7 @@ protected:
         p.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
         a.close();
         p.caminhoArquivo = dir.file(QStringLiteral("efd%1.txt").arg(id));
-        const auto leiaute = efd::leiauteEFD(versao);
+        const auto leiaute = dado ? dado : efd::leiauteEFD(versao);
         if (!leiaute) {
             ADD_FAILURE() << "no layout " << versao.toStdString();
             return {};
@@ -238,13 +239,30 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         << verificaLeiaute(errado, efd::layout016().fields).join(u'\n').toStdString();
 }
 
-// The same check holds for the demo's 2023 months in layout "017".
+// The same check holds for the demo's 2023 months in layout "017" (March
+// computed and closed first).
 TEST_F(Demo2022Test, The2023MonthsPassTheChecksOfLayout017)
 {
-    for (int id : {1, 2}) {
+    const QDateTime abril(QDate(2023, 4, 4), QTime(9, 0));
+    demo::apuraEFecha(db(), 3, abril, abril);
+    for (int id : {1, 2, 3}) {
         const QStringList arquivo = exporta(id);
         EXPECT_EQ(versao, QStringLiteral("017"));
         EXPECT_EQ(verificaLeiaute(arquivo, efd::layout017().fields), QStringList()) << "assessment " << id;
+    }
+}
+
+// The 2023 months, richer in registers (March: C800, C860, D500, block 1),
+// in layout "016" (March computed and closed first): its checks hold and no
+// register its table lacks is written.
+TEST_F(Demo2022Test, The2023MonthsPassTheChecksOfLayout016Too)
+{
+    const QDateTime abril(QDate(2023, 4, 4), QTime(9, 0));
+    demo::apuraEFecha(db(), 3, abril, abril);
+    for (int id : {1, 2, 3}) {
+        const QStringList arquivo = exporta(id, efd::layout016);
+        EXPECT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList()) << "assessment " << id;
+        EXPECT_TRUE(arquivo.front().startsWith(QStringLiteral("|0000|016|")));
     }
 }
 
