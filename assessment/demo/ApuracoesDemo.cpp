@@ -128,6 +128,8 @@ void criaDemo(sqlite3* db)
     erp::fillDemo(db);
     kdb::Connection c;
     c.adopt(db);
+    // March 2022, whose EFD file is written in layout "016".
+    apuraEFecha(c, 22003, quando(2022, 4, 4, 9, 20), quando(2022, 4, 6, 16, 45));
     apuraEFecha(c, 1, quando(2023, 2, 3, 9, 12), quando(2023, 2, 5, 17, 40));
     apuraEFecha(c, 2, quando(2023, 3, 2, 10, 5), quando(2023, 3, 6, 16, 20));
     // The Bahia group's January, whose DMA and PGVAT the demo shows.

@@ -6,7 +6,7 @@
 #include <declarations/gia/TF_ExportacaoNovaGIA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
-#include <efd/layout014_017/Layout017.h>
+#include <efd/layout014_017/LeiautesEFD.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 #include <framework/database/TDataModule_Library.h>
 
@@ -125,7 +125,8 @@ RegistroExportadores& RegistroExportadores::padrao()
 {
     static RegistroExportadores registro = [] {
         RegistroExportadores r;
-        r.registra(Declaracao::Tipo::EFD, QStringLiteral("017"), exportadorEFD(efd::layout017));
+        for (const QString& versao : efd::leiautesEFD())
+            r.registra(Declaracao::Tipo::EFD, versao, exportadorEFD(efd::leiauteEFD(versao)));
         r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
         r.registra(Declaracao::Tipo::DIME, QString(), exportadorDIME);
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);
@@ -140,10 +141,7 @@ RegistroExportadores& RegistroExportadores::padrao()
 
 bool RegistroExportadores::layoutEFD(const QString& versao)
 {
-    if (versao.size() != 3 || !std::all_of(versao.begin(), versao.end(), [](QChar c) { return c.isDigit(); }))
-        return false;
-    const int codigo = versao.toInt();
-    return codigo >= 2 && codigo <= 17;
+    return versao.size() == 3 && std::all_of(versao.begin(), versao.end(), [](QChar c) { return c.isDigit(); });
 }
 
 bool RegistroExportadores::layoutPGVAT(const QString& versao)

@@ -19,8 +19,9 @@ public:
     // The exporters of this version of the system.
     static RegistroExportadores& padrao();
 
-    // The EFD layout codes that have an export window, "002" to "017"; any
-    // other code opens nothing.
+    // Whether a text is an EFD layout code (three digits): the dispatcher
+    // looks it up, and a code without exporter says that it is not available;
+    // any other text opens nothing.
     static bool layoutEFD(const QString& versao);
     // The PGVAT layout codes that have an export window ("01").
     static bool layoutPGVAT(const QString& versao);

@@ -58,6 +58,14 @@ struct BlockDef {
     bool removeStep(const QString& name); // false when absent
 };
 
+// A check of the run before block 0: the value of `column` in each row of
+// `query` goes into scratch key `key`, which a section of the report reads.
+struct RunCheck {
+    QString query;
+    int key = 0;
+    QString column;
+};
+
 struct LayoutDef {
     enum class Scope {
         Company, // the assessment's company only
@@ -83,6 +91,12 @@ struct LayoutDef {
     // The export window of the layout.
     QString windowClass;   // "TF_ExportacaoEFD312"
     QString windowCaption; // its title
+
+    // The run's checks before block 0, in order.
+    QList<RunCheck> checks;
+    // The inconsistency report's sections, by their queries, in report
+    // order; empty: the run shows no report.
+    QStringList reportSections;
 
     // This layout as the newer neighbour of another: COD_VER codVer, newer
     // this one's, sqlFolder looked up before this one's folders. The caller

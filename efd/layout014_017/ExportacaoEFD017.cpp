@@ -64,10 +64,8 @@ void ExportacaoEFD017::checks(RunContext& ctx)
     parametros(ctx);
     controle_ = {};
 
-    const QString ecf = QStringLiteral("Q_ValidaRegistroC400");
-    coletar({consulta(ecf, ecf, {alimenta(ChaveSerieEcf, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))})}, ctx);
-    for (const QString& c : {QStringLiteral("Q_ValidaRegistroC197"), QStringLiteral("Q_ValidaRegistroD197")})
-        coletar({consulta(c, c, {alimenta(ChaveDifal, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))})}, ctx);
+    for (const RunCheck& c : layout_.checks)
+        coletar({consulta(c.query, c.query, {alimenta(c.key, c.column)})}, ctx);
 
     if (!configuracaoExiste(ctx)) {
         dialogs::error(kMensagemConfiguracao);

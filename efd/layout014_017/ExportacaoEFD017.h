@@ -1,8 +1,9 @@
 #pragma once
 // The run of the EFD ICMS/IPI file of layout "017" (or of a layout patched
-// from it) for one closed assessment, without a window: the checks
-// (fiscal-printer series into key 12, DIFAL adjustment codes into key 16, the
-// fiscal-year configuration), then the layout's blocks 0 to 1 and block 9.
+// from it) for one closed assessment, without a window: the layout's checks
+// (017: fiscal-printer series into key 12, DIFAL adjustment codes into key
+// 16), the fiscal-year configuration, then the layout's blocks 0 to 1, block
+// 9 and the report's sections the layout names.
 // The export window TF_ExportacaoEFD312 sets the parameters from its
 // controls and calls gerar().
 #include "Bloco0EFD017.h"

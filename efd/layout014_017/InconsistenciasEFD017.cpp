@@ -4,6 +4,7 @@
 
 #include <efd/frame/RunContext.h>
 
+#include <db/DbError.h>
 #include <db/Query.h>
 
 #include <QMap>
@@ -103,6 +104,26 @@ QList<SecaoInconsistencia> secoesInconsistencia017()
               {QStringLiteral("Campo"), QStringLiteral("Diferença")}, "Q_InconsistenciaE110"),
         campos,
     };
+}
+
+QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout)
+{
+    const QList<SecaoInconsistencia> todas = secoesInconsistencia017();
+    QList<SecaoInconsistencia> out;
+    for (const QString& consulta : layout.reportSections) {
+        const auto it = std::find_if(todas.begin(), todas.end(),
+                                     [&](const SecaoInconsistencia& s) { return s.consulta == consulta; });
+        if (it == todas.end())
+            throw kdb::DbError(QStringLiteral("Leiaute %1: seção %2 do relatório de inconsistências desconhecida.")
+                                   .arg(layout.codVer, consulta));
+        out << *it;
+    }
+    return out;
+}
+
+RelatorioInconsistencias::RelatorioInconsistencias(kdb::Connection& db, const LayoutDef& layout)
+    : RelatorioInconsistencias(db, layout, secoesDoLeiaute(layout))
+{
 }
 
 RelatorioInconsistencias::RelatorioInconsistencias(kdb::Connection& db, const LayoutDef& layout,

@@ -51,10 +51,15 @@ SecaoInconsistencia secaoInconsistenciaInscricao();
 // the payment intermediaries and agencies of 1601), in report order.
 QList<SecaoInconsistencia> secoesInconsistencia017();
 
+// The sections the layout's report names (LayoutDef::reportSections), in its
+// order, from those of layout "017"; throws kdb::DbError for a name that is none.
+QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout);
+
 class RelatorioInconsistencias {
 public:
-    RelatorioInconsistencias(kdb::Connection& db, const LayoutDef& layout,
-                             QList<SecaoInconsistencia> secoes = secoesInconsistencia017());
+    // The layout's own sections.
+    RelatorioInconsistencias(kdb::Connection& db, const LayoutDef& layout);
+    RelatorioInconsistencias(kdb::Connection& db, const LayoutDef& layout, QList<SecaoInconsistencia> secoes);
 
     // Every section's rows for the run's company and period.
     QList<LinhaInconsistencia> linhas(int codigoEmpresa, const QDate& inicio, const QDate& fim) const;

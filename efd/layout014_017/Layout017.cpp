@@ -8,6 +8,7 @@
 #include "BlocoGEFD017.h"
 #include "BlocoHEFD017.h"
 #include "BlocoKEFD017.h"
+#include "InconsistenciasEFD017.h"
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
@@ -89,6 +90,12 @@ LayoutDef layout017()
                      ChaveNcmDescricao, ChaveProdutos,           ChaveUnidades,          ChaveSerieEcf,
                      ChaveParticipantes, ChaveDifal,             ChaveUnidadeSemCadastro, ChaveConversaoSemFator,
                      ChaveDocumentoSemCidade, ChaveDiferencaE110, ChaveProblemaCampo, ChaveCoprodutos};
+
+    l.checks = {{QStringLiteral("Q_ValidaRegistroC400"), ChaveSerieEcf, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")},
+                {QStringLiteral("Q_ValidaRegistroC197"), ChaveDifal, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                {QStringLiteral("Q_ValidaRegistroD197"), ChaveDifal, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")}};
+    for (const SecaoInconsistencia& s : secoesInconsistencia017())
+        l.reportSections << s.consulta;
 
     // B001 always declares a block without data (IND_DAD 1).
     BlockDef b = block(QStringLiteral("B"));

@@ -1,10 +1,11 @@
-// efd-sample --db FILE [--demo] [--assessment ID | --month N] [--inventario YYYY-MM-DD] --out FILE
+// efd-sample --db FILE [--demo] [--assessment ID | --month N [--year YYYY]] [--inventario YYYY-MM-DD] --out FILE
 //
 // Opens the database FILE (with --demo: creates it when missing and fills the
 // demo company group), picks the assessment ID, or the principal assessment
-// of month N of 2023 of the first company, or else the first closed
-// assessment of 2023, and writes its EFD ICMS/IPI file (layout "017") to the
-// --out path; with --inventario, block H holds the inventory of that base
+// of month N of YYYY (default 2023) of the first company, or else the first
+// closed assessment of 2023, and writes its EFD ICMS/IPI file to the --out
+// path in the layout of its period (BuscaVersaoEFDFiscal of its first day,
+// looked up in the layouts this version writes); with --inventario, block H holds the inventory of that base
 // date computed from stock, its COD_CTA the assessment's account. An
 // assessment still open is computed and closed first, as the windows do, on
 // a scratch copy of the database (FILE stays as it is). Messages go to
@@ -13,6 +14,7 @@
 #include "ConsoleDialogs.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/layout014_017/LeiautesEFD.h>
 
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
@@ -34,7 +36,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID | --month MES] "
+    QTextStream(stderr) << "uso: efd-sample --db ARQUIVO [--demo] [--assessment ID | --month MES [--year ANO]] "
                            "[--inventario AAAA-MM-DD] --out ARQUIVO\n";
     return 2;
 }
@@ -63,13 +65,14 @@ int main(int argc, char** argv)
     ArgumentosAmostra lidos;
     if (!leArgumentos(app.arguments(),
                       {QStringLiteral("db"), QStringLiteral("out"), QStringLiteral("assessment"), QStringLiteral("month"),
-                       QStringLiteral("inventario")},
+                       QStringLiteral("year"), QStringLiteral("inventario")},
                       lidos))
         return usage();
     const QString dbPath = lidos.valor(QStringLiteral("db"));
     const QString out = lidos.valor(QStringLiteral("out"));
     const QString assessment = lidos.valor(QStringLiteral("assessment"));
     const QString month = lidos.valor(QStringLiteral("month"));
+    const QString year = lidos.valores.value(QStringLiteral("year"), QStringLiteral("2023"));
     const bool demo = lidos.demo;
     const QDate inventario = lidos.valores.contains(QStringLiteral("inventario"))
                                  ? QDate::fromString(lidos.valor(QStringLiteral("inventario")), Qt::ISODate)
@@ -81,7 +84,13 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "efd-sample: mês inválido: " << month << " (de 1 a 12)\n";
         return 2;
     }
-    if (dbPath.isEmpty() || out.isEmpty() || (!month.isEmpty() && !assessment.isEmpty()))
+    bool anoValido = false;
+    if (year.toInt(&anoValido) < 2000 || !anoValido) {
+        QTextStream(stderr) << "efd-sample: ano inválido: " << year << "\n";
+        return 2;
+    }
+    if (dbPath.isEmpty() || out.isEmpty() || (!month.isEmpty() && !assessment.isEmpty())
+        || (lidos.valores.contains(QStringLiteral("year")) && month.isEmpty()))
         return usage();
 
     dialogs::setProvider(std::make_unique<ConsoleDialogs>());
@@ -95,26 +104,35 @@ int main(int argc, char** argv)
 
         kdb::Query q(db, QStringLiteral(
                              "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, CODIGO_CONTA_CONTABIL, "
+                             "       substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) VERSAO_EFD, "
                              "       DATA_FECHAMENTO IS NOT NULL FECHADA "
                              "FROM KORVA_FIS.APURACAO_ICMS "
                              "WHERE (:ID = '' AND :MES = '' AND DATA_FECHAMENTO IS NOT NULL "
                              "       AND DATA_INICIAL >= '2023-01-01' AND DATA_INICIAL < '2024-01-01') "
-                             "   OR (:MES <> '' AND TIPO = 'P' AND ANO = 2023 AND CAST(MES AS TEXT) = :MES) "
+                             "   OR (:MES <> '' AND TIPO = 'P' AND CAST(ANO AS TEXT) = :ANO AND CAST(MES AS TEXT) = :MES) "
                              "   OR CAST(ID_APURACAO_ICMS AS TEXT) = :ID "
                              "ORDER BY DATA_INICIAL, CODIGO_EMPRESA LIMIT 1"));
         q.setParam(QStringLiteral("ID"), assessment);
         q.setParam(QStringLiteral("MES"), month.isEmpty() ? QString() : QString::number(month.toInt()));
+        q.setParam(QStringLiteral("ANO"), QString::number(year.toInt()));
         q.open();
         if (q.eof()) {
             QTextStream(stderr) << "efd-sample: nenhuma apuração "
                                 << (month.isEmpty() && assessment.isEmpty() ? QStringLiteral("fechada ") : QString())
-                                << "de 2023 encontrada em " << dbPath << "\n";
+                                << "de " << (month.isEmpty() ? QStringLiteral("2023") : year) << " encontrada em "
+                                << dbPath << "\n";
             q.close();
             db.dropHandle();
             sqlite3_close_v2(handle);
             return 1;
         }
         const bool fechada = q.field(QStringLiteral("FECHADA")).asInt() != 0;
+        const QString versao = q.field(QStringLiteral("VERSAO_EFD")).asString();
+        const auto leiaute = efd::leiauteEFD(versao);
+        if (!leiaute)
+            throw erp::ErpError(QStringLiteral("a geração do arquivo EFD na versão %1 não está disponível nesta versão "
+                                               "do sistema")
+                                    .arg(versao));
         efd::ExportacaoEFD017Params p;
         p.idApuracaoIcms = int(q.field(QStringLiteral("ID_APURACAO_ICMS")).asInt());
         p.codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
@@ -146,7 +164,7 @@ int main(int argc, char** argv)
         }
 
         {
-            efd::ExportacaoEFD017 run(db, p);
+            efd::ExportacaoEFD017 run(db, leiaute(), p);
             run.gerar();
             // What the layout's field tables found (the file holds the lines as written).
             for (const efd::FieldProblem& f : run.problems())

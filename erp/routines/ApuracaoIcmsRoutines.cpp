@@ -27,10 +27,9 @@ struct LayoutStart {
 
 // COD_VER of register 0000 of the EFD ICMS/IPI by the first day it is in
 // force (the published table of layout versions; "006" from July 2012).
-// The module writes the layouts "002" to "017": a period before 2009 gets the
-// oldest of them and one from 2024 on the newest, so every assessment has an
-// exporter.
-constexpr std::array<LayoutStart, 16> kEfdLayouts { {
+// A period before 2009 gets the first code of the table, a later one keeps
+// the last; a code the module does not write opens no exporter.
+constexpr std::array<LayoutStart, 19> kEfdLayouts { {
     { 2009, 1, "002" },
     { 2010, 1, "003" },
     { 2011, 1, "004" },
@@ -47,6 +46,9 @@ constexpr std::array<LayoutStart, 16> kEfdLayouts { {
     { 2021, 1, "015" },
     { 2022, 1, "016" },
     { 2023, 1, "017" },
+    { 2024, 1, "018" },
+    { 2025, 1, "019" },
+    { 2026, 1, "020" },
 } };
 
 QVariant efdLayout(const QDate& d)

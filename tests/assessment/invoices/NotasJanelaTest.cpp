@@ -357,7 +357,7 @@ TEST_F(NotasJanelaTest, AbaApuracaoParcial)
                                                                      " igual ao da Apuração Principal! Por favor, verifique!"));
             // A refused save writes neither the row nor its link.
             EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS")).toInt(), 1);
-            EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS WHERE CODIGO_EMPRESA = 1")).toInt(), 4);
+            EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS WHERE CODIGO_EMPRESA = 1 AND ANO = 2023")).toInt(), 4);
             detalhe->Q_ApuracaoParcial.setField(QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-03-16"));
             p.B_Grava->click();
             return int(QDialog::Accepted);
@@ -416,7 +416,7 @@ TEST_F(NotasJanelaTest, ParcialSemVinculoNaoFica)
         EXPECT_EQ(detalhe->Q_ApuracaoParcial.rowCount(), 1);
     });
     EXPECT_EQ(erros, QStringList{QStringLiteral("vínculo recusado")});
-    EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS WHERE CODIGO_EMPRESA = 1")).toInt(), 4);
+    EXPECT_EQ(banco(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS WHERE CODIGO_EMPRESA = 1 AND ANO = 2023")).toInt(), 4);
 }
 
 // The notice shows once the group has an inconsistent document (one in a

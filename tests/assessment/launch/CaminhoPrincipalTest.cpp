@@ -80,6 +80,23 @@ protected:
         EXPECT_FALSE(controle->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == controle)
             << controle->objectName().toStdString() << " kept the focus";
     }
+    // In the EFD export window once it opens: its title and name go to
+    // `visto`, then "Remessa do Arquivo Original", "Gerar Arquivo", the
+    // messages shown, and "Sair".
+    static void geraNaExportacao(QObject* passos, QStringList& visto, const dialogs::ScriptedDialogs& dialogos)
+    {
+        QStringList* v = &visto;
+        const dialogs::ScriptedDialogs* d = &dialogos;
+        quandoModal<TF_ExportacaoEFD312>(passos, "the EFD export window", [v, d](TF_ExportacaoEFD312* exportacao) {
+            *v << exportacao->windowTitle() << exportacao->objectName();
+            exportacao->cxRadioGroup1Itens->button(0)->click();
+            exportacao->B_Imprime->click();
+            *v << d->texts_shown().join(QLatin1Char('|'));
+            exportacao->B_Sair->click();
+            if (exportacao->isVisible())
+                exportacao->reject();
+        });
+    }
     // The payment data of one tax: obligation, revenue code and due date.
     static void pagamentoDigitado(QComboBox* obrigacao, QLineEdit* receita, widgets::DateEditor* vencimento,
                                   const char* codigoObrigacao, const char* codigoReceita, const char* data)
@@ -130,15 +147,7 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
         detalhe->arquivos->b_diretorioEFD->click();
         caminhoNaTela = detalhe->arquivos->EdtSalvarEmEFD->text();
 
-        quandoModal<TF_ExportacaoEFD312>(&passos, "the EFD export window", [&](TF_ExportacaoEFD312* exportacao) {
-            visto << exportacao->windowTitle();
-            exportacao->cxRadioGroup1Itens->button(0)->click(); // "Remessa do Arquivo Original"
-            exportacao->B_Imprime->click();
-            visto << dialogos->texts_shown().join(QLatin1Char('|'));
-            exportacao->B_Sair->click();
-            if (exportacao->isVisible())
-                exportacao->reject();
-        });
+        geraNaExportacao(&passos, visto, *dialogos);
         detalhe->arquivos->SpeedButton10->click();
 
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
@@ -154,11 +163,12 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     lista.B_Altera->click();
 
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(visto.size(), 4) << visto.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(visto[0], QStringLiteral("Reabrir"));
     EXPECT_EQ(visto[1], QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
+    EXPECT_EQ(visto[2], QStringLiteral("F_ExportacaoEFD312"));
     EXPECT_EQ(caminhoNaTela, destino);
-    EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
+    EXPECT_TRUE(visto[3].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[3].toStdString();
 
     QFile arquivo(destino);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -192,6 +202,43 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(banco("ARQUIVO_EFD_FISCAL").toByteArray(), bytes);
     EXPECT_FALSE(banco("DATA_FECHAMENTO").isNull());
     EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
+}
+
+// The demo's March 2022, closed when the demo was created: its layout code is
+// "016", and the EFD button opens that layout's window, which writes its file.
+TEST_F(CaminhoPrincipalTest, MarcoDe2022GeraOEfdNaJanelaDoLeiaute016)
+{
+    dialogs::ScopedScriptedDialogs dialogos;
+    TempDir pasta;
+    const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
+    dialogos->fileNames.enqueue(destino);
+
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 22003));
+    EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("016"));
+
+    QObject passos;
+    QStringList visto;
+    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+        detalhe->arquivos->b_diretorioEFD->click();
+        geraNaExportacao(&passos, visto, *dialogos);
+        detalhe->arquivos->SpeedButton10->click();
+        detalhe->B_Sair->click();
+        if (detalhe->isVisible())
+            detalhe->reject();
+    });
+    lista.B_Altera->click();
+
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visto[0], QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8"));
+    EXPECT_EQ(visto[1], QStringLiteral("F_ExportacaoEFD308"));
+    EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.readLine().startsWith("|0000|016|0|01032022|31032022|Alimentos Serra Azul Ltda|"));
 }
 
 } // namespace

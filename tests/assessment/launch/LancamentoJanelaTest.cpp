@@ -365,12 +365,15 @@ TEST_F(LancamentoJanelaTest, ContaContabilFinalDoExportadorEGravada)
 TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
 {
     detalhe->arquivos->exportadores = nullptr;
+    // May 2024: layout "018", which this version does not write.
+    insereMes(14, 1, 2024, 5, QDateTime(QDate(2024, 6, 5), QTime(17, 0)));
+    script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET ID_HISTORICO_ICMS = 10 WHERE ID_APURACAO_ICMS = 14;"));
     const struct {
         const Botoes& botao;
         int apuracao;
         const char* mensagem;
     } casos[] = {
-        {kBotoes[0], 12, "A geração do arquivo EFD na versão 016 não está disponível nesta versão do sistema."},
+        {kBotoes[0], 14, "A geração do arquivo EFD na versão 018 não está disponível nesta versão do sistema."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao.nome);
@@ -379,7 +382,7 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
         EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
     }
     for (const char* coluna : {"USUARIO_GERACAO_EFD", "USUARIO_GERACAO_SINTEGRA", "USUARIO_GERACAO_DIME"})
-        EXPECT_TRUE(banco(QString::fromLatin1(coluna), 10).isNull() && banco(QString::fromLatin1(coluna), 12).isNull())
+        EXPECT_TRUE(banco(QString::fromLatin1(coluna), 10).isNull() && banco(QString::fromLatin1(coluna), 14).isNull())
             << coluna;
     EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("arquivo.txt"))));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
@@ -412,15 +415,26 @@ TEST_F(LancamentoJanelaTest, CaminhoVazioPorDeclaracao)
     EXPECT_TRUE(chamadas.isEmpty());
 }
 
-// Only the layouts of the dispatchers' tables open an exporter; another code
-// opens nothing and says nothing.
+// Only the layouts of the registry open an exporter: another layout code
+// (a period whose layout this version does not write) says that it is not
+// available; a text that is no layout code opens nothing and says nothing.
 TEST_F(LancamentoJanelaTest, DespachantesSoAbremOsLayoutsDaTabela)
 {
     comDetalhe(10, [&] {
         const QDate inicio(2023, 3, 1);
         const QDate fim(2023, 3, 31);
         const QString caminho = arquivoEFD();
-        for (const char* versao : {"018", "001", "", "17", "0170"})
+        for (const char* versao : {"018", "020", "001"}) {
+            dialogos->shown.clear();
+            EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QString::fromLatin1(versao), caminho)
+                             .concluido);
+            EXPECT_EQ(mensagens(), QStringList{QStringLiteral("A geração do arquivo EFD na versão %1 não está disponível "
+                                                              "nesta versão do sistema.")
+                                                   .arg(QString::fromLatin1(versao))})
+                << versao;
+        }
+        dialogos->shown.clear();
+        for (const char* versao : {"", "17", "0170"})
             EXPECT_FALSE(detalhe->arquivos->GerenciarExportacaoEFD(10, 1, 0, inicio, fim, QString::fromLatin1(versao), caminho)
                              .concluido)
                 << versao;

@@ -11,7 +11,7 @@ struct LayoutCase {
     const char* expected; // nullptr: Null
 };
 
-// Both sides of every change of version, and the ends the module clamps to.
+// Both sides of every change of version, and the ends the table clamps to.
 const LayoutCase kEfd[] = {
     { "1990-05-01", "002" },
     { "2008-12-31", "002" },
@@ -47,8 +47,12 @@ const LayoutCase kEfd[] = {
     { "2022-12-31", "016" },
     { "2023-01-01", "017" },
     { "2023-12-31", "017" },
-    { "2024-01-01", "017" },
-    { "2031-07-01", "017" },
+    { "2024-01-01", "018" },
+    { "2024-12-31", "018" },
+    { "2025-01-01", "019" },
+    { "2025-12-31", "019" },
+    { "2026-01-01", "020" },
+    { "2031-07-01", "020" },
     { "2012-07-01 00:00:00", "006" },
     { "2022-12-31 23:59:59", "016" },
     { "31/12/2022", nullptr },

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct Referencia {
@@ -20,12 +23,142 @@ constexpr Referencia kReferencias[] = {
     {"COD_OBS", "0460", "COD_OBS"},   {"COD_CTA", "0500", "COD_CTA"},
 };
 
+// A field's value against its width; empty: it fits.
+QString largura(const efd::FieldDef& campo, const QString& valor)
+{
+    using Kind = efd::FieldDef::Kind;
+    if (valor.isEmpty())
+        return {};
+    const int n = int(valor.size());
+    switch (campo.kind) {
+    case Kind::Date:
+        return n == 8 ? QString() : QStringLiteral("data de %1 caracteres").arg(n);
+    case Kind::Code:
+        return campo.width == 0 || n == campo.width ? QString()
+                                                    : QStringLiteral("%1 caracteres, o campo tem %2").arg(n).arg(campo.width);
+    case Kind::Text:
+    case Kind::Integer:
+        return campo.width == 0 || n <= campo.width ? QString()
+                                                    : QStringLiteral("%1 caracteres, o máximo é %2").arg(n).arg(campo.width);
+    case Kind::Number:
+        return {};
+    }
+    return {};
+}
+
+// The lines of a register as name -> value, in file order.
+using Linha = QHash<QString, QString>;
+
+double valor(const Linha& l, const char* campo)
+{
+    return l.value(QString::fromLatin1(campo)).replace(u',', u'.').toDouble();
+}
+
+bool igual(double a, double b)
+{
+    return std::abs(a - b) < 0.005;
+}
+
+// The assessment registers' sums, each within its E100/E200/E300/E500 period.
+QStringList somas(const QList<QPair<QString, Linha>>& registros)
+{
+    QStringList erros;
+    auto confere = [&](const QString& onde, const char* campo, double escrito, double esperado) {
+        if (!igual(escrito, esperado))
+            erros << QStringLiteral("%1 %2: %3, as outras linhas dão %4")
+                         .arg(onde, QString::fromLatin1(campo))
+                         .arg(escrito, 0, 'f', 2)
+                         .arg(esperado, 0, 'f', 2);
+    };
+    for (int i = 0; i < registros.size(); ++i) {
+        const QString& reg = registros[i].first;
+        const Linha& l = registros[i].second;
+        // The children that follow the line, up to the next line of its own code or of its parent's.
+        auto filhos = [&](const char* filho, const QStringList& fim) {
+            QList<Linha> out;
+            for (int j = i + 1; j < registros.size() && !fim.contains(registros[j].first); ++j)
+                if (registros[j].first == QLatin1String(filho))
+                    out << registros[j].second;
+            return out;
+        };
+        if (reg == QLatin1String("E110")) {
+            const double saldo = valor(l, "VL_TOT_DEBITOS") + valor(l, "VL_AJ_DEBITOS") + valor(l, "VL_TOT_AJ_DEBITOS")
+                + valor(l, "VL_ESTORNOS_CRED")
+                - (valor(l, "VL_TOT_CREDITOS") + valor(l, "VL_AJ_CREDITOS") + valor(l, "VL_TOT_AJ_CREDITOS")
+                   + valor(l, "VL_ESTORNOS_DEB") + valor(l, "VL_SLD_CREDOR_ANT"));
+            confere(reg, "VL_SLD_APURADO", valor(l, "VL_SLD_APURADO"), std::max(saldo, 0.0));
+            confere(reg, "VL_ICMS_RECOLHER", valor(l, "VL_ICMS_RECOLHER"),
+                    valor(l, "VL_SLD_APURADO") - valor(l, "VL_TOT_DED"));
+            if (saldo < 0)
+                confere(reg, "VL_SLD_CREDOR_TRANSPORTAR", valor(l, "VL_SLD_CREDOR_TRANSPORTAR"), -saldo);
+            // E111 by the third and fourth characters of COD_AJ_APUR.
+            QHash<QString, double> ajustes;
+            for (const Linha& e111 : filhos("E111", {QStringLiteral("E100"), QStringLiteral("E200")}))
+                ajustes[e111.value(QStringLiteral("COD_AJ_APUR")).mid(2, 2)] += valor(e111, "VL_AJ_APUR");
+            confere(reg, "VL_TOT_AJ_DEBITOS", valor(l, "VL_TOT_AJ_DEBITOS"), ajustes.value(QStringLiteral("00")));
+            confere(reg, "VL_ESTORNOS_CRED", valor(l, "VL_ESTORNOS_CRED"), ajustes.value(QStringLiteral("01")));
+            confere(reg, "VL_TOT_AJ_CREDITOS", valor(l, "VL_TOT_AJ_CREDITOS"), ajustes.value(QStringLiteral("02")));
+            confere(reg, "VL_ESTORNOS_DEB", valor(l, "VL_ESTORNOS_DEB"), ajustes.value(QStringLiteral("03")));
+            double obrigacoes = 0;
+            for (const Linha& e116 : filhos("E116", {QStringLiteral("E100"), QStringLiteral("E200")}))
+                obrigacoes += valor(e116, "VL_OR");
+            confere(reg, "VL_ICMS_RECOLHER + DEB_ESP", obrigacoes, valor(l, "VL_ICMS_RECOLHER") + valor(l, "DEB_ESP"));
+        } else if (reg == QLatin1String("E210")) {
+            const double saldo = valor(l, "VL_RETENCAO_ST") + valor(l, "VL_OUT_DEB_ST") + valor(l, "VL_AJ_DEBITOS_ST")
+                - (valor(l, "VL_SLD_CRED_ANT_ST") + valor(l, "VL_DEVOL_ST") + valor(l, "VL_RESSARC_ST")
+                   + valor(l, "VL_OUT_CRED_ST") + valor(l, "VL_AJ_CREDITOS_ST"));
+            confere(reg, "VL_SLD_DEV_ANT_ST", valor(l, "VL_SLD_DEV_ANT_ST"), std::max(saldo, 0.0));
+            confere(reg, "VL_ICMS_RECOL_ST", valor(l, "VL_ICMS_RECOL_ST"),
+                    valor(l, "VL_SLD_DEV_ANT_ST") - valor(l, "VL_DEDUCOES_ST"));
+            double obrigacoes = 0;
+            for (const Linha& e250 : filhos("E250", {QStringLiteral("E200"), QStringLiteral("E300")}))
+                obrigacoes += valor(e250, "VL_OR");
+            confere(reg, "VL_ICMS_RECOL_ST + DEB_ESP_ST", obrigacoes,
+                    valor(l, "VL_ICMS_RECOL_ST") + valor(l, "DEB_ESP_ST"));
+        } else if (reg == QLatin1String("E310")) {
+            // The DIFAL and the FCP, each its debits less its credits.
+            struct Apuracao {
+                const char *debitos, *outrosDebitos, *saldoAnterior, *creditos, *outrosCreditos, *devedor, *deducoes,
+                    *recolher;
+            };
+            for (const Apuracao& a :
+                 {Apuracao{"VL_TOT_DEBITOS_DIFAL", "VL_OUT_DEB_DIFAL", "VL_SLD_CRED_ANT_DIFAL", "VL_TOT_CREDITOS_DIFAL",
+                           "VL_OUT_CRED_DIFAL", "VL_SLD_DEV_ANT_DIFAL", "VL_DEDUCOES_DIFAL", "VL_RECOL_DIFAL"},
+                  Apuracao{"VL_TOT_DEB_FCP", "VL_OUT_DEB_FCP", "VL_SLD_CRED_ANT_FCP", "VL_TOT_CRED_FCP",
+                           "VL_OUT_CRED_FCP", "VL_SLD_DEV_ANT_FCP", "VL_DEDUCOES_FCP", "VL_RECOL_FCP"}}) {
+                const double saldo = valor(l, a.debitos) + valor(l, a.outrosDebitos)
+                    - (valor(l, a.saldoAnterior) + valor(l, a.creditos) + valor(l, a.outrosCreditos));
+                confere(reg, a.devedor, valor(l, a.devedor), std::max(saldo, 0.0));
+                confere(reg, a.recolher, valor(l, a.recolher), valor(l, a.devedor) - valor(l, a.deducoes));
+            }
+            double obrigacoes = 0;
+            for (const Linha& e316 : filhos("E316", {QStringLiteral("E300"), QStringLiteral("E500")}))
+                obrigacoes += valor(e316, "VL_OR");
+            confere(reg, "VL_RECOL_DIFAL + DEB_ESP_DIFAL + VL_RECOL_FCP + DEB_ESP_FCP", obrigacoes,
+                    valor(l, "VL_RECOL_DIFAL") + valor(l, "DEB_ESP_DIFAL") + valor(l, "VL_RECOL_FCP")
+                        + valor(l, "DEB_ESP_FCP"));
+        } else if (reg == QLatin1String("E520")) {
+            const double saldo = valor(l, "VL_DEB_IPI") + valor(l, "VL_OD_IPI")
+                - (valor(l, "VL_SD_ANT_IPI") + valor(l, "VL_CRED_IPI") + valor(l, "VL_OC_IPI"));
+            confere(reg, "VL_SD_IPI", valor(l, "VL_SD_IPI"), std::max(saldo, 0.0));
+            confere(reg, "VL_SC_IPI", valor(l, "VL_SC_IPI"), std::max(-saldo, 0.0));
+        }
+    }
+    return erros;
+}
+
 } // namespace
 
 QStringList verificaLeiaute017(const QStringList& linhas)
 {
     static const efd::FieldTable tabela = efd::layout017().fields;
+    return verificaLeiaute(linhas, tabela, false);
+}
+
+QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& tabela, bool completo)
+{
     QStringList erros;
+    QList<QPair<QString, Linha>> registros; // the lines of block E by field name, for the sums
     QHash<QString, int> contagem;
     QHash<QString, QSet<QString>> declarados;
     // Per level: the register of the open line and how many lines of each
@@ -71,6 +204,17 @@ QStringList verificaLeiaute017(const QStringList& linhas)
         }
         if (f.size() != def->size())
             erros << onde + QStringLiteral(": %1 campos, a tabela tem %2").arg(f.size()).arg(def->size());
+        if (completo) {
+            Linha campos;
+            for (int i = 1; i < def->size() && i < f.size(); ++i) {
+                const efd::FieldDef& campo = def->fields[i];
+                if (const QString p = largura(campo, f[i]); !p.isEmpty())
+                    erros << onde + QStringLiteral(": ") + campo.name + QStringLiteral(" ") + p;
+                campos[campo.name] = f[i];
+            }
+            if (reg.startsWith(u'E'))
+                registros.append({reg, campos});
+        }
         if (def->level > anterior + 1 && anterior >= 0)
             erros << onde + QStringLiteral(": nível %1 depois do nível %2").arg(def->level).arg(anterior);
         anterior = def->level;
@@ -119,5 +263,7 @@ QStringList verificaLeiaute017(const QStringList& linhas)
     for (auto it = declarado9900.cbegin(); it != declarado9900.cend(); ++it)
         if (!contagem.contains(it.key()))
             erros << QStringLiteral("9900 de %1 sem linhas").arg(it.key());
+    if (completo)
+        erros << somas(registros);
     return erros;
 }

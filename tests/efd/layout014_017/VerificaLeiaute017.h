@@ -1,5 +1,5 @@
 #pragma once
-// A check of an EFD ICMS/IPI file of layout "017" against the published
+// A check of an EFD ICMS/IPI file (of layout "017", or of any other) against the published
 // layout's rules, from the layout's own field table: every line's field
 // count; levels (no line deeper than one below the line before it) and the
 // registers of one line per parent; each block's opener first and its closer
@@ -8,6 +8,17 @@
 // COD_PART_IP and COD_PART_IT in 0150, COD_ITEM in 0200, UNID, UNID_INV and
 // UNID_CONV in 0190, COD_NAT in 0400, COD_INF in 0450, COD_OBS in 0460,
 // COD_CTA in 0500. Returns one text per fault (empty: the file passes).
+//
+// verificaLeiaute() checks a file against any layout's field table and, with
+// `completo`, also every field's width (a fixed-length field its exact
+// length, a date 8 digits, any other its maximum) and the sums of the
+// assessment registers: E110 (VL_SLD_APURADO, VL_ICMS_RECOLHER,
+// VL_SLD_CREDOR_TRANSPORTAR, the E111 totals by adjustment code, E116 against
+// VL_ICMS_RECOLHER + DEB_ESP), E210 (against E250), E310 (against E316) and
+// E520.
+#include <efd/frame/FieldTable.h>
+
 #include <QStringList>
 
+QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& tabela, bool completo = true);
 QStringList verificaLeiaute017(const QStringList& linhas);

@@ -1,0 +1,35 @@
+#include "Layout016.h"
+
+#include "Layout017.h"
+
+namespace efd {
+
+QString pastaSql016()
+{
+    return QStringLiteral(":/efd/layout014_017/sql016");
+}
+
+LayoutDef layout016()
+{
+    LayoutDef l = layout017().patched(QStringLiteral("016"), pastaSql016());
+    l.fields = FieldTable::load(QStringLiteral(":/efd/layout014_017/campos016.txt"));
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD308");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8");
+
+    // Registers of "017" that the table of "016" lacks. The block-K layout
+    // type that K010 declares comes from 0000's control column instead.
+    for (const char* reg : {"C855", "C895", "K010"})
+        l.remove(QString::fromLatin1(reg));
+
+    // D190 under the documents of "017" but model 67.
+    RegisterDef* d190 = l.find(QStringLiteral("D190"));
+    d190->when = [antes = d190->when, os = modelos({QStringLiteral("67")})](const kdb::Query* documento,
+                                                                             RunContext& ctx) {
+        return antes(documento, ctx) && !os(documento, ctx);
+    };
+
+    l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaAgencia"));
+    return l;
+}
+
+} // namespace efd

@@ -1,0 +1,35 @@
+#include "LeiautesEFD.h"
+
+#include "Layout016.h"
+#include "Layout017.h"
+
+#include <utility>
+
+namespace efd {
+
+namespace {
+
+const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"016", layout016},
+    {"017", layout017},
+};
+
+} // namespace
+
+std::function<LayoutDef()> leiauteEFD(const QString& codVer)
+{
+    for (const auto& [cod, leiaute] : kLeiautes)
+        if (codVer == QLatin1String(cod))
+            return leiaute;
+    return {};
+}
+
+QStringList leiautesEFD()
+{
+    QStringList out;
+    for (const auto& l : kLeiautes)
+        out << QString::fromLatin1(l.first);
+    return out;
+}
+
+} // namespace efd

@@ -1,0 +1,313 @@
+// Layout "016" as a patch of "017": its folder holds only queries that differ
+// from "017"'s, its registers and field table are "017"'s without those its
+// published table lacks, its report has no bank-agency section, and the
+// demo's March 2022, found through the period's layout code, writes a file
+// that passes the layout's own check (field table 016, widths, block 9,
+// declared codes, the assessment sums) with valid access keys.
+#include "VerificaLeiaute017.h"
+
+#include <assessment/demo/ApuracoesDemo.h>
+#include <efd/frame/RunContext.h>
+#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/layout014_017/InconsistenciasEFD017.h>
+#include <efd/layout014_017/Layout016.h>
+#include <efd/layout014_017/Layout017.h>
+#include <efd/layout014_017/LeiautesEFD.h>
+#include <framework/support/FrameworkFixture.h>
+
+#include <db/DbError.h>
+#include <db/Query.h>
+#include <dialogs/ScriptedDialogs.h>
+#include <statereg/FiscalIds.h>
+#include <support/TempDir.h>
+
+#include <QDir>
+#include <functional>
+#include <QFile>
+
+namespace {
+
+QByteArray conteudo(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
+{
+    const efd::LayoutDef l017 = efd::layout017();
+    const QStringList arquivos = QDir(efd::pastaSql016()).entryList(QDir::Files);
+    ASSERT_FALSE(arquivos.isEmpty());
+    for (const QString& arquivo : arquivos) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
+        const QString componente = arquivo.chopped(4);
+        EXPECT_EQ(efd::layout016().queryPath(componente), efd::pastaSql016() + u'/' + arquivo);
+        // A component "017" lacks is the layout's own; one it has must differ.
+        QString doNovo;
+        try {
+            doNovo = l017.queryPath(componente);
+        } catch (const kdb::DbError&) {
+            continue;
+        }
+        EXPECT_NE(conteudo(efd::pastaSql016() + u'/' + arquivo), conteudo(doNovo));
+    }
+}
+
+TEST(Layout016, IsLayout017WithoutTheRegistersTable016Lacks)
+{
+    const efd::LayoutDef l016 = efd::layout016();
+    const efd::LayoutDef l017 = efd::layout017();
+    EXPECT_EQ(l016.codVer, QStringLiteral("016"));
+    EXPECT_EQ(l016.newer, QStringLiteral("017"));
+    EXPECT_EQ(l016.sqlFolders, (QStringList{efd::pastaSql016(), efd::pastaSql017()}));
+    EXPECT_EQ(l016.windowClass, QStringLiteral("TF_ExportacaoEFD308"));
+    EXPECT_EQ(l016.windowCaption, QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8"));
+    EXPECT_EQ(l016.scope, efd::LayoutDef::Scope::Group);
+    EXPECT_EQ(l016.keysCleared, l017.keysCleared);
+
+    QStringList registros = l017.registerCodes();
+    for (const char* r : {"C855", "C895", "K010"})
+        EXPECT_TRUE(registros.removeOne(QString::fromLatin1(r))) << r;
+    EXPECT_EQ(l016.registerCodes(), registros);
+
+    // The published table of 2022: without 0221, C855, C857, C895, C897,
+    // D700 to D761, K010 and 1600; with 0210; the rest field for field "017"'s.
+    const QStringList ausentes = {"0221", "C855", "C857", "C895", "C897", "D700", "D730", "D731",
+                                  "D735", "D737", "D750", "D760", "D761", "K010", "1600"};
+    QStringList codigos = l017.fields.codes();
+    for (const QString& r : ausentes) {
+        EXPECT_FALSE(l016.fields.find(r)) << r.toStdString();
+        codigos.removeOne(r);
+    }
+    EXPECT_EQ(l016.fields.codes(), codigos);
+    ASSERT_TRUE(l016.fields.find(QStringLiteral("0210")));
+    for (const QString& r : codigos) {
+        const efd::RegisterFields& a = l016.fields.at(r);
+        const efd::RegisterFields& b = l017.fields.at(r);
+        EXPECT_EQ(a.level, b.level) << r.toStdString();
+        EXPECT_EQ(a.once, b.once) << r.toStdString();
+        ASSERT_EQ(a.size(), b.size()) << r.toStdString();
+        for (int i = 0; i < a.size(); ++i)
+            EXPECT_TRUE(a.fields[i].name == b.fields[i].name && a.fields[i].width == b.fields[i].width
+                        && a.fields[i].kind == b.fields[i].kind)
+                << r.toStdString() << " " << a.fields[i].name.toStdString();
+    }
+    // Every register the layout writes has its field table (collections have none).
+    for (const QString& r : l016.registerCodes())
+        EXPECT_EQ(bool(l016.fields.find(r)), bool(l017.fields.find(r))) << r.toStdString();
+}
+
+// The run's checks and the report's sections are the layout's data.
+TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
+{
+    const efd::LayoutDef l016 = efd::layout016();
+    const efd::LayoutDef l017 = efd::layout017();
+    QStringList checks;
+    for (const efd::RunCheck& c : l016.checks)
+        checks << QStringLiteral("%1 %2 %3").arg(c.query).arg(c.key).arg(c.column);
+    EXPECT_EQ(checks, (QStringList{QStringLiteral("Q_ValidaRegistroC400 12 SEQUENCIAL_NOTA_SAIDA"),
+                                   QStringLiteral("Q_ValidaRegistroC197 16 SEQUENCIAL_NOTA_ENTRADA"),
+                                   QStringLiteral("Q_ValidaRegistroD197 16 SEQUENCIAL_NOTA_ENTRADA")}));
+
+    QStringList todas;
+    for (const efd::SecaoInconsistencia& s : efd::secoesInconsistencia017())
+        todas << s.consulta;
+    EXPECT_EQ(l017.reportSections, todas);
+    QStringList semAgencia = todas;
+    semAgencia.removeAll(QStringLiteral("Q_InconsistenciaAgencia"));
+    EXPECT_EQ(l016.reportSections, semAgencia);
+    QStringList lidas;
+    for (const efd::SecaoInconsistencia& s : efd::secoesDoLeiaute(l016))
+        lidas << s.consulta;
+    EXPECT_EQ(lidas, semAgencia);
+
+    efd::LayoutDef errado = l016;
+    errado.reportSections << QStringLiteral("Q_InconsistenciaQueNaoExiste");
+    EXPECT_THROW(efd::secoesDoLeiaute(errado), kdb::DbError);
+}
+
+// The layouts the buttons and the sample program find by a period's code.
+TEST(Layout016, TheLayoutsByCode)
+{
+    EXPECT_EQ(efd::leiautesEFD(), (QStringList{QStringLiteral("016"), QStringLiteral("017")}));
+    EXPECT_EQ(efd::leiauteEFD(QStringLiteral("016"))().codVer, QStringLiteral("016"));
+    EXPECT_EQ(efd::leiauteEFD(QStringLiteral("017"))().codVer, QStringLiteral("017"));
+    for (const char* c : {"015", "018", "", "16"})
+        EXPECT_FALSE(efd::leiauteEFD(QString::fromLatin1(c))) << c;
+}
+
+class Demo2022Test : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        demo::criaDemo(handle());
+    }
+
+    // The assessment's file in the layout of its period's code, as the list
+    // window computes it, or in the layout given.
+    QStringList exporta(int id, std::function<efd::LayoutDef()> dado = {})
+    {
+        kdb::Query a(db(), QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
+                                          "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
+                                          "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
+        a.setParam(QStringLiteral("ID"), id);
+        a.open();
+        versao = a.field(QStringLiteral("V")).asString();
+        efd::ExportacaoEFD017Params p;
+        p.codigoEmpresa = a.field(QStringLiteral("CODIGO_EMPRESA")).asInt();
+        p.idApuracaoIcms = id;
+        p.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
+        p.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
+        a.close();
+        p.caminhoArquivo = dir.file(QStringLiteral("efd%1.txt").arg(id));
+        const auto leiaute = dado ? dado : efd::leiauteEFD(versao);
+        if (!leiaute) {
+            ADD_FAILURE() << "no layout " << versao.toStdString();
+            return {};
+        }
+        dialogs::ScopedScriptedDialogs d;
+        efd::ExportacaoEFD017 run(db(), leiaute(), p);
+        run.run();
+        problemas = run.problems().size();
+        QFile f(p.caminhoArquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
+
+    TempDir dir;
+    QString versao;
+    qsizetype problemas = 0;
+};
+
+TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
+{
+    const QStringList arquivo = exporta(22003);
+    EXPECT_EQ(versao, QStringLiteral("016"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(
+        QStringLiteral("|0000|016|0|01032022|31032022|Alimentos Serra Azul Ltda|11222333000181||MS|")))
+        << arquivo.front().toStdString();
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+
+    // The month as computed and closed: 3 840,00 - 1 800,00 to pay, IPI 600,00.
+    EXPECT_TRUE(arquivo.contains(
+        QStringLiteral("|E110|3840,00|0,00|0,00|0,00|1800,00|0,00|0,00|0,00|0,00|2040,00|0,00|2040,00|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|2040,00|10042022|1015|||||032022|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E520|0,00|600,00|0,00|0,00|0,00|0,00|600,00|")));
+
+    // Every key: its check digit, and the document's model, series and number;
+    // the issuer is the company for its own exits, the participant for entries.
+    int chaves = 0;
+    for (const QString& l : arquivo) {
+        if (!l.startsWith(QStringLiteral("|C100|")))
+            continue;
+        const QStringList f = campos(l);
+        const std::string chave = f.value(8).toStdString();
+        SCOPED_TRACE(l.toStdString());
+        ASSERT_TRUE(statereg::ChaveAcessoValida(chave));
+        const auto k = statereg::LeChaveAcesso(chave);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(std::string(k->uf), "50");
+        EXPECT_EQ(std::string(k->anoMes), "2203");
+        EXPECT_EQ(QString::fromStdString(std::string(k->modelo)), f.value(4));
+        EXPECT_EQ(QString::fromStdString(std::string(k->serie)).toInt(), f.value(6).toInt());
+        EXPECT_EQ(QString::fromStdString(std::string(k->numero)).toInt(), f.value(7).toInt());
+        const bool propria = f.value(2) == QLatin1String("0");
+        EXPECT_EQ(std::string(k->emitente), propria ? std::string("11222333000181") : std::string("56789012000100"));
+        EXPECT_TRUE(statereg::CnpjValido(k->emitente));
+        ++chaves;
+    }
+    EXPECT_EQ(chaves, 4);
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|0150|")))
+            EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())) << l.toStdString();
+
+    // The check sees a sum that does not add up and a field beyond its width.
+    QStringList errado = arquivo;
+    for (QString& l : errado) {
+        if (l.startsWith(QStringLiteral("|E116|")))
+            l.replace(QStringLiteral("|2040,00|"), QStringLiteral("|2000,00|"));
+        if (l.startsWith(QStringLiteral("|0005|")))
+            l.replace(QStringLiteral("|79002120|"), QStringLiteral("|7900212|"));
+    }
+    EXPECT_EQ(verificaLeiaute(errado, efd::layout016().fields).size(), 2)
+        << verificaLeiaute(errado, efd::layout016().fields).join(u'\n').toStdString();
+}
+
+// The same check holds for the demo's 2023 months in layout "017" (March
+// computed and closed first).
+TEST_F(Demo2022Test, The2023MonthsPassTheChecksOfLayout017)
+{
+    const QDateTime abril(QDate(2023, 4, 4), QTime(9, 0));
+    demo::apuraEFecha(db(), 3, abril, abril);
+    for (int id : {1, 2, 3}) {
+        const QStringList arquivo = exporta(id);
+        EXPECT_EQ(versao, QStringLiteral("017"));
+        EXPECT_EQ(verificaLeiaute(arquivo, efd::layout017().fields), QStringList()) << "assessment " << id;
+    }
+}
+
+// The 2023 months, richer in registers (March: C800, C860, D500, block 1),
+// in layout "016" (March computed and closed first): its checks hold and no
+// register its table lacks is written.
+TEST_F(Demo2022Test, The2023MonthsPassTheChecksOfLayout016Too)
+{
+    const QDateTime abril(QDate(2023, 4, 4), QTime(9, 0));
+    demo::apuraEFecha(db(), 3, abril, abril);
+    for (int id : {1, 2, 3}) {
+        const QStringList arquivo = exporta(id, efd::layout016);
+        EXPECT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList()) << "assessment " << id;
+        EXPECT_TRUE(arquivo.front().startsWith(QStringLiteral("|0000|016|")));
+    }
+}
+
+// Block K has no simplified form in "016": BLOCO_K_COMPLETO 0 is the complete
+// block, any other value stock only; "017" reads 2 as simplified.
+TEST_F(Demo2022Test, BlockKTypeFromTheAssessmentSwitch)
+{
+    const struct {
+        QVariant completo;
+        const char* tipo016;
+        const char* tipo017;
+    } casos[] = {{0, "1", "1"}, {1, "2", "2"}, {2, "2", "0"}, {QVariant(), "1", "1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.completo.toString().toStdString());
+        db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET BLOCO_K_COMPLETO = :C WHERE ID_APURACAO_ICMS = 22003"),
+                     {{QStringLiteral("C"), c.completo}});
+        for (const auto& [leiaute, tipo] : {std::pair{efd::layout016(), c.tipo016}, std::pair{efd::layout017(), c.tipo017}}) {
+            kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_Registro0000"))));
+            q.setParam(QStringLiteral("ID_APURACAO_ICMS"), 22003);
+            q.setParam(QStringLiteral("COD_VER"), leiaute.codVer);
+            q.setParam(QStringLiteral("CODIGO_FINALIDADE"), 0);
+            q.open();
+            EXPECT_EQ(q.field(QStringLiteral("IND_TP_LEIAUTE")).asString(), QString::fromLatin1(tipo))
+                << leiaute.codVer.toStdString();
+            q.close();
+        }
+    }
+}
+
+// C160 of a note of the transport line ('TRAN'): "016" names no participant
+// whatever CNPJ the note carries; "017" only for the company's own CNPJ (the
+// demo's note 41101 names another).
+TEST_F(Demo2022Test, CarrierOfTheTransportLine)
+{
+    for (const auto& [leiaute, participante] :
+         {std::pair{efd::layout016(), QVariant(0)}, std::pair{efd::layout017(), QVariant(4110)}}) {
+        kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_RegistroC160"))));
+        q.setParam(QStringLiteral("ID_NOTA_FISCAL"), 41101);
+        q.open();
+        ASSERT_FALSE(q.eof()) << leiaute.codVer.toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("CODIGO_PARTICIPANTE")).asInt(), participante.toInt())
+            << leiaute.codVer.toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("COD_PART")).isNull(), participante.toInt() == 0) << leiaute.codVer.toStdString();
+        q.close();
+    }
+}
+
+} // namespace
