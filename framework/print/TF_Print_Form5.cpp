@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The cells the automation export wrote: values kept as they are, except text
@@ -131,6 +133,7 @@ void TF_Print_Form5::FormCreate()
 void TF_Print_Form5::botaoGerarArquivo(QToolButton* botao, const QString& dica)
 {
     botao->setText(tr("&Gerar Arquivo"));
+    botao->setFixedWidth(std::max(70, botao->sizeHint().width()));
     botao->setToolTip(dica);
     botao->setStatusTip(dica);
 }

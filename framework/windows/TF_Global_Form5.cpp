@@ -119,9 +119,7 @@ QToolButton* TF_Global_Form5::addToolButton(
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     // 70 by 26, wider when the caption (in the chosen language) needs it.
-    b->setFixedHeight(26);
-    b->setMinimumWidth(70);
-    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setFixedSize(std::max(70, b->sizeHint().width()), 26);
     b->setFocusPolicy(Qt::NoFocus);
     const int at = before ? toolLayout_->indexOf(before) : -1;
     toolLayout_->insertWidget(at >= 0 ? at : toolLayout_->count() - 1, b);

@@ -9,6 +9,8 @@
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
+#include <assessment/book/TF_Apuracao_icms_ipi.h>
+#include <framework/print/TNumEdit.h>
 #include <assessment/computation/TF_ApuracaoIcmsIPIDetalheFechamento.h>
 #include <assessment/controls/DbLabel.h>
 #include <assessment/launch/RegistroExportadores.h>
@@ -278,6 +280,42 @@ TEST_F(JanelasNaTelaTest, CaixaFechamentoNaoMudaAoFechar)
     detalhe->AlteraRegistro(&lista.MainTable);
     EXPECT_FALSE(antes.isEmpty());
     EXPECT_EQ(depois, antes);
+}
+
+// "&Visualiza" on the book window with its numbers typed and no book ticked
+// says why nothing is printed, and leaves the focus on "ICMS".
+TEST_F(JanelasNaTelaTest, VisualizaSemLivroDizPorque)
+{
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 2));
+    TF_ApuracaoIcmsIPIDetalhe* detalhe = lista.F_ApuracaoIcmsIPIDetalhe;
+    bool visto = false;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        w.show();
+        QApplication::processEvents();
+        if (auto* livro = qobject_cast<TF_Apuracao_icms_ipi*>(&w)) {
+            visto = true;
+            livro->NumLivro->setFocus();
+            QTest::keyClicks(livro->NumLivro, QStringLiteral("1"));
+            QTest::keyClick(livro->NumLivro, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            dialogos->shown.clear();
+            livro->B_Visualiza->click();
+            EXPECT_EQ(livro->focusWidget(), livro->chkICMS);
+        } else {
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
+            detalhe->fechamento->btnImprimirApuracao->click();
+        }
+        w.hide();
+        return int(QDialog::Rejected);
+    });
+    detalhe->AlteraRegistro(&lista.MainTable);
+    ASSERT_TRUE(visto);
+    ASSERT_EQ(dialogos->shown.size(), 1);
+    EXPECT_EQ(dialogos->shown.front().caption, QStringLiteral(".:: Advertência ::."));
+    EXPECT_EQ(dialogos->shown.front().text, QStringLiteral("Informe um relatório para imprimir."));
 }
 
 } // namespace
