@@ -278,8 +278,12 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaParametros()
     grade->addWidget(responsavel, 0, 0);
     grade->addWidget(efd, 0, 1);
     grade->addWidget(blocoK, 1, 0, 1, 2);
-    grade->addWidget(atividadeBox, 2, 0);
-    grade->addWidget(r1100, 2, 1, Qt::AlignTop);
+    // The activity and register 1100 side by side under block K: the long
+    // 1105/1110 option does not widen the EFD column (the window fits 1366 pixels).
+    auto* atividade1100 = new QHBoxLayout;
+    atividade1100->addWidget(atividadeBox);
+    atividade1100->addWidget(r1100, 1, Qt::AlignTop);
+    grade->addLayout(atividade1100, 2, 0, 1, 2);
     grade->addWidget(credito, 0, 2, 3, 1);
     grade->setRowStretch(3, 1);
     grade->setColumnStretch(2, 1);

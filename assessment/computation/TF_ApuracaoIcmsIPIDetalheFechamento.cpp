@@ -41,6 +41,7 @@ namespace {
 using controles::botao;
 using controles::editor;
 using controles::editorData;
+using controles::lista;
 using controles::nomeado;
 
 bool emEdicao(const kdb::Dataset& ds)
@@ -196,6 +197,10 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::monta(QWidget* arquivos)
     lblDataFechamento = new DbLabel(&janela_->linha(), QStringLiteral("DATA_FECHAMENTO"), gbFechamento,
                                     QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     lblDataFechamento->setObjectName(QStringLiteral("lblDataFechamento"));
+    // Room for a closing's date and user before there is one: closing or
+    // reopening does not move the boxes of the page.
+    for (QLabel* l : {static_cast<QLabel*>(lblUsuarioFechamento), static_cast<QLabel*>(lblDataFechamento)})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")));
     btnReabrir = botao(QStringLiteral("btnReabrir"), QStringLiteral("Fechar"), gbFechamento);
     fl->addRow(QStringLiteral("Usuário"), lblUsuarioFechamento);
     fl->addRow(QStringLiteral("Data"), lblDataFechamento);
@@ -234,8 +239,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaResultado()
     }
     g->addWidget(cabIcms, 0, 1, 1, 2);
     g->addWidget(cabIpi, 0, 3, 1, 2);
-    rcbCodigoObrigacaoIcms = nomeado(new QComboBox(Panel12), QStringLiteral("rcbCodigoObrigacaoIcms"));
-    rcbCodigoObrigacaoIcms->setMinimumWidth(160);
+    rcbCodigoObrigacaoIcms = lista(QStringLiteral("rcbCodigoObrigacaoIcms"), Panel12, 160);
     dbeCodigoReceita = editor(QStringLiteral("dbeCodigoReceita"), Panel12);
     ddeDataVencimentoIcms = editorData(QStringLiteral("ddeDataVencimentoIcms"), Panel12);
     QWidget* editores[] = {rcbCodigoObrigacaoIcms, dbeCodigoReceita, ddeDataVencimentoIcms};
@@ -287,8 +291,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaImpostos()
                                                                                    : QStringLiteral("pnlFCP"));
         auto* g = new QGridLayout(painelOut);
         g->setVerticalSpacing(2);
-        obrigacao = nomeado(new QComboBox(painelOut), nomeObrigacao);
-        obrigacao->setMinimumWidth(160);
+        obrigacao = lista(nomeObrigacao, painelOut, 160);
         receita = editor(nomeReceita, painelOut);
         vencimento = editorData(nomeVencimento, painelOut);
         QWidget* editores[] = {obrigacao, receita, vencimento};
@@ -337,8 +340,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaImpostos()
         painelOut = nomeado(new QWidget(aba), nomePainel);
         auto* f = new QFormLayout(painelOut);
         f->addRow(QStringLiteral("   Imposto a Recolher"), valor(&ds, QStringLiteral("VALOR"), painelOut));
-        obrigacao = nomeado(new QComboBox(painelOut), nomeObrigacao);
-        obrigacao->setMinimumWidth(160);
+        obrigacao = lista(nomeObrigacao, painelOut, 160);
         receita = editor(nomeReceita, painelOut, 120);
         vencimento = editorData(nomeVencimento, painelOut);
         f->addRow(QStringLiteral("   Código Obrigação"), obrigacao);

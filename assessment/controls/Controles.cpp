@@ -2,6 +2,7 @@
 
 #include <widgets/DateEditor.h>
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,16 @@ QLineEdit* editor(const QString& name, QWidget* parent, int width)
     if (width > 0)
         e->setFixedWidth(width);
     return e;
+}
+
+QComboBox* lista(const QString& name, QWidget* parent, int width)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(1);
+    c->setMinimumWidth(width);
+    return c;
 }
 
 widgets::DateEditor* editorData(const QString& name, QWidget* parent)

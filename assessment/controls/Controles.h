@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,6 +28,9 @@ QPushButton* botao(const QString& name, const QString& text, QWidget* parent, co
 QPushButton* botaoPesquisa(const QString& name, QWidget* parent);
 QLineEdit* editor(const QString& name, QWidget* parent, int width = 0);
 widgets::DateEditor* editorData(const QString& name, QWidget* parent);
+// A drop-down list `width` pixels wide whatever its items: long texts do not
+// widen the page (the open list shows them whole).
+QComboBox* lista(const QString& name, QWidget* parent, int width);
 // The controls side by side without margins; `stretch` pushes them left.
 QWidget* linhaHorizontal(QWidget* parent, std::initializer_list<QWidget*> filhos, bool stretch = true);
 

@@ -514,9 +514,8 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
 void TF_ApuracaoIcmsIPIDetalheArquivos::escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho)
 {
     const QDate inicio = janela_->linhaAberta() ? janela_->linha().field(QStringLiteral("DATA_INICIAL")).asDate() : QDate();
-    const QString nome = dialogs::provider().saveFileName(
-        janela_, QStringLiteral("Salvar como"), QDir(QDir::homePath()).filePath(declaracao.nomeProposto(inicio)),
-        QStringLiteral("Arquivo Texto (*.txt *.TXT);;Todos (*.*)"), QStringLiteral("TXT"));
+    const QString nome
+        = dialogs::saveTextFileName(QDir(QDir::homePath()).filePath(declaracao.nomeProposto(inicio)), janela_);
     if (!nome.isEmpty())
         caminho->setText(QDir::toNativeSeparators(nome));
 }

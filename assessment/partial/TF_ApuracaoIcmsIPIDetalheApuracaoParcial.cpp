@@ -45,6 +45,7 @@ namespace {
 using controles::botao;
 using controles::editor;
 using controles::editorData;
+using controles::lista;
 using controles::linhaHorizontal;
 using controles::nomeado;
 using State = kdb::Dataset::State;
@@ -199,8 +200,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     }
     auto* pagamento = new QWidget(gbResultado);
     auto* pf = new QFormLayout(pagamento);
-    rcbCodigoObrigacaoIcms = nomeado(new QComboBox(pagamento), QStringLiteral("rcbCodigoObrigacaoIcms"));
-    rcbCodigoObrigacaoIcms->setMinimumWidth(260);
+    rcbCodigoObrigacaoIcms = lista(QStringLiteral("rcbCodigoObrigacaoIcms"), pagamento, 260);
     dbeCodigoReceita = editor(QStringLiteral("dbeCodigoReceita"), pagamento, 120);
     ddeDataVencimentoIcms = editorData(QStringLiteral("ddeDataVencimentoIcms"), pagamento);
     pf->addRow(QStringLiteral("Código Obrigação"), rcbCodigoObrigacaoIcms);
@@ -293,8 +293,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaEstado(QWidget* parent, 
     l->addWidget(grade, 1);
     const QStringList n = nomes.split(u' ');
     auto* pf = new QFormLayout;
-    obrigacao = nomeado(new QComboBox(pagina), n.value(0));
-    obrigacao->setMinimumWidth(260);
+    obrigacao = lista(n.value(0), pagina, 260);
     receita = editor(n.value(1), pagina, 120);
     vencimento = editorData(n.value(2), pagina);
     pf->addRow(QStringLiteral("Código Obrigação"), obrigacao);
@@ -311,17 +310,20 @@ QWidget* TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaEstado(QWidget* parent, 
 
 void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::linksEstado(QWidget* pagina, int origem)
 {
+    // Three links a row, so that the page stays narrow enough for the screen.
     auto* faixa = new QWidget(pagina);
-    auto* fl = new QHBoxLayout(faixa);
+    auto* fl = new QGridLayout(faixa);
     fl->setContentsMargins(0, 0, 0, 0);
+    fl->setHorizontalSpacing(8);
+    int n = 0;
     for (const LinkDetalhes& l : linksDetalhes(LinkDetalhes::Janela::Parcial)) {
         if (int(l.origem) != origem)
             continue;
-        fl->addWidget(new QLabel(l.legenda().section(QStringLiteral(" - "), 0, 0), faixa));
-        fl->addWidget(linkDetalhes(l.nomeBotao(), faixa));
-        fl->addSpacing(8);
+        fl->addWidget(new QLabel(l.legenda().section(QStringLiteral(" - "), 0, 0), faixa), n / 3, 2 * (n % 3));
+        fl->addWidget(linkDetalhes(l.nomeBotao(), faixa), n / 3, 2 * (n % 3) + 1);
+        ++n;
     }
-    fl->addStretch(1);
+    fl->setColumnStretch(6, 1);
     static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(1, faixa);
 }
 

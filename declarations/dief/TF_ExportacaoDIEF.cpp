@@ -89,11 +89,8 @@ TF_ExportacaoDIEF::TF_ExportacaoDIEF(QWidget* AOwner, const dief::ParametrosDIEF
 {
     setObjectName(QStringLiteral("F_ExportacaoDIEF"));
     setWindowTitle(QStringLiteral("DIEF - Declaração de Informações Econômico Fiscais"));
-    B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Visualiza->setToolTip(QStringLiteral("Gerar arquivo"));
-    B_Visualiza->setFixedWidth(100);
+    botaoGerarArquivo(B_Visualiza, QStringLiteral("Gerar arquivo"));
     B_Imprime->setVisible(false);
-    B_Sair->setText(QStringLiteral("&Sair"));
     v_Parametros.caminhoArquivo = v_Parametros.caminhoArquivo.trimmed();
 
     // Header.

@@ -74,7 +74,9 @@ QGroupBox* TF_ExportacaoDIME::grupo(const QString& titulo, const QList<QPair<int
 {
     auto* g = new QGroupBox(titulo);
     auto* l = new QVBoxLayout(g);
+    // Tight boxes: the window fits a 768-pixel screen.
     l->setSpacing(2);
+    l->setContentsMargins(6, 2, 6, 2);
     for (const auto& [codigo, texto] : botoes) {
         const int n = int(codigos_.size());
         auto* b = new QRadioButton(texto, g);
@@ -107,9 +109,7 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
 {
     setObjectName(QStringLiteral("F_ExportacaoDIME"));
     setWindowTitle(QStringLiteral("Declaração de Informações do ICMS e Movimento Econômico"));
-    B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Visualiza->setToolTip(QStringLiteral("Gerar arquivo"));
-    B_Visualiza->setFixedWidth(100);
+    botaoGerarArquivo(B_Visualiza, QStringLiteral("Gerar arquivo"));
     B_Imprime->setVisible(false);
     codigos_ << 0;
 
@@ -162,6 +162,8 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
     RadioGroup1Itens = new QButtonGroup(RadioGroup1);
     {
         auto* l = new QVBoxLayout(RadioGroup1);
+        l->setSpacing(2);
+        l->setContentsMargins(6, 2, 6, 2);
         const QStringList itens{QStringLiteral("Sim"), QStringLiteral("Não")};
         for (int i = 0; i < itens.size(); ++i) {
             auto* b = new QRadioButton(itens[i], RadioGroup1);
@@ -180,6 +182,8 @@ TF_ExportacaoDIME::TF_ExportacaoDIME(QWidget* AOwner, int CodigoEmpresa, int IdA
     RadioGroup2Itens = new QButtonGroup(RadioGroup2);
     {
         auto* l = new QVBoxLayout(RadioGroup2);
+        l->setSpacing(2);
+        l->setContentsMargins(6, 2, 6, 2);
         const QStringList itens{QStringLiteral("1- Sem Movimento e Sem Saldos            "),
                                 QStringLiteral("2- Sem Movimento e Com Saldos            "),
                                 QStringLiteral("3- Com Movimento                         ")};

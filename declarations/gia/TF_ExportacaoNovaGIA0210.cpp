@@ -192,11 +192,8 @@ TF_ExportacaoNovaGIA0210::TF_ExportacaoNovaGIA0210(QWidget* AOwner, gia::Geracao
 void TF_ExportacaoNovaGIA0210::monta()
 {
     setWindowTitle(QStringLiteral("Gera arquivo GIA"));
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setToolTip(QStringLiteral("Gerar o arquivo GIA"));
-    B_Imprime->setFixedWidth(100);
+    botaoGerarArquivo(B_Imprime, QStringLiteral("Gerar o arquivo GIA"));
     B_Visualiza->setVisible(false);
-    B_Sair->setText(QStringLiteral("&Sair"));
 
     auto* l = new QVBoxLayout(ClientArea);
 
@@ -323,7 +320,7 @@ void TF_ExportacaoNovaGIA0210::FormShow()
     if (uf_ != QLatin1String("MS") && uf_ != QLatin1String("MT")) {
         Panel1->setVisible(false);
         Panel7->setVisible(false);
-        adjustSize();
+        ajustaAoConteudo();
         return;
     }
     Panel1->setVisible(true);
@@ -337,13 +334,13 @@ void TF_ExportacaoNovaGIA0210::FormShow()
         Panel6->setVisible(false);
         Panel1->setVisible(false);
     }
-    adjustSize();
+    ajustaAoConteudo();
 }
 
 void TF_ExportacaoNovaGIA0210::ComboBox_tipoChange()
 {
     Panel4->setVisible(ComboBox_tipo->currentText().startsWith(u'3'));
-    adjustSize();
+    ajustaAoConteudo();
 }
 
 void TF_ExportacaoNovaGIA0210::cxSEMesFSubstituidaPropertiesValidate()

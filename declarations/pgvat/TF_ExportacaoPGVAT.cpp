@@ -26,11 +26,8 @@ TF_ExportacaoPGVAT::TF_ExportacaoPGVAT(QWidget* AOwner, int CodigoEmpresa, int I
 {
     setObjectName(QStringLiteral("F_ExportacaoPGVAT"));
     setWindowTitle(QStringLiteral("PGVAT Versão 1.0.0.2"));
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setToolTip(QStringLiteral("Gerar arquivo"));
-    B_Imprime->setFixedWidth(100);
+    botaoGerarArquivo(B_Imprime, QStringLiteral("Gerar arquivo"));
     B_Visualiza->setVisible(false);
-    B_Sair->setText(QStringLiteral("&Sair"));
 
     cxRadioGroup1 = new QGroupBox(QStringLiteral("Finalidade do Arquivo"), ClientArea);
     cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));

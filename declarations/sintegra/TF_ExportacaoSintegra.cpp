@@ -58,14 +58,11 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* AOwner)
 {
     setObjectName(QStringLiteral("F_ExportacaoSintegra"));
     setWindowTitle(QStringLiteral("Sintegra"));
-    B_Visualiza->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Visualiza->setToolTip(QStringLiteral("Gera o arquivo"));
-    B_Visualiza->setFixedWidth(100);
+    botaoGerarArquivo(B_Visualiza, QStringLiteral("Gera o arquivo"));
     B_Imprime->setText(QString());
     B_Imprime->setVisible(false);
     b_Inconsistencia = addToolButton(QStringLiteral("b_Inconsistencia"), QStringLiteral("&Inconsistência"),
                                      QString(), B_Sair);
-    b_Inconsistencia->setFixedWidth(100);
     QFont negrito = b_Inconsistencia->font();
     negrito.setBold(true);
     b_Inconsistencia->setFont(negrito);
@@ -90,8 +87,13 @@ TF_ExportacaoSintegra::TF_ExportacaoSintegra(QWidget* AOwner)
     Label7->setObjectName(QStringLiteral("Label7"));
     Edit_Data_Base = new widgets::DateEditor(ClientArea);
     Edit_Data_Base->setObjectName(QStringLiteral("Edit_Data_Base"));
-    Label7->setVisible(false);
-    Edit_Data_Base->setVisible(false);
+    // The base date keeps its room while hidden: ticking "Tipo 74" moves nothing.
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit_Data_Base)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        w->setVisible(false);
+    }
     CheckBox3 = new QCheckBox(QStringLiteral("Tipo 88 GRF"), ClientArea);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
 

@@ -96,6 +96,7 @@ TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int
     cxdDataBase->setEnabled(true);
     corDeEdicao(cxdDataBase, true);
     cxdDataBase->setDate(dataFinal);
+    resize(957, 340);
 
     if (!contaContabil.isNull()) {
         vconta_contabil = contaContabil;
@@ -107,12 +108,8 @@ TF_ExportacaoEFD312::~TF_ExportacaoEFD312() = default;
 
 void TF_ExportacaoEFD312::montaControles()
 {
-    B_Imprime->setText(QStringLiteral("&Gerar Arquivo"));
-    B_Imprime->setToolTip(QStringLiteral("Gerar arquivo"));
-    // The longer caption needs more than the tool bar's usual width.
-    B_Imprime->setFixedWidth(100);
+    botaoGerarArquivo(B_Imprime, QStringLiteral("Gerar arquivo"));
     B_Visualiza->setVisible(false);
-    B_Sair->setText(QStringLiteral("&Sair"));
 
     QWidget* c = ClientArea;
     auto* inventario = nomeado(new QGroupBox(c), "GroupBoxInventario");
@@ -423,7 +420,9 @@ bool TF_ExportacaoEFD312::eventFilter(QObject* watched, QEvent* event)
 void TF_ExportacaoEFD312::ajustaTela(bool expandir)
 {
     GroupBox1->setVisible(expandir);
-    setGeometry(x(), expandir ? 50 : 172, 957, expandir ? 657 : 335);
+    // The window grows and shrinks below its title bar: the controls stay where
+    // the user is about to click.
+    redimensiona(QSize(957, expandir ? 657 : 335));
 }
 
 void TF_ExportacaoEFD312::CheckBox2Click()

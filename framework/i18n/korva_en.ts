@@ -506,6 +506,10 @@
             <translation>Close the window</translation>
         </message>
         <message>
+            <source>&amp;Gerar Arquivo</source>
+            <translation>&amp;Generate File</translation>
+        </message>
+        <message>
             <source>Atenção</source>
             <translation>Attention</translation>
         </message>
@@ -624,6 +628,37 @@
         <message>
             <source>&amp;Cancela</source>
             <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>dialogs</name>
+        <message>
+            <source>Arquivo Texto</source>
+            <translation>Text file</translation>
+        </message>
+        <message>
+            <source>Todos</source>
+            <translation>All files</translation>
+        </message>
+        <message>
+            <source>Salvar como</source>
+            <translation>Save As</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Confirmação</source>
+            <translation>Confirmation</translation>
         </message>
     </context>
     <context>

@@ -506,6 +506,10 @@
             <translation>Cerrar la ventana</translation>
         </message>
         <message>
+            <source>&amp;Gerar Arquivo</source>
+            <translation>&amp;Generar Archivo</translation>
+        </message>
+        <message>
             <source>Atenção</source>
             <translation>Atención</translation>
         </message>
@@ -624,6 +628,37 @@
         <message>
             <source>&amp;Cancela</source>
             <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>dialogs</name>
+        <message>
+            <source>Arquivo Texto</source>
+            <translation>Archivo de texto</translation>
+        </message>
+        <message>
+            <source>Todos</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Salvar como</source>
+            <translation>Guardar como</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Confirmação</source>
+            <translation>Confirmación</translation>
         </message>
     </context>
     <context>

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The cells the automation export wrote: values kept as they are, except text
@@ -107,6 +109,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
     B_Envia = addToolButton(QStringLiteral("B_Envia"), tr("&Envia"), tr("Enviar E-mail"));
     B_Envia->setVisible(false);
     B_Sair = addToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a janela"));
+    saiComEscape(B_Sair);
 
     using dialogs::connectGuarded;
     connectGuarded(
@@ -125,6 +128,14 @@ void TF_Print_Form5::FormCreate()
     EventoVisualizaFilho = [this](QObject* Sender) { B_VisualizaClick(Sender); };
     EventoImprimeFilho = [this](QObject* Sender) { B_ImprimeClick(Sender); };
     BotaoClicado = false;
+}
+
+void TF_Print_Form5::botaoGerarArquivo(QToolButton* botao, const QString& dica)
+{
+    botao->setText(tr("&Gerar Arquivo"));
+    botao->setFixedWidth(std::max(70, botao->sizeHint().width()));
+    botao->setToolTip(dica);
+    botao->setStatusTip(dica);
 }
 
 QPrinter& TF_Print_Form5::printer()

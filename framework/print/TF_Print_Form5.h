@@ -54,6 +54,10 @@ public:
     QString forma_exportar;
     QString caminho;
 
+    // Makes `botao` the window's generate button: caption "&Gerar Arquivo" in
+    // the chosen language, hint `dica`.
+    void botaoGerarArquivo(QToolButton* botao, const QString& dica);
+
     // The printer that B_ConfiguraClick sets up.
     QPrinter& printer();
 

@@ -41,6 +41,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     B_Print
         = addToolButton(QStringLiteral("B_Print"), tr("&Imprime"), tr("Imprime relatório de conferência"));
     B_Sair = addToolButton(QStringLiteral("B_Sair"), tr("&Sair"), QString());
+    saiComEscape(B_Sair);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

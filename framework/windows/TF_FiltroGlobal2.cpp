@@ -39,6 +39,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
 
     B_OK = addToolButton(QStringLiteral("B_OK"), tr("&OK"), QString());
     B_Cancela = addToolButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
+    saiComEscape(B_Cancela);
 
     auto* layout = new QVBoxLayout(ClientArea);
     layout->setContentsMargins(8, 8, 8, 8);

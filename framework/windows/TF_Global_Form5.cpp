@@ -11,11 +11,15 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+
+#include <algorithm>
 #include <QToolButton>
 
 namespace {
@@ -114,7 +118,8 @@ QToolButton* TF_Global_Form5::addToolButton(
     b->setStatusTip(hint);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
-    b->setFixedSize(70, 26);
+    // 70 by 26, wider when the caption (in the chosen language) needs it.
+    b->setFixedSize(std::max(70, b->sizeHint().width()), 26);
     b->setFocusPolicy(Qt::NoFocus);
     const int at = before ? toolLayout_->indexOf(before) : -1;
     toolLayout_->insertWidget(at >= 0 ? at : toolLayout_->count() - 1, b);
@@ -260,10 +265,92 @@ void TF_Global_Form5::showEvent(QShowEvent* event)
     showHandled_ = false;
     if (!centred_) {
         centred_ = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        // Centred, as wide as the caption, and never past the screen's edges.
+        if (width() < larguraTitulo())
+            resize(larguraTitulo(), height());
+        const QRect area = areaTela();
+        if (area.isValid()) {
+            QRect janela(QPoint(0, 0), size());
+            janela.moveCenter(area.center());
+            setGeometry(encaixa(janela, area, minimumSizeHint().expandedTo(minimumSize())));
+        }
     }
+    // A layout that grew while the window was shown (its data, a window
+    // manager that did not maximise it) is brought back onto the screen.
+    QMetaObject::invokeMethod(this, [this] { encaixaNaTela(size()); }, Qt::QueuedConnection);
     dialogs::guarded([this] { FormActivate(); });
+}
+
+QRect TF_Global_Form5::encaixa(const QRect& janela, const QRect& area, const QSize& minimo)
+{
+    QRect r = janela;
+    // Each direction alike: smaller first, down to the minimum, then moved.
+    auto eixo = [](int inicio, int tamanho, int min, int areaInicio, int areaTamanho, int& novoInicio,
+                   int& novoTamanho) {
+        novoInicio = std::max(inicio, areaInicio);
+        novoTamanho = tamanho;
+        const int fim = areaInicio + areaTamanho;
+        if (novoInicio + novoTamanho > fim)
+            novoTamanho = std::min(tamanho, std::max(min, fim - novoInicio));
+        if (novoInicio + novoTamanho > fim)
+            novoInicio = std::max(areaInicio, fim - novoTamanho);
+    };
+    int x = 0, w = 0, y = 0, h = 0;
+    eixo(r.x(), r.width(), minimo.width(), area.x(), area.width(), x, w);
+    eixo(r.y(), r.height(), minimo.height(), area.y(), area.height(), y, h);
+    return QRect(x, y, w, h);
+}
+
+QRect TF_Global_Form5::areaTela() const
+{
+    const QScreen* s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+int TF_Global_Form5::larguraTitulo() const
+{
+    // The title bar's font is the window manager's; the application's bold
+    // font is a fair stand-in, and 120 pixels hold the icon and the buttons.
+    QFont negrito = QApplication::font("QWorkspaceTitleBar");
+    negrito.setBold(true);
+    return QFontMetrics(negrito).horizontalAdvance(windowTitle()) + 120;
+}
+
+void TF_Global_Form5::redimensiona(const QSize& tamanho)
+{
+    const QSize minimo = minimumSizeHint().expandedTo(minimumSize());
+    const QSize novo = tamanho.expandedTo(minimo).expandedTo(QSize(larguraTitulo(), 0));
+    if (!isVisible()) {
+        resize(novo);
+        return;
+    }
+    encaixaNaTela(novo);
+}
+
+void TF_Global_Form5::encaixaNaTela(const QSize& tamanho)
+{
+    const QRect area = areaTela();
+    if (!area.isValid()) {
+        resize(tamanho);
+        return;
+    }
+    // The frame (title bar and borders) counts for the screen; the client area is what changes.
+    const QRect moldura = frameGeometry();
+    const QSize borda = moldura.size() - size();
+    const QSize minimo = minimumSizeHint().expandedTo(minimumSize());
+    const QRect r = encaixa(QRect(moldura.topLeft(), tamanho + borda), area, minimo + borda);
+    const QRect cliente(r.topLeft() + (geometry().topLeft() - moldura.topLeft()), r.size() - borda);
+    if (cliente != geometry())
+        setGeometry(cliente);
+}
+
+void TF_Global_Form5::ajustaAoConteudo()
+{
+    if (QLayout* l = layout())
+        l->activate();
+    redimensiona(sizeHint());
 }
 
 bool TF_Global_Form5::event(QEvent* event)
@@ -275,8 +362,13 @@ bool TF_Global_Form5::event(QEvent* event)
 
 void TF_Global_Form5::keyPressEvent(QKeyEvent* event)
 {
-    // Esc closes a window only through its own menu entry (Sair1, Cancela1).
+    // Esc closes a window through its own menu entry (Sair1, Cancela1) or its exit button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (botaoEscape_ && visivel(botaoEscape_) && botaoEscape_->isEnabled()) {
+            botaoEscape_->click();
+            event->accept();
+            return;
+        }
         event->ignore();
         return;
     }

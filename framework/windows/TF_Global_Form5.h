@@ -74,6 +74,19 @@ public:
     // Tool buttons hidden by the window stay hidden whether the window is shown or not.
     static bool visivel(const QWidget* control);
 
+    // Where a window of frame `janela` goes on the screen area `area`: its
+    // top-left stays while the window fits; one that would leave the area
+    // is first made smaller, down to `minimo`, then moved back into it.
+    static QRect encaixa(const QRect& janela, const QRect& area, const QSize& minimo = QSize());
+    // The screen area the window is laid out on (its screen's available geometry).
+    QRect areaTela() const;
+    // The width the caption needs in the title bar, with the bar's buttons.
+    int larguraTitulo() const;
+    // Gives the window a new size with its top-left kept (see encaixa).
+    void redimensiona(const QSize& tamanho);
+    // The size the layout asks for, at least as wide as the caption, top-left kept.
+    void ajustaAoConteudo();
+
 protected:
     virtual void FormShow() { }
     virtual void FormActivate() { }
@@ -89,6 +102,9 @@ protected:
     // A tool button on ToolBar1 (before `before` when given).
     QToolButton* addToolButton(
         const QString& name, const QString& text, const QString& hint, QToolButton* before = nullptr);
+    // Escape clicks `botao` ("&Sair", "&Cancela") while it is shown and enabled,
+    // in windows whose menus give Escape no entry of their own.
+    void saiComEscape(QToolButton* botao) { botaoEscape_ = botao; }
     // An entry of a pop-up menu; when `clicks` is given the entry clicks that button.
     QAction* addMenuEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut,
         QToolButton* clicks = nullptr);
@@ -100,7 +116,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the window at `tamanho` on its screen, as encaixa places it.
+    void encaixaNaTela(const QSize& tamanho);
+
     QHBoxLayout* toolLayout_ = nullptr;
+    QPointer<QToolButton> botaoEscape_;
     QHash<QWidget*, QPointer<QMenu>> popups_;
     bool showHandled_ = false;
     bool inShowHandler_ = false;

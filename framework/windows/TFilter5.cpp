@@ -11,6 +11,7 @@ TFilter5::TFilter5(QWidget* parent)
     KeyPreview = true;
     SpeedButton2 = addToolButton(QStringLiteral("SpeedButton2"), tr("&OK"), QString());
     SpeedButton1 = addToolButton(QStringLiteral("SpeedButton1"), tr("&Cancela"), QString());
+    saiComEscape(SpeedButton1);
     dialogs::connectGuarded(
         SpeedButton2, &QToolButton::clicked, this, [this](auto&&...) { SpeedButton2Click(); });
     dialogs::connectGuarded(

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -130,27 +131,55 @@ std::unique_ptr<Provider> setProvider(std::unique_ptr<Provider> p)
 
 void information(const QString& text, QWidget* parent)
 {
-    provider().message(parent, Icon::Information, QStringLiteral("Informação"), text, Ok, Ok);
+    provider().message(parent, Icon::Information, captionInformation(), text, Ok, Ok);
 }
 
 void warning(const QString& text, QWidget* parent)
 {
-    provider().message(parent, Icon::Warning, QStringLiteral("Atenção"), text, Ok, Ok);
+    provider().message(parent, Icon::Warning, captionWarning(), text, Ok, Ok);
 }
 
 void error(const QString& text, QWidget* parent)
 {
-    provider().message(parent, Icon::Error, QStringLiteral("Erro"), text, Ok, Ok);
+    provider().message(parent, Icon::Error, captionError(), text, Ok, Ok);
 }
 
 bool confirm(const QString& text, QWidget* parent)
 {
-    return provider().message(parent, Icon::Question, QStringLiteral("Confirmação"), text, Yes | No, No) == Yes;
+    return provider().message(parent, Icon::Question, captionQuestion(), text, Yes | No, No) == Yes;
 }
 
 int askYesNoCancel(const QString& text, QWidget* parent)
 {
-    return provider().message(parent, Icon::Question, QStringLiteral("Confirmação"), text, Yes | No | Cancel, Yes);
+    return provider().message(parent, Icon::Question, captionQuestion(), text, Yes | No | Cancel, Yes);
+}
+
+QString saveTextFileName(const QString& proposedPath, QWidget* parent)
+{
+    const QString filter = QCoreApplication::translate("dialogs", "Arquivo Texto") + QStringLiteral(" (*.txt *.TXT);;")
+        + QCoreApplication::translate("dialogs", "Todos") + QStringLiteral(" (*.*)");
+    return provider().saveFileName(parent, QCoreApplication::translate("dialogs", "Salvar como"), proposedPath, filter,
+                                   QStringLiteral("TXT"));
+}
+
+QString captionInformation()
+{
+    return QCoreApplication::translate("dialogs", "Informação");
+}
+
+QString captionWarning()
+{
+    return QCoreApplication::translate("dialogs", "Atenção");
+}
+
+QString captionError()
+{
+    return QCoreApplication::translate("dialogs", "Erro");
+}
+
+QString captionQuestion()
+{
+    return QCoreApplication::translate("dialogs", "Confirmação");
 }
 
 } // namespace dialogs

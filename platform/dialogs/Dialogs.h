@@ -43,5 +43,15 @@ void error(const QString& text, QWidget* parent = nullptr);
 bool confirm(const QString& text, QWidget* parent = nullptr);
 // Yes/No/Cancel question; returns Yes, No or Cancel.
 int askYesNoCancel(const QString& text, QWidget* parent = nullptr);
+// The save dialog of a text file ("Salvar como", text files or all files,
+// extension TXT); empty when cancelled.
+QString saveTextFileName(const QString& proposedPath, QWidget* parent = nullptr);
+
+// The captions above, in the language the application's translators speak
+// (context "dialogs").
+QString captionInformation();
+QString captionWarning();
+QString captionError();
+QString captionQuestion();
 
 } // namespace dialogs

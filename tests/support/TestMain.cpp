@@ -1,6 +1,9 @@
 // Test entry: the QApplication lives in a gtest Environment so that
-// --gtest_list_tests (ctest discovery) never needs a display.
+// --gtest_list_tests (ctest discovery) never needs a display. On the
+// offscreen platform the screen is 1366 x 768, the smallest the module's
+// windows are laid out for.
 #include <QApplication>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,12 +20,19 @@ public:
     {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && tela_.open()) {
+            tela_.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            tela_.flush();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + tela_.fileName().toLocal8Bit());
+        }
         if (!QApplication::instance())
             app_ = std::make_unique<QApplication>(g_argc, g_argv);
     }
     void TearDown() override { app_.reset(); }
 
 private:
+    QTemporaryFile tela_;
     std::unique_ptr<QApplication> app_;
 };
 
