@@ -432,7 +432,7 @@
         </message>
         <message>
             <source>E&amp;xportar</source>
-            <translation>E&amp;xport</translation>
+            <translation>&amp;Export</translation>
         </message>
         <message>
             <source>Exportar</source>
@@ -467,7 +467,7 @@
         </message>
         <message>
             <source>&amp;Visualiza</source>
-            <translation>&amp;Preview</translation>
+            <translation>Pre&amp;view</translation>
         </message>
         <message>
             <source>Exibir o relatório em vídeo</source>
@@ -483,7 +483,7 @@
         </message>
         <message>
             <source>E&amp;xportar</source>
-            <translation>E&amp;xport</translation>
+            <translation>&amp;Export</translation>
         </message>
         <message>
             <source>Exportar</source>
