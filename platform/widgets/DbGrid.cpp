@@ -1,5 +1,7 @@
 #include "DbGrid.h"
 
+#include <algorithm>
+
 #include "DbGridDelegate.h"
 #include "DbGridFooter.h"
 #include "DisplayFormat.h"
@@ -115,8 +117,10 @@ void DbGrid::applyColumnLayout()
         return;
     const QVector<DbGridColumn>& cols = model_->columns();
     for (int i = 0; i < cols.size(); ++i) {
+        // A column is never narrower than its caption needs (translated
+        // captions and other fonts included).
         if (cols[i].width > 0)
-            setColumnWidth(i, cols[i].width);
+            setColumnWidth(i, std::max(cols[i].width, horizontalHeader()->sectionSizeHint(i)));
         setColumnHidden(i, !cols[i].visible);
     }
     if (sortColumn_ >= 0)

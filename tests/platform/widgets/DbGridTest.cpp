@@ -4,6 +4,8 @@
 #include <widgets/DbGrid.h>
 #include <widgets/DbGridFooter.h>
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using widgets::DbGrid;
@@ -47,6 +49,17 @@ TEST_F(DbGridTest, ColumnsShowCaptionsAndFormats)
     EXPECT_EQ(shown(0, 3), QStringLiteral("31/01/2024"));
     EXPECT_EQ(grid_->fieldOf(1), QStringLiteral("NOME"));
     EXPECT_EQ(grid_->columnOf(QStringLiteral("valor")), 2);
+}
+
+// A width too small for its caption is widened to what the caption needs, so
+// no header is cut; a width that holds it stays as given.
+TEST_F(DbGridTest, ColumnIsNeverNarrowerThanItsCaption)
+{
+    grid_->setColumns({ DbGridColumn::field(QStringLiteral("ID"), QStringLiteral("Documento Arrecadação"), 40),
+        DbGridColumn::field(QStringLiteral("NOME"), QStringLiteral("Nome"), 200) });
+    const QFontMetrics fm(grid_->horizontalHeader()->font());
+    EXPECT_GT(grid_->columnWidth(0), fm.horizontalAdvance(QStringLiteral("Documento Arrecadação")));
+    EXPECT_EQ(grid_->columnWidth(1), 200);
 }
 
 TEST_F(DbGridTest, TitleClickSortsTheDatasetAndTogglesTheDirection)
