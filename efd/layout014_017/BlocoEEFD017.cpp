@@ -6,6 +6,7 @@
 #include <efd/frame/EfdWriter.h>
 #include <textfile/NumberFormat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -97,6 +98,9 @@ struct Conferencia {
     double obrigacoes = 0; // the VL_OR of every E116 line
     double totDebitos = 0; // E110's VL_TOT_DEBITOS and VL_TOT_CREDITOS
     double totCreditos = 0;
+    double saldos[4] = {}; // VL_ESTORNOS_CRED, VL_ESTORNOS_DEB, VL_SLD_CREDOR_ANT, VL_TOT_DED
+    double apurado = 0;    // VL_SLD_APURADO and VL_SLD_CREDOR_TRANSPORTAR
+    double transportar = 0;
     double debitos = 0; // and the analytic lines' VL_ICMS that make them
     double creditos = 0;
     const RegisterFields* ultimoRegistro = nullptr;
@@ -159,6 +163,12 @@ struct Conferencia {
         anota(ctx, QStringLiteral("E116 DEB_ESP"), recolher + e110[DebEsp] - centavos(obrigacoes));
         anota(ctx, QStringLiteral("E110 VL_TOT_DEBITOS"), totDebitos - debitos);
         anota(ctx, QStringLiteral("E110 VL_TOT_CREDITOS"), totCreditos - creditos);
+        // The balance from E110's own fields: debits less credits, then the deductions.
+        const double saldo = totDebitos + e110[AjDebitos] + e110[TotAjDebitos] + saldos[0] -
+                             (totCreditos + e110[AjCreditos] + e110[TotAjCreditos] + saldos[1] + saldos[2]);
+        anota(ctx, QStringLiteral("E110 VL_SLD_APURADO"), apurado - std::max(saldo, 0.0));
+        anota(ctx, QStringLiteral("E110 VL_ICMS_RECOLHER"), recolher - std::max(apurado - saldos[3], 0.0));
+        anota(ctx, QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR"), transportar - std::max(saldos[3] - saldo, 0.0));
     }
 };
 
@@ -269,6 +279,11 @@ void preparaBlocoE(RunContext& ctx)
             c->recolher = numero(row.field(QStringLiteral("VL_ICMS_RECOLHER")).value);
             c->totDebitos = numero(row.field(QStringLiteral("VL_TOT_DEBITOS")).value);
             c->totCreditos = numero(row.field(QStringLiteral("VL_TOT_CREDITOS")).value);
+            const char* const saldos[] = {"VL_ESTORNOS_CRED", "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT", "VL_TOT_DED"};
+            for (int i = 0; i < 4; ++i)
+                c->saldos[i] = numero(row.field(QString::fromLatin1(saldos[i])).value);
+            c->apurado = numero(row.field(QStringLiteral("VL_SLD_APURADO")).value);
+            c->transportar = numero(row.field(QStringLiteral("VL_SLD_CREDOR_TRANSPORTAR")).value);
             return true;
         };
     }

@@ -38,6 +38,13 @@ QList<QList<RegisterDef>> familiasE();
 //     "E110 DEB_ESP"            E110's field less C197/D197 VL_ICMS, c3 7, c4 0 or 3 to 8,
 //                               and E111 VL_AJ_APUR, c3 0 and c4 5
 //     "E116 DEB_ESP"            E110's VL_ICMS_RECOLHER plus DEB_ESP less every E116 VL_OR
+//     "E110 VL_SLD_APURADO"     E110's field less its balance: VL_TOT_DEBITOS, VL_AJ_DEBITOS,
+//                               VL_TOT_AJ_DEBITOS and VL_ESTORNOS_CRED less VL_TOT_CREDITOS,
+//                               VL_AJ_CREDITOS, VL_TOT_AJ_CREDITOS, VL_ESTORNOS_DEB and
+//                               VL_SLD_CREDOR_ANT, when positive (else 0)
+//     "E110 VL_ICMS_RECOLHER"   E110's field less (VL_SLD_APURADO - VL_TOT_DED) when positive (else 0)
+//     "E110 VL_SLD_CREDOR_TRANSPORTAR"  E110's field less (VL_TOT_DED - that balance) when
+//                               positive (else 0)
 //     "E110 VL_TOT_DEBITOS"     E110's field less the VL_ICMS of the analytic lines written
 //                               (C190, C590, D190, D590, C490, C850, C890 ...) of exit CFOPs
 //                               (5 to 7, but 5605) and of CFOP 1605

@@ -1,5 +1,7 @@
 -- E111: the adjustment lines of the assessment (TIPO 'P') whose history goes
--- to the EFD (EFD_GIA 1), by the first of these rules a line meets, in rule
+-- to the EFD (EFD_GIA 1), the same lines as E110 counts (the assessment's own
+-- and its partials' typed ones, no copies of a partial's lines), each once,
+-- and its switches for all, by the first of these rules a line meets, in rule
 -- order; a line meeting two rules is written once. ORIGEM reads 'M',
 -- TIPO_AJUSTE 'CP' and AUTOMATICO 0 when Null; the assessment's switches
 -- read 0 when Null. Rules 1 to 7 leave out ORIGEM 'F', 'U' and 'I'.
@@ -39,9 +41,14 @@ LINHAS AS (
          IFNULL(I.AUTOMATICO, 0) AUTOMATICO,
          AP.SAIDA_E111, AP.DEVOLUCAO_E111, AP.DEVOLUCAO_CREDITO_E110, AP.ESTADO_E115
     FROM AP
-    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I
+      ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+      OR (IFNULL(I.AUTOMATICO, 0) = 0
+          AND I.ID_APURACAO_ICMS IN (SELECT R.ID_APURACAO_ICMS_PARCIAL FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS R
+                                      WHERE R.ID_APURACAO_ICMS_PRINCIPAL = AP.ID_APURACAO_ICMS))
     JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
    WHERE IFNULL(H.EFD_GIA, 0) = 1
+     AND I.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
 ),
 REGRAS AS (
   SELECT L.*,

@@ -1,8 +1,8 @@
 // The E110 self-check: after block E, the adjustment sums of E110 are
 // compared with the E111, C197 and D197 lines written, VL_ICMS_RECOLHER and
 // DEB_ESP with the E116 lines, the total debits and credits with the C190
-// lines, and every difference goes to key 20 while the file keeps what was
-// written.
+// lines, the balance with E110's own fields, and every difference goes to
+// key 20 while the file keeps what was written.
 #include "Fixture017.h"
 
 #include <efd/layout014_017/BlocoEEFD017.h>
@@ -66,8 +66,10 @@ std::string linhas(const char* valores)
     return std::string(kLinha) + valores + ";";
 }
 
-const std::string kConsistente = linhas("(1, 100, 1, 100, 'a', 'MS000001', 'M', 0, NULL, NULL),"
-                                        " (2, 100, 2, 40, 'b', 'MS020001', 'M', 0, NULL, NULL)");
+const std::string kConsistente =
+    linhas("(1, 100, 1, 100, 'a', 'MS000001', 'M', 0, NULL, NULL),"
+           " (2, 100, 2, 40, 'b', 'MS020001', 'M', 0, NULL, NULL)") +
+    R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SALDO_DEVEDOR = 60, IMPOSTO_RECOLHER = 60 WHERE ID_APURACAO_ICMS = 100;)";
 const std::string kPresumido = linhas("(1, 100, 8, 30, 'c', 'MS020002', 'P', 1, NULL, NULL)");
 const std::string kPresumidoNoE111 =
     kPresumido + R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SAIDA_REGISTRO_E111 = 1 WHERE ID_APURACAO_ICMS = 100;)";
@@ -89,15 +91,28 @@ const std::string kNotasComoNoFechamento =
 const std::string kNotasAlteradasDepoisDoFechamento =
     kNotas + R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET VALOR_SAIDA = 80, VALOR_ENTRADA = 75 WHERE ID_APURACAO_ICMS = 100;)";
 
+// Results that closing stored: E110's balance against its own fields.
+const std::string kSaldoSemOAjuste =
+    linhas("(1, 100, 1, 100, 'a', 'MS000001', 'M', 0, NULL, NULL)") +
+    R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SALDO_DEVEDOR = 150, DEDUCAO = 25, IMPOSTO_RECOLHER = 125
+        WHERE ID_APURACAO_ICMS = 100;)";
+const std::string kSaldoCredorTransportado =
+    R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SALDO_CREDOR_PERIODO_ANTERIOR = 30, SALDO_CREDOR_TRANSPORTAR = 30
+        WHERE ID_APURACAO_ICMS = 100;)";
+const std::string kSaldoCredorPerdido =
+    R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET SALDO_CREDOR_PERIODO_ANTERIOR = 30 WHERE ID_APURACAO_ICMS = 100;)";
+
+// The fixture's row stores no results: but for the first case, whose closing
+// is stored, every case's lines leave E110's balance fields behind as well.
 INSTANTIATE_TEST_SUITE_P(
     Linhas, ConferenciaPelaExportacao,
     ::testing::Values(
         // Other debits and credits typed by the user: each in E111.
         Caso{"Consistente", kConsistente.c_str(), {}},
         // An automatic presumed credit counts in E110 but no E111 rule takes it...
-        Caso{"CreditoPresumidoSemE111", kPresumido.c_str(), {QStringLiteral("E110 VL_TOT_AJ_CREDITOS|30")}},
+        Caso{"CreditoPresumidoSemE111", kPresumido.c_str(), {QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30"), QStringLiteral("E110 VL_TOT_AJ_CREDITOS|30")}},
         // ...unless the assessment sends automatic credits to E111.
-        Caso{"CreditoPresumidoNoE111", kPresumidoNoE111.c_str(), {}},
+        Caso{"CreditoPresumidoNoE111", kPresumidoNoE111.c_str(), {QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30")}},
         // An extra-assessment debit typed with an "other debits" code is in E111, not in E110.
         Caso{"DebitoExtraComCodigoDeOutrosDebitos", kExtra.c_str(), {QStringLiteral("E110 VL_TOT_AJ_DEBITOS|-60")}},
         // The FUNDERSUL of DEB_ESP is paid by its E116 line, but no C197 of
@@ -109,12 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
         // company counts extra-assessment debits there), and no E116 pays it.
         Caso{"DebitoEspecialDigitado", kEspecial.c_str(), {QStringLiteral("E116 DEB_ESP|60")}},
         // A document adjustment code needs C197 lines, which this month has none of.
-        Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(), {QStringLiteral("E110 VL_AJ_DEBITOS|15")}},
+        Caso{"AjusteDeDocumentoSemC197", kDocumento.c_str(),
+             {QStringLiteral("E110 VL_AJ_DEBITOS|15"), QStringLiteral("E110 VL_SLD_APURADO|-15")}},
         // E110's totals are the C190 lines' ICMS, exits and entries by CFOP...
-        Caso{"NotasComoNoFechamento", kNotasComoNoFechamento.c_str(), {}},
+        Caso{"NotasComoNoFechamento", kNotasComoNoFechamento.c_str(), {QStringLiteral("E110 VL_SLD_APURADO|-40")}},
         // ...until a document changes after closing stored them.
         Caso{"NotasAlteradasDepoisDoFechamento", kNotasAlteradasDepoisDoFechamento.c_str(),
-             {QStringLiteral("E110 VL_TOT_CREDITOS|15"), QStringLiteral("E110 VL_TOT_DEBITOS|-20")}}),
+             {QStringLiteral("E110 VL_SLD_APURADO|-5"), QStringLiteral("E110 VL_TOT_CREDITOS|15"),
+              QStringLiteral("E110 VL_TOT_DEBITOS|-20")}},
+        // A balance that holds an adjustment E110's fields do not (a partial's
+        // line the month's file left out): the balance differs, not the lines.
+        Caso{"SaldoComAjusteForaDoE110", kSaldoSemOAjuste.c_str(), {QStringLiteral("E110 VL_SLD_APURADO|50")}},
+        Caso{"SaldoCredorTransportado", kSaldoCredorTransportado.c_str(), {}},
+        Caso{"SaldoCredorNaoTransportado", kSaldoCredorPerdido.c_str(),
+             {QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30")}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The C197 side, on a layout of its own: block 0 with only what block E
@@ -183,18 +206,20 @@ constexpr const char* kC197Credito =
 
 INSTANTIATE_TEST_SUITE_P(
     Linhas, ConferenciaDoC197,
+    // The row stores no results, so a credit line leaves its credit balance
+    // untransported.
     ::testing::Values(
         CasoC197{"CreditoDeDocumentoExplicado", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)",
-                 true, {}},
+                 true, {QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30")}},
         CasoC197{"CreditoDeDocumentoMenor", "SELECT 'MS10000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 20.00 VL_ICMS, 0 VL_OUTROS",
                  "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", true,
-                 {QStringLiteral("E110 VL_AJ_CREDITOS|10")}},
+                 {QStringLiteral("E110 VL_AJ_CREDITOS|10"), QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30")}},
         CasoC197{"DebitoEspecialSemLinha",
                  "SELECT 'MS70000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 50.00 VL_ICMS, 0 VL_OUTROS"
                  " UNION ALL SELECT 'MS79000001' COD_AJ, NULL DESCR_COMPL_AJ, NULL COD_ITEM, 0 VL_BC_ICMS, 0 ALIQ_ICMS, 9.00 VL_ICMS, 0 VL_OUTROS",
                  "", true, {QStringLiteral("E110 DEB_ESP|-50")}},
         CasoC197{"C197NaoEscrito", kC197Credito, "(1, 100, 2, 30, 'a', 'MS100001', 'M', 0, NULL, NULL)", false,
-                 {QStringLiteral("E110 VL_AJ_CREDITOS|30")}}),
+                 {QStringLiteral("E110 VL_AJ_CREDITOS|30"), QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR|-30")}}),
     [](const ::testing::TestParamInfo<CasoC197>& i) { return std::string(i.param.nome); });
 
 } // namespace

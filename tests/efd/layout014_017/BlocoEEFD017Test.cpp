@@ -15,6 +15,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Fields of each register of block E in the published layout "017", REG included.
@@ -187,8 +189,21 @@ UPDATE "KORVA_FIS.APURACAO_DIFAL" SET ID_TABELA_OBRIGACAO_ICMS = CASE ORIGEM WHE
        CODIGO_RECEITA_EFD = CASE ORIGEM WHEN 'D' THEN '100102' ELSE '100129' END,
        DATA_VENCIMENTO_RECOLHER = '2023-02-09' WHERE ID_APURACAO_ICMS = 100;
 )SQL"));
+        antesDoFechamento();
         erp::setClock(handle(), QDateTime(QDate(2023, 2, 10), QTime(17, 0)));
         FechamentoApuracao(db()).Fecha(100);
+    }
+    virtual void antesDoFechamento() {}
+
+    // E110's balance as the published layout derives it from its fields:
+    // debits less credits (VL_SLD_APURADO when positive), then the deductions.
+    static void confereSaldo(const QString& e110)
+    {
+        const auto v = [&](int n) { return numero(campo(e110, n)); };
+        const double saldo = v(2) + v(3) + v(4) + v(5) - (v(6) + v(7) + v(8) + v(9) + v(10));
+        EXPECT_DOUBLE_EQ(v(11), std::max(saldo, 0.0)) << e110.toStdString();
+        EXPECT_DOUBLE_EQ(v(13), std::max(v(11) - v(12), 0.0)) << e110.toStdString();
+        EXPECT_DOUBLE_EQ(v(14), std::max(v(12) - saldo, 0.0)) << e110.toStdString();
     }
 };
 
@@ -263,11 +278,7 @@ TEST_F(MesApuradoTest, E110AndE520AgreeWithTheSummary)
         EXPECT_DOUBLE_EQ(numero(campo(*c.linha, c.campo)), r[QString::fromLatin1(c.coluna)]) << c.coluna;
 
     const QString& l = e110[0];
-    const double debitos = numero(campo(l, 2)) + numero(campo(l, 3)) + numero(campo(l, 4)) + numero(campo(l, 5));
-    const double creditos = numero(campo(l, 6)) + numero(campo(l, 7)) + numero(campo(l, 8)) + numero(campo(l, 9)) +
-                            numero(campo(l, 10));
-    EXPECT_DOUBLE_EQ(numero(campo(l, 11)), debitos - creditos);
-    EXPECT_DOUBLE_EQ(numero(campo(l, 13)), numero(campo(l, 11)) - numero(campo(l, 12)));
+    confereSaldo(l);
     // VL_TOT_AJ_DEBITOS and VL_TOT_AJ_CREDITOS are the E111 lines of their codes.
     double outrosDebitos = 0;
     double outrosCreditos = 0;
@@ -280,6 +291,45 @@ TEST_F(MesApuradoTest, E110AndE520AgreeWithTheSummary)
     }
     EXPECT_DOUBLE_EQ(numero(campo(l, 4)), outrosDebitos);
     EXPECT_DOUBLE_EQ(numero(campo(l, 8)), outrosCreditos);
+}
+
+// The month with a partial (1 to 15 January): a debit the user typed on the
+// partial counts in the month's closing, so E110's adjustment fields and an
+// E111 line carry it once; the partial's automatic credit (its documents are
+// the month's too) and the month's copy of it count in neither.
+class MesComParcialTest : public MesApuradoTest {
+protected:
+    void antesDoFechamento() override
+    {
+        script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.APURACAO_ICMS" (ID_APURACAO_ICMS, CODIGO_EMPRESA, TIPO, DATA_INICIAL, DATA_FINAL)
+  VALUES (101, 1, 'P', '2023-01-01', '2023-01-15');
+INSERT INTO "KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS" (ID_RELACIONAMENTO_APURACAO, ID_APURACAO_ICMS_PRINCIPAL,
+  ID_APURACAO_ICMS_PARCIAL) VALUES (1, 100, 101);
+INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
+  OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO, TIPO_AJUSTE, ID_APURACAO_ICMS_ITEM_PARCIAL) VALUES
+  (6001, 101, 1, 50, 'Débito da quinzena', 'MS000001', 'M', 0, NULL, NULL),
+  (6002, 101, 2, 30, 'Crédito da quinzena', 'MS020002', 'M', 1, 'DI', NULL),
+  (6003, 100, 2, 30, 'Crédito da quinzena', 'MS020002', 'I', 1, 'DI', 6002);
+)SQL"));
+    }
+};
+
+TEST_F(MesComParcialTest, E110AndE111CountThePartialsTypedLinesOnce)
+{
+    const QStringList e = blocoE(exporta());
+    // Other debits 100 + 50: balance 1 080, to pay 1 055.
+    const QStringList e110 = doRegistro(e, "E110");
+    ASSERT_EQ(e110, QStringList{QStringLiteral(
+                        "|E110|1440,00|0,00|150,00|10,00|480,00|0,00|40,00|0,00|0,00|1080,00|25,00|1055,00|0,00|0,00|")});
+    confereSaldo(e110[0]);
+    EXPECT_EQ(doRegistro(e, "E111"), (QStringList{QStringLiteral("|E111|MS000001|Outros débitos|100,00|"),
+                                                  QStringLiteral("|E111|MS020001|Outros créditos|40,00|"),
+                                                  QStringLiteral("|E111|MS010001|Estorno de créditos|10,00|"),
+                                                  QStringLiteral("|E111|MS040001|Dedução de incentivo|25,00|"),
+                                                  QStringLiteral("|E111|MS000001|Outros débitos|50,00|")}));
+    EXPECT_EQ(doRegistro(e, "E116"), QStringList{QStringLiteral("|E116|000|1055,00|09022023|1015|||||012023|")});
+    EXPECT_EQ(scratch(efd::ChaveDiferencaE110), QStringList());
 }
 
 // Block 9 declares each register of block E with the lines written, and
