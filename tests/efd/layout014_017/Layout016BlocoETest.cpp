@@ -25,6 +25,7 @@ double valor(const QString& line, int n)
 
 struct CasoE {
     const char* nome;
+    bool difal; // with the fixture's DIFAL entry rows
     const char* sql;
     QStringList e016; // E110, E111, E115 and E116 lines of layout "016"
     QStringList e017; // the same of layout "017"
@@ -45,29 +46,16 @@ QString e110(const char* totAjDeb, const char* ajCred, const char* totAjCred, co
 
 const QString kE110Zero = e110("0,00", "0,00", "0,00", "0,00");
 
-// Entry items of company 1 with a rate difference: 30,12 + 20,00 routed to
-// C100 and 9,99 to D100, all on a code "70"; a cancelled one and one of
-// company 2 left out.
-constexpr const char* kDifal = R"SQL(
-INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
-  SERIE, NUMERO, COD_SIT, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE,
-  CODIGO_MATERIAL, CFOP, VALOR_CONTABIL, DIFERENCIAL_ALIQUOTA_ICMS, VALOR_ICMS_DIFERENCIAL, COD_AJUSTE_DIFAL,
-  ID_CATEGORIA) VALUES
-  (1, 9105001, 901, 1, '55', '1', '71', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 30.129, 'MS70000001', 1),
-  (1, 9105001, 901, 2, '55', '1', '71', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 400,
-   6, 20, ' MS70000001 ', 1),
-  (1, 9105004, 904, 1, '57', '1', '74', '00', '2023-01-10', '2023-01-11', 'SP', 'D100', 1, 20, 3000, '2353', 100,
-   6, 9.999, 'MS70000001', 1),
-  (1, 9105002, 902, 1, '55', '1', '72', '02', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 99, 'MS70000001', 1),
-  (2, 9105003, 903, 1, '55', '1', '73', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 77, 'MS70000001', 1);
+// The fixture's DIFAL entry rows (50,12 of company 1 to C100), company 2's
+// row of 77,00 turned into company 1's CT-e of 9,99 routed to D100.
+constexpr const char* kDifalD100 = R"SQL(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CODIGO_EMPRESA = 1, MODELO = '57', REGISTRO_EFD = 'D100',
+       VALOR_ICMS_DIFERENCIAL = 9.999 WHERE ID_NOTA_FISCAL = 9105003;
 )SQL";
 
 std::string sqlDifal(const char* empresa)
 {
-    return std::string(kDifal) + "UPDATE \"KORVA_FIS.EMPRESA\" SET " + empresa + " WHERE CODIGO_EMPRESA = 1;";
+    return std::string(kDifalD100) + "UPDATE \"KORVA_FIS.EMPRESA\" SET " + empresa + " WHERE CODIGO_EMPRESA = 1;";
 }
 
 const std::string kDifalIcms = sqlDifal("CONS_DIF_ALIQUOTA_C197 = NULL, GERAR_REGISTRO_D197 = 1");
@@ -81,12 +69,10 @@ protected:
     void SetUp() override
     {
         Fixture017::SetUp();
+        historicosIcms();
         script(QStringLiteral(R"SQL(
-INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, TIPO, ESTORNO, EXTRA_APURACAO, EFD_GIA) VALUES
-  (1, 'Outros débitos', 'D', 0, 0, 1), (2, 'Outros créditos', 'C', 0, 0, 1), (3, 'Estorno de créditos', 'C', 1, 0, 1),
-  (5, 'Recolhimento extra-apuração', 'D', 0, 1, 1), (10, 'FUNDEINFRA', 'T', 0, 0, 1);
-INSERT INTO "KORVA_FIS.TABELA_OBRIGACAO_ICMS" (ID_TABELA_OBRIGACAO_ICMS, CODIGO_OBRIGACAO, DESCRICAO) VALUES
-  (1, '000', 'ICMS a recolher'), (6, '090', 'Outras obrigações');
+INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, TIPO, ESTORNO, EXTRA_APURACAO, EFD_GIA)
+  VALUES (10, 'FUNDEINFRA', 'T', 0, 0, 1);
 )SQL"));
     }
 
@@ -103,6 +89,8 @@ INSERT INTO "KORVA_FIS.TABELA_OBRIGACAO_ICMS" (ID_TABELA_OBRIGACAO_ICMS, CODIGO_
 
 TEST_P(Layout016BlocoE, AdjustmentRegistersOfEachLayout)
 {
+    if (GetParam().difal)
+        difalDeEntradas();
     script(QString::fromUtf8(GetParam().sql));
     const QStringList e016 = ajustes(efd::layout016());
     EXPECT_EQ(e016, GetParam().e016);
@@ -121,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Layout016BlocoE,
     ::testing::Values(
         // A typed debit on an extra-assessment history, code "MS000002".
-        CasoE{"ExtraAssessmentDebit",
+        CasoE{"ExtraAssessmentDebit", false,
               R"SQL(
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
   CODIGO_AJUSTE, ORIGEM, AUTOMATICO) VALUES (5101, 100, 5, 30, 'MS000002', NULL, 0);
@@ -131,7 +119,7 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
         // Automatic lines: a debit of kind DI (no switch of "016" takes it), a
         // credit under SAIDA_REGISTRO_E111, a credit reversal under the
         // returns switches; a typed FUNDEINFRA debit (ORIGEM 'I').
-        CasoE{"AutomaticAndFundeinfraLines",
+        CasoE{"AutomaticAndFundeinfraLines", false,
               R"SQL(
 UPDATE "KORVA_FIS.APURACAO_ICMS" SET SAIDA_REGISTRO_E111 = 1, DEVOLUCAO_SAIDA_E111 = 1,
        DEVOLUCAO_SAIDA_CREDITO_E110 = 1 WHERE ID_APURACAO_ICMS = 100;
@@ -148,7 +136,7 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
                QStringLiteral("|E111|MS020003|Outros créditos|12,00|")}},
         // A company of GO: its FUNDEINFRA line of a TIPO 'T' history is
         // information of "017"'s E115 only.
-        CasoE{"FundeinfraOfGoias",
+        CasoE{"FundeinfraOfGoias", false,
               R"SQL(
 UPDATE "KORVA_FIS.EMPRESA" SET UF = 'GO' WHERE CODIGO_EMPRESA = 1;
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
@@ -158,17 +146,17 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
               {kE110Zero, QStringLiteral("|E115|GO200001|15,00|FUNDEINFRA|")}},
         // DIFAL counted as ICMS (the default) under both switches: "016" pays
         // it without a switch of its own; "017" only with GERA_REGISTRO_E116_DIFAL.
-        CasoE{"DifalAsIcms", kDifalIcms.c_str(),
+        CasoE{"DifalAsIcms", true, kDifalIcms.c_str(),
               {e110("0,00", "0,00", "0,00", "60,11"), kE116Difal.arg(QStringLiteral("60,11"))},
               {e110("0,00", "0,00", "0,00", "60,11")}},
         // The DIFAL adjustment and extra-assessment switches of "017" do not
         // exist in "016".
-        CasoE{"DifalSwitchesOf017", kDifalAjuste.c_str(),
+        CasoE{"DifalSwitchesOf017", true, kDifalAjuste.c_str(),
               {e110("0,00", "0,00", "0,00", "50,12"), kE116Difal.arg(QStringLiteral("50,12"))},
               {kE110Zero}},
         // DIFAL as other values is a credit adjustment: nothing to pay in
         // "016"; "017" pays every DIFAL row whatever E110 counts.
-        CasoE{"DifalAsOtherValues", kDifalOutros.c_str(),
+        CasoE{"DifalAsOtherValues", true, kDifalOutros.c_str(),
               {e110("0,00", "50,12", "0,00", "0,00")},
               {e110("0,00", "50,12", "0,00", "0,00"), kE116Difal.arg(QStringLiteral("60,11"))}}),
     [](const ::testing::TestParamInfo<CasoE>& i) { return std::string(i.param.nome); });
