@@ -54,17 +54,10 @@ protected:
     void SetUp() override
     {
         Fixture017::SetUp();
+        historicosIcms();
         script(QStringLiteral(R"SQL(
-INSERT INTO "KORVA_FIS.HISTORICO_ICMS" (ID_HISTORICO_ICMS, DESCRICAO, TIPO, ESTORNO, EXTRA_APURACAO, EFD_GIA) VALUES
-  (1, 'Outros débitos', 'D', 0, 0, 1), (2, 'Outros créditos', 'C', 0, 0, 1), (3, 'Estorno de créditos', 'C', 1, 0, 1),
-  (4, 'Dedução de incentivo', 'E', 0, 0, 1), (5, 'Recolhimento extra-apuração', 'D', 0, 1, 1),
-  (6, 'Contribuição ao FEEF', 'D', 0, 1, 1), (7, 'Contribuição ao FUNDERSUL', 'D', 0, 1, 1),
-  (8, 'Crédito presumido', 'C', 0, 0, 1), (9, 'Devolução de FEEF', 'C', 0, 0, 1);
 INSERT INTO "KORVA_FIS.HISTORICO_IPI" (ID_HISTORICO_IPI, DESCRICAO, TIPO, ESTORNO) VALUES
   (1, 'Outros créditos de IPI', 'C', 0), (2, 'Outros débitos de IPI', 'D', 0);
-INSERT INTO "KORVA_FIS.TABELA_OBRIGACAO_ICMS" (ID_TABELA_OBRIGACAO_ICMS, CODIGO_OBRIGACAO, DESCRICAO) VALUES
-  (1, '000', 'ICMS a recolher'), (3, '002', 'ICMS ST pelas saídas'), (4, '003', 'DIFAL'),
-  (6, '090', 'Outras obrigações'), (8, '006', 'FCP');
 INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES
   (1, '01', 'Nota Fiscal'), (55, '55', 'Nota Fiscal Eletrônica'), (63, '63', 'Bilhete de Passagem Eletrônico'),
   (65, '65', 'Nota Fiscal de Consumidor Eletrônica');
@@ -544,20 +537,7 @@ class DifalDeEntradas : public BlocoEEFD017Test, public ::testing::WithParamInte
 
 TEST_P(DifalDeEntradas, ReachesE110AndE116)
 {
-    script(QStringLiteral(R"SQL(
-INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
-  SERIE, NUMERO, COD_SIT, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE,
-  CODIGO_MATERIAL, CFOP, VALOR_CONTABIL, DIFERENCIAL_ALIQUOTA_ICMS, VALOR_ICMS_DIFERENCIAL, COD_AJUSTE_DIFAL,
-  ID_CATEGORIA) VALUES
-  (1, 9105001, 901, 1, '55', '1', '71', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 30.129, 'MS70000001', 1),
-  (1, 9105001, 901, 2, '55', '1', '71', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 400,
-   6, 20, ' MS70000001 ', 1),
-  (1, 9105002, 902, 1, '55', '1', '72', '02', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 99, 'MS70000001', 1),
-  (2, 9105003, 903, 1, '55', '1', '73', '00', '2023-01-10', '2023-01-11', 'SP', 'C100', 1, 20, 3000, '2556', 500,
-   6, 77, 'MS70000001', 1);
-)SQL"));
+    difalDeEntradas();
     script(QStringLiteral(R"(UPDATE "KORVA_FIS.EMPRESA" SET %1 WHERE CODIGO_EMPRESA = 1)")
                .arg(QString::fromLatin1(GetParam().empresa)));
     const QStringList e = blocoE(exporta());

@@ -43,6 +43,14 @@ protected:
     static QStringList lines(const QString& path);
     // Rows (CARACTER|NUMERO) of one scratch key, sorted.
     QStringList scratch(int key);
+    // Entry items of January 2023 with a rate difference on code
+    // "MS70000001", routed to C100: company 1's 30,129 and 20,00 (note 901),
+    // a cancelled one of 99,00 (902) and company 2's 77,00 (903).
+    void difalDeEntradas();
+    // ICMS histories 1 to 9 (debits, credits, a credit reversal, a deduction,
+    // extra-assessment and fund debits) and the obligation codes 000, 002,
+    // 003, 006 and 090 (ids 1, 3, 4, 8, 6).
+    void historicosIcms();
 
     TempDir dir;
 };

@@ -1,0 +1,39 @@
+-- C110: the complementary texts of the documents of EFD_NOTA_C100, in their
+-- order (POSICAO): per document one line per distinct observation of a
+-- regular document's rows (exits of model 65 left out), in text order, read
+-- for the documents the table marks OBSERVADA. COD_INF is the document
+-- id's last six digits, the code 0450 gives the document's text. A document
+-- without observation has no C110, so no referenced documents either.
+-- Control columns: POSICAO, ID_NOTA_FISCAL, PRIMEIRA (1 on the document's
+-- first line: the referenced documents C113 to C116 stand under it alone).
+-- A document's rows mostly repeat its observation: each distinct one is
+-- cleaned once.
+WITH TEXTOS AS (
+  SELECT O.POSICAO, O.ID_NOTA_FISCAL,
+         substr(replace(replace(trim(O.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247) TXT
+    FROM (SELECT DISTINCT P.POSICAO, P.ID_NOTA_FISCAL, N.OBSERVACOES
+            FROM EFD_NOTA_C100 P
+           CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
+           WHERE P.OBSERVADA = 1
+             AND N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+             AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')) O
+   WHERE trim(IFNULL(O.OBSERVACOES, '')) <> ''
+  UNION
+  SELECT O.POSICAO, O.ID_NOTA_FISCAL,
+         substr(replace(replace(trim(O.OBSERVACOES), char(13), ' '), char(10), ' '), 1, 247)
+    FROM (SELECT DISTINCT P.POSICAO, P.ID_NOTA_FISCAL, S.OBSERVACOES
+            FROM EFD_NOTA_C100 P
+           CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
+           WHERE P.OBSERVADA = 1
+             AND S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+             AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+             AND IFNULL(trim(S.MODELO), '') <> '65') O
+   WHERE trim(IFNULL(O.OBSERVACOES, '')) <> ''
+)
+SELECT LPAD(substr(CAST(CAST(T.ID_NOTA_FISCAL AS INTEGER) AS TEXT), -6), 6, '0') COD_INF,
+       T.TXT TXT_COMPL,
+       T.POSICAO POSICAO,
+       T.ID_NOTA_FISCAL ID_NOTA_FISCAL,
+       CASE WHEN ROW_NUMBER() OVER (PARTITION BY T.POSICAO ORDER BY T.TXT) = 1 THEN 1 ELSE 0 END PRIMEIRA
+  FROM TEXTOS T
+ ORDER BY T.POSICAO, T.TXT

@@ -1,0 +1,97 @@
+-- E110: the ICMS of the company's own operations. The results are the
+-- assessment row's (TIPO 'P'; closing froze them there), the adjustment sums
+-- come from its lines; every amount truncated to cents. Always one row: an
+-- id without such a row gives fourteen zeros, and a Null column counts as 0.
+-- A line's C3 and C4 are the third and fourth characters of its trimmed
+-- adjustment code; its ORIGEM reads 'M' when Null.
+-- DIFAL entry rows: the assessment company's own (not the group's) regular
+-- entry items of the period with a rate difference and an adjustment code
+-- (the item's, else its entry category's), each worth its
+-- VALOR_ICMS_DIFERENCIAL truncated to cents. VL_AJ_CREDITOS takes those
+-- routed to C100 under the C197 switches and those routed to D100 under the
+-- D197 switches, as DEB_ESP does. Extra-assessment histories count as any
+-- other.
+WITH AP AS (
+  SELECT A.ID_APURACAO_ICMS, A.CODIGO_EMPRESA, A.DATA_INICIAL, A.DATA_FINAL,
+         IFNULL(A.VALOR_SAIDA, 0) VALOR_SAIDA,
+         IFNULL(A.VALOR_ENTRADA, 0) VALOR_ENTRADA,
+         IFNULL(A.ESTORNO_CREDITO, 0) ESTORNO_CREDITO,
+         IFNULL(A.ESTORNO_DEBITO, 0) ESTORNO_DEBITO,
+         IFNULL(A.SALDO_CREDOR_PERIODO_ANTERIOR, 0) SALDO_CREDOR_PERIODO_ANTERIOR,
+         IFNULL(A.SALDO_DEVEDOR, 0) SALDO_DEVEDOR,
+         IFNULL(A.DEDUCAO, 0) DEDUCAO,
+         IFNULL(A.IMPOSTO_RECOLHER, 0) IMPOSTO_RECOLHER,
+         IFNULL(A.SALDO_CREDOR_TRANSPORTAR, 0) SALDO_CREDOR_TRANSPORTAR,
+         IFNULL(E.GERAR_REGISTRO_C197, 0) GERA_C197,
+         IFNULL(E.GERAR_REGISTRO_D197, 0) GERA_D197,
+         COALESCE(NULLIF(trim(E.CONS_DIF_ALIQUOTA_C197), ''), 'I') CONS_C197,
+         COALESCE(NULLIF(trim(E.CONS_DIF_ALIQUOTA_D197), ''), 'I') CONS_D197
+    FROM KORVA_FIS.APURACAO_ICMS A
+    LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
+   WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+     AND A.TIPO = 'P'
+),
+LINHAS AS (
+  SELECT H.TIPO,
+         IFNULL(H.ESTORNO, 0) ESTORNO,
+         IFNULL(H.EFD_GIA, 0) EFD_GIA,
+         COALESCE(NULLIF(trim(I.ORIGEM), ''), 'M') ORIGEM,
+         substr(trim(I.CODIGO_AJUSTE), 3, 1) C3,
+         substr(trim(I.CODIGO_AJUSTE), 4, 1) C4,
+         IFNULL(I.VALOR, 0) VALOR
+    FROM AP
+    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+    JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
+),
+DIFAL AS (
+  SELECT N.REGISTRO_EFD,
+         substr(trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA)), 3, 1) C3,
+         substr(trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA)), 4, 1) C4,
+         CAST(ROUND(IFNULL(N.VALOR_ICMS_DIFERENCIAL, 0) * 100, 6) AS INTEGER) / 100.0 VALOR
+    FROM AP
+    JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.CODIGO_EMPRESA = AP.CODIGO_EMPRESA
+    LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.ID_CATEGORIA
+   WHERE substr(N.DATA_SAIDA_ENTRADA, 1, 10) BETWEEN substr(AP.DATA_INICIAL, 1, 10) AND substr(AP.DATA_FINAL, 1, 10)
+     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0
+     AND trim(COALESCE(NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), C.CODIGO_AJUSTE_DIF_ALIQUOTA, '')) <> ''
+)
+SELECT TRUNC(IFNULL(AP.VALOR_SAIDA, 0), 2) VL_TOT_DEBITOS,
+       TRUNC(
+         (SELECT IFNULL(SUM(L.VALOR), 0) FROM LINHAS L
+           WHERE L.TIPO = 'D' AND L.EFD_GIA = 1 AND L.ESTORNO = 0 AND L.ORIGEM <> 'F'
+             AND L.C3 IN ('3', '4', '5') AND L.C4 IN ('0', '3', '4', '5', '6', '7', '8')), 2) VL_AJ_DEBITOS,
+       TRUNC(
+         (SELECT IFNULL(SUM(L.VALOR), 0) FROM LINHAS L
+           WHERE L.TIPO = 'D' AND L.EFD_GIA = 1 AND L.ESTORNO = 0 AND L.ORIGEM <> 'F'
+             AND L.C3 = '0' AND L.C4 = '0'), 2) VL_TOT_AJ_DEBITOS,
+       TRUNC(IFNULL(AP.ESTORNO_CREDITO, 0), 2) VL_ESTORNOS_CRED,
+       TRUNC(IFNULL(AP.VALOR_ENTRADA, 0), 2) VL_TOT_CREDITOS,
+       TRUNC(
+           CASE WHEN AP.GERA_C197 = 1 AND AP.CONS_C197 = 'O'
+                THEN (SELECT IFNULL(SUM(D.VALOR), 0) FROM DIFAL D WHERE D.REGISTRO_EFD = 'C100') ELSE 0 END
+         + CASE WHEN AP.GERA_D197 = 1 AND AP.CONS_D197 = 'O'
+                THEN (SELECT IFNULL(SUM(D.VALOR), 0) FROM DIFAL D WHERE D.REGISTRO_EFD = 'D100') ELSE 0 END
+         + (SELECT IFNULL(SUM(L.VALOR), 0) FROM LINHAS L
+             WHERE L.TIPO = 'C' AND L.EFD_GIA = 1 AND L.ESTORNO = 0
+               AND L.C3 IN ('0', '1', '2') AND L.C4 IN ('0', '3', '4', '5', '6', '7', '8')), 2) VL_AJ_CREDITOS,
+       TRUNC(
+         (SELECT IFNULL(SUM(L.VALOR), 0) FROM LINHAS L
+           WHERE L.TIPO = 'C' AND L.EFD_GIA = 1 AND L.ESTORNO = 0 AND L.C3 = '0' AND L.C4 = '2'), 2) VL_TOT_AJ_CREDITOS,
+       TRUNC(IFNULL(AP.ESTORNO_DEBITO, 0), 2) VL_ESTORNOS_DEB,
+       TRUNC(IFNULL(AP.SALDO_CREDOR_PERIODO_ANTERIOR, 0), 2) VL_SLD_CREDOR_ANT,
+       TRUNC(IFNULL(AP.SALDO_DEVEDOR, 0), 2) VL_SLD_APURADO,
+       TRUNC(IFNULL(AP.DEDUCAO, 0), 2) VL_TOT_DED,
+       TRUNC(IFNULL(AP.IMPOSTO_RECOLHER, 0), 2) VL_ICMS_RECOLHER,
+       TRUNC(IFNULL(AP.SALDO_CREDOR_TRANSPORTAR, 0), 2) VL_SLD_CREDOR_TRANSPORTAR,
+       TRUNC(
+           (SELECT IFNULL(SUM(L.VALOR), 0) FROM LINHAS L
+             WHERE L.ORIGEM IN ('F', 'U') AND (L.TIPO = 'D' OR L.ORIGEM = 'U') AND L.EFD_GIA = 1 AND L.ESTORNO = 0)
+         + CASE WHEN AP.GERA_C197 = 1 AND AP.CONS_C197 = 'I'
+                THEN (SELECT IFNULL(SUM(D.VALOR), 0) FROM DIFAL D
+                       WHERE D.REGISTRO_EFD = 'C100' AND D.C3 = '7' AND D.C4 = '0') ELSE 0 END
+         + CASE WHEN AP.GERA_D197 = 1 AND AP.CONS_D197 = 'I'
+                THEN (SELECT IFNULL(SUM(D.VALOR), 0) FROM DIFAL D
+                       WHERE D.REGISTRO_EFD = 'D100' AND D.C3 = '7' AND D.C4 = '0') ELSE 0 END, 2) DEB_ESP
+  FROM (SELECT 1 UM) B
+  LEFT JOIN AP ON 1 = 1
