@@ -1,3 +1,6 @@
+-- The lines are the assessment's own and those its partials' users typed
+-- (AUTOMATICO 0); the assessment's copies of a partial's lines
+-- (ID_APURACAO_ICMS_ITEM_PARCIAL) do not count, as in closing.
 -- E110: the ICMS of the company's own operations. The results are the
 -- assessment row's (TIPO 'P'; closing froze them there), the adjustment sums
 -- come from its lines; every amount truncated to cents. Always one row: an
@@ -40,8 +43,13 @@ LINHAS AS (
          substr(trim(I.CODIGO_AJUSTE), 4, 1) C4,
          IFNULL(I.VALOR, 0) VALOR
     FROM AP
-    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I
+      ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+      OR (IFNULL(I.AUTOMATICO, 0) = 0
+          AND I.ID_APURACAO_ICMS IN (SELECT R.ID_APURACAO_ICMS_PARCIAL FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS R
+                                      WHERE R.ID_APURACAO_ICMS_PRINCIPAL = AP.ID_APURACAO_ICMS))
     JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
+   WHERE I.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
 ),
 DIFAL AS (
   SELECT N.REGISTRO_EFD,

@@ -1,3 +1,6 @@
+-- The lines are the assessment's own and those its partials' users typed
+-- (AUTOMATICO 0); the assessment's copies of a partial's lines
+-- (ID_APURACAO_ICMS_ITEM_PARCIAL) do not count, as in closing.
 -- E111: the adjustment lines of the assessment (TIPO 'P') whose history goes
 -- to the EFD (EFD_GIA 1), by the rule a line meets, in rule order. ORIGEM
 -- reads 'M' and AUTOMATICO 0 when Null; the assessment's switches read 0
@@ -34,9 +37,14 @@ LINHAS AS (
          IFNULL(I.AUTOMATICO, 0) AUTOMATICO,
          AP.SAIDA_E111, AP.DEVOLUCAO_E111, AP.DEVOLUCAO_CREDITO_E110, AP.ESTADO_E115
     FROM AP
-    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I
+      ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
+      OR (IFNULL(I.AUTOMATICO, 0) = 0
+          AND I.ID_APURACAO_ICMS IN (SELECT R.ID_APURACAO_ICMS_PARCIAL FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS R
+                                      WHERE R.ID_APURACAO_ICMS_PRINCIPAL = AP.ID_APURACAO_ICMS))
     JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
    WHERE IFNULL(H.EFD_GIA, 0) = 1
+     AND I.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
 ),
 REGRAS AS (
   SELECT L.*,
