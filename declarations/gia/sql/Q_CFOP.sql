@@ -1,5 +1,6 @@
 -- CR10: outgoing and incoming documents per integer CFOP, rows whose amounts
--- add up to zero left out. The later generation keeps only documents of a
+-- add up to zero left out (Q_CFOP_LINHAS lists them, and the Null amounts
+-- counted as 0 here, for the run's report). The later generation keeps only documents of a
 -- known state, leaves out interstate ones of GIA state codes 09, 11 and 26
 -- (incoming CT-e of 26 with a CFOP of 6 excepted) and keeps 5927 for a
 -- company of São Paulo; the earlier takes every document of the company.
