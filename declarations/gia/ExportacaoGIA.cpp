@@ -206,16 +206,19 @@ void ExportacaoGIA::escreve(decl::ArquivoDeclaracao& arquivo)
     }
 }
 
-// What CR10 leaves out or counts as 0 goes to the run's report, so its
-// lines and sums never change without a word: a document row of an unknown
-// state, one whose amounts add up to zero, and each Null amount.
+// The document rows of CR10 (GIA_CFOP_RUN); what CR10 leaves out or counts
+// as 0 goes to the run's report, so its lines and sums never change without
+// a word: a document row of an unknown state, one whose amounts add up to
+// zero, and each Null amount.
 void ExportacaoGIA::registraLinhasCfop(decl::ArquivoDeclaracao& arquivo)
 {
     // The amounts every document has; exempt, other, ST and IPI are empty where they do not apply.
     static const char* const kCampos[] = {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO"};
     const bool comEstado = p_.geracao != Geracao::Anterior;
-    kdb::Query q(db_, sql(QStringLiteral("Q_CFOP_LINHAS"), p_.geracao));
-    for (abre(q); !q.eof(); q.next()) {
+    db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.GIA_CFOP_RUN"));
+    db_.execute(QStringLiteral("CREATE TEMP TABLE GIA_CFOP_RUN AS ") + sql(QStringLiteral("Q_CFOP_LINHAS"), p_.geracao));
+    kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_CFOP_RUN ORDER BY CFOP, DIRECAO, NUMERO"));
+    for (q.open(); !q.eof(); q.next()) {
         const QString documento = (q.field(QStringLiteral("DIRECAO")).asString() == QLatin1String("S")
                                        ? QStringLiteral("nota de saída ")
                                        : QStringLiteral("nota de entrada "))

@@ -1,4 +1,5 @@
--- The document rows CR10 reads, before its state and zero-sum conditions:
+-- The document rows of CR10 (the run's GIA_CFOP_RUN, which Q_CFOP sums),
+-- before its state and zero-sum conditions:
 -- ESTADO_CONHECIDO 0 when the participant's state is unknown (the later
 -- generation leaves the row out), SOMA_ZERO 1 when its known amounts add up
 -- to zero; the amounts under the CR10 field each feeds, Null as stored.
@@ -26,7 +27,7 @@ SELECT 'E', N.NUMERO, N.CFOP_INT, N.UF,
                + IFNULL(N.VALOR_ICMS_ISENTAS, 0) + IFNULL(N.VALOR_ICMS_OUTRAS, 0) = 0
             THEN 1 ELSE 0 END,
        N.VALOR_CONTABIL, N.BASE_CALCULO_ICMS, N.VALOR_ICMS, N.VALOR_ICMS_ISENTAS,
-       /*GIA0210(I)*/ N.VALOR_ICMS_OUTRAS_GIA - N.VALOR_IPI_OUTRAS_GIA /*GIA0210(F)*/
+       /*GIA0210(I)*/ IFNULL(N.VALOR_ICMS_OUTRAS_GIA, 0) - IFNULL(N.VALOR_IPI_OUTRAS_GIA, 0) /*GIA0210(F)*/
        /*GIA_ANTERIOR(R) N.VALOR_ICMS_OUTRAS GIA_ANTERIOR(R)*/,
        N.VALOR_ICMS_ST,
        /*GIA0210(I)*/ N.VALOR_ICMS_ST_SUBSTITUIDO, N.VALOR_IPI_OUTRAS_GIA /*GIA0210(F)*/
@@ -41,4 +42,3 @@ SELECT 'E', N.NUMERO, N.CFOP_INT, N.UF,
                      AND substr(trim(N.CFOP), 1, 1) = '6'))
    /*GIA0210(F)*/
    /*GIA_ANTERIOR(R) AND N.CFOP_INT <> 5927 GIA_ANTERIOR(R)*/
- ORDER BY 3, 1, 2
