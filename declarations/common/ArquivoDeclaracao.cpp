@@ -3,6 +3,8 @@
 #include "ErroDeclaracao.h"
 #include "Texto1252.h"
 
+#include <db/Query.h>
+
 namespace decl {
 
 ArquivoDeclaracao::ArquivoDeclaracao(const QString& caminho)
@@ -26,7 +28,19 @@ QString ArquivoDeclaracao::monta(const DefRegistro& registro, const MontadorRegi
 
 QString ArquivoDeclaracao::monta(const DefRegistro& registro, const kdb::Query& linha, const QString& documento)
 {
+    registraSomasComNulo(registro, linha, documento);
     return MontadorRegistro::monta(registro, linha, documento, &verificacao_);
+}
+
+void ArquivoDeclaracao::registraSomasComNulo(const DefRegistro& registro, const kdb::Query& linha,
+                                             const QString& documento)
+{
+    const int i = linha.fieldIndex(QStringLiteral("CAMPOS_NULOS"));
+    if (i < 0)
+        return;
+    for (const QString& campo : linha.value(i).toString().split(u' ', Qt::SkipEmptyParts))
+        inconsistencias_.registra(registro.tipo, campo, documento, QString(),
+                                  QStringLiteral("valor nulo, somado como 0"));
 }
 
 QString ArquivoDeclaracao::campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,

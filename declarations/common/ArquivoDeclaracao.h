@@ -37,6 +37,10 @@ public:
     {
         escreve(registro, monta(registro, linha, documento));
     }
+    // A line whose sums counted Null amounts as 0 names those fields in its
+    // column CAMPOS_NULOS (blank-separated): each is recorded. monta() of a
+    // query does it itself.
+    void registraSomasComNulo(const DefRegistro& registro, const kdb::Query& linha, const QString& documento);
     // One field with the run's checks (a total summed from what the lines hold).
     QString campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,
                   const QString& documento = {});

@@ -206,6 +206,45 @@ void ExportacaoGIA::escreve(decl::ArquivoDeclaracao& arquivo)
     }
 }
 
+// The document rows of CR10 (GIA_CFOP_RUN); what CR10 leaves out or counts
+// as 0 goes to the run's report, so its lines and sums never change without
+// a word: a document row of an unknown state, one whose amounts add up to
+// zero, and each Null amount.
+void ExportacaoGIA::registraLinhasCfop(decl::ArquivoDeclaracao& arquivo)
+{
+    // The amounts every document has; exempt, other, ST and IPI are empty where they do not apply.
+    static const char* const kCampos[] = {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO"};
+    const bool comEstado = p_.geracao != Geracao::Anterior;
+    db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.GIA_CFOP_RUN"));
+    db_.execute(QStringLiteral("CREATE TEMP TABLE GIA_CFOP_RUN AS ") + sql(QStringLiteral("Q_CFOP_LINHAS"), p_.geracao));
+    kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_CFOP_RUN ORDER BY CFOP, DIRECAO, NUMERO"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString documento = (q.field(QStringLiteral("DIRECAO")).asString() == QLatin1String("S")
+                                       ? QStringLiteral("nota de saída ")
+                                       : QStringLiteral("nota de entrada "))
+            + q.field(QStringLiteral("NUMERO")).asString().trimmed() + QStringLiteral(", CFOP ")
+            + q.field(QStringLiteral("CFOP")).asString();
+        const auto registra = [&](const QString& campo, const QString& valor, const QString& motivo) {
+            arquivo.inconsistencias().registra(QStringLiteral("10"), campo, documento, valor, motivo);
+        };
+        if (comEstado && q.field(QStringLiteral("ESTADO_CONHECIDO")).asInt() == 0) {
+            registra(QStringLiteral("UF"), q.field(QStringLiteral("UF")).asString(),
+                     QStringLiteral("estado do participante não cadastrado; linha deixada fora da GIA"));
+            continue;
+        }
+        const bool fora = q.field(QStringLiteral("SOMA_ZERO")).asInt() == 1;
+        for (const char* c : kCampos) {
+            const QString campo = QString::fromLatin1(c);
+            if (q.field(campo).isNull())
+                registra(campo, QString(),
+                         fora ? QStringLiteral("valor nulo") : QStringLiteral("valor nulo, somado como 0"));
+        }
+        if (fora)
+            registra(QStringLiteral("VALOR_CONTABIL"), QString(),
+                     QStringLiteral("valores da linha somam zero; linha deixada fora da GIA"));
+    }
+}
+
 void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
 {
     const Geracao g = p_.geracao;
@@ -250,6 +289,7 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
             cr14[cfop].append(std::move(no));
         }
     }
+    registraLinhasCfop(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_CFOP"), g));
         for (abre(q); !q.eof(); q.next()) {

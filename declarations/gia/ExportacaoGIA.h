@@ -98,6 +98,7 @@ private:
     void preparaDocumentos();
     void abre(kdb::Query& q) const;
     void escreveTexto(decl::ArquivoDeclaracao& arquivo);
+    void registraLinhasCfop(decl::ArquivoDeclaracao& arquivo);
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveMT(decl::ArquivoDeclaracao& arquivo);
 

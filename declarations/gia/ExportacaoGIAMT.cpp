@@ -59,8 +59,9 @@ namespace {
 
 class EscritorXml {
 public:
-    explicit EscritorXml(decl::ArquivoDeclaracao& arquivo)
+    EscritorXml(decl::ArquivoDeclaracao& arquivo, const QString& documento)
         : arquivo_(arquivo)
+        , documento_(documento)
     {
     }
     void linha(const QString& texto) { arquivo_.escreveLivre(QStringLiteral("MT"), texto); }
@@ -68,10 +69,12 @@ public:
     {
         linha(QString(nivel_, u' ') + u'<' + elemento + u'>');
         ++nivel_;
+        abertos_.append(elemento);
     }
     void fecha(const QString& elemento)
     {
         --nivel_;
+        abertos_.removeLast();
         linha(QString(nivel_, u' ') + QStringLiteral("</") + elemento + u'>');
     }
     void folha(const QString& elemento, const QString& valor)
@@ -80,8 +83,20 @@ public:
               + u'>');
     }
 
+    // An amount the database gave: a Null is written 0.00 and recorded under
+    // the element that holds it.
+    void valor(const QString& elemento, const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull())
+            arquivo_.inconsistencias().registra(abertos_.isEmpty() ? QStringLiteral("GIA") : abertos_.last(), elemento,
+                                                documento_, QString(), QStringLiteral("valor nulo, escrito como 0"));
+        folha(elemento, valorMT(v, elemento));
+    }
+
 private:
     decl::ArquivoDeclaracao& arquivo_;
+    QString documento_;
+    QStringList abertos_;
     int nivel_ = 0;
 };
 
@@ -99,11 +114,17 @@ QString semCaracteres(QString texto, const QString& tirar)
 }
 
 // Every column after the first `pula` as a leaf: amounts by name (valr...), the rest as text.
-void folhas(EscritorXml& xml, const kdb::Query& q, int pula = 0)
+// Stock amounts are empty for a period without documents: 0.00, not recorded.
+void folhas(EscritorXml& xml, const kdb::Query& q, int pula = 0, bool registraNulo = true)
 {
     for (int i = pula; i < q.fieldCount(); ++i) {
         const QString nome = q.fieldName(i);
-        xml.folha(nome, nome.startsWith(QLatin1String("valr")) ? valorMT(q.value(i), nome) : q.value(i).toString());
+        if (nome.startsWith(QLatin1String("valr")) && !registraNulo)
+            xml.folha(nome, valorMT(q.value(i), nome));
+        else if (nome.startsWith(QLatin1String("valr")))
+            xml.valor(nome, q.value(i));
+        else
+            xml.folha(nome, q.value(i).toString());
     }
 }
 
@@ -123,7 +144,7 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
                 .arg(p_.empresa),
             QStringLiteral("GERAL"));
 
-    EscritorXml xml(arquivo);
+    EscritorXml xml(arquivo, QStringLiteral("empresa %1").arg(p_.empresa));
     xml.linha(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
     xml.linha(QStringLiteral("<!DOCTYPE GIA SYSTEM \"DTDGia.DTD\">"));
     xml.abre(QStringLiteral("GIA"));
@@ -182,7 +203,7 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
         for (abre(q); !q.eof(); q.next()) {
             const QString periodo = q.field(QStringLiteral("PERIODO")).asString();
             xml.abre(periodo);
-            folhas(xml, q, 1);
+            folhas(xml, q, 1, false);
             // Always nothing, written as every other amount.
             xml.folha(QStringLiteral("valrEstoqueTerceirosOutras"), valorMT(0));
             xml.fecha(periodo);
@@ -231,7 +252,7 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
                 xml.folha(QStringLiteral("tipoAnexo"), QStringLiteral("1"));
                 xml.folha(QStringLiteral("codgMunicipio"), q.field(QStringLiteral("codgMunicipio")).asString());
                 xml.folha(QStringLiteral("codgCop"), QStringLiteral("3"));
-                xml.folha(QStringLiteral("valrContabil"), valorMT(q.field(QStringLiteral("valrContabil")).value, QStringLiteral("valrContabil")));
+                xml.valor(QStringLiteral("valrContabil"), q.field(QStringLiteral("valrContabil")).value);
                 xml.fecha(QStringLiteral("ANEXOI"));
             }
         }
@@ -243,10 +264,10 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
                 xml.abre(QStringLiteral("ENTRADAS"));
                 xml.folha(QStringLiteral("codgUfExtendida"), q.field(QStringLiteral("codgUfExtendida")).asString());
                 for (const char* e : {"valrContabil", "valrBaseCalculo", "valrOutras"})
-                    xml.folha(QString::fromLatin1(e), valorMT(q.field(QString::fromLatin1(e)).value, QString::fromLatin1(e)));
+                    xml.valor(QString::fromLatin1(e), q.field(QString::fromLatin1(e)).value);
                 xml.folha(QStringLiteral("valrPetroleoEnergia"), QStringLiteral("0.00"));
                 xml.folha(QStringLiteral("valrOutrosProdutos"), QStringLiteral("0.00"));
-                xml.folha(QStringLiteral("valrDemaisValores"), valorMT(q.field(QStringLiteral("valrDemaisValores")).value, QStringLiteral("valrDemaisValores")));
+                xml.valor(QStringLiteral("valrDemaisValores"), q.field(QStringLiteral("valrDemaisValores")).value);
                 xml.fecha(QStringLiteral("ENTRADAS"));
             }
         }

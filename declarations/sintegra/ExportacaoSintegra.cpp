@@ -160,6 +160,7 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
         if (antes)
             antes(q);
         const QString doc = documento(q);
+        arquivo.registraSomasComNulo(def, q, doc);
         const QString linha = arquivo.monta(
             def,
             [&](const QString& campo) -> QVariant {

@@ -1,9 +1,10 @@
 -- MT APURACAO: the company's assessments of exactly the period, one a month
 -- of their first day; other debits and credits from the lines of codes that
--- go to the GIA (the earlier generation: of every code), reversals left out.
+-- go to the GIA (the earlier generation: of every code), reversals left out,
+-- 0 without lines; the assessment's own amounts as stored (a Null is recorded).
 SELECT strftime('%m', A.DATA_INICIAL) mesReferencia,
-       sum(IFNULL(A.VALOR_SAIDA, 0)) valrDebitoImpostoSaidas,
-       sum(IFNULL(A.VALOR_ENTRADA, 0)) valrCreditoImpostoEntradas,
+       sum(A.VALOR_SAIDA) valrDebitoImpostoSaidas,
+       sum(A.VALOR_ENTRADA) valrCreditoImpostoEntradas,
        sum(IFNULL((SELECT sum(I.VALOR) FROM KORVA_FIS.APURACAO_ICMS_ITEM I
                      JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
                     WHERE I.ID_APURACAO_ICMS = A.ID_APURACAO_ICMS AND H.TIPO = 'D' AND IFNULL(H.ESTORNO, 0) = 0
@@ -12,11 +13,11 @@ SELECT strftime('%m', A.DATA_INICIAL) mesReferencia,
                      JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
                     WHERE I.ID_APURACAO_ICMS = A.ID_APURACAO_ICMS AND H.TIPO = 'C' AND IFNULL(H.ESTORNO, 0) = 0
                       /*GIA0210(I)*/ AND IFNULL(H.EFD_GIA, 0) = 1 /*GIA0210(F)*/), 0)) valrOutrosCreditos,
-       sum(IFNULL(A.ESTORNO_CREDITO, 0)) valrEstornoCreditos,
-       sum(IFNULL(A.ESTORNO_DEBITO, 0)) valrEstornoDebitos,
-       sum(IFNULL(A.SALDO_CREDOR_PERIODO_ANTERIOR, 0)) valrSaldoCredorPeriodoAnterior,
-       sum(IFNULL(A.SALDO_CREDOR_TRANSPORTAR, 0)) valrSaldoCredorFimPeriodo,
-       sum(IFNULL(A.SALDO_DEVEDOR, 0)) valrSaldoDevedorFimPeriodo
+       sum(A.ESTORNO_CREDITO) valrEstornoCreditos,
+       sum(A.ESTORNO_DEBITO) valrEstornoDebitos,
+       sum(A.SALDO_CREDOR_PERIODO_ANTERIOR) valrSaldoCredorPeriodoAnterior,
+       sum(A.SALDO_CREDOR_TRANSPORTAR) valrSaldoCredorFimPeriodo,
+       sum(A.SALDO_DEVEDOR) valrSaldoDevedorFimPeriodo
   FROM KORVA_FIS.APURACAO_ICMS A
  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND A.DATA_INICIAL = :DATA_INICIAL AND A.DATA_FINAL = :DATA_FINAL

@@ -119,6 +119,7 @@ INSERT INTO "KORVA_VEN.INVOICE" (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_DECLARACAO, 
 INSERT INTO "KORVA_VEN.CONTAINER" (ID_CONTAINER, ID_INVOICE) VALUES (1, 1);
 INSERT INTO "KORVA_VEN.PEDIDO" (ID_PEDIDO, CODIGO_EMPRESA, SITUACAO, ID_CONTAINER) VALUES (1, 10, 'F', 1);
 INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PEDIDO) VALUES (1, 10, 1);
+UPDATE "KORVA_FIS.APURACAO_ICMS" SET ESTORNO_CREDITO = 0, ESTORNO_DEBITO = 0;
 )"));
         arquivo = dir.file(QStringLiteral("GIA.txt"));
     }
@@ -138,6 +139,9 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PE
         }
         mensagens = d->texts_shown();
         EXPECT_TRUE(run.concluido());
+        inconsistencias.clear();
+        for (const decl::Inconsistencia& i : run.inconsistencias())
+            inconsistencias << i.texto();
     }
     // The error message of a run that must fail.
     QString falha(int empresa, int apuracao, Geracao g = Geracao::Nova0210)
@@ -181,6 +185,7 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_PE
     TempDir dir;
     QString arquivo;
     QStringList mensagens;
+    QStringList inconsistencias;
 };
 
 QString z(int n)
@@ -279,6 +284,57 @@ TEST_F(ExportacaoGIATest, ReimbursementDetailFollowsItsOwnCr20)
         for (int j = i + 1; j < l.size() && l[j].at(0) == u'2' && l[j].at(1) >= u'5'; ++j)
             seguintes << l[j];
         EXPECT_EQ(seguintes, c.detalhe);
+    }
+}
+
+// A CR10 line is never lost or changed without a word: the document of an
+// unknown state and the one whose amounts are all Null are left out and
+// recorded, a Null amount of a line kept is recorded and summed as 0.
+TEST_F(ExportacaoGIATest, Cr10RecordsWhatItLeavesOutOrCountsAsZero)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList cfops; // CR10 of the group beyond 110100, 110200, 210200, 510200, 535300
+        QStringList inconsistencias;
+    } casos[] = {
+        {"complete data", "", {QStringLiteral("610200"), QStringLiteral("610900")}, {}},
+        {"state not registered", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET UF = 'XX' WHERE SEQUENCIAL_NOTA = 3",
+         {QStringLiteral("610200")},
+         {QStringLiteral("Registro 10, campo UF, documento nota de saída 1002, CFOP 6109: estado do participante não "
+                         "cadastrado; linha deixada fora da GIA (valor \"XX\")")}},
+        {"Null amount of a line kept",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_ICMS = NULL WHERE SEQUENCIAL_NOTA = 2",
+         {QStringLiteral("610200"), QStringLiteral("610900")},
+         {QStringLiteral("Registro 10, campo IMPOSTO, documento nota de saída 2001, CFOP 6102: valor nulo, somado "
+                         "como 0")}},
+        {"all amounts Null",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL, VALOR_ICMS_ISENTAS = NULL, "
+         "BASE_CALCULO_ICMS = 0, VALOR_ICMS = 0, VALOR_ICMS_OUTRAS = 0, VALOR_ICMS_ST = 0, VLR_IPI_ITEM = 0 "
+         "WHERE SEQUENCIAL_NOTA = 3",
+         {QStringLiteral("610200")},
+         {QStringLiteral("Registro 10, campo VALOR_CONTABIL, documento nota de saída 1002, CFOP 6109: valor nulo"),
+          QStringLiteral("Registro 10, campo VALOR_CONTABIL, documento nota de saída 1002, CFOP 6109: valores da "
+                         "linha somam zero; linha deixada fora da GIA")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QStringLiteral("SAVEPOINT caso;"));
+        if (*c.sql)
+            script(QString::fromUtf8(c.sql));
+        gera(10, 100);
+        const QStringList l = linhas();
+        EXPECT_EQ(giatest::problemasTexto(l), QStringList{});
+        QStringList cfops;
+        for (const QString& s : doTipo(l, "10"))
+            cfops << f(s, "CODIGO_NATUREZA_OPERACAO");
+        EXPECT_EQ(cfops, QStringList({QStringLiteral("110100"), QStringLiteral("110200"), QStringLiteral("210200"),
+                                      QStringLiteral("510200"), QStringLiteral("535300")})
+                             + c.cfops);
+        EXPECT_EQ(inconsistencias, c.inconsistencias);
+        ASSERT_FALSE(mensagens.isEmpty());
+        EXPECT_EQ(mensagens[0] == QStringLiteral("Processamento Concluído!"), c.inconsistencias.isEmpty());
+        script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
 }
 
@@ -492,6 +548,14 @@ TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
     EXPECT_EQ(elementos.count(QStringLiteral("ENTRADASSAIDAS")), 3);
     EXPECT_EQ(elementos.count(QStringLiteral("RECOLHIMENTO")), 1);
     EXPECT_TRUE(elementos.contains(QStringLiteral("ANEXOIII")));
+    EXPECT_EQ(inconsistencias, QStringList{});
+
+    // A Null amount of the assessment is written 0.00 and recorded under its element.
+    script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET VALOR_SAIDA = NULL WHERE ID_APURACAO_ICMS = 130;"));
+    gera(13, 130);
+    EXPECT_TRUE(bytes().contains("<valrDebitoImpostoSaidas>0.00</valrDebitoImpostoSaidas>"));
+    EXPECT_EQ(inconsistencias, QStringList{QStringLiteral("Registro APURACAO, campo valrDebitoImpostoSaidas, documento "
+                                                          "empresa 13: valor nulo, escrito como 0")});
 }
 
 // MT: "Movimentação Exercício" Não leaves the annexes out; without the

@@ -432,12 +432,14 @@ namespace {
 // Bad data is written as the layout allows and recorded with record, field
 // and document: a house number that is no number stays in the street's text
 // (number field 00000), a participant's CPF with a wrong check digit, an
-// entry under an exit CFOP. The closing message says so.
+// entry under an exit CFOP, a Null amount summed as 0. The closing message
+// says so.
 TEST_F(ExportacaoSintegraTest, BadDataIsWrittenAndRecorded)
 {
     script(QStringLiteral(R"(
 UPDATE "KORVA_FIS.EMPRESA" SET ENDERECO = 'Rodovia BR-163', NUMERO = 'KM 12' WHERE CODIGO_EMPRESA = 40;
-UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '5101' WHERE ID_NOTA_FISCAL = 10;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '5101', VALOR_ICMS = NULL
+ WHERE ID_NOTA_FISCAL = 10;
 )"));
     dialogs::ScopedScriptedDialogs d;
     sintegra::ExportacaoSintegra run(db(), opcoes(40, QStringLiteral("MS")));
@@ -454,7 +456,8 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '
          {QStringLiteral("11 CAMPO03 endereço do informante: número do endereço não numérico (ou com mais de 5 "
                          "dígitos): escrito no logradouro, o campo número com 00000"),
           QStringLiteral("50 CAMPO02 nota 501: dígitos verificadores do CPF inválidos"),
-          QStringLiteral("50 CAMPO09 nota 501: CFOP de saída num documento de entrada")})
+          QStringLiteral("50 CAMPO09 nota 501: CFOP de saída num documento de entrada"),
+          QStringLiteral("50 CAMPO13 nota 501: valor nulo, somado como 0")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
     EXPECT_TRUE(run.registrouInconsistencia());
     ASSERT_EQ(d->texts_shown().size(), 1);
