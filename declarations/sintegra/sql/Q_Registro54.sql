@@ -2,7 +2,8 @@
 -- (997); entry items, freight (991) and accessory expenses (999). Cancelled
 -- and denied documents are left out. TIPO_LINHA 'I' marks the numbered
 -- items (the others carry their fixed item number). Sorted as the manual's
--- guide asks: by CNPJ, then series, number and item number.
+-- guide asks: by CNPJ, then series, number and item number. A Null item
+-- value or ICMS base reaches the field check (recorded, written 0).
 WITH SAI AS (
   SELECT S.* FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
    WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
@@ -61,9 +62,9 @@ SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02,
        ITEM CAMPO08,
        CODIGO_PRODUTO CAMPO09,
        CAST(round(IFNULL(QUANTIDADE, 0) * 1000) AS INTEGER) CAMPO10,
-       IFNULL(TOTAL_ITEM, 0) CAMPO11,
+       TOTAL_ITEM CAMPO11,
        IFNULL(DESCONTO, 0) CAMPO12,
-       IFNULL(BASE_CALCULO_ICMS, 0) CAMPO13,
+       BASE_CALCULO_ICMS CAMPO13,
        IFNULL(BASE_CALCULO_ICMS_ST, 0) CAMPO14,
        IFNULL(VLR_IPI_ITEM, 0) CAMPO15,
        CAST(round(IFNULL(ALIQUOTA_ICMS, 0) * 100) AS INTEGER) CAMPO16,

@@ -466,3 +466,47 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '
 }
 
 } // namespace
+
+namespace {
+
+// A Null amount that a record always has is recorded with its record, field
+// and document: summed as 0 where the record sums the document's lines (51,
+// 53, 70), written 0 where it writes one line per item (54).
+struct CasoNulo {
+    const char* nome;
+    const char* dados;
+    const char* esperado;
+};
+
+class ValorNuloSintegraTest : public ExportacaoSintegraTest, public testing::WithParamInterface<CasoNulo> {};
+
+TEST_P(ValorNuloSintegraTest, IsRecordedWithItsDocument)
+{
+    script(QString::fromUtf8(GetParam().dados));
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    QStringList textos;
+    for (const decl::Inconsistencia& i : run.inconsistencias())
+        textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().esperado))) << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(run.registrouInconsistencia());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registros, ValorNuloSintegraTest,
+    testing::Values(
+        CasoNulo{"Ipi51", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_51 = 1, INCIDE_IPI = 1, VLR_IPI_ITEM = 5;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_ITEM_NOTA = 2;)",
+                 "51 CAMPO09 nota 234567: valor nulo, somado como 0"},
+        CasoNulo{"St53", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_ICMS_ST = NULL WHERE ID_ITEM_NOTA = 1;)",
+                 "53 CAMPO12 nota 234567: valor nulo, somado como 0"},
+        CasoNulo{"Item54", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET TOTAL_ITEM = NULL WHERE ID_NOTA_FISCAL = 10;)",
+                 "54 CAMPO11 nota 501: valor nulo, escrito como 0"},
+        CasoNulo{"Transporte70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 2;)",
+                 "70 CAMPO12 nota 77: valor nulo, somado como 0"}),
+    [](const testing::TestParamInfo<CasoNulo>& i) { return std::string(i.param.nome); });
+
+} // namespace
