@@ -87,6 +87,9 @@ void FieldBinder::bind(DateEditor* edit, const QString& field)
 
 void FieldBinder::bind(QPlainTextEdit* memo, const QString& field)
 {
+    // Tab leaves the memo for the next field, as in every other bound control;
+    // Enter still breaks the line.
+    memo->setTabChangesFocus(true);
     Binding b;
     b.control = memo;
     b.field = field;

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,21 @@ protected:
     QPlainTextEdit* memo_ = nullptr;
     FieldBinder* binder_ = nullptr;
 };
+
+// Typing Tab in a bound memo moves to the next field instead of writing a tab
+// character into the text.
+TEST_F(FieldBinderTest, TabLeavesABoundMemo)
+{
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    memo_->setFocus();
+    memo_->clear();
+    QTest::keyClicks(memo_, QStringLiteral("Ajuste"));
+    QTest::keyClick(memo_, Qt::Key_Tab);
+    EXPECT_EQ(memo_->toPlainText(), QStringLiteral("Ajuste"));
+    EXPECT_NE(QApplication::focusWidget(), memo_);
+}
 
 TEST_F(FieldBinderTest, ControlsShowTheCurrentRow)
 {
