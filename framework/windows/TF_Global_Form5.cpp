@@ -18,9 +18,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
-#include <QToolButton>
 
 namespace {
 
