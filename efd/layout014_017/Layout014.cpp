@@ -1,0 +1,31 @@
+#include "Layout014.h"
+
+#include "Layout015.h"
+#include "Layout017.h"
+
+namespace efd {
+
+QString pastaSql014()
+{
+    return QStringLiteral(":/efd/layout014_017/sql014");
+}
+
+LayoutDef layout014()
+{
+    LayoutDef l = layout015().patched(QStringLiteral("014"), pastaSql014());
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD303");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.3");
+    // Table 014 still lists K290 to K302, which this layout does not write:
+    // the registers go, their field tables stay.
+    FieldTable tabela = l.fields;
+    tabela.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos014.txt")));
+    tabela.remove(QStringLiteral("C181"));
+    tabela.remove(QStringLiteral("C186"));
+    l.removeAll(QStringLiteral("K290"));
+    l.removeAll(QStringLiteral("K300"));
+    l.fields = tabela;
+    l.keysCleared.removeAll(int(ChaveCoprodutos));
+    return l;
+}
+
+} // namespace efd
