@@ -123,6 +123,39 @@ TEST(Layout015, IsLayout016WithTheRegistersOfTable015)
     EXPECT_EQ(l015.checks.size(), l016.checks.size());
 }
 
+// The texts "015" states over "016"'s: each query resolves with its own
+// selection (the runs below show the rows).
+TEST(Layout015, QueryDifferences)
+{
+    const efd::LayoutDef l015 = efd::layout015();
+    const efd::LayoutDef l016 = efd::layout016();
+    const struct {
+        const char* consulta;
+        const char* em015; // in the text of "015"
+        const char* em016; // in the text of "016", not of "015"
+    } casos[] = {
+        {"Q_RegistroE116", "'11410'", "'1141')"},
+        {"Q_RegistroC500", "IFNULL(S.IND_PERFIL, '') <> 'B'", "NOT IN ('06', '28', '29')"},
+        {"Q_RegistroD100", "IN ('57', '63', '67'))", "OR L.IND_OPER = '1'"},
+        {"Q_RegistroK220", "N.DATA_EMISSAO", "date(N.DATA_ENTRADA)"},
+        {"Q_ValidaRegistroC197", "CODIGO_AJUSTE_DIF_ALIQUOTA", "N.COD_AJUSTE_DIFAL"},
+        {"Q_ValidaRegistroD197", "CODIGO_AJUSTE_DIF_ALIQUOTA", "N.COD_AJUSTE_DIFAL"},
+        {"Q_RegistroE111", "WHEN L.TIPO IN ('C', 'D', 'E') THEN 1", "L.AUTOMATICO = 1"},
+        {"Q_RegistroC170", "TRUNC(IFNULL(I.VALOR_ICMS, 0), 2)", "(IFNULL(I.VALOR_ICMS, 0))"},
+        {"Q_RegistroD197", "'SP90090104'", "N.COD_AJUSTE_DIFAL"},
+        {"Q_Inscricao_0150", "PR.CPF_CNPJ = EN.CPF_CNPJ", "NF.INSCRICAO_ESTADUAL_DESTINATARIO"},
+        {"Q_Registro0220", "COM_FATOR = 1", ":CODIGO_MATERIAL\n ORDER BY"},
+    };
+    for (const auto& c : casos) {
+        const QString q = QString::fromLatin1(c.consulta);
+        const QString a = l015.querySql(q), b = l016.querySql(q);
+        const QString x = QString::fromLatin1(c.em015), y = QString::fromLatin1(c.em016);
+        EXPECT_TRUE(a.contains(x)) << c.consulta;
+        EXPECT_TRUE(b.contains(y)) << c.consulta;
+        EXPECT_FALSE(a.contains(y)) << c.consulta;
+    }
+}
+
 class Demo2021Test : public FrameworkFixture {
 protected:
     void SetUp() override
@@ -176,6 +209,23 @@ TEST_F(Demo2021Test, March2021PassesTheChecksOfLayout015)
         ++chaves;
     }
     EXPECT_EQ(chaves, 4);
+}
+
+// C170 of "015" truncates the taxes "016" rounds: an ICMS of 2 016,006 is
+// 2 016,00 in "015" and 2 016,01 in "016"; C190's truncated sum is 2 016,00
+// in both, so only "015" has C170 and C190 agree.
+TEST_F(Demo2021Test, C170TruncatesTheTaxes)
+{
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET VALOR_ICMS = 2016.006 WHERE ID_ITEM_NOTA = 2106011"));
+    for (const auto& [leiaute, icms] : {std::pair{&efd::layout015, "2016,00"}, std::pair{&efd::layout016, "2016,01"}}) {
+        const ArquivoDemo a = exporta(21003, leiaute);
+        const QStringList c170 = comInicio(a.linhas, QStringLiteral("|C170|1|4201|Carne bovina resfriada|800,"));
+        ASSERT_EQ(c170.size(), 1);
+        EXPECT_EQ(camposDaLinha(c170.front()).value(14), QString::fromLatin1(icms)) << c170.front().toStdString();
+        const QStringList c190 = comInicio(a.linhas, QStringLiteral("|C190|000|5101|12,00|16800,00|"));
+        ASSERT_EQ(c190.size(), 1);
+        EXPECT_EQ(camposDaLinha(c190.front()).value(6), QStringLiteral("2016,00")) << c190.front().toStdString();
+    }
 }
 
 // The one-company rule: company 2's exit 651 and its card coupon stay out of
