@@ -11,12 +11,17 @@
 #include <declarations/dief/CabecalhoDIEF.h>
 #include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dief/TF_ExportacaoDIEF.h>
+#include <framework/error/TF_Erro.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <i18n/TranslationDispatcher.h>
+
+#include <db/Connection.h>
+#include <db/DbError.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,12 +50,10 @@ QString v(qint64 centavos)
     return z(centavos, 14);
 }
 
-class ExportacaoDIEFTest : public FrameworkFixture {
-protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        script(QStringLiteral(R"(
+// The group's companies, documents and summary of March, and February's assessment.
+QString dadosDoGrupo()
+{
+    return QStringLiteral(R"(
 INSERT INTO "KORVA_FIN.CIDADE" (CODIGO_CIDADE, NOME, UF, CODIGO_IBGE, CODIGO_GIA) VALUES
   (1, 'Belém', 'PA', 1501402, 427), (2, 'Ananindeua', 'PA', 1500800, 400), (3, 'São Paulo', 'SP', 3550308, NULL);
 INSERT INTO "KORVA_FIN.CEP" (CEP, CODIGO_CIDADE) VALUES ('66010-000', 1), ('67030-000', 2);
@@ -101,7 +104,27 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
   (10, 11, '1001', '2023-03-05', 'PA', '5102', 'A', '111.444.777-35', 'F', 1501402, 1000, 1000, 170, 0, 0, 0),
   (10, 12, '1002', '2023-03-06', 'PA', '5405', 'A', '111.444.777-35', 'F', 1500800, 200, 0, 0, 0, 200, 20),
   (10, 13, '1003', '2023-03-07', 'PA', '5405', 'A', '111.444.777-35', 'F', 1500800, 100, 0, 0, 0, 100, 10);
-)"));
+)");
+}
+
+dief::CabecalhoDIEF cabecalhoDaContadora()
+{
+    dief::CabecalhoDIEF c;
+    c.nomeContador = QStringLiteral("Marta Ferreira Lopes");
+    c.cpfContador = QStringLiteral("529.982.247-25");
+    c.crcContador = QStringLiteral("PA01234");
+    c.emailContador = QStringLiteral("marta@contab.com.br");
+    c.telefoneContador = QStringLiteral("(91) 98877-6655");
+    c.ufContador = QStringLiteral("PA");
+    return c;
+}
+
+class ExportacaoDIEFTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(dadosDoGrupo());
         arquivo = dir.file(QStringLiteral("DIEF.txt"));
     }
 
@@ -110,17 +133,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
         return { 10, apuracao, inicio, inicio.addMonths(1).addDays(-1), arquivo };
     }
 
-    dief::CabecalhoDIEF cabecalho() const
-    {
-        dief::CabecalhoDIEF c;
-        c.nomeContador = QStringLiteral("Marta Ferreira Lopes");
-        c.cpfContador = QStringLiteral("529.982.247-25");
-        c.crcContador = QStringLiteral("PA01234");
-        c.emailContador = QStringLiteral("marta@contab.com.br");
-        c.telefoneContador = QStringLiteral("(91) 98877-6655");
-        c.ufContador = QStringLiteral("PA");
-        return c;
-    }
+    dief::CabecalhoDIEF cabecalho() const { return cabecalhoDaContadora(); }
 
     // A run that must finish; returns the file's lines.
     QStringList gera(const dief::CabecalhoDIEF& c, const dief::ParametrosDIEF& p)
@@ -567,6 +580,68 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
     janela.B_VisualizaClick(nullptr);
     EXPECT_TRUE(janela.concluido());
     EXPECT_EQ(linhas().value(0), linha8810(QStringLiteral("1")));
+}
+
+} // namespace
+
+namespace {
+
+// Two users on one database file: the other user's transaction holds the
+// write lock, not yet committed, when ours generates the DIEF. After the
+// wait the generation fails with the error window's words in the user's
+// language (not SQLite's), the header is not stored and no file is left in
+// the target's folder, not even a temporary one.
+TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
+{
+    TempDir banco;
+    TempDir alvo;
+    sqlite3* nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+    sqlite3* outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+    erp::setUser(nosso, QStringLiteral("FISCAL"));
+    erp::execScript(nosso, dadosDoGrupo());
+    kdb::Connection db;
+    db.adopt(nosso);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
+                                  "WHERE ID_APURACAO_ICMS = 499",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(outro);
+    sqlite3_busy_timeout(nosso, 50); // the length of the wait is not what is tested
+
+    const struct {
+        int idioma;
+        const char* texto;
+    } idiomas[] = {
+        {TranslationDispatcher::Portuguese,
+         "O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente."},
+        {TranslationDispatcher::English, "The database is in use by another user. Wait a few moments and try again."},
+    };
+    const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    for (const auto& i : idiomas) {
+        SCOPED_TRACE(i.idioma);
+        TranslationDispatcher tradutor;
+        ASSERT_TRUE(tradutor.setActiveLanguage(i.idioma));
+        dialogs::ScopedScriptedDialogs d;
+        dief::ExportacaoDIEF run(db, {10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo}, cabecalhoDaContadora());
+        try {
+            run.gerar();
+            ADD_FAILURE() << "generated under the other user's lock";
+        } catch (const kdb::DbError& e) {
+            EXPECT_TRUE(e.busy()) << e.databaseText().toStdString();
+            EXPECT_EQ(TF_Erro::textOf(e).message, QString::fromUtf8(i.texto));
+        }
+        EXPECT_FALSE(run.concluido());
+        EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+    ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500"))
+                    .isNull());
+    db.dropHandle();
+    sqlite3_close_v2(nosso);
+    sqlite3_close_v2(outro);
 }
 
 } // namespace
