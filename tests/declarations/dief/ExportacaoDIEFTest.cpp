@@ -586,6 +586,70 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
 
 namespace {
 
+// Bad data of the ERP's documents and summary, each recorded with record,
+// field and document while the file is still written: a Null amount a line
+// sums (counted as 0), a Null amount of the summary (written 0), a CFOP of
+// the other direction in 88-11.
+struct CasoDIEF {
+    const char* nome;
+    const char* sql;
+    std::vector<const char*> esperado;
+};
+
+void PrintTo(const CasoDIEF& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class DadoRuimDIEFTest : public ExportacaoDIEFTest, public ::testing::WithParamInterface<CasoDIEF> {};
+
+TEST_P(DadoRuimDIEFTest, IsRecordedWithItsDocument)
+{
+    const CasoDIEF& c = GetParam();
+    script(QString::fromUtf8(c.sql));
+    dialogs::ScopedScriptedDialogs d;
+    dief::ExportacaoDIEF run(db(), parametros(), cabecalho());
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    QStringList textos;
+    for (const decl::Inconsistencia& i : run.inconsistencias())
+        textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
+    QStringList esperado;
+    for (const char* e : c.esperado)
+        esperado << QString::fromUtf8(e);
+    EXPECT_EQ(textos, esperado);
+    ASSERT_EQ(d->texts_shown().size(), 1);
+    EXPECT_TRUE(d->texts_shown().front().startsWith(QStringLiteral("Arquivo DIEF gerado com sucesso!\r\rO arquivo tem ")));
+    EXPECT_TRUE(QFile::exists(run.caminhoRelatorio()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DadoRuimDIEFTest,
+    ::testing::Values(
+        CasoDIEF{"EntradaSemValorContabil",
+                 "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 2",
+                 {"8811 VALOR_CONTABIL nota de entrada 102: valor nulo, somado como 0"}},
+        CasoDIEF{"SaidaComSTSemValorContabil",
+                 "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 12",
+                 {"8811 VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0",
+                  "8823 V_VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0"}},
+        CasoDIEF{"EntradaDeForaSemST",
+                 "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS_ST = NULL WHERE ID_NOTA_FISCAL = 4",
+                 {"8823 V_VALOR_ICMS_ST nota de entrada 104: valor nulo, somado como 0"}},
+        CasoDIEF{"ResumoSemSaldoATransferir",
+                 "UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET SALDOCR_TRANS_SEGUINTE_ICMS = NULL WHERE ID_APURACAO_ICMS = 500",
+                 {"8820 V_SALDO_CREDOR_TRANSF apuração 500: valor nulo, escrito como 0"}},
+        CasoDIEF{"CfopDeOutroSentido", R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 2;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1102' WHERE ID_NOTA_FISCAL = 11;)",
+                 {"8811 CFOP CFOP 5102: CFOP de saída num documento de entrada",
+                  "8811 CFOP CFOP 1102: CFOP de entrada num documento de saída"}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
+
+namespace {
+
 // Two users on one database file: the other user's transaction holds the
 // write lock, not yet committed, when ours generates the DIEF. After the
 // wait the generation fails with the error window's words in the user's
