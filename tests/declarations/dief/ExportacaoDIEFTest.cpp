@@ -4,8 +4,6 @@
 // records of February carry each code at its position with the totals; the
 // summary's subtotals agree with their parts; every write error fails the
 // run and keeps the earlier file.
-#include <support/LinhasArquivo.h>
-#include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/dief/AnexoIIIDIEF.h>
 #include <declarations/dief/CabecalhoDIEF.h>
@@ -14,6 +12,10 @@
 #include <framework/error/TF_Erro.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/BancoEmUso.h>
+#include <support/CasoDadoRuim.h>
+#include <support/LinhasArquivo.h>
+#include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
@@ -590,60 +592,43 @@ namespace {
 // field and document while the file is still written: a Null amount a line
 // sums (counted as 0), a Null amount of the summary (written 0), a CFOP of
 // the other direction in 88-11.
-struct CasoDIEF {
-    const char* nome;
-    const char* sql;
-    std::vector<const char*> esperado;
-};
-
-void PrintTo(const CasoDIEF& c, std::ostream* os)
-{
-    *os << c.nome;
-}
-
-class DadoRuimDIEFTest : public ExportacaoDIEFTest, public ::testing::WithParamInterface<CasoDIEF> {};
+class DadoRuimDIEFTest : public ExportacaoDIEFTest, public ::testing::WithParamInterface<CasoDadoRuim> { };
 
 TEST_P(DadoRuimDIEFTest, IsRecordedWithItsDocument)
 {
-    const CasoDIEF& c = GetParam();
-    script(QString::fromUtf8(c.sql));
+    script(QString::fromUtf8(GetParam().sql));
     dialogs::ScopedScriptedDialogs d;
     dief::ExportacaoDIEF run(db(), parametros(), cabecalho());
     run.gerar();
     ASSERT_TRUE(run.concluido());
-    QStringList textos;
-    for (const decl::Inconsistencia& i : run.inconsistencias())
-        textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
-    QStringList esperado;
-    for (const char* e : c.esperado)
-        esperado << QString::fromUtf8(e);
-    EXPECT_EQ(textos, esperado);
+    confereCaso(GetParam(), textosInconsistencias(run.inconsistencias()), linhas());
     ASSERT_EQ(d->texts_shown().size(), 1);
-    EXPECT_TRUE(d->texts_shown().front().startsWith(QStringLiteral("Arquivo DIEF gerado com sucesso!\r\rO arquivo tem ")));
+    EXPECT_TRUE(d->texts_shown().front().startsWith(
+        QStringLiteral("Arquivo DIEF gerado com sucesso!\r\rO arquivo tem ")));
     EXPECT_TRUE(QFile::exists(run.caminhoRelatorio()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DadoRuimDIEFTest,
+INSTANTIATE_TEST_SUITE_P(Casos, DadoRuimDIEFTest,
     ::testing::Values(
-        CasoDIEF{"EntradaSemValorContabil",
-                 "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 2",
-                 {"8811 VALOR_CONTABIL nota de entrada 102: valor nulo, somado como 0"}},
-        CasoDIEF{"SaidaComSTSemValorContabil",
-                 "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 12",
-                 {"8811 VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0",
-                  "8823 V_VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0"}},
-        CasoDIEF{"EntradaDeForaSemST",
-                 "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS_ST = NULL WHERE ID_NOTA_FISCAL = 4",
-                 {"8823 V_VALOR_ICMS_ST nota de entrada 104: valor nulo, somado como 0"}},
-        CasoDIEF{"ResumoSemSaldoATransferir",
-                 "UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET SALDOCR_TRANS_SEGUINTE_ICMS = NULL WHERE ID_APURACAO_ICMS = 500",
-                 {"8820 V_SALDO_CREDOR_TRANSF apuração 500: valor nulo, escrito como 0"}},
-        CasoDIEF{"CfopDeOutroSentido", R"(
+        CasoDadoRuim { "EntradaSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 2",
+            { "8811 VALOR_CONTABIL nota de entrada 102: valor nulo, somado como 0" } },
+        CasoDadoRuim { "SaidaComSTSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 12",
+            { "8811 VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0",
+                "8823 V_VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0" } },
+        CasoDadoRuim { "EntradaDeForaSemST",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS_ST = NULL WHERE ID_NOTA_FISCAL = 4",
+            { "8823 V_VALOR_ICMS_ST nota de entrada 104: valor nulo, somado como 0" } },
+        CasoDadoRuim { "ResumoSemSaldoATransferir",
+            "UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET SALDOCR_TRANS_SEGUINTE_ICMS = NULL WHERE "
+            "ID_APURACAO_ICMS = 500",
+            { "8820 V_SALDO_CREDOR_TRANSF apuração 500: valor nulo, escrito como 0" } },
+        CasoDadoRuim { "CfopDeOutroSentido", R"(
 UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 2;
 UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1102' WHERE ID_NOTA_FISCAL = 11;)",
-                 {"8811 CFOP CFOP 5102: CFOP de saída num documento de entrada",
-                  "8811 CFOP CFOP 1102: CFOP de entrada num documento de saída"}}),
+            { "8811 CFOP CFOP 5102: CFOP de saída num documento de entrada",
+                "8811 CFOP CFOP 1102: CFOP de entrada num documento de saída" } }),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace
@@ -665,28 +650,22 @@ TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
     erp::execScript(nosso, dadosDoGrupo());
     kdb::Connection db;
     db.adopt(nosso);
-    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
-                                  "WHERE ID_APURACAO_ICMS = 499",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(sqlite3_exec(outro,
+                  "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
+                  "WHERE ID_APURACAO_ICMS = 499",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(outro);
     sqlite3_busy_timeout(nosso, 50); // the length of the wait is not what is tested
 
-    const struct {
-        int idioma;
-        const char* texto;
-    } idiomas[] = {
-        {TranslationDispatcher::Portuguese,
-         "O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente."},
-        {TranslationDispatcher::English, "The database is in use by another user. Wait a few moments and try again."},
-    };
     const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
-    for (const auto& i : idiomas) {
+    for (const TextoBancoEmUso& i : textosBancoEmUso()) {
         SCOPED_TRACE(i.idioma);
         TranslationDispatcher tradutor;
         ASSERT_TRUE(tradutor.setActiveLanguage(i.idioma));
         dialogs::ScopedScriptedDialogs d;
-        dief::ExportacaoDIEF run(db, {10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo}, cabecalhoDaContadora());
+        dief::ExportacaoDIEF run(
+            db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo }, cabecalhoDaContadora());
         try {
             run.gerar();
             ADD_FAILURE() << "generated under the other user's lock";
@@ -697,7 +676,8 @@ TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
         EXPECT_FALSE(run.concluido());
         EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
         EXPECT_FALSE(db.inTransaction());
-        EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
     ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
