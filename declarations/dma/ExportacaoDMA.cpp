@@ -31,9 +31,9 @@ QString documentoInscricao(const kdb::Query& q)
 }
 
 // The detail type of records 10 and 11 comes from each document's CFOP: one
-// of the other direction (or no CFOP at all) gives the wrong type, so it is
+// of the other direction, or not of 4 digits, gives the wrong type, so it is
 // recorded with its document (CFOPS_DOCUMENTOS: one "document<TAB>CFOP" a
-// text line).
+// text line; a document without CFOP is "other" by the layout's rule).
 void registraCfopsDeOutroSentido(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const kdb::Query& q)
 {
     const QString sentido = def.tipo == QLatin1String("10") ? QStringLiteral("=E") : QStringLiteral("=S");
