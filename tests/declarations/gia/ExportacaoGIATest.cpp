@@ -341,13 +341,15 @@ TEST_F(ExportacaoGIATest, Cr10RecordsWhatItLeavesOutOrCountsAsZero)
     }
 }
 
-// A Null amount is written as the record sums or writes it (0) and recorded
-// with its record, field and document, in every layout: the assessment's
-// balance of CR05, the CR18 and reimbursement lines, the DIPAM-B documents,
-// the MS operations and rate differential, the MT elements and annexes
-// (the stock's taxed amount of its material's class). A group of MS 01 whose
-// amounts add up to zero is left out and recorded.
-TEST_F(ExportacaoGIATest, NullAmountsOfEveryLayoutAreRecorded)
+// Bad data is recorded with its record, field and document, in every
+// layout. A Null amount is written as the record sums or writes it (0): the
+// assessment's balance of CR05, the CR18 and reimbursement lines, the
+// DIPAM-B documents, the MS operations and rate differential, the MT
+// elements and annexes (the stock's taxed amount of its material's class).
+// A group of MS 01 whose amounts add up to zero is left out. A document's
+// CFOP of the other direction goes under the CFOP field of the line it is
+// summed into.
+TEST_F(ExportacaoGIATest, BadDataOfEveryLayoutIsRecordedWithItsDocument)
 {
     const struct {
         const char* nome;
@@ -405,6 +407,18 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUME
 INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 32);)",
          13, 130,
          {QStringLiteral("Registro ANEXOI, campo valrContabil, documento nota de saída 6003: valor nulo, somado como 0")}},
+        {"CR10 CFOP of an exit on an entry",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '5102' WHERE SEQUENCIAL_NOTA = 50", 10, 100,
+         {QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de entrada 7788, CFOP 5102: "
+                         "CFOP de saída num documento de entrada (valor \"5102\")")}},
+        {"MS 01 CFOP of an entry on an exit",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CFOP = '1102' WHERE SEQUENCIAL_NOTA = 20", 12, 120,
+         {QStringLiteral("Registro 01, campo Cfop_Codigo, documento nota de saída 5001, CFOP 1102: CFOP de entrada "
+                         "num documento de saída (valor \"1102\")")}},
+        {"MT ENTRADASSAIDAS CFOP of an exit on an entry",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '6102' WHERE SEQUENCIAL_NOTA = 70", 13, 130,
+         {QStringLiteral("Registro ENTRADASSAIDAS, campo codgCfop, documento nota de entrada 15630, CFOP 6102: CFOP "
+                         "de saída num documento de entrada (valor \"6102\")")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -423,38 +437,6 @@ INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 3
     const QStringList r01 = linhas().filter(QRegularExpression(QStringLiteral("^.{18}01")));
     EXPECT_EQ(r01.size(), 3);
     EXPECT_TRUE(r01.filter(QStringLiteral("01610201200SP")).isEmpty());
-}
-
-// A document's CFOP of the other direction is recorded under the CFOP field
-// of the line it is summed into, naming the document, in every layout.
-TEST_F(ExportacaoGIATest, CfopOfTheOtherDirectionIsRecorded)
-{
-    const struct {
-        const char* nome;
-        const char* sql;
-        int empresa;
-        int apuracao;
-        QString esperada;
-    } casos[] = {
-        {"CR10", "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '5102' WHERE SEQUENCIAL_NOTA = 50", 10, 100,
-         QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de entrada 7788, CFOP 5102: CFOP "
-                        "de saída num documento de entrada (valor \"5102\")")},
-        {"MS 01", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CFOP = '1102' WHERE SEQUENCIAL_NOTA = 20", 12, 120,
-         QStringLiteral("Registro 01, campo Cfop_Codigo, documento nota de saída 5001, CFOP 1102: CFOP de entrada num "
-                        "documento de saída (valor \"1102\")")},
-        {"MT ENTRADASSAIDAS", "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '6102' WHERE SEQUENCIAL_NOTA = 70",
-         13, 130,
-         QStringLiteral("Registro ENTRADASSAIDAS, campo codgCfop, documento nota de entrada 15630, CFOP 6102: CFOP de "
-                        "saída num documento de entrada (valor \"6102\")")},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        script(QStringLiteral("SAVEPOINT caso;"));
-        script(QString::fromUtf8(c.sql));
-        gera(c.empresa, c.apuracao);
-        EXPECT_EQ(inconsistencias, QStringList{c.esperada});
-        script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
-    }
 }
 
 // What the layout cannot hold stops the run with the record and field named;

@@ -479,6 +479,7 @@ struct Caso {
     const char* nome;
     const char* dados;
     const char* esperado;
+    const char* tambem = nullptr; // a second record of the same data
     int empresa = 40;
     const char* uf = "MS";
     bool grf = false;
@@ -499,6 +500,8 @@ TEST_P(InconsistenciaSintegraTest, IsRecordedWithItsDocument)
     for (const decl::Inconsistencia& i : run.inconsistencias())
         textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
     EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().esperado))) << textos.join(u'\n').toStdString();
+    if (GetParam().tambem)
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().tambem))) << textos.join(u'\n').toStdString();
     EXPECT_TRUE(run.registrouInconsistencia());
 }
 
@@ -540,10 +543,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Saida51", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_51 = 1, INCIDE_IPI = 1, CFOP = '1101'
  WHERE ID_ITEM_NOTA = 1;)",
              "51 CAMPO08 nota 234567: CFOP de entrada num documento de saída"},
-        Caso{"Saida53", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1101' WHERE ID_ITEM_NOTA = 1;)",
-             "53 CAMPO09 nota 234567: CFOP de entrada num documento de saída"},
-        Caso{"Entrada54", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101' WHERE ID_NOTA_FISCAL = 10;)",
-             "54 CAMPO06 nota 501: CFOP de saída num documento de entrada"},
+        Caso{"Saida53e8802", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1101' WHERE ID_ITEM_NOTA = 1;)",
+             "53 CAMPO09 nota 234567: CFOP de entrada num documento de saída",
+             "88-02 CAMPO06 nota 1234567: CFOP de entrada num documento de saída"},
+        Caso{"Entrada54e8801", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101' WHERE ID_NOTA_FISCAL = 10;)",
+             "54 CAMPO06 nota 501: CFOP de saída num documento de entrada",
+             "88-01 CAMPO06 nota 501: CFOP de saída num documento de entrada"},
         Caso{"Saida70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1353' WHERE ID_NOTA_FISCAL = 2;)",
              "70 CAMPO10 nota 77: CFOP de entrada num documento de saída"},
         Caso{"Entrada76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, CFOP = '5101'
@@ -552,12 +557,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Entrada77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, CFOP = '5101'
  WHERE ID_NOTA_FISCAL = 10;)",
              "77 CAMPO07 nota 501: CFOP de saída num documento de entrada"},
-        Caso{"Entrada8801", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101' WHERE ID_NOTA_FISCAL = 10;)",
-             "88-01 CAMPO06 nota 501: CFOP de saída num documento de entrada"},
-        Caso{"Saida8802", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1101' WHERE ID_ITEM_NOTA = 1;)",
-             "88-02 CAMPO06 nota 1234567: CFOP de entrada num documento de saída"},
         Caso{"Entrada88C", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 20;)",
-             "88C CFOP nota 88: CFOP de saída num documento de entrada", 60, "SP", true}),
+             "88C CFOP nota 88: CFOP de saída num documento de entrada", nullptr, 60, "SP", true}),
     nome);
 
 // Where the layout itself gives a value for a missing one (record 54's ICMS
