@@ -27,12 +27,6 @@
 
 namespace {
 
-QByteArray conteudo(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
 {
     const efd::LayoutDef l017 = efd::layout017();
@@ -43,14 +37,15 @@ TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
         ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
         const QString componente = arquivo.chopped(4);
         EXPECT_EQ(efd::layout016().queryPath(componente), efd::pastaSql016() + u'/' + arquivo);
-        // A component "017" lacks is the layout's own; one it has must differ.
+        // A component "017" lacks is the layout's own; one it has must differ
+        // once resolved (a patch that changes nothing is refused too).
         QString doNovo;
         try {
-            doNovo = l017.queryPath(componente);
+            doNovo = l017.querySql(componente);
         } catch (const kdb::DbError&) {
             continue;
         }
-        EXPECT_NE(conteudo(efd::pastaSql016() + u'/' + arquivo), conteudo(doNovo));
+        EXPECT_NE(efd::layout016().querySql(componente), doNovo);
     }
 }
 
@@ -280,7 +275,7 @@ TEST_F(Demo2022Test, BlockKTypeFromTheAssessmentSwitch)
         db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET BLOCO_K_COMPLETO = :C WHERE ID_APURACAO_ICMS = 22003"),
                      {{QStringLiteral("C"), c.completo}});
         for (const auto& [leiaute, tipo] : {std::pair{efd::layout016(), c.tipo016}, std::pair{efd::layout017(), c.tipo017}}) {
-            kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_Registro0000"))));
+            kdb::Query q(db(), leiaute.querySql(QStringLiteral("Q_Registro0000")));
             q.setParam(QStringLiteral("ID_APURACAO_ICMS"), 22003);
             q.setParam(QStringLiteral("COD_VER"), leiaute.codVer);
             q.setParam(QStringLiteral("CODIGO_FINALIDADE"), 0);
@@ -299,7 +294,7 @@ TEST_F(Demo2022Test, CarrierOfTheTransportLine)
 {
     for (const auto& [leiaute, participante] :
          {std::pair{efd::layout016(), QVariant(0)}, std::pair{efd::layout017(), QVariant(4110)}}) {
-        kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_RegistroC160"))));
+        kdb::Query q(db(), leiaute.querySql(QStringLiteral("Q_RegistroC160")));
         q.setParam(QStringLiteral("ID_NOTA_FISCAL"), 41101);
         q.open();
         ASSERT_FALSE(q.eof()) << leiaute.codVer.toStdString();
