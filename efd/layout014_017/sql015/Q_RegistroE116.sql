@@ -7,3 +7,5 @@
 /*REPLACE REC_FUNDERSUL*/'910'/*END*/
 /*REPLACE OR_DIFAL*/'090'/*END*/
 /*REPLACE REC_DIFAL*/'11410'/*END*/
+-- The DIFAL of entries by the category's adjustment code alone, as C197 and D197 write it.
+/*REPLACE ITEM_AJUSTE*/NULL, /*END*/

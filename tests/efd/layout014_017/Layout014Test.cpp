@@ -63,6 +63,11 @@ TEST(Layout014, QueryDifferences)
     EXPECT_TRUE(d197.contains(QStringLiteral("'MS70000002'")));
     EXPECT_FALSE(d197.contains(QStringLiteral("COD_AJUSTE_DIFAL")));
     EXPECT_TRUE(l015.querySql(QStringLiteral("Q_RegistroD197")).contains(QStringLiteral("'SP90090104'")));
+    EXPECT_TRUE(l015.querySql(QStringLiteral("Q_Registro0200")).contains(QStringLiteral("<> '9999999'")));
+    EXPECT_FALSE(l014.querySql(QStringLiteral("Q_Registro0200")).contains(QStringLiteral("<> '9999999'")));
+    // An entry's CNPJ by the entity's type, as an exit's.
+    EXPECT_FALSE(l014.querySql(QStringLiteral("Q_Inscricao_0150")).contains(QStringLiteral("R.ORIGEM_NOTA = 'E' AND length")));
+    EXPECT_TRUE(l015.querySql(QStringLiteral("Q_Inscricao_0150")).contains(QStringLiteral("R.ORIGEM_NOTA = 'E' AND length")));
 }
 
 class Demo2020Test : public FrameworkFixture {
