@@ -33,6 +33,14 @@ void coleta1600(RunContext& ctx)
 
 } // namespace
 
+void semEscrever(LayoutDef& l, const QStringList& registros)
+{
+    const FieldTable tabela = l.fields;
+    for (const QString& r : registros)
+        l.removeAll(r);
+    l.fields = tabela;
+}
+
 QString pastaSql015()
 {
     return QStringLiteral(":/efd/layout014_017/sql015");
@@ -83,13 +91,10 @@ LayoutDef layout015()
     l.windowClass = QStringLiteral("TF_ExportacaoEFD306");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.6");
 
-    // Table 015 still lists E530 and K260/K265, which this layout does not
-    // write: the registers go, their field tables stay.
-    FieldTable tabela = l.fields;
-    tabela.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos015.txt")));
-    tabela.remove(QStringLiteral("1601"));
-    l.remove(QStringLiteral("E530"));
-    l.removeAll(QStringLiteral("K260"));
+    // Table 015: 1600 for 1601, 0220 and C500 shorter; it still lists E530
+    // and K260/K265, which this layout does not write.
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos015.txt")));
+    semEscrever(l, {QStringLiteral("E530"), QStringLiteral("K260")});
 
     // 0210 after each item's 0205, for the products of a complete block K.
     RegisterDef r0210 = registro017(QStringLiteral("0210"), QStringLiteral("0200"),
@@ -108,7 +113,7 @@ LayoutDef layout015()
         if (i.reg == QLatin1String("1601"))
             i.reg = r1600.code;
 
-    l.fields = tabela;
+    l.fields.remove(QStringLiteral("1601"));
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaIntermediador"));
     return l;
 }
