@@ -144,6 +144,7 @@ TEST(Layout015, QueryDifferences)
         {"Q_RegistroC170", "TRUNC(IFNULL(I.VALOR_ICMS, 0), 2)", "(IFNULL(I.VALOR_ICMS, 0))"},
         {"Q_RegistroD197", "'SP90090104'", "N.COD_AJUSTE_DIFAL"},
         {"Q_Inscricao_0150", "PR.CPF_CNPJ = EN.CPF_CNPJ", "NF.INSCRICAO_ESTADUAL_DESTINATARIO"},
+        {"Q_RegistroC113", "KORVA_NFE.NOTA_FISCAL_DEVOLUCAO D", "IFNULL(D.CODIGO_EMPRESA"},
         {"Q_Registro0220", "COM_FATOR = 1", ":CODIGO_MATERIAL\n ORDER BY"},
     };
     for (const auto& c : casos) {
