@@ -189,14 +189,16 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList());
     EXPECT_EQ(problemas, 0);
 
-    // The month as computed and closed: 3 840,00 - 1 800,00 to pay, IPI 600,00.
+    // The month as computed and closed: 3 924,00 - 1 800,00 - the presumed
+    // credit 600,00 to pay, IPI 600,00.
     EXPECT_TRUE(arquivo.contains(
-        QStringLiteral("|E110|3840,00|0,00|0,00|0,00|1800,00|0,00|0,00|0,00|0,00|2040,00|0,00|2040,00|0,00|0,00|")));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|2040,00|10042022|1015|||||032022|")));
+        QStringLiteral("|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|1524,00|10042022|1015|||||032022|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|E520|0,00|600,00|0,00|0,00|0,00|0,00|600,00|")));
 
     // Every key: its check digit, and the document's model, series and number;
-    // the issuer is the company for its own exits, the participant for entries.
+    // the issuer is the company for its own documents, the participant for
+    // the others. A voided number has none.
     int chaves = 0;
     for (const QString& l : arquivo) {
         if (!l.startsWith(QStringLiteral("|C100|")))
@@ -204,6 +206,10 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         const QStringList f = campos(l);
         const std::string chave = f.value(8).toStdString();
         SCOPED_TRACE(l.toStdString());
+        if (f.value(5) == QLatin1String("05")) {
+            EXPECT_EQ(chave, "");
+            continue;
+        }
         ASSERT_TRUE(statereg::ChaveAcessoValida(chave));
         const auto k = statereg::LeChaveAcesso(chave);
         ASSERT_TRUE(k);
@@ -217,16 +223,18 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         EXPECT_TRUE(statereg::CnpjValido(k->emitente));
         ++chaves;
     }
-    EXPECT_EQ(chaves, 4);
+    EXPECT_EQ(chaves, 6);
     for (const QString& l : arquivo)
         if (l.startsWith(QStringLiteral("|0150|")))
-            EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())) << l.toStdString();
+            EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())
+                        || statereg::CpfValido(campos(l).value(5).toStdString()))
+                << l.toStdString();
 
     // The check sees a sum that does not add up and a field beyond its width.
     QStringList errado = arquivo;
     for (QString& l : errado) {
         if (l.startsWith(QStringLiteral("|E116|")))
-            l.replace(QStringLiteral("|2040,00|"), QStringLiteral("|2000,00|"));
+            l.replace(QStringLiteral("|1524,00|"), QStringLiteral("|2000,00|"));
         if (l.startsWith(QStringLiteral("|0005|")))
             l.replace(QStringLiteral("|79002120|"), QStringLiteral("|7900212|"));
     }
