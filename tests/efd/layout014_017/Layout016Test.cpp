@@ -4,6 +4,7 @@
 // demo's March 2022, found through the period's layout code, writes a file
 // that passes the layout's own check (field table 016, widths, block 9,
 // declared codes, the assessment sums) with valid access keys.
+#include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
@@ -132,51 +133,7 @@ TEST(Layout016, TheLayoutsByCode)
         EXPECT_FALSE(efd::leiauteEFD(QString::fromLatin1(c))) << c;
 }
 
-class Demo2022Test : public FrameworkFixture {
-protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        demo::criaDemo(handle());
-    }
-
-    // The assessment's file in the layout of its period's code, as the list
-    // window computes it, or in the layout given.
-    QStringList exporta(int id, std::function<efd::LayoutDef()> dado = {})
-    {
-        kdb::Query a(db(), QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
-                                          "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
-                                          "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
-        a.setParam(QStringLiteral("ID"), id);
-        a.open();
-        versao = a.field(QStringLiteral("V")).asString();
-        efd::ExportacaoEFD017Params p;
-        p.codigoEmpresa = a.field(QStringLiteral("CODIGO_EMPRESA")).asInt();
-        p.idApuracaoIcms = id;
-        p.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
-        p.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
-        a.close();
-        p.caminhoArquivo = dir.file(QStringLiteral("efd%1.txt").arg(id));
-        const auto leiaute = dado ? dado : efd::leiauteEFD(versao);
-        if (!leiaute) {
-            ADD_FAILURE() << "no layout " << versao.toStdString();
-            return {};
-        }
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), leiaute(), p);
-        run.run();
-        problemas = run.problems().size();
-        QFile f(p.caminhoArquivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-
-    static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
-
-    TempDir dir;
-    QString versao;
-    qsizetype problemas = 0;
-};
+using Demo2022Test = Demo2022;
 
 TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
 {
