@@ -58,6 +58,12 @@ const Caso kCasos[] = {
      {"|C100|1|0|4102|", "|C100|1|0||55|05|1|602|", "|C170|1|4202|"},
      {"|C100|1|0||55|05|1|602||||||||||||||||||||||"},
      {}},
+    // A number both voided by its request and held by the views as voided: one line.
+    {"VoidedNumberInBothSources",
+     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET COD_SIT = '05', NUMERO = '604' WHERE ID_NOTA_FISCAL = 220602",
+     {"|C100|1|0||55|05|1|"},
+     {"|C100|1|0||55|05|1|604||||||||||||||||||||||", "|C100|1|0||55|05|1|605||||||||||||||||||||||"},
+     {}},
     // Documents the entry names among its own are referenced in "017" only.
     {"ReferencedDocumentsOfTheEntryScreen",
      "INSERT INTO \"KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\" (SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, "
