@@ -35,8 +35,8 @@ QVariant valor(sqlite3_value* v)
     case SQLITE_NULL:
         return QVariant();
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                          sqlite3_value_bytes(v)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
     }
 }
 
@@ -61,7 +61,8 @@ int conecta(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out,
     for (const char* c : funcao->colunas)
         ddl += QByteArray(c) + ", ";
     for (std::size_t i = 0; i < funcao->argumentos.size(); ++i)
-        ddl += QByteArray(funcao->argumentos[i]) + (i + 1 < funcao->argumentos.size() ? " HIDDEN, " : " HIDDEN)");
+        ddl += QByteArray(funcao->argumentos[i])
+            + (i + 1 < funcao->argumentos.size() ? " HIDDEN, " : " HIDDEN)");
     const int rc = sqlite3_declare_vtab(db, ddl.constData());
     if (rc != SQLITE_OK)
         return rc;
@@ -141,7 +142,7 @@ int filtra(sqlite3_vtab_cursor* c, int idxNum, const char*, int argc, sqlite3_va
             return SQLITE_OK;
     try {
         forEachRow(tabela->db, QString::fromUtf8(funcao.sql), args,
-                   [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
+            [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
     } catch (const std::exception& e) {
         sqlite3_free(tabela->zErrMsg);
         tabela->zErrMsg = sqlite3_mprintf("%s", e.what());
@@ -179,7 +180,7 @@ int idLinha(sqlite3_vtab_cursor* c, sqlite3_int64* rowid)
 
 sqlite3_module modulo()
 {
-    sqlite3_module m{};
+    sqlite3_module m {};
     m.iVersion = 0;
     // xCreate null: eponymous only, no CREATE VIRTUAL TABLE.
     m.xConnect = conecta;
@@ -202,10 +203,11 @@ void registraFuncaoTabela(sqlite3* db, const FuncaoTabela& funcao)
     static const sqlite3_module m = modulo();
     // The module keeps its own copy of the definition for the connection's life.
     auto* copia = new FuncaoTabela(funcao);
-    if (sqlite3_create_module_v2(db, funcao.nome, &m, copia,
-                                 [](void* p) { delete static_cast<FuncaoTabela*>(p); })
+    if (sqlite3_create_module_v2(
+            db, funcao.nome, &m, copia, [](void* p) { delete static_cast<FuncaoTabela*>(p); })
         != SQLITE_OK)
-        throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(funcao.nome));
+        throw ErpError(
+            QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(funcao.nome));
 }
 
 } // namespace erp

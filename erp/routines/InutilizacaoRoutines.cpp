@@ -40,16 +40,14 @@ void registerInutilizacaoRoutines(sqlite3* db)
     // The texts live as long as the program: the functions keep pointers to them.
     static const QByteArray nfe = numeros("KORVA_MAT.INUTILIZACAO_NFE", "I.INDICADOR_OPERACAO").toUtf8();
     static const QByteArray nfce = numeros("KORVA_PDV.INUTILIZACAO_NFCE", "NULL").toUtf8();
-    registraFuncaoTabela(db, {"KORVA_MAT.PKG_INUTILIZACAO_NFE.PPL_INUTILIZACAO_NFE",
-                              {"CODIGO_EMPRESA", "SERIE", "NUMERO", "INDICADOR_OPERACAO"},
-                              {"P_DATA_INICIAL", "P_DATA_FINAL"},
-                              2,
-                              nfe.constData()});
-    registraFuncaoTabela(db, {"KORVA_PDV.PKG_INUTILIZACAO_NFCE.PPL_INUTILIZACAO_NFCE",
-                              {"CODIGO_EMPRESA", "SERIE", "NUMERO", "INDICADOR_OPERACAO"},
-                              {"P_DATA_INICIAL", "P_DATA_FINAL"},
-                              2,
-                              nfce.constData()});
+    registraFuncaoTabela(db,
+        { "KORVA_MAT.PKG_INUTILIZACAO_NFE.PPL_INUTILIZACAO_NFE",
+            { "CODIGO_EMPRESA", "SERIE", "NUMERO", "INDICADOR_OPERACAO" },
+            { "P_DATA_INICIAL", "P_DATA_FINAL" }, 2, nfe.constData() });
+    registraFuncaoTabela(db,
+        { "KORVA_PDV.PKG_INUTILIZACAO_NFCE.PPL_INUTILIZACAO_NFCE",
+            { "CODIGO_EMPRESA", "SERIE", "NUMERO", "INDICADOR_OPERACAO" },
+            { "P_DATA_INICIAL", "P_DATA_FINAL" }, 2, nfce.constData() });
 }
 
 const RoutineRegistration regInutilizacaoRoutines(&registerInutilizacaoRoutines);

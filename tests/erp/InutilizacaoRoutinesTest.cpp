@@ -10,9 +10,10 @@ namespace {
 
 QStringList linhas(ErpHandle& e, const QString& funcao, const QVariant& inicio, const QVariant& fim)
 {
-    kdb::Query q(e.db(), QStringLiteral("SELECT CODIGO_EMPRESA || ' ' || SERIE || ' ' || NUMERO || ' ' || "
-                                        "IFNULL(INDICADOR_OPERACAO, '-') FROM %1(:I, :F)")
-                             .arg(funcao));
+    kdb::Query q(e.db(),
+        QStringLiteral("SELECT CODIGO_EMPRESA || ' ' || SERIE || ' ' || NUMERO || ' ' || "
+                       "IFNULL(INDICADOR_OPERACAO, '-') FROM %1(:I, :F)")
+            .arg(funcao));
     q.setParam(QStringLiteral("I"), inicio);
     q.setParam(QStringLiteral("F"), fim);
     QStringList out;
@@ -37,10 +38,10 @@ INSERT INTO "KORVA_PDV.INUTILIZACAO_NFCE" (ID_INUTILIZACAO_NFCE, CODIGO_EMPRESA,
     const QString nfe = QStringLiteral("KORVA_MAT.PKG_INUTILIZACAO_NFE.PPL_INUTILIZACAO_NFE");
     const QString nfce = QStringLiteral("KORVA_PDV.PKG_INUTILIZACAO_NFCE.PPL_INUTILIZACAO_NFCE");
     EXPECT_EQ(linhas(e, nfe, QStringLiteral("2022-03-01"), QStringLiteral("2022-03-31")),
-              (QStringList{QStringLiteral("1 3 7 -"), QStringLiteral("2 1 10 0"), QStringLiteral("2 1 11 0"),
-                           QStringLiteral("2 1 12 0")}));
+        (QStringList { QStringLiteral("1 3 7 -"), QStringLiteral("2 1 10 0"), QStringLiteral("2 1 11 0"),
+            QStringLiteral("2 1 12 0") }));
     EXPECT_EQ(linhas(e, nfce, QStringLiteral("2022-03-01"), QStringLiteral("2022-03-31")),
-              (QStringList{QStringLiteral("1 2 5 -"), QStringLiteral("1 2 6 -")}));
+        (QStringList { QStringLiteral("1 2 5 -"), QStringLiteral("1 2 6 -") }));
     // Without a date there are no rows.
     EXPECT_EQ(linhas(e, nfe, QVariant(), QStringLiteral("2022-03-31")), QStringList());
 }

@@ -17,9 +17,10 @@ void Demo2022::SetUp()
 
 QStringList Demo2022::exporta(int id, std::function<efd::LayoutDef()> dado)
 {
-    kdb::Query a(db(), QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
-                                      "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
-                                      "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
+    kdb::Query a(db(),
+        QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
+                       "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
+                       "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
     a.setParam(QStringLiteral("ID"), id);
     a.open();
     versao = a.field(QStringLiteral("V")).asString();

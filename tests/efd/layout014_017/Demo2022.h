@@ -21,6 +21,6 @@ protected:
     static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
 
     TempDir dir;
-    QString versao;       // the period's layout code, as the last exporta() found it
+    QString versao; // the period's layout code, as the last exporta() found it
     qsizetype problemas = 0; // the writer's problems of the last run
 };

@@ -9,22 +9,16 @@
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <efd/frame/RunContext.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
 #include <efd/layout014_017/InconsistenciasEFD017.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/LeiautesEFD.h>
-#include <framework/support/FrameworkFixture.h>
 
 #include <db/DbError.h>
 #include <db/Query.h>
-#include <dialogs/ScriptedDialogs.h>
 #include <statereg/FiscalIds.h>
-#include <support/TempDir.h>
 
 #include <QDir>
-#include <functional>
-#include <QFile>
 
 namespace {
 
