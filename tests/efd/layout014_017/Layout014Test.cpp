@@ -2,18 +2,15 @@
 // to K302, key 92) and its orders counted as ordinary ones, D197's FUNDERSUL
 // code of its table, and the demo's March 2020 written through the period's
 // layout code, one company, passing the layout's check.
-#include "ArquivoDemo.h"
+#include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
-#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/layout014_017/Layout014.h>
 #include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
-#include <framework/support/FrameworkFixture.h>
 
 #include <db/Query.h>
-#include <support/TempDir.h>
 
 namespace {
 
@@ -70,36 +67,28 @@ TEST(Layout014, QueryDifferences)
     EXPECT_TRUE(l015.querySql(QStringLiteral("Q_Inscricao_0150")).contains(QStringLiteral("R.ORIGEM_NOTA = 'E' AND length")));
 }
 
-class Demo2020Test : public FrameworkFixture {
-protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        demo::criaDemo(handle());
-    }
-    TempDir dir;
-};
+using Demo2020Test = Demo2022;
 
 TEST_F(Demo2020Test, March2020PassesTheChecksOfLayout014)
 {
-    const ArquivoDemo a = exportaDemo(db(), dir.file(QStringLiteral("efd.txt")), 20003);
-    EXPECT_EQ(a.versao, QStringLiteral("014"));
-    ASSERT_FALSE(a.linhas.isEmpty());
-    EXPECT_TRUE(a.linhas.front().startsWith(
+    const QStringList arquivo = exporta(20003);
+    EXPECT_EQ(versao, QStringLiteral("014"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(
         QStringLiteral("|0000|014|0|01032020|31032020|Alimentos Serra Azul Ltda|11222333000181||MS|")))
-        << a.linhas.front().toStdString();
-    EXPECT_EQ(verificaLeiaute(a.linhas, efd::layout014().fields), QStringList());
-    EXPECT_EQ(a.problemas, 0);
+        << arquivo.front().toStdString();
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout014().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
     // Industrial, layout "014": the establishment class the assessment holds.
-    EXPECT_TRUE(a.linhas.contains(QStringLiteral("|0002|00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0002|00|")));
     // Company 1 alone: its 1600, not company 2's exit 651.
-    EXPECT_TRUE(a.linhas.contains(QStringLiteral("|1600|4191|50,00|30,00|")));
-    for (const QString& l : a.linhas)
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|1600|4191|50,00|30,00|")));
+    for (const QString& l : arquivo)
         if (l.startsWith(QStringLiteral("|C100|")))
-            EXPECT_NE(camposDaLinha(l).value(7), QStringLiteral("651")) << l.toStdString();
-    const ArquivoDemo grupo = exportaDemo(db(), dir.file(QStringLiteral("efd016.txt")), 20003, efd::layout016);
-    EXPECT_TRUE(grupo.linhas.filter(QStringLiteral("|C100|1|0|4101|55|00|1|651|")).size() == 1)
-        << grupo.linhas.filter(QStringLiteral("|C100|")).join(u'\n').toStdString();
+            EXPECT_NE(campos(l).value(7), QStringLiteral("651")) << l.toStdString();
+    const QStringList grupo = exporta(20003, efd::layout016);
+    EXPECT_TRUE(grupo.filter(QStringLiteral("|C100|1|0|4101|55|00|1|651|")).size() == 1)
+        << grupo.filter(QStringLiteral("|C100|")).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 // one company, and the demo's March 2021, found through the period's layout
 // code, writes a file that passes the layout's check without company 2's
 // documents, which the same data written as "016" (the group) holds.
-#include "ArquivoDemo.h"
+#include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
-#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/frame/EfdRun.h>
 #include <efd/frame/RunContext.h>
 #include <efd/layout014_017/Bloco0EFD017.h>
@@ -16,12 +15,10 @@
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/LeiautesEFD.h>
-#include <framework/support/FrameworkFixture.h>
 
 #include <db/DbError.h>
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>
-#include <support/TempDir.h>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -157,17 +154,8 @@ TEST(Layout015, QueryDifferences)
     }
 }
 
-class Demo2021Test : public FrameworkFixture {
+class Demo2021Test : public Demo2022 {
 protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        demo::criaDemo(handle());
-    }
-    ArquivoDemo exporta(int id, std::function<efd::LayoutDef()> leiaute = {})
-    {
-        return exportaDemo(db(), dir.file(QStringLiteral("efd%1.txt").arg(id)), id, std::move(leiaute));
-    }
     static QStringList comInicio(const QStringList& arquivo, const QString& inicio)
     {
         QStringList out;
@@ -176,33 +164,32 @@ protected:
                 out << l;
         return out;
     }
-    TempDir dir;
 };
 
 TEST_F(Demo2021Test, March2021PassesTheChecksOfLayout015)
 {
-    const ArquivoDemo a = exporta(21003);
-    EXPECT_EQ(a.versao, QStringLiteral("015"));
-    ASSERT_FALSE(a.linhas.isEmpty());
-    EXPECT_TRUE(a.linhas.front().startsWith(
+    const QStringList arquivo = exporta(21003);
+    EXPECT_EQ(versao, QStringLiteral("015"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(
         QStringLiteral("|0000|015|0|01032021|31032021|Alimentos Serra Azul Ltda|11222333000181||MS|")))
-        << a.linhas.front().toStdString();
-    EXPECT_EQ(verificaLeiaute(a.linhas, efd::layout015().fields), QStringList());
-    EXPECT_EQ(a.problemas, 0);
+        << arquivo.front().toStdString();
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout015().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
 
     // The month as computed and closed: 3 456,00 - 1 560,00 to pay, IPI 600,00.
-    EXPECT_EQ(comInicio(a.linhas, QStringLiteral("|E110|")),
+    EXPECT_EQ(comInicio(arquivo, QStringLiteral("|E110|")),
               QStringList{QStringLiteral(
                   "|E110|3456,00|0,00|0,00|0,00|1560,00|0,00|0,00|0,00|0,00|1896,00|0,00|1896,00|0,00|0,00|")});
     // Company 1's card coupon: 50,00 by credit, 30,00 by debit; 1010 says so.
-    EXPECT_EQ(comInicio(a.linhas, QStringLiteral("|1600|")), QStringList{QStringLiteral("|1600|4191|50,00|30,00|")});
-    EXPECT_EQ(comInicio(a.linhas, QStringLiteral("|1601|")), QStringList());
-    ASSERT_EQ(comInicio(a.linhas, QStringLiteral("|1010|")).size(), 1);
-    EXPECT_EQ(camposDaLinha(comInicio(a.linhas, QStringLiteral("|1010|")).front()).value(7), QStringLiteral("S"));
+    EXPECT_EQ(comInicio(arquivo, QStringLiteral("|1600|")), QStringList{QStringLiteral("|1600|4191|50,00|30,00|")});
+    EXPECT_EQ(comInicio(arquivo, QStringLiteral("|1601|")), QStringList());
+    ASSERT_EQ(comInicio(arquivo, QStringLiteral("|1010|")).size(), 1);
+    EXPECT_EQ(campos(comInicio(arquivo, QStringLiteral("|1010|")).front()).value(7), QStringLiteral("S"));
 
     int chaves = 0;
-    for (const QString& l : comInicio(a.linhas, QStringLiteral("|C100|"))) {
-        const std::string chave = camposDaLinha(l).value(8).toStdString();
+    for (const QString& l : comInicio(arquivo, QStringLiteral("|C100|"))) {
+        const std::string chave = campos(l).value(8).toStdString();
         EXPECT_TRUE(statereg::ChaveAcessoValida(chave)) << l.toStdString();
         const auto k = statereg::LeChaveAcesso(chave);
         ASSERT_TRUE(k);
@@ -219,13 +206,13 @@ TEST_F(Demo2021Test, C170TruncatesTheTaxes)
 {
     db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET VALOR_ICMS = 2016.006 WHERE ID_ITEM_NOTA = 2106011"));
     for (const auto& [leiaute, icms] : {std::pair{&efd::layout015, "2016,00"}, std::pair{&efd::layout016, "2016,01"}}) {
-        const ArquivoDemo a = exporta(21003, leiaute);
-        const QStringList c170 = comInicio(a.linhas, QStringLiteral("|C170|1|4201|Carne bovina resfriada|800,"));
+        const QStringList arquivo = exporta(21003, leiaute);
+        const QStringList c170 = comInicio(arquivo, QStringLiteral("|C170|1|4201|Carne bovina resfriada|800,"));
         ASSERT_EQ(c170.size(), 1);
-        EXPECT_EQ(camposDaLinha(c170.front()).value(14), QString::fromLatin1(icms)) << c170.front().toStdString();
-        const QStringList c190 = comInicio(a.linhas, QStringLiteral("|C190|000|5101|12,00|16800,00|"));
+        EXPECT_EQ(campos(c170.front()).value(14), QString::fromLatin1(icms)) << c170.front().toStdString();
+        const QStringList c190 = comInicio(arquivo, QStringLiteral("|C190|000|5101|12,00|16800,00|"));
         ASSERT_EQ(c190.size(), 1);
-        EXPECT_EQ(camposDaLinha(c190.front()).value(6), QStringLiteral("2016,00")) << c190.front().toStdString();
+        EXPECT_EQ(campos(c190.front()).value(6), QStringLiteral("2016,00")) << c190.front().toStdString();
     }
 }
 
@@ -235,16 +222,16 @@ TEST_F(Demo2021Test, CompanyTwoStaysOutOfLayout015)
 {
     const auto nota651 = [](const QStringList& arquivo) {
         for (const QString& l : arquivo)
-            if (l.startsWith(QStringLiteral("|C100|")) && camposDaLinha(l).value(7) == QLatin1String("651"))
+            if (l.startsWith(QStringLiteral("|C100|")) && campos(l).value(7) == QLatin1String("651"))
                 return true;
         return false;
     };
-    const ArquivoDemo a015 = exporta(21003);
-    const ArquivoDemo a016 = exporta(21003, efd::layout016);
-    EXPECT_FALSE(nota651(a015.linhas));
-    EXPECT_TRUE(nota651(a016.linhas));
-    EXPECT_EQ(comInicio(a015.linhas, QStringLiteral("|1600|")), QStringList{QStringLiteral("|1600|4191|50,00|30,00|")});
-    EXPECT_TRUE(a016.linhas.front().startsWith(QStringLiteral("|0000|016|")));
+    const QStringList a015 = exporta(21003);
+    const QStringList a016 = exporta(21003, efd::layout016);
+    EXPECT_FALSE(nota651(a015));
+    EXPECT_TRUE(nota651(a016));
+    EXPECT_EQ(comInicio(a015, QStringLiteral("|1600|")), QStringList{QStringLiteral("|1600|4191|50,00|30,00|")});
+    EXPECT_TRUE(a016.front().startsWith(QStringLiteral("|0000|016|")));
 
     // The inventory editor reads the companies of the layout's scope too.
     for (const auto& [leiaute, n] : {std::pair{efd::layout015(), 1}, std::pair{efd::layout016(), 2}}) {
@@ -284,8 +271,7 @@ TEST_F(Demo2021Test, ComponentsOfAProducedItemIn0210)
         "(92013, 9201, '4202', 921002, 9, 'G', 'G', NULL), "
         "(92021, 9202, 'X', 921002, 0.125, 'G', NULL, NULL)"));
 
-    const ArquivoDemo a = exporta(21003);
-    const QStringList linhas = a.linhas;
+    const QStringList linhas = exporta(21003);
     const int item = int(linhas.indexOf(QRegularExpression(QStringLiteral("^\\|0200\\|4202\\|.*"))));
     ASSERT_GE(item, 0) << linhas.join(u'\n').toStdString();
     QStringList abaixo;
