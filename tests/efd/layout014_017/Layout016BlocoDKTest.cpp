@@ -6,17 +6,12 @@
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
-#include <assessment/computation/CalculoApuracao.h>
-#include <assessment/computation/FechamentoApuracao.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/layout014_017/Layout016.h>
-#include <erp/ErpDatabase.h>
-#include <erp/demo/Demo.h>
 
-#include <dialogs/ScriptedDialogs.h>
 #include <statereg/FiscalIds.h>
 #include <support/QtPrinters.h>
 
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -29,13 +24,6 @@ QString reg(const QString& line)
 QString campo(const QString& line, int n)
 {
     return line.section(u'|', n, n);
-}
-
-QStringList linhas(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 // The lines of a register, by the text of field n.
@@ -88,15 +76,9 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
 )SQL"));
     }
 
-    // The file of the fixture month in a layout, and whether the run recorded a problem.
     QStringList exporta(const efd::LayoutDef& layout, qsizetype* problemas)
     {
-        efd::ExportacaoEFD017Params p = params(QStringLiteral("efd%1.txt").arg(layout.codVer));
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), layout, p);
-        run.run();
-        *problemas = run.problems().size();
-        return lines(p.caminhoArquivo);
+        return exportaApuracao(db(), layout, 100, dir.file(QStringLiteral("efd%1.txt").arg(layout.codVer)), problemas);
     }
 };
 
@@ -156,10 +138,9 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        erp::fillDemo(handle());
-        erp::setClock(handle(), QDateTime(QDate(2023, 5, 10), QTime(9, 0)));
-        CalculoApuracao(db()).Apura(40);
-        FechamentoApuracao(db()).Fecha(40);
+        demo::criaDemo(handle());
+        const QDateTime maio(QDate(2023, 5, 10), QTime(9, 0));
+        demo::apuraEFecha(db(), 40, maio, maio);
         script(QStringLiteral(R"SQL(
 INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD,
   CODIGO_CLASSIFICACAO_FISCAL, DATA_CADASTRO) VALUES
@@ -177,17 +158,11 @@ INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM_SUB" (ID_FICHA_TECNICA_ITEM, CODIGO_MA
 
     QStringList marco(const efd::LayoutDef& layout)
     {
-        efd::ExportacaoEFD017Params p;
-        p.codigoEmpresa = 4;
-        p.idApuracaoIcms = 40;
-        p.dataInicial = QDate(2023, 3, 1);
-        p.dataFinal = QDate(2023, 3, 31);
-        p.caminhoArquivo = dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer));
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), layout, p);
-        run.run();
-        EXPECT_TRUE(run.problems().isEmpty());
-        return linhas(p.caminhoArquivo);
+        qsizetype problemas = -1;
+        const QStringList arquivo =
+            exportaApuracao(db(), layout, 40, dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer)), &problemas);
+        EXPECT_EQ(problemas, 0);
+        return arquivo;
     }
 
     TempDir dir;
@@ -244,23 +219,13 @@ TEST_F(Layout016BlocoK, K235NamesTheSubstitutedInputAndBlock0DeclaresIt)
 // lines in both layouts.
 TEST_F(Layout016BlocoK, BlocksGAndHAreThoseOf017)
 {
-    erp::setClock(handle(), QDateTime(QDate(2022, 4, 5), QTime(9, 0)));
     for (const int comInventario : {0, 1}) {
         QStringList blocos[2];
         int i = 0;
         for (const efd::LayoutDef& layout : {efd::layout016(), efd::layout017()}) {
-            efd::ExportacaoEFD017Params p;
-            p.codigoEmpresa = 1;
-            p.idApuracaoIcms = 22003;
-            p.dataInicial = QDate(2022, 3, 1);
-            p.dataFinal = QDate(2022, 3, 31);
-            p.geraBlocoH = comInventario == 1;
-            p.dataBase = QDate(2021, 12, 31);
-            p.caminhoArquivo = dir.file(QStringLiteral("gh%1%2.txt").arg(layout.codVer).arg(comInventario));
-            dialogs::ScopedScriptedDialogs d;
-            efd::ExportacaoEFD017 run(db(), layout, p);
-            run.run();
-            for (const QString& l : linhas(p.caminhoArquivo))
+            const QString caminho = dir.file(QStringLiteral("gh%1%2.txt").arg(layout.codVer).arg(comInventario));
+            for (const QString& l : exportaApuracao(db(), layout, 22003, caminho, nullptr,
+                                                    comInventario == 1 ? QDate(2021, 12, 31) : QDate()))
                 if (l.startsWith(QLatin1String("|G")) || l.startsWith(QLatin1String("|H")))
                     blocos[i] << l;
             ++i;
@@ -280,17 +245,10 @@ TEST_F(Layout016BlocoK, BlocksGAndHAreThoseOf017)
 // stands in for the natural one of its sheet.
 TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
 {
-    efd::ExportacaoEFD017Params p;
-    p.codigoEmpresa = 1;
-    p.idApuracaoIcms = 22003;
-    p.dataInicial = QDate(2022, 3, 1);
-    p.dataFinal = QDate(2022, 3, 31);
-    p.caminhoArquivo = dir.file(QStringLiteral("marco2022.txt"));
-    dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), efd::layout016(), p);
-    run.run();
-    EXPECT_TRUE(run.problems().isEmpty());
-    const QStringList arquivo = linhas(p.caminhoArquivo);
+    qsizetype problemas = -1;
+    const QStringList arquivo =
+        exportaApuracao(db(), efd::layout016(), 22003, dir.file(QStringLiteral("marco2022.txt")), &problemas);
+    EXPECT_EQ(problemas, 0);
     const QHash<QString, QString> d100 = porCampo(arquivo, QStringLiteral("D100"), 9);
     EXPECT_EQ(d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|1||1201") + QString(17, u'|'));
     EXPECT_EQ(d100.value(QStringLiteral("1202")), QStringLiteral("|D100|1|0||57|05|1||1202") + QString(17, u'|'));
