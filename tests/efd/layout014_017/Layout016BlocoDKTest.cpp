@@ -1,8 +1,8 @@
 // Blocks D and K of layout "016" against "017": D100 takes documents of every
-// situation, the company's voided CT-e numbers and CHV_CTE of models 55 and
-// 57 only; K235 names the input a consumed item substitutes, and block 0
-// declares it. Where "016" has no file of its own (D500 one line a bill,
-// blocks G and H) both layouts write the same.
+// situation and the company's voided CT-e numbers, with CHV_CTE where the
+// published layout asks for it; K235 names the input a consumed item
+// substitutes, and block 0 declares it. Where "016" has no file of its own
+// (D500 one line a bill, blocks G and H) both layouts write the same.
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
@@ -36,6 +36,7 @@ QHash<QString, QString> porCampo(const QStringList& arquivo, const QString& regi
     return linhas;
 }
 
+const QString kChaveDenegada = QStringLiteral("35230133444555000181570010000034011000034010");
 const QString kChave67 = QStringLiteral("50230111222333000181670010000034021000034025");
 
 class Layout016BlocoD : public Fixture017 {
@@ -58,7 +59,13 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
   (1, 9302001, 932, 1, '3402', '1', '67', '2023-01-12', '2023-01-12', '00', 'A', 'D100', 0,
    21, 'MS', 5002704, '5357', '040', 0, 0, 0, 90, 90, '0');
 INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO, CODIGO_MUNICIPIO_INICIO,
-  CODIGO_MUNICIPIO_FIM) VALUES (931, 932, '50230111222333000181670010000034021000034025', 5002704, 5002704);
+  CODIGO_MUNICIPIO_FIM) VALUES (931, 932, '50230111222333000181670010000034021000034025', 5002704, 5002704),
+  (932, 934, '50230111222333000181570020000034081000034081', 5002704, 5002704);
+-- A CT-e of company 1 recorded with situation 05 (its number voided).
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, NUMERO,
+  SERIE, MODELO, DATA_EMISSAO, COD_SIT, SITUACAO_NFE, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, UF,
+  CODIGO_MUNICIPIO, CFOP, VALOR_CONTABIL, VALOR_TOTAL) VALUES
+  (1, 9304001, 934, 1, '3408', '2', '57', '2023-01-21', '05', 'A', 'D100', 0, 21, 'MS', 5002704, '5357', 0, 0);
 -- Voided CT-e numbers: company 1's 3403 and 3404 in January and 3406 in
 -- February; company 2 (same CNPJ) 3405 in January.
 INSERT INTO "KORVA_FIS.CTE_INUTILIZACAO" (ID_CTE_INUTILIZACAO, CODIGO_EMPRESA, SERIE, NUMERO_INICIAL, NUMERO_FINAL,
@@ -82,7 +89,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
     }
 };
 
-TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsAndTheKeysOfModels55And57)
+TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
 {
     const QString vazios = QString(17, u'|');
     const struct {
@@ -90,9 +97,11 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsAndTheKeysOfModels55And57)
         QString em016;
         QString em017;
     } casos[] = {
-        // Denied: its identification in "016" (no key, the CT-e being denied), left out in "017".
-        {"3401", QStringLiteral("|D100|0|1||57|04|1||3401") + vazios, QString()},
-        // Voided numbers of the company itself, in the period.
+        // Denied: its identification and key in "016", left out in "017".
+        {"3401", QStringLiteral("|D100|0|1||57|04|1||3401|%1||||||||||||||||").arg(kChaveDenegada), QString()},
+        // Voided: the identification without the key, also of a document so recorded.
+        {"3408", QStringLiteral("|D100|1|0||57|05|2||3408") + vazios, QString()},
+        // The company's own voided numbers of the period.
         {"3403", QStringLiteral("|D100|1|0||57|05|2||3403") + vazios, QString()},
         {"3404", QStringLiteral("|D100|1|0||57|05|2||3404") + vazios, QString()},
         {"3405", QString(), QString()},
@@ -108,9 +117,9 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsAndTheKeysOfModels55And57)
             SCOPED_TRACE(c.numero);
             EXPECT_EQ(d100.value(QString::fromLatin1(c.numero)), esperado == 0 ? c.em016 : c.em017);
         }
-        // The CT-e OS: its key only in "017"; TP_CTE and the municipalities in both.
+        // The CT-e OS keeps its key, which the published layout requires for model 67.
         const QString os = d100.value(QStringLiteral("3402"));
-        EXPECT_EQ(campo(os, 10), esperado == 0 ? QString() : kChave67) << os.toStdString();
+        EXPECT_EQ(campo(os, 10), kChave67) << os.toStdString();
         EXPECT_EQ(campo(os, 13), QStringLiteral("0")) << os.toStdString();
         EXPECT_EQ(campo(os, 25), QStringLiteral("5002704")) << os.toStdString();
         // The voided numbers have no children: the line after each is a D100 or the D500.
