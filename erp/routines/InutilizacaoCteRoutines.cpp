@@ -41,17 +41,13 @@ SELECT CODIGO_EMPRESA, SERIE, NUMERO, min(DATA)
         .arg(QString::fromLatin1(empresa), QString::fromLatin1(inicio), QString::fromLatin1(fim));
 }
 
-const TabelaFuncao kDaEmpresa{"KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE",
-                              {"CODIGO_EMPRESA", "SERIE", "NUMERO", "DATA_INUTILIZACAO"},
-                              {"P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL", "P_TIPO"},
-                              3,
-                              sqlNumeros("?1", "?2", "?3")};
+const TabelaFuncao kDaEmpresa { "KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE",
+    { "CODIGO_EMPRESA", "SERIE", "NUMERO", "DATA_INUTILIZACAO" },
+    { "P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL", "P_TIPO" }, 3, sqlNumeros("?1", "?2", "?3") };
 
-const TabelaFuncao kDoPeriodo{"KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE",
-                              {"CODIGO_EMPRESA", "SERIE", "NUMERO", "DATA_INUTILIZACAO"},
-                              {"P_DATA_INICIAL", "P_DATA_FINAL"},
-                              2,
-                              sqlNumeros("NULL", "?1", "?2")};
+const TabelaFuncao kDoPeriodo { "KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE",
+    { "CODIGO_EMPRESA", "SERIE", "NUMERO", "DATA_INUTILIZACAO" }, { "P_DATA_INICIAL", "P_DATA_FINAL" }, 2,
+    sqlNumeros("NULL", "?1", "?2") };
 
 void registerInutilizacaoCteRoutines(sqlite3* db)
 {

@@ -35,8 +35,8 @@ QVariant valor(sqlite3_value* v)
     case SQLITE_NULL:
         return QVariant();
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                          sqlite3_value_bytes(v)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
     }
 }
 
@@ -142,7 +142,7 @@ int filtra(sqlite3_vtab_cursor* c, int idxNum, const char*, int argc, sqlite3_va
             return SQLITE_OK;
     try {
         forEachRow(tabela->db, f.sql, args,
-                   [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
+            [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
     } catch (const std::exception& e) {
         sqlite3_free(tabela->zErrMsg);
         tabela->zErrMsg = sqlite3_mprintf("%s", e.what());
@@ -179,7 +179,7 @@ int idLinha(sqlite3_vtab_cursor* c, sqlite3_int64* rowid)
 
 sqlite3_module modulo()
 {
-    sqlite3_module m{};
+    sqlite3_module m {};
     m.iVersion = 0;
     // xCreate null: eponymous only, no CREATE VIRTUAL TABLE.
     m.xConnect = conecta;
@@ -200,8 +200,10 @@ sqlite3_module modulo()
 void registraTabelaFuncao(sqlite3* db, const TabelaFuncao& funcao)
 {
     static const sqlite3_module m = modulo();
-    if (sqlite3_create_module_v2(db, funcao.nome, &m, const_cast<TabelaFuncao*>(&funcao), nullptr) != SQLITE_OK)
-        throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(funcao.nome));
+    if (sqlite3_create_module_v2(db, funcao.nome, &m, const_cast<TabelaFuncao*>(&funcao), nullptr)
+        != SQLITE_OK)
+        throw ErpError(
+            QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(funcao.nome));
 }
 
 } // namespace erp

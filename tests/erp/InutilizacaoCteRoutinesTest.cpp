@@ -24,7 +24,8 @@ QStringList numeros(ErpHandle& e, const QString& sql)
     kdb::Query q(e.db(), sql);
     for (q.open(); !q.eof(); q.next())
         linhas << QStringLiteral("%1/%2/%3/%4")
-                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString());
     return linhas;
 }
 
@@ -36,20 +37,21 @@ TEST(InutilizacaoCte, NumbersOfTheCompanyOrOfEveryCompanyInThePeriod)
         const char* chamada;
         QStringList esperado;
     } casos[] = {
-        {"KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(1, '2022-03-01', '2022-03-31', 1)",
-         {"1/1/10/2022-03-05", "1/1/11/2022-03-05", "1/1/12/2022-03-05", "1/1/20/2022-03-31"}},
-        {"KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(2, '2022-03-01', '2022-03-31')", {"2/3/7/2022-03-10"}},
-        {"KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE('2022-03-06', '2022-04-30')",
-         {"1/1/20/2022-03-31", "1/1/30/2022-04-01", "1/1/31/2022-04-01", "2/3/7/2022-03-10"}},
-        {"KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(NULL, '2022-03-01', '2022-03-31', 1)", {}},
-        {"KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(1, '2022-03-01')", {}},
-        {"KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE('2022-03-01', NULL)", {}},
+        { "KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(1, '2022-03-01', '2022-03-31', 1)",
+            { "1/1/10/2022-03-05", "1/1/11/2022-03-05", "1/1/12/2022-03-05", "1/1/20/2022-03-31" } },
+        { "KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(2, '2022-03-01', '2022-03-31')", { "2/3/7/2022-03-10" } },
+        { "KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE('2022-03-06', '2022-04-30')",
+            { "1/1/20/2022-03-31", "1/1/30/2022-04-01", "1/1/31/2022-04-01", "2/3/7/2022-03-10" } },
+        { "KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(NULL, '2022-03-01', '2022-03-31', 1)", {} },
+        { "KORVA_FIS.PKG_CTE.PPL_INUTILIZACAO_CTE(1, '2022-03-01')", {} },
+        { "KORVA_MAT.PKG_INUTILIZACAO_CTE.PPL_INUTILIZACAO_CTE('2022-03-01', NULL)", {} },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.chamada);
-        EXPECT_EQ(numeros(e, QStringLiteral("SELECT CODIGO_EMPRESA, SERIE, NUMERO, DATA_INUTILIZACAO FROM %1")
-                                 .arg(QString::fromLatin1(c.chamada))),
-                  c.esperado);
+        EXPECT_EQ(numeros(e,
+                      QStringLiteral("SELECT CODIGO_EMPRESA, SERIE, NUMERO, DATA_INUTILIZACAO FROM %1")
+                          .arg(QString::fromLatin1(c.chamada))),
+            c.esperado);
     }
 }
 

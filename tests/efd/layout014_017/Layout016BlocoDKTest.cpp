@@ -85,7 +85,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
 
     QStringList exporta(const efd::LayoutDef& layout, qsizetype* problemas)
     {
-        return exportaApuracao(db(), layout, 100, dir.file(QStringLiteral("efd%1.txt").arg(layout.codVer)), problemas);
+        return exportaApuracao(
+            db(), layout, 100, dir.file(QStringLiteral("efd%1.txt").arg(layout.codVer)), problemas);
     }
 };
 
@@ -98,18 +99,19 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
         QString em017;
     } casos[] = {
         // Denied: its identification and key in "016", left out in "017".
-        {"3401", QStringLiteral("|D100|0|1||57|04|1||3401|%1||||||||||||||||").arg(kChaveDenegada), QString()},
+        { "3401", QStringLiteral("|D100|0|1||57|04|1||3401|%1||||||||||||||||").arg(kChaveDenegada),
+            QString() },
         // Voided: the identification without the key, also of a document so recorded.
-        {"3408", QStringLiteral("|D100|1|0||57|05|2||3408") + vazios, QString()},
+        { "3408", QStringLiteral("|D100|1|0||57|05|2||3408") + vazios, QString() },
         // The company's own voided numbers of the period.
-        {"3403", QStringLiteral("|D100|1|0||57|05|2||3403") + vazios, QString()},
-        {"3404", QStringLiteral("|D100|1|0||57|05|2||3404") + vazios, QString()},
-        {"3405", QString(), QString()},
-        {"3406", QString(), QString()},
+        { "3403", QStringLiteral("|D100|1|0||57|05|2||3403") + vazios, QString() },
+        { "3404", QStringLiteral("|D100|1|0||57|05|2||3404") + vazios, QString() },
+        { "3405", QString(), QString() },
+        { "3406", QString(), QString() },
     };
-    qsizetype problemas[2] = {-1, -1};
+    qsizetype problemas[2] = { -1, -1 };
     for (const auto& [layout, esperado] :
-         {std::pair{efd::layout016(), 0}, std::pair{efd::layout017(), 1}}) {
+        { std::pair { efd::layout016(), 0 }, std::pair { efd::layout017(), 1 } }) {
         SCOPED_TRACE(layout.codVer.toStdString());
         const QStringList arquivo = exporta(layout, &problemas[esperado]);
         const QHash<QString, QString> d100 = porCampo(arquivo, QStringLiteral("D100"), 9);
@@ -125,7 +127,8 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
         // The voided numbers have no children: the line after each is a D100 or the D500.
         for (qsizetype i = 0; i + 1 < arquivo.size(); ++i)
             if (reg(arquivo[i]) == QLatin1String("D100") && campo(arquivo[i], 6) == QLatin1String("05"))
-                EXPECT_TRUE(reg(arquivo[i + 1]) == QLatin1String("D100") || reg(arquivo[i + 1]) == QLatin1String("D500"))
+                EXPECT_TRUE(reg(arquivo[i + 1]) == QLatin1String("D100")
+                    || reg(arquivo[i + 1]) == QLatin1String("D500"))
                     << arquivo[i + 1].toStdString();
         // One D500 line for the bill whatever its items' accounts.
         int d500 = 0;
@@ -168,8 +171,8 @@ INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM_SUB" (ID_FICHA_TECNICA_ITEM, CODIGO_MA
     QStringList marco(const efd::LayoutDef& layout)
     {
         qsizetype problemas = -1;
-        const QStringList arquivo =
-            exportaApuracao(db(), layout, 40, dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer)), &problemas);
+        const QStringList arquivo = exportaApuracao(
+            db(), layout, 40, dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer)), &problemas);
         EXPECT_EQ(problemas, 0);
         return arquivo;
     }
@@ -204,12 +207,12 @@ TEST_F(Layout016BlocoK, K235NamesTheSubstitutedInputAndBlock0DeclaresIt)
         const char* linha;
         const char* substituto;
     } casos[] = {
-        {"CTF001/TRA001", "DIA001"}, // deboning: the weighed hindquarter
-        {"CTF001/M4009", "EMB090"},  // inputs: the requisitioned vacuum bag
-        {"CTF001/M4010", ""},        // an input without substitute
-        {"DIA001/CAR001", "BOV001"}, // hanging: the carcasses quartered
-        {"FIG001/BOV001", "CAR001"}, // offal: the heads of the month
-        {"CAR001/BOV001", ""},       // offal of a product without a sheet
+        { "CTF001/TRA001", "DIA001" }, // deboning: the weighed hindquarter
+        { "CTF001/M4009", "EMB090" }, // inputs: the requisitioned vacuum bag
+        { "CTF001/M4010", "" }, // an input without substitute
+        { "DIA001/CAR001", "BOV001" }, // hanging: the carcasses quartered
+        { "FIG001/BOV001", "CAR001" }, // offal: the heads of the month
+        { "CAR001/BOV001", "" }, // offal of a product without a sheet
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
@@ -228,19 +231,21 @@ TEST_F(Layout016BlocoK, K235NamesTheSubstitutedInputAndBlock0DeclaresIt)
 // lines in both layouts.
 TEST_F(Layout016BlocoK, BlocksGAndHAreThoseOf017)
 {
-    for (const int comInventario : {0, 1}) {
+    for (const int comInventario : { 0, 1 }) {
         QStringList blocos[2];
         int i = 0;
-        for (const efd::LayoutDef& layout : {efd::layout016(), efd::layout017()}) {
-            const QString caminho = dir.file(QStringLiteral("gh%1%2.txt").arg(layout.codVer).arg(comInventario));
+        for (const efd::LayoutDef& layout : { efd::layout016(), efd::layout017() }) {
+            const QString caminho
+                = dir.file(QStringLiteral("gh%1%2.txt").arg(layout.codVer).arg(comInventario));
             for (const QString& l : exportaApuracao(db(), layout, 22003, caminho, nullptr,
-                                                    comInventario == 1 ? QDate(2021, 12, 31) : QDate()))
+                     comInventario == 1 ? QDate(2021, 12, 31) : QDate()))
                 if (l.startsWith(QLatin1String("|G")) || l.startsWith(QLatin1String("|H")))
                     blocos[i] << l;
             ++i;
         }
         SCOPED_TRACE(comInventario);
-        EXPECT_TRUE(blocos[0].contains(QStringLiteral("|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,00|")))
+        EXPECT_TRUE(blocos[0].contains(
+            QStringLiteral("|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,00|")))
             << blocos[0].join(u'\n').toStdString();
         EXPECT_EQ(blocos[0].contains(QStringLiteral("|H005|31122021|19500,00|01|")), comInventario == 1)
             << blocos[0].join(u'\n').toStdString();
@@ -255,12 +260,14 @@ TEST_F(Layout016BlocoK, BlocksGAndHAreThoseOf017)
 TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
 {
     qsizetype problemas = -1;
-    const QStringList arquivo =
-        exportaApuracao(db(), efd::layout016(), 22003, dir.file(QStringLiteral("marco2022.txt")), &problemas);
+    const QStringList arquivo = exportaApuracao(
+        db(), efd::layout016(), 22003, dir.file(QStringLiteral("marco2022.txt")), &problemas);
     EXPECT_EQ(problemas, 0);
     const QHash<QString, QString> d100 = porCampo(arquivo, QStringLiteral("D100"), 9);
-    EXPECT_EQ(d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|1||1201") + QString(17, u'|'));
-    EXPECT_EQ(d100.value(QStringLiteral("1202")), QStringLiteral("|D100|1|0||57|05|1||1202") + QString(17, u'|'));
+    EXPECT_EQ(
+        d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|1||1201") + QString(17, u'|'));
+    EXPECT_EQ(
+        d100.value(QStringLiteral("1202")), QStringLiteral("|D100|1|0||57|05|1||1202") + QString(17, u'|'));
     const QString cte = d100.value(QStringLiteral("8802"));
     const std::string chave = campo(cte, 10).toStdString();
     ASSERT_TRUE(statereg::ChaveAcessoValida(chave)) << cte.toStdString();
@@ -272,7 +279,8 @@ TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
     EXPECT_EQ(QString::fromStdString(std::string(k->numero)).toInt(), 8802);
     EXPECT_EQ(std::string(k->emitente), "61186888000193");
     EXPECT_TRUE(porCampo(arquivo, QStringLiteral("D500"), 9).contains(QStringLiteral("123789")));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|K235|14032022|M4233|12,000000|TRI022|"))) << arquivo.join(u'\n').toStdString();
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|K235|14032022|M4233|12,000000|TRI022|")))
+        << arquivo.join(u'\n').toStdString();
     EXPECT_TRUE(porCampo(arquivo, QStringLiteral("0200"), 2).contains(QStringLiteral("TRI022")));
 }
 
