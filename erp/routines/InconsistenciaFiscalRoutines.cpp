@@ -17,12 +17,14 @@
 // 2 "Contigencia", 3 "SCAN", 4 "DPEC", 5 "FS-DA", 6 "SVC-AN", 7 "SVC-RS",
 // 9 "Off-line"; any other value as stored. Every row is of the "ICMS/IPI"
 // assessment (APURACAO).
+#include "FuncaoTabela.h"
 #include "Session.h"
-#include "TabelaFuncao.h"
 
 namespace erp {
 
 namespace {
+
+constexpr const char* kNome = "KORVA_FIS.PKG_INCONSISTENCIA_FISCAL.PPL_INCONSISTENCIA_FISCAL";
 
 // ?1 company, ?2 first day, ?3 last day, ?4 consolidation. The CASE lists are
 // the stand-in's names of the pending states and of the issue forms.
@@ -63,19 +65,15 @@ SELECT D.TIPO,
           min(date(CASE D.ORDEM WHEN 1 THEN D.DATA_EMISSAO ELSE D.DATA_SAIDA_ENTRADA END)), D.NUMERO
 )SQL";
 
-// The four arguments follow the visible columns as hidden columns; without
-// company or dates no rows.
-const TabelaFuncao kFuncao{
-    "KORVA_FIS.PKG_INCONSISTENCIA_FISCAL.PPL_INCONSISTENCIA_FISCAL",
-    {"TIPO", "ORIGEM", "CODIGO_EMPRESA", "BLOCO_EFD", "PDV", "MODELO", "ESPECIE", "SERIE", "DOCUMENTO",
-     "FORMA_EMISSAO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "SITUACAO", "DESCRICAO_INCONSISTENCIA", "APURACAO"},
-    {"P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL", "P_CONSOLIDAR_EMPRESA_CNPJ"},
-    3,
-    QString::fromUtf8(kSql)};
-
 void registerInconsistenciaFiscalRoutines(sqlite3* db)
 {
-    registraTabelaFuncao(db, kFuncao);
+    registraFuncaoTabela(db, {kNome,
+                              {"TIPO", "ORIGEM", "CODIGO_EMPRESA", "BLOCO_EFD", "PDV", "MODELO", "ESPECIE", "SERIE",
+                               "DOCUMENTO", "FORMA_EMISSAO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "SITUACAO",
+                               "DESCRICAO_INCONSISTENCIA", "APURACAO"},
+                              {"P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL", "P_CONSOLIDAR_EMPRESA_CNPJ"},
+                              3,
+                              kSql});
 }
 
 const RoutineRegistration regInconsistenciaFiscalRoutines(&registerInconsistenciaFiscalRoutines);

@@ -3,6 +3,7 @@
 // published layout asks for it; K235 names the input a consumed item
 // substitutes, and block 0 declares it. Where "016" has no file of its own
 // (D500 one line a bill, blocks G and H) both layouts write the same.
+#include "Demo2022.h"
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
@@ -145,12 +146,11 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
 // for the forequarter and the vacuum bag for a shrink bag (a product of its
 // own, nowhere else in the file); the liver's lets the bull stand in for the
 // carcass; the forequarter's sheet names the carcass's material for the bull.
-class Layout016BlocoK : public FrameworkFixture {
+class Layout016BlocoK : public Demo2022 {
 protected:
     void SetUp() override
     {
-        FrameworkFixture::SetUp();
-        demo::criaDemo(handle());
+        Demo2022::SetUp();
         const QDateTime maio(QDate(2023, 5, 10), QTime(9, 0));
         demo::apuraEFecha(db(), 40, maio, maio);
         script(QStringLiteral(R"SQL(
@@ -177,7 +177,6 @@ INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM_SUB" (ID_FICHA_TECNICA_ITEM, CODIGO_MA
         return arquivo;
     }
 
-    TempDir dir;
 };
 
 // Every K235 line of "016" with its order's item: COD_ITEM -> COD_INS_SUBST.

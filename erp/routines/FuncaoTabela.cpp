@@ -1,10 +1,10 @@
-#include "TabelaFuncao.h"
+#include "FuncaoTabela.h"
 
 #include "Session.h"
 
 #include <erp/ErpDatabase.h>
 
-#include <sqlite3.h>
+#include <QVariant>
 
 namespace erp {
 
@@ -12,7 +12,7 @@ namespace {
 
 struct Tabela : sqlite3_vtab {
     sqlite3* db = nullptr;
-    const TabelaFuncao* funcao = nullptr;
+    const FuncaoTabela* funcao = nullptr;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -20,9 +20,9 @@ struct Cursor : sqlite3_vtab_cursor {
     std::size_t atual = 0;
 };
 
-int numColunas(const sqlite3_vtab* vt)
+const FuncaoTabela& funcaoDe(sqlite3_vtab* vt)
 {
-    return int(static_cast<const Tabela*>(vt)->funcao->colunas.size());
+    return *static_cast<Tabela*>(vt)->funcao;
 }
 
 QVariant valor(sqlite3_value* v)
@@ -56,13 +56,13 @@ void resultado(sqlite3_context* ctx, const QVariant& v)
 
 int conecta(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char**)
 {
-    const auto* funcao = static_cast<const TabelaFuncao*>(aux);
+    const auto* funcao = static_cast<const FuncaoTabela*>(aux);
     QByteArray ddl = "CREATE TABLE x(";
     for (const char* c : funcao->colunas)
         ddl += QByteArray(c) + ", ";
-    const std::size_t n = funcao->argumentos.size();
-    for (std::size_t i = 0; i < n; ++i)
-        ddl += QByteArray(funcao->argumentos[i]) + (i + 1 < n ? " HIDDEN, " : " HIDDEN)");
+    for (std::size_t i = 0; i < funcao->argumentos.size(); ++i)
+        ddl += QByteArray(funcao->argumentos[i])
+            + (i + 1 < funcao->argumentos.size() ? " HIDDEN, " : " HIDDEN)");
     const int rc = sqlite3_declare_vtab(db, ddl.constData());
     if (rc != SQLITE_OK)
         return rc;
@@ -83,14 +83,14 @@ int desconecta(sqlite3_vtab* vt)
 // which of them were given, in column order.
 int melhorIndice(sqlite3_vtab* vt, sqlite3_index_info* info)
 {
-    const TabelaFuncao& f = *static_cast<Tabela*>(vt)->funcao;
-    const int visiveis = numColunas(vt);
-    const int nArgs = int(f.argumentos.size());
-    std::vector<int> restricao(std::size_t(nArgs), -1);
+    const FuncaoTabela& funcao = funcaoDe(vt);
+    const int visiveis = int(funcao.colunas.size());
+    const int argumentos = int(funcao.argumentos.size());
+    std::vector<int> restricao(std::size_t(argumentos), -1);
     for (int i = 0; i < info->nConstraint; ++i) {
         const auto& c = info->aConstraint[i];
         const int arg = c.iColumn - visiveis;
-        if (arg < 0 || arg >= nArgs || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
+        if (arg < 0 || arg >= argumentos || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
             continue;
         // An argument that depends on another table of the join: another plan.
         if (!c.usable)
@@ -99,7 +99,7 @@ int melhorIndice(sqlite3_vtab* vt, sqlite3_index_info* info)
     }
     int mascara = 0;
     int posicao = 0;
-    for (int arg = 0; arg < nArgs; ++arg) {
+    for (int arg = 0; arg < argumentos; ++arg) {
         const int i = restricao[std::size_t(arg)];
         if (i < 0)
             continue;
@@ -107,9 +107,9 @@ int melhorIndice(sqlite3_vtab* vt, sqlite3_index_info* info)
         info->aConstraintUsage[i].omit = 1;
         mascara |= 1 << arg;
     }
-    const int todos = (1 << f.obrigatorios) - 1;
+    const int obrigatorios = (1 << funcao.obrigatorios) - 1;
     info->idxNum = mascara;
-    info->estimatedCost = (mascara & todos) == todos ? 100.0 : 1e9;
+    info->estimatedCost = (mascara & obrigatorios) == obrigatorios ? 100.0 : 1e9;
     info->estimatedRows = 100;
     return SQLITE_OK;
 }
@@ -132,16 +132,16 @@ int filtra(sqlite3_vtab_cursor* c, int idxNum, const char*, int argc, sqlite3_va
     cursor->linhas.clear();
     cursor->atual = 0;
     auto* tabela = static_cast<Tabela*>(c->pVtab);
-    const TabelaFuncao& f = *tabela->funcao;
+    const FuncaoTabela& funcao = *tabela->funcao;
     QVariantList args;
     int proximo = 0;
-    for (int arg = 0; arg < int(f.argumentos.size()); ++arg)
+    for (int arg = 0; arg < int(funcao.argumentos.size()); ++arg)
         args << ((idxNum & (1 << arg)) && proximo < argc ? valor(argv[proximo++]) : QVariant());
-    for (int arg = 0; arg < f.obrigatorios; ++arg)
+    for (int arg = 0; arg < funcao.obrigatorios; ++arg)
         if (args[arg].isNull())
             return SQLITE_OK;
     try {
-        forEachRow(tabela->db, f.sql, args,
+        forEachRow(tabela->db, QString::fromUtf8(funcao.sql), args,
             [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
     } catch (const std::exception& e) {
         sqlite3_free(tabela->zErrMsg);
@@ -166,8 +166,9 @@ int fim(sqlite3_vtab_cursor* c)
 int coluna(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int i)
 {
     const auto* cursor = static_cast<Cursor*>(c);
+    const int visiveis = int(funcaoDe(c->pVtab).colunas.size());
     // The hidden columns read back as Null: the arguments are not kept.
-    resultado(ctx, i < numColunas(c->pVtab) ? cursor->linhas[cursor->atual].value(i) : QVariant());
+    resultado(ctx, i < visiveis ? cursor->linhas[cursor->atual].value(i) : QVariant());
     return SQLITE_OK;
 }
 
@@ -197,10 +198,13 @@ sqlite3_module modulo()
 
 } // namespace
 
-void registraTabelaFuncao(sqlite3* db, const TabelaFuncao& funcao)
+void registraFuncaoTabela(sqlite3* db, const FuncaoTabela& funcao)
 {
     static const sqlite3_module m = modulo();
-    if (sqlite3_create_module_v2(db, funcao.nome, &m, const_cast<TabelaFuncao*>(&funcao), nullptr)
+    // The module keeps its own copy of the definition for the connection's life.
+    auto* copia = new FuncaoTabela(funcao);
+    if (sqlite3_create_module_v2(
+            db, funcao.nome, &m, copia, [](void* p) { delete static_cast<FuncaoTabela*>(p); })
         != SQLITE_OK)
         throw ErpError(
             QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(funcao.nome));

@@ -1,0 +1,31 @@
+#include "Demo2022.h"
+
+#include "Fixture017.h"
+
+#include <assessment/demo/ApuracoesDemo.h>
+#include <efd/layout014_017/LeiautesEFD.h>
+
+#include <db/Query.h>
+
+void Demo2022::SetUp()
+{
+    FrameworkFixture::SetUp();
+    demo::criaDemo(handle());
+}
+
+QStringList Demo2022::exporta(int id, std::function<efd::LayoutDef()> dado)
+{
+    kdb::Query a(db(),
+        QStringLiteral("SELECT substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
+                       "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
+    a.setParam(QStringLiteral("ID"), id);
+    a.open();
+    versao = a.field(QStringLiteral("V")).asString();
+    a.close();
+    const auto leiaute = dado ? dado : efd::leiauteEFD(versao);
+    if (!leiaute) {
+        ADD_FAILURE() << "no layout " << versao.toStdString();
+        return {};
+    }
+    return exportaApuracao(db(), leiaute(), id, dir.file(QStringLiteral("efd%1.txt").arg(id)), &problemas);
+}
