@@ -1,0 +1,3 @@
+-- Item rows of "013": no transport entries with DIFAL (the layout writes no
+-- D197 to name their items).
+/*REPLACE TRANSPORTE_DIFAL*//*END*/
