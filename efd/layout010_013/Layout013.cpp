@@ -15,6 +15,8 @@ LayoutDef layout013()
     LayoutDef l = layout014().patched(QStringLiteral("013"), pastaSql013());
     l.windowClass = QStringLiteral("TF_ExportacaoEFD301");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.1");
+    // The inventory editor's grid without the stock's owner (its rows keep it).
+    l.editor.ownershipColumns = false;
 
     // Table 013: C500, G130, G140, 1010 and 1391 shorter; registers of 2020
     // on absent. It still lists 0205, D197, E112, E113, E115 and 1110, which
