@@ -9,8 +9,6 @@
 #include <statereg/FiscalIds.h>
 #include <support/QtPrinters.h>
 
-#include <QRegularExpression>
-
 namespace {
 
 using Demo2019Test = Demo2022;
@@ -26,8 +24,7 @@ TEST_F(Demo2019Test, March2019PassesTheChecksOfLayout013)
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout013().fields), QStringList());
     EXPECT_EQ(problemas, 0);
 
-    const auto comInicio = [&](const char* inicio) { return arquivo.filter(QRegularExpression(
-                                                         u'^' + QRegularExpression::escape(QString::fromLatin1(inicio)))); };
+    const auto comInicio = [&](const char* inicio) { return filtradas(arquivo, {QString::fromLatin1(inicio)}); };
     // Debit 2 568,00; credits 828,00 and the chamber's 57 600,00; IPI 350,00.
     EXPECT_EQ(comInicio("|E110|"),
               QStringList{QStringLiteral(
