@@ -518,13 +518,12 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
     mostraCarimbo(dief, usuario, dataHora);
 }
 
-// Stamps that are stored already, into the row without writing them again.
+// Stamps that are stored already, into the row without writing them again
+// (the row's own changes were saved before the export).
 void TF_ApuracaoIcmsIPIDetalheArquivos::mostraCarimbo(const Declaracao& declaracao, const QString& usuario,
                                                       const QString& dataHora)
 {
     kdb::Dataset& row = janela_->linha();
-    if (row.updatesPending())
-        return; // changes of the user's own: the row keeps them, the stamps show when it is read again
     if (!janela_->editando())
         row.edit();
     row.setField(declaracao.colunaUsuario, usuario);
