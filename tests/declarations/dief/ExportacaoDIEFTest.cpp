@@ -638,27 +638,48 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1102' WHERE ID_NOTA_FISCAL = 11
 
 namespace {
 
+// Our connection and another user's on one database file of the group.
+class ExportacaoDIEFDoisUsuarios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+        outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+        erp::setUser(nosso, QStringLiteral("FISCAL"));
+        erp::execScript(nosso, dadosDoGrupo());
+        db.adopt(nosso);
+    }
+    void TearDown() override
+    {
+        db.dropHandle();
+        sqlite3_close_v2(nosso);
+        sqlite3_close_v2(outro);
+    }
+    // The other user begins writing (and holds the write lock until it ends).
+    bool outroEscreve()
+    {
+        return sqlite3_exec(outro,
+                   "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
+                   "WHERE ID_APURACAO_ICMS = 499",
+                   nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    }
+
+    TempDir banco;
+    TempDir alvo;
+    sqlite3* nosso = nullptr;
+    sqlite3* outro = nullptr;
+    kdb::Connection db;
+};
+
 // Two users on one database file: the other user's transaction holds the
 // write lock, not yet committed, when ours generates the DIEF. After the
 // wait the generation fails with the error window's words in the user's
 // language (not SQLite's), the header is not stored and no file is left in
 // the target's folder, not even a temporary one.
-TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
+TEST_F(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
 {
-    TempDir banco;
-    TempDir alvo;
-    sqlite3* nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    sqlite3* outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    erp::setUser(nosso, QStringLiteral("FISCAL"));
-    erp::execScript(nosso, dadosDoGrupo());
-    kdb::Connection db;
-    db.adopt(nosso);
-    ASSERT_EQ(sqlite3_exec(outro,
-                  "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
-                  "WHERE ID_APURACAO_ICMS = 499",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK)
-        << sqlite3_errmsg(outro);
+    ASSERT_TRUE(outroEscreve()) << sqlite3_errmsg(outro);
     sqlite3_busy_timeout(nosso, 50); // the length of the wait is not what is tested
 
     const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
@@ -689,9 +710,6 @@ TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
     EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
                                               "WHERE ID_APURACAO_ICMS = 500"))
                     .isNull());
-    db.dropHandle();
-    sqlite3_close_v2(nosso);
-    sqlite3_close_v2(outro);
 }
 
 // Answers every message as the scripted dialogs do and runs `aoMostrar`
@@ -715,16 +733,8 @@ public:
 // committed, with everything of it. A store that fails leaves nothing of
 // the unit: no header, no copy, no stamps, the earlier file as it was and no
 // temporary beside it.
-TEST(ExportacaoDIEFDoisUsuarios, CabecalhoArquivoECarimbosNumaSoUnidade)
+TEST_F(ExportacaoDIEFDoisUsuarios, CabecalhoArquivoECarimbosNumaSoUnidade)
 {
-    TempDir banco;
-    TempDir alvo;
-    sqlite3* nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    sqlite3* outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    erp::setUser(nosso, QStringLiteral("FISCAL"));
-    erp::execScript(nosso, dadosDoGrupo());
-    kdb::Connection db;
-    db.adopt(nosso);
     sqlite3_busy_timeout(nosso, 50);
     const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
     const auto grava = [&](const QByteArray& conteudo) {
@@ -778,12 +788,7 @@ TEST(ExportacaoDIEFDoisUsuarios, CabecalhoArquivoECarimbosNumaSoUnidade)
         DialogosComAcao* d = dialogos.get();
         d->inicio = QStringLiteral("Arquivo DIEF gerado com sucesso!");
         d->aoMostrar = [&] {
-            EXPECT_EQ(sqlite3_exec(outro,
-                          "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
-                          "WHERE ID_APURACAO_ICMS = 499",
-                          nullptr, nullptr, nullptr),
-                SQLITE_OK)
-                << sqlite3_errmsg(outro);
+            EXPECT_TRUE(outroEscreve()) << sqlite3_errmsg(outro);
         };
         auto anteriores = dialogs::setProvider(std::move(dialogos));
         dief::ExportacaoDIEF run(
@@ -802,9 +807,6 @@ TEST(ExportacaoDIEFDoisUsuarios, CabecalhoArquivoECarimbosNumaSoUnidade)
     EXPECT_EQ(gravado("USUARIO_GERACAO_DIEF").toString(), QStringLiteral("FISCAL"));
     EXPECT_EQ(gravado("NOME_CONTADOR_DIEF").toString(), cabecalhoDaContadora().nomeContador);
     ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-    db.dropHandle();
-    sqlite3_close_v2(nosso);
-    sqlite3_close_v2(outro);
 }
 
 } // namespace
