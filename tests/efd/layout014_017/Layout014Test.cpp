@@ -5,6 +5,7 @@
 #include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
+#include <efd/frame/RunContext.h>
 #include <efd/layout014_017/Layout014.h>
 #include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
@@ -52,9 +53,12 @@ TEST(Layout014, QueryDifferences)
     const efd::LayoutDef l015 = efd::layout015();
     EXPECT_TRUE(l015.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("THEN 'K290'")));
     EXPECT_FALSE(l014.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("'K290'")));
-    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS"}) {
-        EXPECT_TRUE(l015.querySql(QString::fromLatin1(q)).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
-        EXPECT_FALSE(l014.querySql(QString::fromLatin1(q)).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+    // No joint-production condition in any query of block K.
+    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS#K230", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL",
+             "Q_RegistroMIUDOS#K235", "Q_RegistroK235_Insumos", "Q_RegistroRETORNOS#K255"}) {
+        const QString consulta = QString::fromLatin1(q);
+        EXPECT_TRUE(efd::layoutSql(l015, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+        EXPECT_FALSE(efd::layoutSql(l014, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
     }
     const QString d197 = l014.querySql(QStringLiteral("Q_RegistroD197"));
     EXPECT_TRUE(d197.contains(QStringLiteral("'MS70000002'")));

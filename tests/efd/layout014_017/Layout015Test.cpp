@@ -143,6 +143,12 @@ TEST(Layout015, QueryDifferences)
         {"Q_Inscricao_0150", "PR.CPF_CNPJ = EN.CPF_CNPJ", "NF.INSCRICAO_ESTADUAL_DESTINATARIO"},
         {"Q_RegistroC113", "KORVA_NFE.NOTA_FISCAL_DEVOLUCAO D", "IFNULL(D.CODIGO_EMPRESA"},
         {"Q_Registro0220", "COM_FATOR = 1", ":CODIGO_MATERIAL\n ORDER BY"},
+        // K235's DT_SAIDA without the range's first day as its floor (no row
+        // of the range lies before it, so no run shows it).
+        {"Q_RegistroK235_DESOSSA", "SELECT P.DATA DT_SAIDA", "max(P.DATA, date(:DATA_INICIAL))"},
+        {"Q_RegistroK235_TENDAL", "SELECT MAX(L.DATA) DT_SAIDA", "max(MAX(L.DATA), date(:DATA_INICIAL))"},
+        {"Q_RegistroK235_Insumos", "SELECT MAX(date(R.DATA_ATENDIMENTO)) DT_SAIDA",
+            "max(MAX(date(R.DATA_ATENDIMENTO)), date(:DATA_INICIAL))"},
     };
     for (const auto& c : casos) {
         const QString q = QString::fromLatin1(c.consulta);
@@ -152,6 +158,16 @@ TEST(Layout015, QueryDifferences)
         EXPECT_TRUE(b.contains(y)) << c.consulta;
         EXPECT_FALSE(a.contains(y)) << c.consulta;
     }
+}
+
+// The offal query's K235 section has DT_SAIDA without the floor; K292's keeps it.
+TEST(Layout015, OffalDatesOfK235AndK292)
+{
+    const efd::LayoutDef l015 = efd::layout015();
+    const QString piso = QStringLiteral("max(IFNULL(T.DATA, date(:DATA_INICIAL)), date(:DATA_INICIAL))");
+    EXPECT_FALSE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
+    EXPECT_TRUE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K292")).contains(piso));
+    EXPECT_TRUE(efd::layoutSql(efd::layout016(), QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
 }
 
 class Demo2021Test : public Demo2022 {
