@@ -6,10 +6,8 @@
 // joint orders as ordinary ones, with their consumption, and reads quartered
 // lots and requisitions without a production table.
 #include "Demo2022.h"
-#include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
-#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/layout014_017/Layout014.h>
 #include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
@@ -28,8 +26,7 @@ protected:
     void SetUp() override
     {
         Demo2022::SetUp();
-        const QDateTime maio(QDate(2023, 5, 10), QTime(9, 0));
-        demo::apuraEFecha(db(), 40, maio, maio);
+        fechaPlanta();
         script(QStringLiteral(R"SQL(
 INSERT INTO "KORVA_PCP.GRUPO_MATERIA_PRIMA" (ID_GRUPO, CODIGO_PRODUTO) VALUES (42, 'CTF001');
 INSERT INTO "KORVA_PEC.PESAGEM_DESOSSA" (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO,
@@ -47,13 +44,11 @@ INSERT INTO "KORVA_PCP.QUARTEIO" (ID_QUARTEIO, ID_CARCACA_PESAGEM, ID_LOTE_ENTRA
 )SQL"));
     }
 
-    QStringList marco(const efd::LayoutDef& layout)
+    QStringList marco(std::function<efd::LayoutDef()> layout)
     {
-        qsizetype n = -1;
-        const QStringList arquivo
-            = exportaApuracao(db(), layout, 40, dir.file(QStringLiteral("k%1.txt").arg(layout.codVer)), &n);
-        EXPECT_EQ(n, 0);
-        EXPECT_EQ(verificaLeiaute(arquivo, layout.fields), QStringList());
+        const QStringList arquivo = exporta(40, layout);
+        EXPECT_EQ(problemas, 0);
+        EXPECT_EQ(verificaLeiaute(arquivo, layout().fields), QStringList());
         return arquivo;
     }
 };
@@ -68,7 +63,8 @@ QHash<QString, QString> consumos(const QStringList& arquivo)
         if (reg == QLatin1String("K230"))
             ordem = l.section(u'|', 5, 5);
         else if (reg == QLatin1String("K235"))
-            k235.insert(ordem + u'/' + l.section(u'|', 3, 3), l.section(u'|', 2, 2) + u'|' + l.section(u'|', 4, 5));
+            k235.insert(
+                ordem + u'/' + l.section(u'|', 3, 3), l.section(u'|', 2, 2) + u'|' + l.section(u'|', 4, 5));
     }
     return k235;
 }
@@ -76,8 +72,8 @@ QHash<QString, QString> consumos(const QStringList& arquivo)
 // Each line by layout: "" where the layout writes none.
 TEST_F(Layout015BlocoK, K235ByLayout)
 {
-    const QHash<QString, QString> k[] = {
-        consumos(marco(efd::layout016())), consumos(marco(efd::layout015())), consumos(marco(efd::layout014()))};
+    const QHash<QString, QString> k[] = { consumos(marco(efd::layout016)), consumos(marco(efd::layout015)),
+        consumos(marco(efd::layout014)) };
     const struct {
         const char* linha;
         const char* em016;
@@ -85,23 +81,23 @@ TEST_F(Layout015BlocoK, K235ByLayout)
         const char* em014;
     } casos[] = {
         // acém: no technical sheet, so neither deboning nor inputs in "015"
-        {"ACM001/CTF001", "09032023|12,580645|", "", ""},
-        {"ACM001/M4009", "09032023|1040,000000|", "", ""},
+        { "ACM001/CTF001", "09032023|12,580645|", "", "" },
+        { "ACM001/M4009", "09032023|1040,000000|", "", "" },
         // contrafilé: its own weighed lot among its raw materials ("014":
         // the joint order's weighed hindquarter shares the split)
-        {"CTF001/CTF001", "", "09032023|9,183673|", "09032023|8,333333|"},
-        {"CTF001/TRA001", "29032023|203,125000|", "29032023|198,979592|", "29032023|222,222222|"},
+        { "CTF001/CTF001", "", "09032023|9,183673|", "09032023|8,333333|" },
+        { "CTF001/TRA001", "29032023|203,125000|", "29032023|198,979592|", "29032023|222,222222|" },
         // offal: the forequarter's weighing (no sheet) leaves the yield weight
-        {"CAR001/BOV001", "21032023|27,920186|", "21032023|29,647386|", "21032023|29,647386|"},
-        {"FIG001/BOV001", "21032023|0,292758|", "21032023|0,346084|", "21032023|0,346084|"},
+        { "CAR001/BOV001", "21032023|27,920186|", "21032023|29,647386|", "21032023|29,647386|" },
+        { "FIG001/BOV001", "21032023|0,292758|", "21032023|0,346084|", "21032023|0,346084|" },
         // hanging: the lot whose table is gone counts in "014"
-        {"DIA001/CAR001", "08032023|2400,000000|", "08032023|2400,000000|", "08032023|2520,000000|"},
+        { "DIA001/CAR001", "08032023|2400,000000|", "08032023|2400,000000|", "08032023|2520,000000|" },
         // inputs: the salt requisitioned without a table, in "014"
-        {"CTF001/M4011", "", "", "09032023|5,000000|"},
+        { "CTF001/M4011", "", "", "09032023|5,000000|" },
         // the joint order of tallow and bone meal: K230 with its consumption in "014"
-        {"SEB001/M4011", "", "", "15032023|15,000000|"},
-        {"SEB001/TRA001", "", "", "15032023|380,000000|"},
-        {"FAR001/TRA001", "", "", "15032023|610,000000|"},
+        { "SEB001/M4011", "", "", "15032023|15,000000|" },
+        { "SEB001/TRA001", "", "", "15032023|380,000000|" },
+        { "FAR001/TRA001", "", "", "15032023|610,000000|" },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
