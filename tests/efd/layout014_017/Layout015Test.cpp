@@ -261,7 +261,7 @@ TEST_F(Demo2021Test, MarchesOf2021And2020ReachEveryFamily)
         for (const QString& l : c.linhas)
             EXPECT_TRUE(arquivo.contains(l)) << l.toStdString();
         // The components follow their product's 0200.
-        const qsizetype componente = arquivo.indexOf(QRegularExpression(QStringLiteral("^\\|0210\\|")));
+        const qsizetype componente = arquivo.indexOf(QRegularExpression(QStringLiteral("\\|0210\\|.*")));
         ASSERT_GT(componente, 0);
         EXPECT_TRUE(arquivo[componente - 1].startsWith(QStringLiteral("|0200|"))) << arquivo[componente - 1].toStdString();
         EXPECT_EQ(campos(arquivo[componente - 1]).value(6), QStringLiteral("04"));
