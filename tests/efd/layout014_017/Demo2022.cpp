@@ -13,6 +13,12 @@ void Demo2022::SetUp()
     demo::criaDemo(handle());
 }
 
+void Demo2022::fechaPlanta()
+{
+    const QDateTime maio(QDate(2023, 5, 10), QTime(9, 0));
+    demo::apuraEFecha(db(), 40, maio, maio);
+}
+
 QStringList Demo2022::exporta(int id, std::function<efd::LayoutDef()> dado)
 {
     kdb::Query a(db(),

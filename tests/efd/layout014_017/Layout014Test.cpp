@@ -5,6 +5,7 @@
 #include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
+#include <efd/frame/RunContext.h>
 #include <efd/layout014_017/Layout014.h>
 #include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
@@ -52,9 +53,12 @@ TEST(Layout014, QueryDifferences)
     const efd::LayoutDef l015 = efd::layout015();
     EXPECT_TRUE(l015.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("THEN 'K290'")));
     EXPECT_FALSE(l014.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("'K290'")));
-    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS"}) {
-        EXPECT_TRUE(l015.querySql(QString::fromLatin1(q)).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
-        EXPECT_FALSE(l014.querySql(QString::fromLatin1(q)).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+    // No joint-production condition in any query of block K.
+    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS#K230", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL",
+             "Q_RegistroMIUDOS#K235", "Q_RegistroK235_Insumos", "Q_RegistroRETORNOS#K255"}) {
+        const QString consulta = QString::fromLatin1(q);
+        EXPECT_TRUE(efd::layoutSql(l015, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+        EXPECT_FALSE(efd::layoutSql(l014, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
     }
     const QString d197 = l014.querySql(QStringLiteral("Q_RegistroD197"));
     EXPECT_TRUE(d197.contains(QStringLiteral("'MS70000002'")));
@@ -89,6 +93,36 @@ TEST_F(Demo2020Test, March2020PassesTheChecksOfLayout014)
     const QStringList grupo = exporta(20003, efd::layout016);
     EXPECT_TRUE(grupo.filter(QStringLiteral("|C100|1|0|4101|55|00|1|651|")).size() == 1)
         << grupo.filter(QStringLiteral("|C100|")).join(u'\n').toStdString();
+}
+
+// A freight the company issues (a CT-e whose item lines are not written) with
+// FUNDERSUL and a book observation: D197 names its service item, which 0200
+// declares by 0200's FUNDERSUL condition for exits.
+TEST_F(Demo2020Test, FundersulOfATransportExitDeclaresItsItem)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, DESCRICAO) VALUES (20701, 'Fretes de gado');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD,
+  DATA_CADASTRO) VALUES (20701, 'Frete de gado', 'P', 'UN', 9, '2019-01-01');
+INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
+  DATA_CADASTRO) VALUES ('FRT207', 20701, 20701, 'Frete de gado', 'UN', '2019-01-01');
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, NUMERO,
+  SERIE, MODELO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, COD_SIT, SITUACAO_NFE, REGISTRO_EFD, GERAREGISTROITEM,
+  ID_ENTIDADE, UF, CODIGO_MUNICIPIO, CFOP, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_CONTABIL,
+  VALOR_TOTAL, MODALIDADE_FRETE, CODIGO_MATERIAL, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, VALOR_FUNDERSUL,
+  ID_CATEGORIA) VALUES
+  (1, 200701, 200701, 1, '701', '1', '57', '2020-03-19', '2020-03-19', '00', 'A', 'D100', 0, 4101, 'MS', 5002704,
+   '5353', '040', 0, 0, 0, 300, 300, '0', 20701, 'FRT207', 'Frete de gado', 'UN', 4.5, 20701);
+INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO, CODIGO_MUNICIPIO_INICIO,
+  CODIGO_MUNICIPIO_FIM) VALUES (200701, 200701, '50200311222333000181570010000007011000007014', 5002704, 5002704);
+INSERT INTO "KORVA_FIS.OBSERVACAO_LIVRO" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO) VALUES
+  (200701, 200701, 'FUNDERSUL sobre o frete de gado');
+)SQL"));
+    const QStringList arquivo = exporta(20003);
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|D197|MS70000002||FRT207|0,00|0,00|4,50|0,00|")))
+        << arquivo.filter(QStringLiteral("|D1")).join(u'\n').toStdString();
+    EXPECT_EQ(arquivo.filter(QStringLiteral("|0200|FRT207|")).size(), 1);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout014().fields), QStringList());
 }
 
 } // namespace

@@ -143,6 +143,12 @@ TEST(Layout015, QueryDifferences)
         {"Q_Inscricao_0150", "PR.CPF_CNPJ = EN.CPF_CNPJ", "NF.INSCRICAO_ESTADUAL_DESTINATARIO"},
         {"Q_RegistroC113", "KORVA_NFE.NOTA_FISCAL_DEVOLUCAO D", "IFNULL(D.CODIGO_EMPRESA"},
         {"Q_Registro0220", "COM_FATOR = 1", ":CODIGO_MATERIAL\n ORDER BY"},
+        // K235's DT_SAIDA without the range's first day as its floor (no row
+        // of the range lies before it, so no run shows it).
+        {"Q_RegistroK235_DESOSSA", "SELECT P.DATA DT_SAIDA", "max(P.DATA, date(:DATA_INICIAL))"},
+        {"Q_RegistroK235_TENDAL", "SELECT MAX(L.DATA) DT_SAIDA", "max(MAX(L.DATA), date(:DATA_INICIAL))"},
+        {"Q_RegistroK235_Insumos", "SELECT MAX(date(R.DATA_ATENDIMENTO)) DT_SAIDA",
+            "max(MAX(date(R.DATA_ATENDIMENTO)), date(:DATA_INICIAL))"},
     };
     for (const auto& c : casos) {
         const QString q = QString::fromLatin1(c.consulta);
@@ -152,6 +158,16 @@ TEST(Layout015, QueryDifferences)
         EXPECT_TRUE(b.contains(y)) << c.consulta;
         EXPECT_FALSE(a.contains(y)) << c.consulta;
     }
+}
+
+// The offal query's K235 section has DT_SAIDA without the floor; K292's keeps it.
+TEST(Layout015, OffalDatesOfK235AndK292)
+{
+    const efd::LayoutDef l015 = efd::layout015();
+    const QString piso = QStringLiteral("max(IFNULL(T.DATA, date(:DATA_INICIAL)), date(:DATA_INICIAL))");
+    EXPECT_FALSE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
+    EXPECT_TRUE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K292")).contains(piso));
+    EXPECT_TRUE(efd::layoutSql(efd::layout016(), QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
 }
 
 class Demo2021Test : public Demo2022 {
@@ -189,6 +205,8 @@ TEST_F(Demo2021Test, March2021PassesTheChecksOfLayout015)
 
     int chaves = 0;
     for (const QString& l : comInicio(arquivo, QStringLiteral("|C100|"))) {
+        if (campos(l).value(5) == QLatin1String("05"))
+            continue; // a voided number has no key
         const std::string chave = campos(l).value(8).toStdString();
         EXPECT_TRUE(statereg::ChaveAcessoValida(chave)) << l.toStdString();
         const auto k = statereg::LeChaveAcesso(chave);
@@ -197,6 +215,72 @@ TEST_F(Demo2021Test, March2021PassesTheChecksOfLayout015)
         ++chaves;
     }
     EXPECT_EQ(chaves, 4);
+}
+
+// March 2021 ("015") and March 2020 ("014") reach the families March 2022
+// reaches: voided NF-e and CT-e numbers, a CT-e taken in with the key of its
+// model, series, number and carrier, a telephone bill, the month's CIAP
+// instalment, and block K with the month's production, whose technical sheet
+// is 0210 under the product.
+TEST_F(Demo2021Test, MarchesOf2021And2020ReachEveryFamily)
+{
+    const struct {
+        int apuracao;
+        const char* leiaute;
+        const char* anoMes;
+        const char* cte;
+        QStringList linhas;
+    } casos[] = {
+        {21003, "015", "2103", "7702",
+         {QStringLiteral("|C100|1|0||55|05|1|604||||||||||||||||||||||"),
+          QStringLiteral("|C100|1|0||55|05|1|605||||||||||||||||||||||"),
+          QStringLiteral("|D100|1|0||57|05|1||1101|||||||||||||||||"),
+          QStringLiteral("|D100|1|0||57|05|1||1102|||||||||||||||||"),
+          QStringLiteral("|D500|0|1|4301|22|00|1||113789|04032021|07032021|398,70|0,00|398,70|0,00|0,00|0,00|0,00|0,00||2,59|11,96||1|"),
+          QStringLiteral("|G125|CIAP-0002|01032021|SI|57600,00|0,00|0,00|0,00|25|1200,00|"),
+          QStringLiteral("|0210|M4242|1,020000|0,0000|"), QStringLiteral("|0210|M4243|8,000000|0,0000|"),
+          QStringLiteral("|K200|31032021|HAM021|150,000|0||"),
+          QStringLiteral("|K230|10032021|11032021|510-202103|HAM021|400,000000|"),
+          QStringLiteral("|K235|10032021|M4242|408,000000||"), QStringLiteral("|K235|10032021|M4243|3200,000000||"),
+          QStringLiteral("|1600|4191|50,00|30,00|")}},
+        {20003, "014", "2003", "6602",
+         {QStringLiteral("|C100|1|0||55|05|1|604||||||||||||||||||||||"),
+          QStringLiteral("|D100|1|0||57|05|1||1001|||||||||||||||||"),
+          QStringLiteral("|D500|0|1|4301|22|00|1||103789|03032020|06032020|385,40|0,00|385,40|0,00|0,00|0,00|0,00|0,00||2,50|11,56||1|"),
+          QStringLiteral("|G125|CIAP-0002|01032020|SI|57600,00|0,00|0,00|0,00|13|1200,00|"),
+          QStringLiteral("|0210|M4242|1,050000|0,0000|"), QStringLiteral("|0210|M4243|4,000000|0,0000|"),
+          QStringLiteral("|K200|31032020|ALM020|120,000|0||"),
+          QStringLiteral("|K230|16032020|17032020|510-202003|ALM020|300,000000|"),
+          QStringLiteral("|K235|16032020|M4242|315,000000||"), QStringLiteral("|K235|16032020|M4243|1200,000000||"),
+          QStringLiteral("|1600|4191|50,00|30,00|")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.apuracao);
+        const QStringList arquivo = exporta(c.apuracao);
+        EXPECT_EQ(versao, QString::fromLatin1(c.leiaute));
+        for (const QString& l : c.linhas)
+            EXPECT_TRUE(arquivo.contains(l)) << l.toStdString();
+        // The components follow their product's 0200.
+        const qsizetype componente = arquivo.indexOf(QRegularExpression(QStringLiteral("\\|0210\\|.*")));
+        ASSERT_GT(componente, 0);
+        EXPECT_TRUE(arquivo[componente - 1].startsWith(QStringLiteral("|0200|"))) << arquivo[componente - 1].toStdString();
+        EXPECT_EQ(campos(arquivo[componente - 1]).value(6), QStringLiteral("04"));
+
+        QStringList ctes;
+        for (const QString& l : comInicio(arquivo, QStringLiteral("|D100|")))
+            if (campos(l).value(8) == QLatin1String(c.cte))
+                ctes << l;
+        ASSERT_EQ(ctes.size(), 1);
+        const std::string chave = campos(ctes.front()).value(9).toStdString();
+        ASSERT_TRUE(statereg::ChaveAcessoValida(chave)) << ctes.front().toStdString();
+        const auto k = statereg::LeChaveAcesso(chave);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(std::string(k->anoMes), c.anoMes);
+        EXPECT_EQ(std::string(k->modelo), "57");
+        EXPECT_EQ(QString::fromStdString(std::string(k->serie)).toInt(), campos(ctes.front()).value(6).toInt());
+        EXPECT_EQ(QString::fromStdString(std::string(k->numero)).toInt(), QString::fromLatin1(c.cte).toInt());
+        EXPECT_EQ(std::string(k->emitente), "61186888000193");
+    }
 }
 
 // C170 of "015" truncates the taxes "016" rounds: an ICMS of 2 016,006 is

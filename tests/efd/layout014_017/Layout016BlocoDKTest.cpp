@@ -7,7 +7,6 @@
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
-#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/layout014_017/Layout016.h>
 
 #include <statereg/FiscalIds.h>
@@ -151,8 +150,7 @@ protected:
     void SetUp() override
     {
         Demo2022::SetUp();
-        const QDateTime maio(QDate(2023, 5, 10), QTime(9, 0));
-        demo::apuraEFecha(db(), 40, maio, maio);
+        fechaPlanta();
         script(QStringLiteral(R"SQL(
 INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD,
   CODIGO_CLASSIFICACAO_FISCAL, DATA_CADASTRO) VALUES
