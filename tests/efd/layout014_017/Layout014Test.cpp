@@ -97,7 +97,7 @@ TEST_F(Demo2020Test, March2020PassesTheChecksOfLayout014)
 
 // A freight the company issues (a CT-e whose item lines are not written) with
 // FUNDERSUL and a book observation: D197 names its service item, which 0200
-// declares by 0200's FUNDERSUL condition for exits.
+// declares by 0200's FUNDERSUL condition for exits, in every layout.
 TEST_F(Demo2020Test, FundersulOfATransportExitDeclaresItsItem)
 {
     script(QStringLiteral(R"SQL(
@@ -123,6 +123,13 @@ INSERT INTO "KORVA_FIS.OBSERVACAO_LIVRO" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, D
         << arquivo.filter(QStringLiteral("|D1")).join(u'\n').toStdString();
     EXPECT_EQ(arquivo.filter(QStringLiteral("|0200|FRT207|")).size(), 1);
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout014().fields), QStringList());
+    for (const auto& leiaute : {efd::layout015, efd::layout016, efd::layout017}) {
+        const QStringList outro = exporta(20003, leiaute);
+        SCOPED_TRACE(outro.value(0).toStdString());
+        EXPECT_EQ(outro.filter(QStringLiteral("||FRT207|0,00|0,00|4,50|0,00|")).size(), 1)
+            << outro.filter(QStringLiteral("|D1")).join(u'\n').toStdString();
+        EXPECT_EQ(outro.filter(QStringLiteral("|0200|FRT207|")).size(), 1);
+    }
 }
 
 } // namespace
