@@ -122,6 +122,20 @@ int LayoutDef::removeAll(const QString& reg)
     return n;
 }
 
+bool LayoutDef::removeBlock(const QString& code)
+{
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].code != code)
+            continue;
+        for (const QString& reg : fields.codes())
+            if (reg.startsWith(code))
+                fields.remove(reg);
+        blocks.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
 bool LayoutDef::remove(const QString& reg)
 {
     for (BlockDef& b : blocks) {

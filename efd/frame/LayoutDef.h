@@ -121,6 +121,9 @@ struct LayoutDef {
     // definitions; remove() takes the first), each with its descendants, and
     // the field tables; returns how many definitions of the code went.
     int removeAll(const QString& reg);
+    // Removes a block (its opener, closer and every step) with the field
+    // table of every register of its letter; false when absent.
+    bool removeBlock(const QString& code);
     // Inserts a register after another one of the same family (or as the
     // family's last member when after is empty).
     void insertAfter(const QString& after, const RegisterDef& def);

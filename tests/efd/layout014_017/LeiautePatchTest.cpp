@@ -7,6 +7,7 @@
 
 #include <db/DbError.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -167,6 +168,42 @@ TEST_F(LeiautePatchTest, EveryDefinitionOfACodeIsFoundAndRemoved)
     }
     for (const char* r : {"K230", "K260", "K290", "K291"})
         EXPECT_TRUE(l.registerCodes().contains(QString::fromLatin1(r))) << r;
+}
+
+// A block removed takes its opener, closer and every register of its letter
+// from the file and the table: block C follows 0990, block 9 lists no B
+// register and counts the file without them; a block the layout lacks is
+// refused.
+TEST_F(LeiautePatchTest, ABlockIsRemovedWithItsRegisters)
+{
+    const QStringList antigo = exporta();
+    ASSERT_EQ(std::count_if(antigo.begin(), antigo.end(), [](const QString& line) { return reg(line) == u"B001"; }), 1);
+    efd::LayoutDef l = leiauteDeTeste();
+    EXPECT_TRUE(l.removeBlock(QStringLiteral("B")));
+    EXPECT_FALSE(l.removeBlock(QStringLiteral("B")));
+    EXPECT_EQ(l.block(QStringLiteral("B")), nullptr);
+    for (const QString& code : l.fields.codes())
+        EXPECT_FALSE(code.startsWith(u'B')) << code.toStdString();
+    EXPECT_NE(l.fields.find(QStringLiteral("C001")), nullptr);
+
+    const QStringList novo = exporta(l, params(QStringLiteral("efd900.txt")));
+    QStringList esperado;
+    for (const QString& line : antigo)
+        if (!reg(line).startsWith(u'9') && !reg(line).startsWith(u'B'))
+            esperado << QString(line).replace(QStringLiteral("|0000|017|"), QStringLiteral("|0000|900|"));
+    QStringList semBloco9;
+    for (const QString& line : novo)
+        if (!reg(line).startsWith(u'9'))
+            semBloco9 << line;
+    EXPECT_EQ(semBloco9, esperado);
+    const qsizetype c001 = novo.indexOf(novo.filter(QStringLiteral("|C001|")).value(0));
+    ASSERT_GT(c001, 0);
+    EXPECT_TRUE(novo[c001 - 1].startsWith(QStringLiteral("|0990|")));
+    EXPECT_EQ(declarado(novo, QStringLiteral("B001")), 0);
+    EXPECT_EQ(declarado(novo, QStringLiteral("B990")), 0);
+    EXPECT_EQ(novo.filter(QStringLiteral("|9900|B")).size(), 0);
+    EXPECT_EQ(novo.last(), QStringLiteral("|9999|%1|").arg(novo.size()));
+    EXPECT_EQ(declarado(novo, QStringLiteral("9900")), novo.filter(QStringLiteral("|9900|")).size());
 }
 
 } // namespace
