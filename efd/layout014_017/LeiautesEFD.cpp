@@ -5,6 +5,7 @@
 #include "Layout016.h"
 #include "Layout017.h"
 
+#include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 
 #include <utility>
@@ -14,6 +15,7 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"012", layout012},
     {"013", layout013},
     {"014", layout014},
     {"015", layout015},

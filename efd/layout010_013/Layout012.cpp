@@ -1,0 +1,30 @@
+#include "Layout012.h"
+
+#include "Layout013.h"
+
+namespace efd {
+
+QString pastaSql012()
+{
+    return QStringLiteral(":/efd/layout010_013/sql012");
+}
+
+LayoutDef layout012()
+{
+    LayoutDef l = layout013().patched(QStringLiteral("012"), pastaSql012());
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD221");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21");
+
+    // Table 012: no block B, no C191 (C190 writes its groups alone), C170
+    // and 1010 shorter, no 1960 to 1980.
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos012.txt")));
+    l.removeBlock(QStringLiteral("B"));
+    l.remove(QStringLiteral("C191"));
+    for (const char* r : {"1960", "1970", "1975", "1980"}) {
+        l.remove(QString::fromLatin1(r));
+        l.fields.remove(QString::fromLatin1(r));
+    }
+    return l;
+}
+
+} // namespace efd

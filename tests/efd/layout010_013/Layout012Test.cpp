@@ -1,0 +1,119 @@
+// Layout "012" as a patch of "013": its folder holds only queries that differ
+// from "013"'s resolved ones, its registers are "013"'s without block B and
+// C191, and its field table is table 012's.
+#include <efd/layout010_013/Layout012.h>
+#include <efd/layout010_013/Layout013.h>
+#include <efd/layout014_017/LeiautesEFD.h>
+
+#include <db/DbError.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+TEST(Layout012, FolderHoldsOnlyQueriesThatDifferFrom013)
+{
+    const efd::LayoutDef l012 = efd::layout012();
+    const efd::LayoutDef l013 = efd::layout013();
+    for (const QString& arquivo : QDir(efd::pastaSql012()).entryList(QDir::Files)) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
+        const QString componente = arquivo.chopped(4);
+        EXPECT_EQ(l012.queryPath(componente), efd::pastaSql012() + u'/' + arquivo);
+        QString doNovo;
+        try {
+            doNovo = l013.querySql(componente);
+        } catch (const kdb::DbError&) {
+            continue; // the layout's own query
+        }
+        EXPECT_NE(l012.querySql(componente), doNovo);
+    }
+}
+
+TEST(Layout012, IsLayout013WithoutBlockBAndC191)
+{
+    efd::LayoutDef l012 = efd::layout012();
+    efd::LayoutDef l013 = efd::layout013();
+    EXPECT_EQ(l012.codVer, QStringLiteral("012"));
+    EXPECT_EQ(l012.newer, QStringLiteral("013"));
+    EXPECT_EQ(l012.sqlFolders.front(), efd::pastaSql012());
+    EXPECT_EQ(l012.sqlFolders.mid(1), l013.sqlFolders);
+    EXPECT_EQ(l012.windowClass, QStringLiteral("TF_ExportacaoEFD221"));
+    EXPECT_EQ(l012.windowCaption, QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21"));
+    EXPECT_EQ(l012.scope, l013.scope);
+    EXPECT_EQ(l012.keysCleared, l013.keysCleared);
+    EXPECT_EQ(l012.reportSections, l013.reportSections);
+    EXPECT_EQ(l012.editor.ownershipColumns, l013.editor.ownershipColumns);
+    EXPECT_EQ(efd::leiauteEFD(QStringLiteral("012"))().codVer, QStringLiteral("012"));
+
+    QStringList blocos, blocos013;
+    for (const efd::BlockDef& b : l012.blocks)
+        blocos << b.code;
+    for (const efd::BlockDef& b : l013.blocks)
+        blocos013 << b.code;
+    EXPECT_EQ(blocos013.removeAll(QStringLiteral("B")), 1);
+    EXPECT_EQ(blocos, blocos013);
+
+    QStringList registros = l013.registerCodes();
+    EXPECT_EQ(registros.removeAll(QStringLiteral("C191")), 1);
+    EXPECT_EQ(l012.registerCodes().join(u' ').toStdString(), registros.join(u' ').toStdString());
+    QStringList checagens, checagens013;
+    for (const efd::RunCheck& c : l012.checks)
+        checagens << c.query;
+    for (const efd::RunCheck& c : l013.checks)
+        checagens013 << c.query;
+    EXPECT_EQ(checagens, checagens013);
+}
+
+// Table 012 (guide 2.0.22, for 2018) against table 013 (guide 3.0.1).
+TEST(Layout012, FieldTableOfTheGuide2018)
+{
+    const efd::LayoutDef l012 = efd::layout012();
+    const efd::LayoutDef l013 = efd::layout013();
+    QStringList codigos = l013.fields.codes();
+    QStringList ausentes{"C191", "1960", "1970", "1975", "1980"};
+    for (const QString& r : codigos)
+        if (r.startsWith(u'B'))
+            ausentes << r;
+    EXPECT_EQ(ausentes.size(), 5 + 13);
+    for (const QString& r : ausentes) {
+        EXPECT_FALSE(l012.fields.find(r)) << r.toStdString();
+        codigos.removeAll(r);
+    }
+    EXPECT_EQ(l012.fields.codes().join(u' ').toStdString(), codigos.join(u' ').toStdString());
+
+    // C170 and 1010 are 013's less their newest fields, every other register as 013's.
+    const struct {
+        const char* reg;
+        int campos;
+        QStringList sem;
+    } mudados[] = {{"C170", 37, {"VL_ABAT_NT"}}, {"1010", 10, {"IND_GIAF1", "IND_GIAF3", "IND_GIAF4"}}};
+    for (const auto& m : mudados) {
+        const efd::RegisterFields& f = l012.fields.at(QString::fromLatin1(m.reg));
+        const efd::RegisterFields& f013 = l013.fields.at(QString::fromLatin1(m.reg));
+        EXPECT_EQ(f.size(), m.campos) << m.reg;
+        EXPECT_EQ(f.level, f013.level) << m.reg;
+        QList<efd::FieldDef> esperados;
+        for (const efd::FieldDef& d : f013.fields)
+            if (!m.sem.contains(d.name))
+                esperados << d;
+        ASSERT_EQ(f.fields.size(), esperados.size()) << m.reg;
+        for (int i = 0; i < f.size(); ++i) {
+            EXPECT_EQ(f.fields[i].name, esperados[i].name) << m.reg;
+            EXPECT_EQ(f.fields[i].kind, esperados[i].kind) << m.reg << ' ' << i;
+            EXPECT_EQ(f.fields[i].width, esperados[i].width) << m.reg << ' ' << i;
+            EXPECT_EQ(f.fields[i].decimals, esperados[i].decimals) << m.reg << ' ' << i;
+            EXPECT_EQ(f.fields[i].required, esperados[i].required) << m.reg << ' ' << i;
+            EXPECT_EQ(f.fields[i].check, esperados[i].check) << m.reg << ' ' << i;
+        }
+    }
+    EXPECT_EQ(l012.fields.at(QStringLiteral("1010")).fields.last().name, QStringLiteral("IND_AER"));
+    for (const QString& r : l012.fields.codes()) {
+        if (r != QLatin1String("C170") && r != QLatin1String("1010"))
+            EXPECT_EQ(l012.fields.at(r).size(), l013.fields.at(r).size()) << r.toStdString();
+    }
+}
+
+} // namespace
