@@ -1,0 +1,62 @@
+// Layout "012" against "013" on the demo's March 2022: the whole file differs
+// only by the registers and fields table 012 lacks, and each query "012"
+// states over "013"'s, with a change per case, gives the lines of its layout.
+#include <efd/layout014_017/Demo2022.h>
+
+#include <efd/layout010_013/Layout012.h>
+#include <efd/layout010_013/Layout013.h>
+
+#include <support/QtPrinters.h>
+
+namespace {
+
+using Layout012Arquivo = Demo2022;
+
+QString reg(const QString& linha)
+{
+    return linha.section(u'|', 1, 1);
+}
+
+// Without block B, C191, C170's VL_ABAT_NT and 1010's three last fields,
+// block 9 declaring what the file holds.
+TEST_F(Layout012Arquivo, IsThe013FileWithoutWhatTable012Lacks)
+{
+    // An exit with FCP: "013" writes its C191.
+    script(QStringLiteral("UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET TOTAL_FCP = 2 WHERE ID_NOTA_FISCAL = 220601"));
+    const QStringList a013 = exporta(22003, efd::layout013);
+    const qsizetype problemas013 = problemas;
+    const QStringList a012 = exporta(22003, efd::layout012);
+    ASSERT_TRUE(a012.value(0).startsWith(QStringLiteral("|0000|012|")));
+    ASSERT_FALSE(a013.filter(QStringLiteral("|C191|")).isEmpty());
+    ASSERT_FALSE(a013.filter(QStringLiteral("|B001|")).isEmpty());
+
+    QStringList esperado;
+    for (const QString& linha : a013) {
+        const QString r = reg(linha);
+        if (r.startsWith(u'9') || r.startsWith(u'B') || r == u"C191")
+            continue;
+        QStringList campos = linha.split(u'|');
+        if (r == u"0000")
+            campos[2] = QStringLiteral("012");
+        else if (r == u"C170")
+            campos.removeAt(campos.size() - 2);
+        else if (r == u"1010")
+            campos.remove(campos.size() - 4, 3);
+        else if (r == u"C990")
+            campos[2] = QString::number(campos[2].toInt() - a013.filter(QStringLiteral("|C191|")).size()
+                                        + a013.filter(QStringLiteral("|9900|C191|")).size());
+        esperado << campos.join(u'|');
+    }
+    QStringList semBloco9;
+    for (const QString& linha : a012)
+        if (!reg(linha).startsWith(u'9'))
+            semBloco9 << linha;
+    EXPECT_EQ(semBloco9, esperado);
+
+    for (const char* r : {"B001", "B990", "C191"})
+        EXPECT_TRUE(a012.filter(QStringLiteral("|9900|%1|").arg(QLatin1String(r))).isEmpty()) << r;
+    EXPECT_EQ(a012.last(), QStringLiteral("|9999|%1|").arg(a012.size()));
+    EXPECT_EQ(problemas, problemas013);
+}
+
+} // namespace
