@@ -59,4 +59,45 @@ TEST_F(Layout012Arquivo, IsThe013FileWithoutWhatTable012Lacks)
     EXPECT_EQ(problemas, problemas013);
 }
 
+struct Caso {
+    const char* nome;
+    const char* sql;                 // run on the demo before both files are written
+    std::vector<const char*> linhas; // the beginnings of the lines compared
+    std::vector<const char*> em012;
+    std::vector<const char*> em013;
+};
+
+const Caso kCasos[] = {
+    // Q_RegistroE110, Q_RegistroE111, Q_RegistroE116: a FUNDERSUL line
+    // (origin 'U') is listed in E111, out of DEB_ESP and E116.
+    {"FundersulLine",
+     "INSERT INTO \"KORVA_FIS.APURACAO_ICMS_ITEM\" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, "
+     "VALOR, OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO, DATA_VENCIMENTO) VALUES "
+     "(992202, 22003, 101, 30.00, 'FUNDERSUL', 'MS050001', 'U', 0, '2022-04-10')",
+     {"|E110|", "|E111|", "|E116|"},
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E111|MS050001|Contribuição ao FUNDERSUL|30,00|",
+      "|E116|000|1524,00|10042022|1015|||||032022|"},
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|30,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E116|000|1524,00|10042022|1015|||||032022|",
+      "|E116|090|30,00|10042022|910||||Recolhimento da contribuição destinada ao FUNDERSUL|032022|"}},
+};
+
+class Layout012Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Layout012Consultas, LinesOfEachLayout)
+{
+    const Caso& c = GetParam();
+    if (*c.sql)
+        script(QString::fromUtf8(c.sql));
+    const QStringList inicios = textos(c.linhas);
+    const QStringList a012 = exporta(22003, efd::layout012);
+    EXPECT_TRUE(a012.value(0).startsWith(QStringLiteral("|0000|012|"))) << a012.value(0).toStdString();
+    EXPECT_EQ(filtradas(a012, inicios), textos(c.em012));
+    EXPECT_EQ(filtradas(exporta(22003, efd::layout013), inicios), textos(c.em013));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Layout012Consultas, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace
