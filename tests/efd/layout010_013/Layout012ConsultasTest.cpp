@@ -81,6 +81,19 @@ const Caso kCasos[] = {
      {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|30,00|",
       "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E116|000|1524,00|10042022|1015|||||032022|",
       "|E116|090|30,00|10042022|910||||Recolhimento da contribuição destinada ao FUNDERSUL|032022|"}},
+    // Q_RegistroC113: a complement entry of a cattle settlement does not
+    // name the settlement's purchase entry.
+    {"ComplementOfASettlement",
+     "INSERT INTO \"KORVA_MAT.CATEGORIA_NOTA_ENTRADA\" (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, COMPLEMENTO) "
+     "VALUES (992201, 'Complemento de acerto', 1); "
+     "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET ID_CATEGORIA = 992201, "
+     "OBSERVACOES = 'Complemento do acerto' WHERE ID_NOTA_FISCAL = 225601; "
+     "INSERT INTO \"KORVA_PEC.ACERTO_NOTA_FISCAL\" (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES "
+     "(221301, 225601, 'C'), (221301, 221306, 'J')",
+     {"|C113|"},
+     {"|C113|1|1|221301|04|1||1234|14032022||"},
+     {"|C113|0|0|221301|55|1||606|15032022|50220311222333000181550010000006061221306011|",
+      "|C113|1|1|221301|04|1||1234|14032022||"}},
 };
 
 class Layout012Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};
