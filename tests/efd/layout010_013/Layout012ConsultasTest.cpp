@@ -94,6 +94,14 @@ const Caso kCasos[] = {
      {"|C113|1|1|221301|04|1||1234|14032022||"},
      {"|C113|0|0|221301|55|1||606|15032022|50220311222333000181550010000006061221306011|",
       "|C113|1|1|221301|04|1||1234|14032022||"}},
+    // Q_RegistroC197: an exit with FUNDERSUL has no fund adjustment.
+    {"FundersulOfAnExit",
+     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_FUNDERSUL = 4.5 WHERE ID_NOTA_FISCAL = 220601",
+     {"|C195|", "|C197|"},
+     {"|C195|221301|Crédito presumido de 3% nas saídas de carnes|",
+      "|C197|MS10000001|CRÉDITO PRESUMIDO||20000,00|3,00|600,00|0,00|"},
+     {"|C195|221301|Crédito presumido de 3% nas saídas de carnes|",
+      "|C197|MS10000001|CRÉDITO PRESUMIDO||20000,00|3,00|600,00|0,00|", "|C197|MS70000002||4201|0,00|0,00|4,50|0,00|"}},
 };
 
 class Layout012Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};
