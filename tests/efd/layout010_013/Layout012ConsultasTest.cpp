@@ -102,6 +102,14 @@ const Caso kCasos[] = {
       "|C197|MS10000001|CRÉDITO PRESUMIDO||20000,00|3,00|600,00|0,00|"},
      {"|C195|221301|Crédito presumido de 3% nas saídas de carnes|",
       "|C197|MS10000001|CRÉDITO PRESUMIDO||20000,00|3,00|600,00|0,00|", "|C197|MS70000002||4201|0,00|0,00|4,50|0,00|"}},
+    // Q_RegistroK220: a product transformation is no reclassification.
+    {"ProductTransformation",
+     "INSERT INTO \"KORVA_PCP.TRANSFORMACAO_PRODUTO\" (ID_TRANSFORMACAO_PRODUTO, CODIGO_EMPRESA, "
+     "CODIGO_PRODUTO_ORIGEM, CODIGO_PRODUTO_DESTINO, DATA_FECHAMENTO, PESO) "
+     "VALUES (992201, 1, 'TRI022', 'LIN022', '2022-03-18', 12.5)",
+     {"|K220|"},
+     {},
+     {"|K220|18032022|TRI022|LIN022|12,500000|12,500000|"}},
 };
 
 class Layout012Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};

@@ -1,0 +1,2 @@
+-- K220 of "012": no product transformations.
+/*REPLACE TRANSFORMACAO*//*END*/
