@@ -2,6 +2,8 @@
 
 #include "Layout013.h"
 
+#include <db/Query.h>
+
 namespace efd {
 
 QString pastaSql012()
@@ -24,6 +26,14 @@ LayoutDef layout012()
         l.remove(QString::fromLatin1(r));
         l.fields.remove(QString::fromLatin1(r));
     }
+
+    // A document of COD_SIT 08 writes its values only when it has them
+    // (sql012/Q_RegistroC100: none); its identification stays required.
+    RegisterDef* c100 = l.find(QStringLiteral("C100"));
+    c100->requiredChecked = [doNovo = c100->requiredChecked](const kdb::Query& row) {
+        return row.field(QStringLiteral("COD_SIT")).asString().trimmed() != QLatin1String("08")
+            && (!doNovo || doNovo(row));
+    };
     return l;
 }
 

@@ -110,6 +110,14 @@ const Caso kCasos[] = {
      {"|K220|"},
      {},
      {"|K220|18032022|TRI022|LIN022|12,500000|12,500000|"}},
+    // Q_RegistroC100: a document of a special regime ('08') keeps its
+    // participant, key and date, without its values.
+    {"DocumentOfASpecialRegime",
+     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET COD_SIT = '08' WHERE ID_NOTA_FISCAL = 220601",
+     {"|C100|1|0|4101|"},
+     {"|C100|1|0|4101|55|08|1|601|50220311222333000181550010000006011220601013|04032022||||||||||||||||||||"},
+     {"|C100|1|0|4101|55|08|1|601|50220311222333000181550010000006011220601013|04032022|04032022|20000,00|1|0,00|"
+      "0,00|20000,00|0|0,00|0,00|0,00|20000,00|2400,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"}},
 };
 
 class Layout012Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};
@@ -123,7 +131,12 @@ TEST_P(Layout012Consultas, LinesOfEachLayout)
     const QStringList a012 = exporta(22003, efd::layout012);
     EXPECT_TRUE(a012.value(0).startsWith(QStringLiteral("|0000|012|"))) << a012.value(0).toStdString();
     EXPECT_EQ(filtradas(a012, inicios), textos(c.em012));
-    EXPECT_EQ(filtradas(exporta(22003, efd::layout013), inicios), textos(c.em013));
+    const qsizetype problemas012 = problemas;
+    const QStringList a013 = exporta(22003, efd::layout013);
+    EXPECT_EQ(filtradas(a013, inicios), textos(c.em013));
+    // Both write the same children and record the same problems.
+    EXPECT_EQ(a012.filter(QStringLiteral("|C190|")), a013.filter(QStringLiteral("|C190|")));
+    EXPECT_EQ(problemas012, problemas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout012Consultas, ::testing::ValuesIn(kCasos),
