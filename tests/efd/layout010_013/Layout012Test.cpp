@@ -1,36 +1,13 @@
-// Layout "012" as a patch of "013": its folder holds only queries that differ
-// from "013"'s resolved ones, its registers are "013"'s without block B and
-// C191, and its field table is table 012's.
+// Layout "012" as a patch of "013" (its folder is checked in Layout013Test):
+// its registers are "013"'s without block B and C191, and its field table is
+// table 012's.
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/LeiautesEFD.h>
 
-#include <db/DbError.h>
-
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 namespace {
-
-TEST(Layout012, FolderHoldsOnlyQueriesThatDifferFrom013)
-{
-    const efd::LayoutDef l012 = efd::layout012();
-    const efd::LayoutDef l013 = efd::layout013();
-    for (const QString& arquivo : QDir(efd::pastaSql012()).entryList(QDir::Files)) {
-        SCOPED_TRACE(arquivo.toStdString());
-        ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
-        const QString componente = arquivo.chopped(4);
-        EXPECT_EQ(l012.queryPath(componente), efd::pastaSql012() + u'/' + arquivo);
-        QString doNovo;
-        try {
-            doNovo = l013.querySql(componente);
-        } catch (const kdb::DbError&) {
-            continue; // the layout's own query
-        }
-        EXPECT_NE(l012.querySql(componente), doNovo);
-    }
-}
 
 TEST(Layout012, IsLayout013WithoutBlockBAndC191)
 {

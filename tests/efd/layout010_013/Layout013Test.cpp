@@ -1,38 +1,25 @@
-// Layout "013" as a patch of "014": its folder holds only queries that differ
-// from "014"'s resolved ones, its registers are "014"'s without 0002, 0205,
-// D197, E112, E113, E115 and 1110 (nor the passes and check that serve them),
-// and its field table is table 013's.
+// Layout "013" as a patch of "014": its folder (and "012"'s against "013")
+// holds only queries that differ from the newer layout's resolved ones, its
+// registers are "014"'s without 0002, 0205, D197, E112, E113, E115 and 1110
+// (nor the passes and check that serve them), and its field table is table
+// 013's.
+#include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
 #include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/layout014_017/PastaDeConsultas.h>
 
-#include <db/DbError.h>
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 namespace {
 
-TEST(Layout013, FolderHoldsOnlyQueriesThatDifferFrom014)
+// Each layout's folder against its newer neighbour's resolved files.
+TEST(Layout013, FoldersHoldOnlyQueriesThatDifferFromTheNewerLayout)
 {
-    const efd::LayoutDef l013 = efd::layout013();
-    const efd::LayoutDef l014 = efd::layout014();
-    const QStringList arquivos = QDir(efd::pastaSql013()).entryList(QDir::Files);
-    ASSERT_FALSE(arquivos.isEmpty());
-    for (const QString& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.toStdString());
-        ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
-        const QString componente = arquivo.chopped(4);
-        EXPECT_EQ(l013.queryPath(componente), efd::pastaSql013() + u'/' + arquivo);
-        QString doNovo;
-        try {
-            doNovo = l014.querySql(componente);
-        } catch (const kdb::DbError&) {
-            continue; // the layout's own query
-        }
-        EXPECT_NE(l013.querySql(componente), doNovo);
-    }
+    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql013(), efd::layout013(), efd::layout014()), QStringList());
+    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql012(), efd::layout012(), efd::layout013()), QStringList());
 }
 
 TEST(Layout013, IsLayout014WithTheRegistersOfTable013)

@@ -5,6 +5,7 @@
 // code, writes a file that passes the layout's check without company 2's
 // documents, which the same data written as "016" (the group) holds.
 #include "Demo2022.h"
+#include "PastaDeConsultas.h"
 #include "VerificaLeiaute017.h"
 
 #include <efd/frame/EfdRun.h>
@@ -16,11 +17,9 @@
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/LeiautesEFD.h>
 
-#include <db/DbError.h>
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -28,29 +27,8 @@ namespace {
 // Each older layout's folder against its newer neighbour's resolved files.
 TEST(Layout015, FoldersHoldOnlyQueriesThatDifferFromTheNewerLayout)
 {
-    const struct {
-        QString pasta;
-        efd::LayoutDef leiaute;
-        efd::LayoutDef novo;
-    } casos[] = {{efd::pastaSql015(), efd::layout015(), efd::layout016()},
-                 {efd::pastaSql014(), efd::layout014(), efd::layout015()}};
-    for (const auto& c : casos) {
-        const QStringList arquivos = QDir(c.pasta).entryList(QDir::Files);
-        ASSERT_FALSE(arquivos.isEmpty()) << c.pasta.toStdString();
-        for (const QString& arquivo : arquivos) {
-            SCOPED_TRACE((c.leiaute.codVer + u' ' + arquivo).toStdString());
-            ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
-            const QString componente = arquivo.chopped(4);
-            EXPECT_EQ(c.leiaute.queryPath(componente), c.pasta + u'/' + arquivo);
-            QString doNovo;
-            try {
-                doNovo = c.novo.querySql(componente);
-            } catch (const kdb::DbError&) {
-                continue; // the layout's own query
-            }
-            EXPECT_NE(c.leiaute.querySql(componente), doNovo);
-        }
-    }
+    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql015(), efd::layout015(), efd::layout016()), QStringList());
+    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql014(), efd::layout014(), efd::layout015()), QStringList());
 }
 
 TEST(Layout015, IsLayout016WithTheRegistersOfTable015)

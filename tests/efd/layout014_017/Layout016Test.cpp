@@ -5,6 +5,7 @@
 // that passes the layout's own check (field table 016, widths, block 9,
 // declared codes, the assessment sums) with valid access keys.
 #include "Demo2022.h"
+#include "PastaDeConsultas.h"
 #include "VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
@@ -18,30 +19,14 @@
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>
 
-#include <QDir>
 
 namespace {
 
+// A component "017" lacks is the layout's own; one it has must differ once
+// resolved (a patch that changes nothing is refused too).
 TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
 {
-    const efd::LayoutDef l017 = efd::layout017();
-    const QStringList arquivos = QDir(efd::pastaSql016()).entryList(QDir::Files);
-    ASSERT_FALSE(arquivos.isEmpty());
-    for (const QString& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.toStdString());
-        ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
-        const QString componente = arquivo.chopped(4);
-        EXPECT_EQ(efd::layout016().queryPath(componente), efd::pastaSql016() + u'/' + arquivo);
-        // A component "017" lacks is the layout's own; one it has must differ
-        // once resolved (a patch that changes nothing is refused too).
-        QString doNovo;
-        try {
-            doNovo = l017.querySql(componente);
-        } catch (const kdb::DbError&) {
-            continue;
-        }
-        EXPECT_NE(efd::layout016().querySql(componente), doNovo);
-    }
+    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql016(), efd::layout016(), efd::layout017()), QStringList());
 }
 
 TEST(Layout016, IsLayout017WithoutTheRegistersTable016Lacks)
