@@ -3,9 +3,13 @@
 // table 012's.
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
+#include <efd/layout014_017/Fixture017.h>
 #include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/layout014_017/TF_ExportacaoEFD312.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +95,17 @@ TEST(Layout012, FieldTableOfTheGuide2018)
         if (r != QLatin1String("C170") && r != QLatin1String("1010"))
             EXPECT_EQ(l012.fields.at(r).size(), l013.fields.at(r).size()) << r.toStdString();
     }
+}
+
+using Janela012 = Fixture017;
+
+// The export window names and titles itself from the layout.
+TEST_F(Janela012, IsNamedAndTitledByItsLayout)
+{
+    auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+                                                   dir.file(QStringLiteral("efd.txt")), QVariant(), efd::layout012());
+    EXPECT_EQ(w->objectName(), QStringLiteral("F_ExportacaoEFD221"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21"));
 }
 
 } // namespace
