@@ -4,10 +4,13 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Fixture017.h>
+#include <efd/layout014_017/InventarioEFD.h>
 #include <efd/layout014_017/LeiautesEFD.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -106,6 +109,35 @@ TEST_F(Janela012, IsNamedAndTitledByItsLayout)
                                                    dir.file(QStringLiteral("efd.txt")), QVariant(), efd::layout012());
     EXPECT_EQ(w->objectName(), QStringLiteral("F_ExportacaoEFD221"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21"));
+}
+
+// H010 from the stored inventory ("Último Processamento"): own stock, one
+// line per item, whatever owner the stored rows name (the stock held for
+// supplier 20 counts as own); "013" keeps the owner.
+TEST_F(Janela012, StoredInventoryWithoutOwner)
+{
+    estoque();
+    efd::OpcoesInventario o;
+    o.codigoEmpresa = 1;
+    o.dataInicial = QDate(2023, 1, 1);
+    o.dataFinal = QDate(2023, 1, 31);
+    o.dataBase = QDate(2022, 12, 31);
+    ASSERT_TRUE(efd::InventarioEFD(db(), efd::layout013()).regenera(o));
+    efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"));
+    p.editarInventario = true;
+    p.opcaoInclusao = efd::oiUltimoProcessamento;
+    auto h010 = [](const QStringList& arquivo) { return arquivo.filter(QRegularExpression(QStringLiteral("^\\|H0[01]"))); };
+    EXPECT_EQ(h010(exporta(efd::layout013(), p)),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122022|63,73|01|"),
+                           QStringLiteral("|H010|101|UN|10,000|4,100000|41,00|0|||1.1.4.01|41,00|"),
+                           QStringLiteral("|H010|101|UN|5,000|4,300000|21,50|2|20||1.1.4.01|21,50|"),
+                           QStringLiteral("|H010|M2000|UN|6,000|0,150000|0,90|0|||1.1.4.01|0,90|"),
+                           QStringLiteral("|H010|M4000|PC|1,000|0,333333|0,33|0|||1.1.4.01|0,33|")}));
+    EXPECT_EQ(h010(exporta(efd::layout012(), p)),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122022|63,73|01|"),
+                           QStringLiteral("|H010|101|UN|15,000|4,300000|62,50|0|||1.1.4.01|62,50|"),
+                           QStringLiteral("|H010|M2000|UN|6,000|0,150000|0,90|0|||1.1.4.01|0,90|"),
+                           QStringLiteral("|H010|M4000|PC|1,000|0,333333|0,33|0|||1.1.4.01|0,33|")}));
 }
 
 } // namespace
