@@ -95,6 +95,9 @@ struct LayoutDef {
     // The window's inventory editor.
     struct Editor {
         bool ownershipColumns = true; // the grid's "Tipo Estoque" and "Entidade Terceiro"
+        // The regenerated rows keep warehouse, owner and third party; false:
+        // one row per item without them, its stock summed.
+        bool storedOwnership = true;
     };
     Editor editor;
 

@@ -16,6 +16,8 @@ LayoutDef layout012()
     LayoutDef l = layout013().patched(QStringLiteral("012"), pastaSql012());
     l.windowClass = QStringLiteral("TF_ExportacaoEFD221");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21");
+    // The inventory editor stores one row per item, without its owner.
+    l.editor.storedOwnership = false;
 
     // Table 012: no block B, no C191 (C190 writes its groups alone), C170
     // and 1010 shorter, no 1960 to 1980.

@@ -87,8 +87,13 @@ int InventarioEFD::gera(const OpcoesInventario& o)
                 p);
     int gravadas = 0;
     if (o.opcaoInclusao != oiVazio) {
-        kdb::Query linhas(db_, QStringLiteral("SELECT COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP, "
-                                              "COD_PART, CODIGO_ALMOXARIFADO FROM EFD_INVENTARIO ORDER BY rowid"));
+        kdb::Query linhas(db_, layout_.editor.storedOwnership
+                                   ? QStringLiteral("SELECT COD_ITEM, DESCRICAO, UNID, QTD, VL_UNIT, VL_ITEM, IND_PROP, "
+                                                    "COD_PART, CODIGO_ALMOXARIFADO FROM EFD_INVENTARIO ORDER BY rowid")
+                                   : QStringLiteral("SELECT COD_ITEM, DESCRICAO, UNID, round(SUM(QTD), 3) QTD, "
+                                                    "MAX(VL_UNIT) VL_UNIT, round(SUM(VL_ITEM), 2) VL_ITEM, NULL IND_PROP, "
+                                                    "NULL COD_PART, NULL CODIGO_ALMOXARIFADO FROM EFD_INVENTARIO "
+                                                    "GROUP BY COD_ITEM, DESCRICAO, UNID ORDER BY MIN(rowid)"));
         kdb::Query id(db_, QStringLiteral("SELECT KORVA_FIS.SQ_INVENTARIO_EFD.NEXTVAL FROM DUAL"));
         kdb::Query grava(db_, QStringLiteral(
                                   "INSERT INTO KORVA_FIS.INVENTARIO_EFD (ID_INVENTARIO_EFD, EMPRESA, DATA_INICIAL, "

@@ -8,6 +8,8 @@
 #include <efd/layout014_017/LeiautesEFD.h>
 #include <efd/layout014_017/TF_ExportacaoEFD312.h>
 
+#include <db/Query.h>
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -138,6 +140,31 @@ TEST_F(Janela012, StoredInventoryWithoutOwner)
                            QStringLiteral("|H010|101|UN|15,000|4,300000|62,50|0|||1.1.4.01|62,50|"),
                            QStringLiteral("|H010|M2000|UN|6,000|0,150000|0,90|0|||1.1.4.01|0,90|"),
                            QStringLiteral("|H010|M4000|PC|1,000|0,333333|0,33|0|||1.1.4.01|0,33|")}));
+}
+
+// The editor's regeneration stores one row per item, its stock of every
+// warehouse and owner summed, without warehouse, owner or third party.
+TEST_F(Janela012, RegenerationStoresOneRowPerItem)
+{
+    estoque();
+    efd::OpcoesInventario o;
+    o.codigoEmpresa = 1;
+    o.dataInicial = QDate(2023, 1, 1);
+    o.dataFinal = QDate(2023, 1, 31);
+    o.dataBase = QDate(2022, 12, 31);
+    const efd::LayoutDef l012 = efd::layout012();
+    ASSERT_TRUE(efd::InventarioEFD(db(), l012).regenera(o));
+    kdb::Query q(db(), QStringLiteral("SELECT COD_ITEM, QTD, VL_UNIT, VL_ITEM, IND_PROP, COD_PART, CODIGO_ALMOXARIFADO "
+                                      "FROM KORVA_FIS.INVENTARIO_EFD ORDER BY ID_INVENTARIO_EFD"));
+    QStringList guardado;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList l;
+        for (int i = 0; i < 7; ++i)
+            l << q.value(i).toString();
+        guardado << l.join(u'|');
+    }
+    EXPECT_EQ(guardado, (QStringList{QStringLiteral("101|15|4.3|62.5|||"), QStringLiteral("M2000|6|0.15|0.9|||"),
+                                     QStringLiteral("M4000|1|0.333333|0.33|||")}));
 }
 
 } // namespace
