@@ -102,7 +102,19 @@ TEST(Layout012, FieldTableOfTheGuide2018)
     }
 }
 
-using Janela012 = Fixture017;
+class Janela012 : public Fixture017 {
+protected:
+    // The editor's regeneration of January 2023 at 31/12/2022, as the system values it.
+    static efd::OpcoesInventario opcoes()
+    {
+        efd::OpcoesInventario o;
+        o.codigoEmpresa = 1;
+        o.dataInicial = QDate(2023, 1, 1);
+        o.dataFinal = QDate(2023, 1, 31);
+        o.dataBase = QDate(2022, 12, 31);
+        return o;
+    }
+};
 
 // The export window names and titles itself from the layout.
 TEST_F(Janela012, IsNamedAndTitledByItsLayout)
@@ -119,11 +131,7 @@ TEST_F(Janela012, IsNamedAndTitledByItsLayout)
 TEST_F(Janela012, StoredInventoryWithoutOwner)
 {
     estoque();
-    efd::OpcoesInventario o;
-    o.codigoEmpresa = 1;
-    o.dataInicial = QDate(2023, 1, 1);
-    o.dataFinal = QDate(2023, 1, 31);
-    o.dataBase = QDate(2022, 12, 31);
+    const efd::OpcoesInventario o = opcoes();
     ASSERT_TRUE(efd::InventarioEFD(db(), efd::layout013()).regenera(o));
     efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"));
     p.editarInventario = true;
@@ -147,11 +155,7 @@ TEST_F(Janela012, StoredInventoryWithoutOwner)
 TEST_F(Janela012, RegenerationStoresOneRowPerItem)
 {
     estoque();
-    efd::OpcoesInventario o;
-    o.codigoEmpresa = 1;
-    o.dataInicial = QDate(2023, 1, 1);
-    o.dataFinal = QDate(2023, 1, 31);
-    o.dataBase = QDate(2022, 12, 31);
+    const efd::OpcoesInventario o = opcoes();
     const efd::LayoutDef l012 = efd::layout012();
     ASSERT_TRUE(efd::InventarioEFD(db(), l012).regenera(o));
     kdb::Query q(db(), QStringLiteral("SELECT COD_ITEM, QTD, VL_UNIT, VL_ITEM, IND_PROP, COD_PART, CODIGO_ALMOXARIFADO "
