@@ -60,7 +60,11 @@ public:
 
     // Registers of `changes` replace (or add) those of the same code.
     void patch(const FieldTable& changes);
-    void remove(const QString& code) { registers_.remove(code); }
+    void remove(const QString& code)
+    {
+        registers_.remove(code);
+        order_.removeAll(code);
+    }
 
     const RegisterFields* find(const QString& code) const;
     // Throws kdb::DbError when the register has no table.

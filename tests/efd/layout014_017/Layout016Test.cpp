@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <functional>
+#include <iterator>
 #include <QFile>
 
 namespace {
@@ -71,28 +72,58 @@ TEST(Layout016, IsLayout017WithoutTheRegistersTable016Lacks)
         EXPECT_TRUE(registros.removeOne(QString::fromLatin1(r))) << r;
     EXPECT_EQ(l016.registerCodes(), registros);
 
-    // The published table of 2022: without 0221, C855, C857, C895, C897,
-    // D700 to D761, K010 and 1600; with 0210; the rest field for field "017"'s.
-    const QStringList ausentes = {"0221", "C855", "C857", "C895", "C897", "D700", "D730", "D731",
-                                  "D735", "D737", "D750", "D760", "D761", "K010", "1600"};
+    // The published table of 2022 (guide 3.0.8): without 0221, C855, C857,
+    // C895, C897, D700 to D761 and K010; with 0210 and 1600 (both guides list
+    // them, valid until 2021); NUM_PROC 15 characters where 3.1.3 has 60, and
+    // C700's NOM_MEST and CHV_COD_DIG required; the rest field for field 017's.
+    const QStringList ausentes = {"0221", "C855", "C857", "C895", "C897", "D700", "D730",
+                                  "D731", "D735", "D737", "D750", "D760", "D761", "K010"};
     QStringList codigos = l017.fields.codes();
     for (const QString& r : ausentes) {
         EXPECT_FALSE(l016.fields.find(r)) << r.toStdString();
-        codigos.removeOne(r);
+        EXPECT_TRUE(codigos.removeOne(r)) << r.toStdString();
     }
     EXPECT_EQ(l016.fields.codes(), codigos);
-    ASSERT_TRUE(l016.fields.find(QStringLiteral("0210")));
+    for (const char* r : {"0210", "1600", "1601"})
+        EXPECT_TRUE(l016.fields.find(QString::fromLatin1(r))) << r;
+    struct Diferenca {
+        const char* reg;
+        const char* campo;
+        int largura;
+        bool obrigatorio;
+    };
+    const Diferenca diferencas[] = {
+        {"C111", "NUM_PROC", 15, true},    {"E112", "NUM_PROC", 15, false}, {"E116", "NUM_PROC", 15, false},
+        {"E230", "NUM_PROC", 15, false},   {"E250", "NUM_PROC", 15, false}, {"E312", "NUM_PROC", 15, false},
+        {"E316", "NUM_PROC", 15, false},   {"1922", "NUM_PROC", 15, false}, {"1926", "NUM_PROC", 15, false},
+        {"C700", "NOM_MEST", 33, true},    {"C700", "CHV_COD_DIG", 32, true},
+    };
+    int vistas = 0;
     for (const QString& r : codigos) {
         const efd::RegisterFields& a = l016.fields.at(r);
         const efd::RegisterFields& b = l017.fields.at(r);
         EXPECT_EQ(a.level, b.level) << r.toStdString();
         EXPECT_EQ(a.once, b.once) << r.toStdString();
         ASSERT_EQ(a.size(), b.size()) << r.toStdString();
-        for (int i = 0; i < a.size(); ++i)
-            EXPECT_TRUE(a.fields[i].name == b.fields[i].name && a.fields[i].width == b.fields[i].width
-                        && a.fields[i].kind == b.fields[i].kind)
-                << r.toStdString() << " " << a.fields[i].name.toStdString();
+        for (int i = 0; i < a.size(); ++i) {
+            const efd::FieldDef& x = a.fields[i];
+            const efd::FieldDef& y = b.fields[i];
+            SCOPED_TRACE(r.toStdString() + " " + x.name.toStdString());
+            EXPECT_TRUE(x.name == y.name && x.kind == y.kind && x.decimals == y.decimals && x.sign == y.sign
+                        && x.check == y.check);
+            const Diferenca* d = nullptr;
+            for (const Diferenca& c : diferencas)
+                if (r == QLatin1String(c.reg) && x.name == QLatin1String(c.campo))
+                    d = &c;
+            if (d)
+                ++vistas;
+            EXPECT_EQ(x.width, d ? d->largura : y.width);
+            EXPECT_EQ(x.required, d ? d->obrigatorio : y.required);
+            if (d)
+                EXPECT_TRUE(x.width != y.width || x.required != y.required);
+        }
     }
+    EXPECT_EQ(vistas, int(std::size(diferencas)));
     // Every register the layout writes has its field table (collections have none).
     for (const QString& r : l016.registerCodes())
         EXPECT_EQ(bool(l016.fields.find(r)), bool(l017.fields.find(r))) << r.toStdString();
