@@ -257,8 +257,9 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
     }
     EXPECT_EQ(chaves, 4);
     for (const QString& l : arquivo) {
-        if (l.startsWith(QStringLiteral("|0150|")))
+        if (l.startsWith(QStringLiteral("|0150|"))) {
             EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())) << l.toStdString();
+        }
     }
 }
 
