@@ -5,6 +5,8 @@
 
 #include <db/Query.h>
 
+#include <QSet>
+
 namespace decl {
 
 ArquivoDeclaracao::ArquivoDeclaracao(const QString& caminho)
@@ -35,12 +37,30 @@ QString ArquivoDeclaracao::monta(const DefRegistro& registro, const kdb::Query& 
 void ArquivoDeclaracao::registraSomasComNulo(const DefRegistro& registro, const kdb::Query& linha,
                                              const QString& documento)
 {
-    const int i = linha.fieldIndex(QStringLiteral("CAMPOS_NULOS"));
+    const QString motivo = QStringLiteral("valor nulo, somado como 0");
+    if (const int i = linha.fieldIndex(QStringLiteral("CAMPOS_NULOS")); i >= 0)
+        for (const QString& campo : linha.value(i).toString().split(u' ', Qt::SkipEmptyParts))
+            inconsistencias_.registra(registro.tipo, campo, documento, QString(), motivo);
+    for (const auto& [campo, doc] : pares(linha, QStringLiteral("NULOS_DOCUMENTOS")))
+        inconsistencias_.registra(registro.tipo, campo, doc, QString(), motivo);
+}
+
+QList<std::pair<QString, QString>> ArquivoDeclaracao::pares(const kdb::Query& linha, const QString& coluna)
+{
+    QList<std::pair<QString, QString>> pares;
+    const int i = linha.fieldIndex(coluna);
     if (i < 0)
-        return;
-    for (const QString& campo : linha.value(i).toString().split(u' ', Qt::SkipEmptyParts))
-        inconsistencias_.registra(registro.tipo, campo, documento, QString(),
-                                  QStringLiteral("valor nulo, somado como 0"));
+        return pares;
+    // A document of several item rows gives its pair once.
+    QSet<QString> vistos;
+    for (const QString& entrada : linha.value(i).toString().split(u'\n', Qt::SkipEmptyParts)) {
+        if (vistos.contains(entrada))
+            continue;
+        vistos.insert(entrada);
+        const qsizetype tab = entrada.indexOf(u'\t');
+        pares.append({entrada.left(tab), tab < 0 ? QString() : entrada.mid(tab + 1)});
+    }
+    return pares;
 }
 
 QString ArquivoDeclaracao::campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,

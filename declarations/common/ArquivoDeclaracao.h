@@ -10,7 +10,10 @@
 #include <textfile/AnsiTextFile.h>
 
 #include <QHash>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace decl {
 
@@ -38,9 +41,15 @@ public:
         escreve(registro, monta(registro, linha, documento));
     }
     // A line whose sums counted Null amounts as 0 names those fields in its
-    // column CAMPOS_NULOS (blank-separated): each is recorded. monta() of a
-    // query does it itself.
+    // column CAMPOS_NULOS (blank-separated), each recorded with the line's
+    // document; a line that sums several documents names them in its column
+    // NULOS_DOCUMENTOS instead ("FIELD<TAB>document" text lines, pares()),
+    // each recorded with its own. monta() of a query does it itself.
     void registraSomasComNulo(const DefRegistro& registro, const kdb::Query& linha, const QString& documento);
+    // The pairs of a column of "A<TAB>B" text lines (a field and its
+    // document, a document and its value), each pair once; none without the
+    // column.
+    static QList<std::pair<QString, QString>> pares(const kdb::Query& linha, const QString& coluna);
     // One field with the run's checks (a total summed from what the lines hold).
     QString campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,
                   const QString& documento = {});

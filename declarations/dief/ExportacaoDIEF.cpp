@@ -421,6 +421,7 @@ void ExportacaoDIEF::escreve23(decl::ArquivoDeclaracao& arquivo)
         const bool pessoa = q.field(QStringLiteral("TIPO_PESSOA")).asString().trimmed() == QLatin1String("F");
         const QString numero = q.field(QStringLiteral("CPF_CNPJ")).asString();
         const QString doc = QStringLiteral("participante ") + numero.trimmed();
+        arquivo.registraSomasComNulo(def, q, doc);
         Valores v;
         for (const decl::CampoRegistro& c : def.campos)
             if (const int i = q.fieldIndex(c.nome); i >= 0)

@@ -58,7 +58,7 @@ decl::TabelaRegistros monta()
             texto("CPF_CNPJ_CONTADOR", 14).com(Conteudo::CnpjOuCpf), texto("Troca_Municipio", 1), fixo("Anexo_V", "1"),
             fixo("Anexo_I_Mensal", "1") }));
     t.adiciona(subtipo("11",
-        { inteiro("CFOP", 4).com(Conteudo::Cfop), valor("VALOR_CONTABIL"), valor("BASE_CALCULO_ICMS"), valor("VALOR_ICMS"),
+        { inteiro("CFOP", 4).com(Conteudo::Cfop, "DIRECAO"), valor("VALOR_CONTABIL"), valor("BASE_CALCULO_ICMS"), valor("VALOR_ICMS"),
             valor("VALOR_ICMS_ISENTAS"), valor("VALOR_ICMS_OUTRAS") }));
     t.adiciona(subtipo("12", { CampoRegistro::zeros(QStringLiteral("V_CONTENT"), 42) }));
     t.adiciona(anoAnterior("13", kCodigosDespesa));

@@ -312,6 +312,7 @@ QStringList ExportacaoDIME::linhasConsulta(decl::ArquivoDeclaracao& arquivo, con
     for (q.open(); !q.eof(); q.next()) {
         const int i = q.fieldIndex(documento);
         const QString doc = i < 0 ? QString() : documento + QLatin1Char(' ') + q.value(i).toString();
+        arquivo.registraSomasComNulo(def, q, doc);
         linhas << arquivo.monta(
             def, [&](const QString& campo) { return emCentavos(q.field(campo).value); }, doc);
     }
@@ -325,8 +326,18 @@ void ExportacaoDIME::escreveItens(decl::ArquivoDeclaracao& arquivo, const QStrin
     kdb::Query q(db_, sql(QStringLiteral("Q_Tipo") + tipo));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
+        // An item summed from documents names each one whose amount was Null.
+        for (const auto& [coluna, documento] : decl::ArquivoDeclaracao::pares(q, QStringLiteral("NULOS_DOCUMENTOS")))
+            arquivo.inconsistencias().registra(tipo, QStringLiteral("VALOR"),
+                                               QStringLiteral("item %1, %2").arg(coluna.mid(1), documento), QString(),
+                                               QStringLiteral("valor nulo, somado como 0"));
         for (const QString& item : itensDe(tipo)) {
             const QVariant v = q.field(QStringLiteral("I") + item).value;
+            // An amount of the assessment as stored: a Null is a zero item.
+            if (v.isNull())
+                arquivo.inconsistencias().registra(
+                    tipo, QStringLiteral("VALOR"), QStringLiteral("item %1, apuração %2").arg(item).arg(v_idApuracaoIcms),
+                    QString(), QStringLiteral("valor nulo, tomado como 0: item não escrito"));
             // Zero and negative items are left out.
             if (v.isNull() || centavosDe(v.toDouble()) <= 0)
                 continue;
@@ -352,6 +363,7 @@ void ExportacaoDIME::escreveEstados(decl::ArquivoDeclaracao& arquivo, const QStr
     int estados = 0;
     for (q.open(); !q.eof(); q.next()) {
         const QString doc = QStringLiteral("UF ") + q.field(QStringLiteral("SIGLA_ESTADO")).asString();
+        arquivo.registraSomasComNulo(def, q, doc);
         const QString linha = arquivo.monta(
             def, [&](const QString& campo) { return emCentavos(q.field(campo).value); }, doc);
         // The total is the sum of the cents the state lines hold.

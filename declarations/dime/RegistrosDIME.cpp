@@ -64,10 +64,12 @@ decl::TabelaRegistros monta()
                                inteiro("CREDITOS_INCENTIVOS_FISCAIS", 1), inteiro("MOVIMENTO", 1),
                                inteiro("SUBSTITUTO_TRIBUTARIO", 1), inteiro("ESCRITA_CONTABIL", 1),
                                inteiro("QUANTIDADE_TRABALHADORES", 5)}));
-    t.adiciona(registro("22", {inteiro("CODIGO_NATUREZA_OPERACAO", 5), valor("VALOR_CONTABIL"),
+    // The CFOPs of entries (22) and of exits (23).
+    t.adiciona(registro("22", {inteiro("CODIGO_NATUREZA_OPERACAO", 5).com(CampoRegistro::Conteudo::Cfop, "=E"),
+                               valor("VALOR_CONTABIL"),
                                valor("BASE_CALCULO"), valor("IMPOSTO_CREDITADO"), valor("ISENTAS"),
                                valor("OUTRAS")}));
-    t.adiciona(registro("23", {inteiro("CFOP", 5), valor("VALOR_CONTABIL"), valor("BASE_CALCULO"),
+    t.adiciona(registro("23", {inteiro("CFOP", 5).com(CampoRegistro::Conteudo::Cfop, "=S"), valor("VALOR_CONTABIL"), valor("BASE_CALCULO"),
                                valor("IMPOSTO_DEBITADO"), valor("ISENTAS"), valor("OUTRAS")}));
     for (const char* tipo : {"24", "25", "26", "30", "32", "51", "80", "81", "82", "83", "84"})
         t.adiciona(registro(tipo, {inteiro("ITEM", 3), valor("VALOR")}));

@@ -6,6 +6,7 @@
 #include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/SqlDeclaracao.h>
+#include <declarations/common/Verificacao.h>
 
 #include <dialogs/Dialogs.h>
 
@@ -27,6 +28,20 @@ QString documentoInscricao(const kdb::Query& q)
 {
     const int i = q.fieldIndex(QStringLiteral("INSCRICAO_ESTADUAL"));
     return i < 0 ? QString() : QStringLiteral("inscrição ") + q.value(i).toString();
+}
+
+// The detail type of records 10 and 11 comes from each document's CFOP: one
+// of the other direction, or not of 4 digits, gives the wrong type, so it is
+// recorded with its document (CFOPS_DOCUMENTOS: one "document<TAB>CFOP" a
+// text line; a document without CFOP is "other" by the layout's rule).
+void registraCfopsDeOutroSentido(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const kdb::Query& q)
+{
+    const QString sentido = def.tipo == QLatin1String("10") ? QStringLiteral("=E") : QStringLiteral("=S");
+    for (const auto& [documento, cfop] : decl::ArquivoDeclaracao::pares(q, QStringLiteral("CFOPS_DOCUMENTOS"))) {
+        const QString motivo = decl::verificaConteudo(decl::CampoRegistro::Conteudo::Cfop, sentido, cfop, {});
+        if (!motivo.isEmpty())
+            arquivo.inconsistencias().registra(def.tipo, QStringLiteral("TIPO_DETALHAMENTO"), documento, cfop, motivo);
+    }
 }
 
 } // namespace
@@ -94,10 +109,12 @@ void ExportacaoDMA::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QStr
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
         const QString documento = documentoInscricao(q);
+        registraCfopsDeOutroSentido(arquivo, def, q);
         if (tipo != QLatin1String("13")) {
             arquivo.escreve(def, arquivo.monta(def, q, documento));
             continue;
         }
+        arquivo.registraSomasComNulo(def, q, documento);
         // TOTAL of record 13 is the sum of the cents its amounts are written
         // with, so it always agrees with them.
         qint64 total = 0;

@@ -1,5 +1,7 @@
 #include "ExportacaoGIA.h"
 
+#include "LinhasDocumento.h"
+
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/SqlDeclaracao.h>
@@ -179,11 +181,15 @@ void ExportacaoGIA::preparaDocumentos()
                                    "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
                                    "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
                     p);
-    for (const char* tabela : {"GIA_SAIDA_RUN", "GIA_ENTRADA_RUN", "GIA_OCORRENCIA_RUN"}) {
-        const QString nome = QString::fromLatin1(tabela);
-        db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + nome);
-        db_.execute(QStringLiteral("CREATE TEMP TABLE ") + nome + QStringLiteral(" AS ") + sql(nome, p_.geracao), p);
-    }
+    for (const char* tabela : {"GIA_SAIDA_RUN", "GIA_ENTRADA_RUN", "GIA_OCORRENCIA_RUN"})
+        criaTabela(QString::fromLatin1(tabela), QString::fromLatin1(tabela));
+}
+
+void ExportacaoGIA::criaTabela(const QString& tabela, const QString& componente)
+{
+    db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + tabela);
+    db_.execute(QStringLiteral("CREATE TEMP TABLE ") + tabela + QStringLiteral(" AS ") + sql(componente, p_.geracao),
+                parametros());
 }
 
 void ExportacaoGIA::escreve(decl::ArquivoDeclaracao& arquivo)
@@ -206,43 +212,46 @@ void ExportacaoGIA::escreve(decl::ArquivoDeclaracao& arquivo)
     }
 }
 
-// The document rows of CR10 (GIA_CFOP_RUN); what CR10 leaves out or counts
-// as 0 goes to the run's report, so its lines and sums never change without
-// a word: a document row of an unknown state, one whose amounts add up to
-// zero, and each Null amount.
+// The document rows of CR10 and CR14 (GIA_CFOP_RUN): a row of an unknown
+// state and one whose amounts add up to zero are left out of CR10; a Null
+// amount of a row kept is summed as 0 in CR10 and, for an interstate row,
+// in its CR14; a kept row's CFOP is checked against its direction.
 void ExportacaoGIA::registraLinhasCfop(decl::ArquivoDeclaracao& arquivo)
 {
-    // The amounts every document has; exempt, other, ST and IPI are empty where they do not apply.
-    static const char* const kCampos[] = {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO"};
     const bool comEstado = p_.geracao != Geracao::Anterior;
-    db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.GIA_CFOP_RUN"));
-    db_.execute(QStringLiteral("CREATE TEMP TABLE GIA_CFOP_RUN AS ") + sql(QStringLiteral("Q_CFOP_LINHAS"), p_.geracao));
+    LinhasDocumento linhas(arquivo);
     kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_CFOP_RUN ORDER BY CFOP, DIRECAO, NUMERO"));
     for (q.open(); !q.eof(); q.next()) {
-        const QString documento = (q.field(QStringLiteral("DIRECAO")).asString() == QLatin1String("S")
-                                       ? QStringLiteral("nota de saída ")
-                                       : QStringLiteral("nota de entrada "))
-            + q.field(QStringLiteral("NUMERO")).asString().trimmed() + QStringLiteral(", CFOP ")
-            + q.field(QStringLiteral("CFOP")).asString();
-        const auto registra = [&](const QString& campo, const QString& valor, const QString& motivo) {
-            arquivo.inconsistencias().registra(QStringLiteral("10"), campo, documento, valor, motivo);
-        };
         if (comEstado && q.field(QStringLiteral("ESTADO_CONHECIDO")).asInt() == 0) {
-            registra(QStringLiteral("UF"), q.field(QStringLiteral("UF")).asString(),
-                     QStringLiteral("estado do participante não cadastrado; linha deixada fora da GIA"));
+            linhas.fora(QStringLiteral("10"), QStringLiteral("UF"), q, q.field(QStringLiteral("UF")).asString(),
+                        QStringLiteral("estado do participante não cadastrado; linha deixada fora da GIA"));
             continue;
         }
         const bool fora = q.field(QStringLiteral("SOMA_ZERO")).asInt() == 1;
-        for (const char* c : kCampos) {
-            const QString campo = QString::fromLatin1(c);
-            if (q.field(campo).isNull())
-                registra(campo, QString(),
-                         fora ? QStringLiteral("valor nulo") : QStringLiteral("valor nulo, somado como 0"));
+        // The amounts every document has; exempt, other, ST and IPI are empty where they do not apply.
+        linhas.nulos(QStringLiteral("10"), q,
+                     {{"VALOR_CONTABIL", "VALOR_CONTABIL"}, {"BASE_CALCULO", "BASE_CALCULO"}, {"IMPOSTO", "IMPOSTO"}},
+                     fora);
+        if (fora) {
+            linhas.fora(QStringLiteral("10"), QStringLiteral("VALOR_CONTABIL"), q, QString(),
+                        QStringLiteral("valores da linha somam zero; linha deixada fora da GIA"));
+            continue;
         }
-        if (fora)
-            registra(QStringLiteral("VALOR_CONTABIL"), QString(),
-                     QStringLiteral("valores da linha somam zero; linha deixada fora da GIA"));
+        linhas.cfop(QStringLiteral("10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), q);
+        if (q.field(QStringLiteral("CR14")).asInt() == 1)
+            linhas.nulos(QStringLiteral("14"), q,
+                         {{"VALOR_CONTABIL", "VALOR_CONTABIL_1"}, {"BASE_CALCULO", "BASE_CALCULO_1"},
+                          {"IMPOSTO", "IMPOSTOS"}});
     }
+}
+
+// The documents of CR30 (GIA_DIPAM_RUN): a Null total is summed as 0.
+void ExportacaoGIA::registraLinhasDipam(decl::ArquivoDeclaracao& arquivo)
+{
+    LinhasDocumento linhas(arquivo);
+    kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_DIPAM_RUN ORDER BY COD_DIP, DIRECAO, NUMERO"));
+    for (q.open(); !q.eof(); q.next())
+        linhas.nulos(QStringLiteral("30"), q, {{"VALOR", "VALOR"}});
 }
 
 void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
@@ -263,10 +272,17 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
         kdb::Query q(db_, sql(QStringLiteral("Q_CabecalhoDocumentoFiscal"), g));
         abre(q);
         cabecalho.valores = linha(q);
+        for (const QString& id :
+             q.field(QStringLiteral("APURACOES_SALDO_NULO")).asString().split(u' ', Qt::SkipEmptyParts))
+            arquivo.inconsistencias().registra(QStringLiteral("05"), QStringLiteral("SALDOCREDPERIODOANT"),
+                                               QStringLiteral("apuração ") + id, QString(),
+                                               QStringLiteral("valor nulo, somado como 0"));
     }
 
     // CR10 per CFOP, its CR14 per state, each CR14 with its CR18 documents;
-    // the children are read once for the whole period and joined here.
+    // the children are read once for the whole period and joined here. CR10
+    // and CR14 sum the document rows of GIA_CFOP_RUN.
+    criaTabela(QStringLiteral("GIA_CFOP_RUN"), QStringLiteral("Q_CFOP_LINHAS"));
     QHash<QString, QList<No>> cr18;
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_CR18"), g));
@@ -332,6 +348,8 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
 
     // CR30: a place named by its city without the state's municipality code
     // cannot be declared.
+    criaTabela(QStringLiteral("GIA_DIPAM_RUN"), QStringLiteral("Q_DipamB_LINHAS"));
+    registraLinhasDipam(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_DipamB"), g));
         for (abre(q); !q.eof(); q.next()) {

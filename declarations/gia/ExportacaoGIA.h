@@ -96,9 +96,16 @@ protected:
 private:
     kdb::Params parametros() const;
     void preparaDocumentos();
+    // The TEMP table `tabela` of the run, made from the component's rows.
+    void criaTabela(const QString& tabela, const QString& componente);
     void abre(kdb::Query& q) const;
     void escreveTexto(decl::ArquivoDeclaracao& arquivo);
+    // What the lines of CR10 and CR14, CR30, MS 01 and 04 and the MT
+    // elements count as 0 or leave out of their document rows (LinhasDocumento).
     void registraLinhasCfop(decl::ArquivoDeclaracao& arquivo);
+    void registraLinhasDipam(decl::ArquivoDeclaracao& arquivo);
+    void registraLinhasMS(decl::ArquivoDeclaracao& arquivo);
+    void registraLinhasMT(decl::ArquivoDeclaracao& arquivo);
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveMT(decl::ArquivoDeclaracao& arquivo);
 

@@ -1,12 +1,44 @@
 // The fixed-record GIA of Mato Grosso do Sul: 00, all 01, 02, 03, 04 and 51.
 #include "ExportacaoGIA.h"
 
+#include "LinhasDocumento.h"
+
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
 
 #include <db/Query.h>
 
 namespace gia {
+
+// The document rows of 01 and 04 (GIA_MS_RUN): a row of a group whose
+// amounts add up to zero is left out of 01; a Null amount of a row kept is
+// summed as 0, its CFOP checked against its direction; a Null differential
+// base or ICMS of a row of 04 is summed as 0 in its group's field.
+void ExportacaoGIA::registraLinhasMS(decl::ArquivoDeclaracao& arquivo)
+{
+    LinhasDocumento linhas(arquivo);
+    kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_MS_RUN ORDER BY CFOP, UF, ALIQUOTA, DIRECAO, NUMERO"));
+    for (q.open(); !q.eof(); q.next()) {
+        const bool fora = q.field(QStringLiteral("GRUPO_ZERO")).asInt() == 1;
+        // The amounts every document has; exempt, other and ST are empty where they do not apply.
+        linhas.nulos(QStringLiteral("01"), q,
+                     {{"ValorContabil", "ValorContabil"}, {"BaseCalcIntegral", "BaseCalcIntegral"}, {"Imposto", "Imposto"}},
+                     fora);
+        if (fora)
+            linhas.fora(QStringLiteral("01"), QStringLiteral("ValorContabil"), q, QString(),
+                        QStringLiteral("valores do CFOP, UF e alíquota somam zero; linha deixada fora da GIA"));
+        else
+            linhas.cfop(QStringLiteral("01"), QStringLiteral("Cfop_Codigo"), q);
+        if (q.field(QStringLiteral("DIFERENCIAL")).asInt() == 1) {
+            if (q.field(QStringLiteral("GRUPO")).asString() == QLatin1String("X"))
+                linhas.nulos(QStringLiteral("04"), q,
+                             {{"BASE_DIFERENCIAL", "BaseCalculoX"}, {"ICMS_DIFERENCIAL", "ICMSApuradoX"}});
+            else
+                linhas.nulos(QStringLiteral("04"), q,
+                             {{"BASE_DIFERENCIAL", "BaseCalculoY"}, {"ICMS_DIFERENCIAL", "ICMSApuradoY"}});
+        }
+    }
+}
 
 void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 {
@@ -59,6 +91,8 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
             docEmpresa);
     cabecalho.close();
 
+    criaTabela(QStringLiteral("GIA_MS_RUN"), QStringLiteral("Q_MS_LINHAS"));
+    registraLinhasMS(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_Operacoes"), g));
         for (abre(q); !q.eof(); q.next())

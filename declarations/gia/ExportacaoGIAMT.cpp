@@ -3,11 +3,14 @@
 // ISO-8859-1 it declares.
 #include "ExportacaoGIA.h"
 
+#include "LinhasDocumento.h"
+
 #include <declarations/common/ErroDeclaracao.h>
 
 #include <db/Query.h>
 #include <textfile/NumberFormat.h>
 
+#include <QHash>
 #include <QStringList>
 
 namespace gia {
@@ -130,6 +133,59 @@ void folhas(EscritorXml& xml, const kdb::Query& q, int pula = 0, bool registraNu
 
 } // namespace
 
+// The document rows of the MT elements, recorded under the element that
+// holds the amount: a Null amount of ENTRADASSAIDAS (GIA_MT_RUN), with the
+// CFOP checked against its direction, of the annexes (GIA_MT_RUN's
+// interstate rows, GIA_ANEXOI_RUN) when they are written, and a Null ICMS
+// base of ESTOQUE (GIA_ESTOQUE_RUN) in the taxed stock of its class, in
+// FINAL and, before the period, in INICIAL.
+void ExportacaoGIA::registraLinhasMT(decl::ArquivoDeclaracao& arquivo)
+{
+    LinhasDocumento linhas(arquivo);
+    {
+        kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_ESTOQUE_RUN ORDER BY CLASSE, DIRECAO, NUMERO"));
+        const QHash<QString, const char*> tributada{{QStringLiteral("PR"), "valrMateriaPrimaTributada"},
+                                                   {QStringLiteral("ME"), "valrMercadoriaTributada"},
+                                                   {QStringLiteral("PA"), "valrProdutosAcabadosTributada"},
+                                                   {QStringLiteral("PE"), "valrProdutosElaboracaoTributada"}};
+        for (q.open(); !q.eof(); q.next()) {
+            const char* campo = tributada.value(q.field(QStringLiteral("CLASSE")).asString());
+            if (!campo)
+                continue;
+            if (q.field(QStringLiteral("ANTES")).asInt() == 1)
+                linhas.nulos(QStringLiteral("INICIAL"), q, {{"BASE_CALCULO_ICMS", campo}});
+            linhas.nulos(QStringLiteral("FINAL"), q, {{"BASE_CALCULO_ICMS", campo}});
+        }
+    }
+    {
+        kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_MT_RUN ORDER BY CFOP, DIRECAO, NUMERO"));
+        for (q.open(); !q.eof(); q.next()) {
+            linhas.nulos(QStringLiteral("ENTRADASSAIDAS"), q,
+                         {{"VALOR_CONTABIL", "valrContabil"}, {"BASE_CALCULO_ICMS", "valrBaseCalculo"},
+                          {"VALOR_ICMS", "valrImposto"}});
+            linhas.cfop(QStringLiteral("ENTRADASSAIDAS"), QStringLiteral("codgCfop"), q);
+            if (!o_.movimentacaoExercicio || q.field(QStringLiteral("ANEXOIII")).asInt() != 1)
+                continue;
+            if (q.field(QStringLiteral("DIRECAO")).asString() == QLatin1String("E"))
+                linhas.nulos(QStringLiteral("ENTRADAS"), q,
+                             {{"VALOR_CONTABIL", "valrContabil"}, {"BASE_CALCULO_ICMS", "valrBaseCalculo"}});
+            else if (q.field(QStringLiteral("NAO_CONTRIBUINTE")).asInt() == 1)
+                linhas.nulos(QStringLiteral("SAIDAS"), q,
+                             {{"VALOR_CONTABIL", "valrContabilNaoContribuinte"},
+                              {"BASE_CALCULO_ICMS", "valrBaseCalculoNaoContribuinte"}});
+            else
+                linhas.nulos(QStringLiteral("SAIDAS"), q,
+                             {{"VALOR_CONTABIL", "valrContabilContribuinte"},
+                              {"BASE_CALCULO_ICMS", "valrBaseCalculoContribuinte"}});
+        }
+    }
+    if (o_.movimentacaoExercicio) {
+        kdb::Query q(db_, QStringLiteral("SELECT * FROM GIA_ANEXOI_RUN ORDER BY MUNICIPIO, NUMERO"));
+        for (q.open(); !q.eof(); q.next())
+            linhas.nulos(QStringLiteral("ANEXOI"), q, {{"VALOR", "valrContabil"}});
+    }
+}
+
 void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
 {
     const Geracao g = p_.geracao;
@@ -197,6 +253,10 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
     xml.fecha(QStringLiteral("GERAL"));
     geral.close();
 
+    criaTabela(QStringLiteral("GIA_ESTOQUE_RUN"), QStringLiteral("Q_ESTOQUE_LINHAS"));
+    criaTabela(QStringLiteral("GIA_MT_RUN"), QStringLiteral("Q_MT_LINHAS"));
+    criaTabela(QStringLiteral("GIA_ANEXOI_RUN"), QStringLiteral("Q_AnexoI_LINHAS"));
+    registraLinhasMT(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_ESTOQUE"), g));
         xml.abre(QStringLiteral("ESTOQUE"));

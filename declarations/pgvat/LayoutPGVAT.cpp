@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 
 namespace pgvat {
 
@@ -63,9 +65,26 @@ QString documentoDe(const kdb::Query& row, const RegisterDef& def, efd::RunConte
     return i < 0 ? ctx.state<DocumentoPGVAT>().nome : row.value(i).toString().trimmed();
 }
 
+// The Null amounts the row's query counted as 0, each recorded: CAMPOS_NULOS
+// names the fields whose sum of the document's items took one, and
+// CAMPOS_NULOS_ESCRITOS those written 0 (blank-separated).
+void registraNulos(const RegisterDef& def, kdb::Query& row, efd::RunContext& ctx)
+{
+    const std::pair<const char*, const char*> colunas[] = {{"CAMPOS_NULOS", "valor nulo, somado como 0"},
+                                                          {"CAMPOS_NULOS_ESCRITOS", "valor nulo, escrito como 0"}};
+    for (const auto& [coluna, motivo] : colunas) {
+        const int i = row.fieldIndex(QString::fromLatin1(coluna));
+        if (i < 0)
+            continue;
+        for (const QString& campo : row.value(i).toString().split(u' ', Qt::SkipEmptyParts))
+            ctx.writer().recordProblem(def.code, campo, QString::fromLatin1(motivo), documentoDe(row, def, ctx), {});
+    }
+}
+
 // The row's values checked; true, so the line is written whatever they hold.
 bool verifica(const RegisterDef& def, const QList<Conteudo>& conteudos, kdb::Query& row, efd::RunContext& ctx)
 {
+    registraNulos(def, row, ctx);
     decl::ContextoVerificacao c;
     c.inicio = ctx.params().value(QStringLiteral("DATA_INICIAL")).toDate();
     c.fim = ctx.params().value(QStringLiteral("DATA_FINAL")).toDate();
@@ -179,7 +198,10 @@ efd::LayoutDef layoutPGVAT()
     };
     cinco.addFamily({r5200, r5220});
     cinco.addFamily({r5400, r5440});
-    cinco.addFamily({registro("5800")});
+    RegisterDef r5800 = registro("5800");
+    r5800.document = QStringLiteral("DOCUMENTO");
+    r5800.onRow = [r5800](kdb::Query& row, efd::RunContext& ctx) { return verifica(r5800, {}, row, ctx); };
+    cinco.addFamily({r5800});
 
     l.blocks << zero << cinco;
     return l;

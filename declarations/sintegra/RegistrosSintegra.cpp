@@ -8,7 +8,8 @@ using decl::CampoRegistro;
 using decl::DefRegistro;
 
 // The content a short code's suffix marks: "/D" CNPJ or CPF, "/P" a date of
-// the period, "/C" a CFOP ("/C:COLUNA" with the column of its direction).
+// the period, "/C" a CFOP ("/C:COLUNA" with the column of its direction,
+// "/C:=E" or "/C:=S" the record's own).
 CampoRegistro conteudo(CampoRegistro c, const QString& sufixo)
 {
     using K = CampoRegistro::Conteudo;
@@ -81,33 +82,33 @@ decl::TabelaRegistros monta()
     t.adiciona(numerado("11", {"=11", "T34", "I5", "T22", "T15", "T8", "T28", "I12"}));
     t.adiciona(numerado("50", {"=50", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4/C:DIRECAO", "=P", "V13", "V13", "V13",
                                "V13", "V13", "I4", "T1"}));
-    t.adiciona(numerado("51", {"=51", "I14/D", "T14", "T8/P", "T2", "T3", "I6", "I4", "V13", "V13", "V13", "V13", "B20",
+    t.adiciona(numerado("51", {"=51", "I14/D", "T14", "T8/P", "T2", "T3", "I6", "I4/C:DIRECAO", "V13", "V13", "V13", "V13", "B20",
                                "T1"}));
-    t.adiciona(numerado("53", {"=53", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4", "=P", "V13", "V13", "Z13",
+    t.adiciona(numerado("53", {"=53", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4/C:DIRECAO", "=P", "V13", "V13", "Z13",
                                "T1", "B30"}));
-    t.adiciona(numerado("54", {"=54", "I14/D", "T2", "T3", "I6", "I4", "T3", "I3", "T14", "I11", "V12", "V12", "V12",
+    t.adiciona(numerado("54", {"=54", "I14/D", "T2", "T3", "I6", "I4/C:DIRECAO", "T3", "I3", "T14", "I11", "V12", "V12", "V12",
                                "V12", "V12", "I4"}));
     t.adiciona(numerado("61", {"=61", "B14", "B14", "T8", "=02", "T3", "B2", "I6", "I6", "V13", "V13", "V12", "V13",
                                "V13", "I4", "B1"}));
-    t.adiciona(numerado("70", {"=70", "I14/D", "T14", "T8/P", "T2", "I2", "T1", "T2", "I6", "I4", "V13", "V14", "V14",
+    t.adiciona(numerado("70", {"=70", "I14/D", "T14", "T8/P", "T2", "I2", "T1", "T2", "I6", "I4/C:DIRECAO", "V13", "V14", "V14",
                                "V14", "V14", "T1", "T1"}));
     // The transport document's own model (57 for a CT-e), then the note it carries.
     t.adiciona(numerado("71", {"=71", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "T2", "I14", "T14", "T8",
                                "I2", "T3", "I6", "V14", "B12"}));
     t.adiciona(numerado("74", {"=74", "T8", "T14", "I13", "V13", "=1", "Z14", "B14", "B2", "B45"}));
     t.adiciona(numerado("75", {"=75", "T8", "T8", "T14", "T8", "T53", "T6", "I5", "I4", "I5", "V13"}));
-    t.adiciona(numerado("76", {"=76", "I14", "T14", "T2", "T2", "T2", "I10", "I4", "=1", "T8", "T2", "V13", "V13",
+    t.adiciona(numerado("76", {"=76", "I14", "T14", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "T8", "T2", "V13", "V13",
                                "V12", "V12", "V12", "I2", "T1"}));
-    t.adiciona(numerado("77", {"=77", "I14", "T2", "T2", "T2", "I10", "I4", "=1", "I3", "T11", "I13", "V12", "V12",
+    t.adiciona(numerado("77", {"=77", "I14", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "I3", "T11", "I13", "V12", "V12",
                                "V12", "I2", "Z14", "Z10"}));
     t.adiciona(numerado("85", {"=85", "I11", "T8", "=1", "I12", "T8", "T16", "T8", "=99", "I4", "Z8", "T8", "I6",
                                "T8", "I2", "T3", "B19"}));
     t.adiciona(numerado("86", {"=86", "I12", "T8", "I14", "T14", "T2", "I6", "T8", "I2", "T3", "T14", "I11", "V12",
                                "V12", "=1", "B5"}));
     // Mato Grosso do Sul.
-    t.adiciona(numerado("88-01", {"=88", "=01", "T6", "=E", "T49", "I4", "T2", "T6", "I11", "V13", "V13", "V13",
+    t.adiciona(numerado("88-01", {"=88", "=01", "T6", "=E", "T49", "I4/C:=E", "T2", "T6", "I11", "V13", "V13", "V13",
                                   "I4"}));
-    t.adiciona(numerado("88-02", {"=88", "=02", "T6", "=S", "T50", "I4", "T6", "I11", "=S", "V13", "V13", "V13",
+    t.adiciona(numerado("88-02", {"=88", "=02", "T6", "=S", "T50", "I4/C:=S", "T6", "I11", "=S", "V13", "V13", "V13",
                                   "I4"}));
     t.adiciona(numerado("88ST", {"=88", "=ST", "I6", "T8", "I7", "T9", "T5", "T25", "I8", "V9", "T2", "I10", "Z7",
                                  "Z9", "V9", "V8"}));
@@ -117,7 +118,7 @@ decl::TabelaRegistros monta()
     t.adiciona(numerado("88SF", {"=88", "=SF", "T35", "T14", "T11", "T11", "T50", "=1"}));
     // São Paulo's GRF.
     t.adiciona(nomeado("88C", {{"TIPO", "=88"}, {"SUBTIPO", "=C"}, {"CNPJ_CPF", "T14"}, {"MODELO", "I2"},
-                               {"SERIE", "T3"}, {"NUMERO", "I6"}, {"CFOP", "I4"}, {"NUMERO_ITEM", "I3"},
+                               {"SERIE", "T3"}, {"NUMERO", "I6"}, {"CFOP", "I4/C:=E"}, {"NUMERO_ITEM", "I3"},
                                {"CODIGO_PRODUTO", "T14"}, {"QUANTIDADE", "I11"}, {"BC_ST_ORIGEM", "V12"},
                                {"ICMS_ST", "V12"}, {"ICMS_ST_COMPLEMENTAR", "Z12"}, {"BC_RETENCAO", "Z12"},
                                {"PARCELA_IMPOSTO_RETIDO", "Z12"}, {"BRANCOS", "B6"}}));

@@ -6,7 +6,7 @@ namespace efd {
 
 EscolhaInscricaoEstadual::EscolhaInscricaoEstadual(RunContext& ctx, const QString& entidadeSql, Validador validador)
     : ctx_(ctx)
-    , entidade_(ctx.db(), loadSql(entidadeSql))
+    , entidade_(ctx.db(), entidadeSql)
     , validador_(std::move(validador))
 {
     if (!validador_) {

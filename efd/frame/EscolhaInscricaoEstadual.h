@@ -29,7 +29,7 @@ public:
     // 1 when the registration is not valid for the state (statereg's rule).
     using Validador = std::function<int(const QString& ie, const QString& uf)>;
 
-    // entidadeSql: resource of the query that reads the entity's own
+    // entidadeSql: the text of the query that reads the entity's own
     // registration (RG_INSCRICAO, cleaned, a blank for none) and UF by :ID_ENTIDADE.
     EscolhaInscricaoEstadual(RunContext& ctx, const QString& entidadeSql, Validador validador = {});
 

@@ -1,8 +1,13 @@
 #include "LayoutDef.h"
 
+#include "QueryPatch.h"
+#include "RunContext.h"
+
 #include <db/DbError.h>
 
 #include <QFile>
+
+#include <functional>
 
 namespace efd {
 
@@ -193,6 +198,27 @@ QString LayoutDef::queryPath(const QString& query) const
     }
     throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
                            .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
+}
+
+QString LayoutDef::querySql(const QString& query) const
+{
+    if (query.startsWith(u':') || query.startsWith(u'/'))
+        return withoutRegionMarkers(loadSql(query));
+    // The text of the first file at or after folder `from`, patches applied.
+    std::function<QString(qsizetype)> resolve = [&](qsizetype from) -> QString {
+        for (qsizetype i = from; i < sqlFolders.size(); ++i) {
+            const QString path = sqlFolders[i] + u'/' + query + QStringLiteral(".sql");
+            if (!QFile::exists(path))
+                continue;
+            const QString text = loadSql(path);
+            if (!isQueryPatch(text))
+                return text;
+            return applyQueryPatch(resolve(i + 1), text, path);
+        }
+        throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
+                               .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
+    };
+    return withoutRegionMarkers(resolve(0));
 }
 
 } // namespace efd

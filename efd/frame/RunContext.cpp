@@ -20,10 +20,10 @@ QString layoutSql(const LayoutDef& layout, const QString& query)
 {
     const qsizetype hash = query.indexOf(u'#');
     if (hash < 0)
-        return loadSql(layout.queryPath(query));
+        return layout.querySql(query);
     const QString file = query.left(hash);
     const QString section = query.mid(hash + 1);
-    QString sql = loadSql(layout.queryPath(file));
+    QString sql = layout.querySql(file);
     // Every tag of the file, live (/*TAG(I)*/) or removed (/*TAG(R)).
     static const QRegularExpression marker(QStringLiteral(R"(/\*([A-Za-z0-9_-]+)\((?:I|R)\))"));
     QStringList tags;

@@ -133,7 +133,7 @@ bool comCiap(const kdb::Query*, RunContext& ctx)
 void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui)
 {
     // Reads validar_inscricao_estadual once for the whole pass.
-    EscolhaInscricaoEstadual escolha(ctx, ctx.layout().queryPath(QStringLiteral("Q_entidade")));
+    EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<QString, QString> kColunas[] = {

@@ -380,7 +380,7 @@ void notasC100(RunContext& ctx)
     // The period's documents first, so that their rows are summed in document order.
     ctx.fillTable(QStringLiteral("EFD_DOCUMENTO_C100"), QStringLiteral("FONTE, ID_NOTA_FISCAL, UNIQUE (FONTE, ID_NOTA_FISCAL)"),
                   QStringLiteral("Q_DocumentosC100"));
-    db.execute(loadSql(ctx.layout().queryPath(QStringLiteral("Q_VendasInterestaduais"))));
+    db.execute(ctx.layout().querySql(QStringLiteral("Q_VendasInterestaduais")));
     // Columns without a type keep their values as the query gives them.
     ctx.fillTable(QStringLiteral("EFD_NOTA_C100"),
                   QStringLiteral("POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
@@ -390,7 +390,7 @@ void notasC100(RunContext& ctx)
                                  "DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS, INTERESTADUAL"),
                   QStringLiteral("Q_IncluirNotasC100"));
     // Rows the documents' totals leave out are not written: each is recorded.
-    kdb::Query fora(db, loadSql(ctx.layout().queryPath(QStringLiteral("Q_ItensForaDoPeriodoC100"))));
+    kdb::Query fora(db, ctx.layout().querySql(QStringLiteral("Q_ItensForaDoPeriodoC100")));
     fora.setParams(ctx.params());
     for (fora.open(); !fora.eof(); fora.next())
         ctx.writer().recordProblem(QStringLiteral("C170"), QString(),

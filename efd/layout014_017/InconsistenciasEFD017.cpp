@@ -141,7 +141,7 @@ QList<LinhaInconsistencia> RelatorioInconsistencias::linhas(int codigoEmpresa, c
     QMap<Chave, int> contagem;
     for (int s = 0; s < secoes_.size(); ++s) {
         const SecaoInconsistencia& secao = secoes_[s];
-        kdb::Query q(db_, loadSql(layout_.queryPath(secao.consulta)));
+        kdb::Query q(db_, layout_.querySql(secao.consulta));
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
         q.setParam(QStringLiteral("DATA_INICIAL"), inicio);
         q.setParam(QStringLiteral("DATA_FINAL"), fim);

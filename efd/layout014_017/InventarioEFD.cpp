@@ -33,7 +33,7 @@ InventarioEFD::InventarioEFD(kdb::Connection& db, const LayoutDef& layout)
 
 QString InventarioEFD::sql(const QString& component) const
 {
-    return loadSql(layout_.queryPath(component));
+    return layout_.querySql(component);
 }
 
 kdb::Params InventarioEFD::parametros(const OpcoesInventario& o, bool ultimoProcessamento)

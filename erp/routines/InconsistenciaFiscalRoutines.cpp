@@ -17,32 +17,14 @@
 // 2 "Contigencia", 3 "SCAN", 4 "DPEC", 5 "FS-DA", 6 "SVC-AN", 7 "SVC-RS",
 // 9 "Off-line"; any other value as stored. Every row is of the "ICMS/IPI"
 // assessment (APURACAO).
+#include "FuncaoTabela.h"
 #include "Session.h"
-
-#include <erp/ErpDatabase.h>
-
-#include <sqlite3.h>
-
-#include <array>
-#include <vector>
 
 namespace erp {
 
 namespace {
 
 constexpr const char* kNome = "KORVA_FIS.PKG_INCONSISTENCIA_FISCAL.PPL_INCONSISTENCIA_FISCAL";
-
-// The visible columns, in the order of the rows built below; the four
-// arguments follow as hidden columns.
-constexpr std::array<const char*, 15> kColunas{
-    "TIPO",         "ORIGEM",        "CODIGO_EMPRESA", "BLOCO_EFD",
-    "PDV",          "MODELO",        "ESPECIE",        "SERIE",
-    "DOCUMENTO",    "FORMA_EMISSAO", "DATA_EMISSAO",   "DATA_SAIDA_ENTRADA",
-    "SITUACAO",     "DESCRICAO_INCONSISTENCIA",        "APURACAO"};
-constexpr std::array<const char*, 4> kArgumentos{"P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL",
-                                                 "P_CONSOLIDAR_EMPRESA_CNPJ"};
-constexpr int kVisiveis = int(kColunas.size());
-constexpr int kNumArgumentos = int(kArgumentos.size());
 
 // ?1 company, ?2 first day, ?3 last day, ?4 consolidation. The CASE lists are
 // the stand-in's names of the pending states and of the issue forms.
@@ -83,182 +65,15 @@ SELECT D.TIPO,
           min(date(CASE D.ORDEM WHEN 1 THEN D.DATA_EMISSAO ELSE D.DATA_SAIDA_ENTRADA END)), D.NUMERO
 )SQL";
 
-struct Tabela : sqlite3_vtab {
-    sqlite3* db = nullptr;
-};
-
-struct Cursor : sqlite3_vtab_cursor {
-    std::vector<QVariantList> linhas;
-    std::size_t atual = 0;
-};
-
-QVariant valor(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_value_double(v));
-    case SQLITE_NULL:
-        return QVariant();
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                          sqlite3_value_bytes(v)));
-    }
-}
-
-void resultado(sqlite3_context* ctx, const QVariant& v)
-{
-    if (v.isNull() || !v.isValid()) {
-        sqlite3_result_null(ctx);
-    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-        sqlite3_result_int64(ctx, v.toLongLong());
-    } else if (v.typeId() == QMetaType::Double) {
-        sqlite3_result_double(ctx, v.toDouble());
-    } else {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    }
-}
-
-int conecta(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** out, char**)
-{
-    QByteArray ddl = "CREATE TABLE x(";
-    for (const char* c : kColunas)
-        ddl += QByteArray(c) + ", ";
-    for (int i = 0; i < kNumArgumentos; ++i)
-        ddl += QByteArray(kArgumentos[std::size_t(i)]) + (i + 1 < kNumArgumentos ? " HIDDEN, " : " HIDDEN)");
-    const int rc = sqlite3_declare_vtab(db, ddl.constData());
-    if (rc != SQLITE_OK)
-        return rc;
-    auto* t = new Tabela();
-    t->db = db;
-    *out = t;
-    return SQLITE_OK;
-}
-
-int desconecta(sqlite3_vtab* vt)
-{
-    delete static_cast<Tabela*>(vt);
-    return SQLITE_OK;
-}
-
-// The arguments are equality constraints on the hidden columns; idxNum holds
-// which of them were given, in column order.
-int melhorIndice(sqlite3_vtab*, sqlite3_index_info* info)
-{
-    std::array<int, kNumArgumentos> restricao;
-    restricao.fill(-1);
-    for (int i = 0; i < info->nConstraint; ++i) {
-        const auto& c = info->aConstraint[i];
-        const int arg = c.iColumn - kVisiveis;
-        if (arg < 0 || arg >= kNumArgumentos || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
-            continue;
-        // An argument that depends on another table of the join: another plan.
-        if (!c.usable)
-            return SQLITE_CONSTRAINT;
-        restricao[std::size_t(arg)] = i;
-    }
-    int mascara = 0;
-    int posicao = 0;
-    for (int arg = 0; arg < kNumArgumentos; ++arg) {
-        const int i = restricao[std::size_t(arg)];
-        if (i < 0)
-            continue;
-        info->aConstraintUsage[i].argvIndex = ++posicao;
-        info->aConstraintUsage[i].omit = 1;
-        mascara |= 1 << arg;
-    }
-    info->idxNum = mascara;
-    info->estimatedCost = (mascara & 7) == 7 ? 100.0 : 1e9;
-    info->estimatedRows = 100;
-    return SQLITE_OK;
-}
-
-int abre(sqlite3_vtab*, sqlite3_vtab_cursor** out)
-{
-    *out = new Cursor();
-    return SQLITE_OK;
-}
-
-int fecha(sqlite3_vtab_cursor* c)
-{
-    delete static_cast<Cursor*>(c);
-    return SQLITE_OK;
-}
-
-int filtra(sqlite3_vtab_cursor* c, int idxNum, const char*, int argc, sqlite3_value** argv)
-{
-    auto* cursor = static_cast<Cursor*>(c);
-    cursor->linhas.clear();
-    cursor->atual = 0;
-    QVariantList args;
-    int proximo = 0;
-    for (int arg = 0; arg < kNumArgumentos; ++arg)
-        args << ((idxNum & (1 << arg)) && proximo < argc ? valor(argv[proximo++]) : QVariant());
-    if (args[0].isNull() || args[1].isNull() || args[2].isNull())
-        return SQLITE_OK;
-    auto* tabela = static_cast<Tabela*>(c->pVtab);
-    try {
-        forEachRow(tabela->db, QString::fromUtf8(kSql), args,
-                   [cursor](const QVariantList& linha) { cursor->linhas.push_back(linha); });
-    } catch (const std::exception& e) {
-        sqlite3_free(tabela->zErrMsg);
-        tabela->zErrMsg = sqlite3_mprintf("%s", e.what());
-        return SQLITE_ERROR;
-    }
-    return SQLITE_OK;
-}
-
-int proxima(sqlite3_vtab_cursor* c)
-{
-    ++static_cast<Cursor*>(c)->atual;
-    return SQLITE_OK;
-}
-
-int fim(sqlite3_vtab_cursor* c)
-{
-    const auto* cursor = static_cast<Cursor*>(c);
-    return cursor->atual >= cursor->linhas.size() ? 1 : 0;
-}
-
-int coluna(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int i)
-{
-    const auto* cursor = static_cast<Cursor*>(c);
-    // The hidden columns read back as Null: the arguments are not kept.
-    resultado(ctx, i < kVisiveis ? cursor->linhas[cursor->atual].value(i) : QVariant());
-    return SQLITE_OK;
-}
-
-int idLinha(sqlite3_vtab_cursor* c, sqlite3_int64* rowid)
-{
-    *rowid = sqlite3_int64(static_cast<Cursor*>(c)->atual) + 1;
-    return SQLITE_OK;
-}
-
-sqlite3_module modulo()
-{
-    sqlite3_module m{};
-    m.iVersion = 0;
-    // xCreate null: eponymous only, no CREATE VIRTUAL TABLE.
-    m.xConnect = conecta;
-    m.xBestIndex = melhorIndice;
-    m.xDisconnect = desconecta;
-    m.xOpen = abre;
-    m.xClose = fecha;
-    m.xFilter = filtra;
-    m.xNext = proxima;
-    m.xEof = fim;
-    m.xColumn = coluna;
-    m.xRowid = idLinha;
-    return m;
-}
-
 void registerInconsistenciaFiscalRoutines(sqlite3* db)
 {
-    static const sqlite3_module m = modulo();
-    if (sqlite3_create_module_v2(db, kNome, &m, nullptr, nullptr) != SQLITE_OK)
-        throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(kNome));
+    registraFuncaoTabela(db, {kNome,
+                              {"TIPO", "ORIGEM", "CODIGO_EMPRESA", "BLOCO_EFD", "PDV", "MODELO", "ESPECIE", "SERIE",
+                               "DOCUMENTO", "FORMA_EMISSAO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "SITUACAO",
+                               "DESCRICAO_INCONSISTENCIA", "APURACAO"},
+                              {"P_CODIGO_EMPRESA", "P_DATA_INICIAL", "P_DATA_FINAL", "P_CONSOLIDAR_EMPRESA_CNPJ"},
+                              3,
+                              kSql});
 }
 
 const RoutineRegistration regInconsistenciaFiscalRoutines(&registerInconsistenciaFiscalRoutines);

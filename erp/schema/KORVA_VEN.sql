@@ -27,7 +27,15 @@ CREATE INDEX IF NOT EXISTS "KORVA_VEN.ENTIDADE_CODIGO" ON "KORVA_VEN.ENTIDADE" (
 CREATE TABLE IF NOT EXISTS "KORVA_VEN.PARAMETROS" (
   CODIGO_EMPRESA                 NUMBER PRIMARY KEY NOT NULL,
   RECOLHIMENTO_FUNDEINFRA        TEXT,
-  GERAR_CONTRIBUICAO_FUNDEINFRA  NUMBER
+  GERAR_CONTRIBUICAO_FUNDEINFRA  NUMBER,
+  -- the series of the company's notes: exits, returns of entries and of raw
+  -- material, service notes; entries of raw material, returns of exits
+  SERIE                          TEXT,
+  SERIE_DEVOLUCAO_ENTRADA        TEXT,
+  SERIE_DEV_MATERIA_PRIMA        TEXT,
+  SERIE_NFSE                     TEXT,
+  SERIE_MATERIA_PRIMA            TEXT,
+  SERIE_DEVOLUCAO_SAIDA          TEXT
 );
 
 -- Adjustment categories of the EFD by purpose: 'FI' FUNDEINFRA, 'FU' FUNDERSUL,

@@ -1,4 +1,5 @@
--- 26 (quadro 05): the credits of the assessment.
+-- 26 (quadro 05): the credits of the assessment, as stored (a Null item is
+-- recorded).
 SELECT A.SALDO_CREDOR_PERIODO_ANTERIOR I010, A.VALOR_ENTRADA I020, 0 I030, 0 I040, 0 I050, 0 I060, 0 I070,
        0 I080, 0 I090, 0 I100, 0 I110, 0 I120, 0 I130, 0 I140, 0 I150, 0 I160, A.TOTAL_CREDITO I990
   FROM KORVA_FIS.APURACAO_ICMS A

@@ -1,10 +1,17 @@
 -- 49: entries of the month by state (the rural property's city, else the
 -- note's), the ICMS ST split into electric energy and fuels and the rest.
 -- The month and the states are those of quadro 01, so both add up alike.
+-- Amounts summed with Nulls as 0; NULOS_DOCUMENTOS names each document whose
+-- accounting value or counted base was Null (exempt, other and ST amounts
+-- are empty where none apply).
 WITH ITENS AS (
   SELECT IFNULL(CI.UF, N.UF) UF, IFNULL(N.VALOR_CONTABIL, 0) VC,
          CASE WHEN N.ORIGEM = 'F' AND IFNULL(P.IMPRIME_IMPOSTO_LIVROS, 1) = 0
                    AND IFNULL(N.IMPRIME_NOTA_DEVOLUCAO, 0) = 0 THEN 1 ELSE 0 END FE,
+         CASE WHEN N.VALOR_CONTABIL IS NULL THEN 'VALOR_CONTABIL' || char(9) || 'nota de entrada '
+                   || IFNULL(N.NUMERO, '') || char(10) ELSE '' END NULO_VC,
+         CASE WHEN N.BASE_CALCULO_ICMS IS NULL THEN 'VALOR_BASE_CALCULO' || char(9) || 'nota de entrada '
+                   || IFNULL(N.NUMERO, '') || char(10) ELSE '' END NULO_BASE,
          round(IFNULL(N.BASE_CALCULO_ICMS, 0), 2) BASE, round(IFNULL(N.VALOR_ICMS_ISENTAS, 0), 2) ISENTAS,
          round(IFNULL(N.VALOR_ICMS_OUTRAS, 0), 2) OUTRAS, IFNULL(N.VALOR_ICMS_ST, 0) ST,
          CAST(substr(KORVA.SO_NUMERO(N.CFOP), 1, 4) AS INTEGER) CFOP
@@ -30,7 +37,8 @@ SELECT UF SIGLA_ESTADO, SUM(VC) VALOR_CONTABIL,
        SUM(CASE WHEN CFOP BETWEEN 1250 AND 1257 OR CFOP BETWEEN 2250 AND 2257 OR CFOP IN (3250, 3251)
                   OR CFOP BETWEEN 1651 AND 1653 OR CFOP BETWEEN 1658 AND 1664
                   OR CFOP BETWEEN 2651 AND 2653 OR CFOP BETWEEN 2658 AND 2664 THEN 0 ELSE ST END)
-         VALOR_SUBST_OUTROS_PROD
+         VALOR_SUBST_OUTROS_PROD,
+       group_concat(NULO_VC || CASE WHEN FE = 1 THEN '' ELSE NULO_BASE END, '') NULOS_DOCUMENTOS
   FROM ITENS
  GROUP BY UF
  ORDER BY UF

@@ -1,16 +1,20 @@
 -- 10: entries of the month by company registration, detail number (the
 -- participant's state: Bahia 0, abroad 2, any other or none 1) and detail
--- type (the CFOP's group).
+-- type (the CFOP's group). Amounts summed with Nulls as 0; NULOS_DOCUMENTOS
+-- names each document whose accounting value or counted base was Null
+-- (exempt and other amounts are empty where none apply); CFOPS_DOCUMENTOS
+-- each document whose CFOP is no entry's, with its CFOP.
 WITH ITENS AS (
   SELECT substr(KORVA.SO_NUMERO(EM.INSCRICAO_ESTADUAL), 1, 8) IE,
+         'nota de entrada ' || IFNULL(N.NUMERO, '') DOC,
          CASE WHEN N.UF = 'BA' THEN 0 WHEN N.UF = 'EX' THEN 2 ELSE 1 END NUMERO,
-         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP,
-         IFNULL(N.VALOR_CONTABIL, 0) VALOR_CONTABIL,
+         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP, IFNULL(trim(N.CFOP), '') CFOP_DOCUMENTO,
+         N.VALOR_CONTABIL VALOR_CONTABIL,
          CASE WHEN N.ORIGEM IS NULL THEN 0
               WHEN N.ORIGEM <> 'FE' OR IFNULL(P.IMPRIME_IMPOSTO_LIVROS, 1) <> 0
                    OR IFNULL(N.IMPRIME_NOTA_DEVOLUCAO, 0) <> 0 THEN 1
               ELSE 0 END CONTA,
-         IFNULL(N.BASE_CALCULO_ICMS, 0) BASE, IFNULL(N.VALOR_ICMS_ISENTAS, 0) ISENTA,
+         N.BASE_CALCULO_ICMS BASE, IFNULL(N.VALOR_ICMS_ISENTAS, 0) ISENTA,
          IFNULL(N.VALOR_ICMS_OUTRAS, 0) OUTRA
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
     JOIN KORVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = N.CODIGO_EMPRESA
@@ -42,10 +46,15 @@ SELECT :ANO ANO_REFERENCIA, :MES MES_REFERENCIA, IE INSCRICAO_ESTADUAL,
             WHEN D IN (1, 2) AND X IN (406, 551, 552) THEN 7
             WHEN D IN (1, 2) AND X IN (407, 556, 557) THEN 8
             ELSE 9 END TIPO_DETALHAMENTO,
-       SUM(VALOR_CONTABIL) VALOR_CONTABIL,
-       SUM(BASE * CONTA) BASE_CALCULO,
+       SUM(IFNULL(VALOR_CONTABIL, 0)) VALOR_CONTABIL,
+       SUM(IFNULL(BASE, 0) * CONTA) BASE_CALCULO,
        SUM(ISENTA * CONTA) ISENTA,
-       SUM(OUTRA * CONTA) OUTRA
+       SUM(OUTRA * CONTA) OUTRA,
+       group_concat(CASE WHEN VALOR_CONTABIL IS NULL THEN 'VALOR_CONTABIL' || char(9) || DOC || char(10) ELSE '' END
+                    || CASE WHEN BASE IS NULL AND CONTA = 1 THEN 'BASE_CALCULO' || char(9) || DOC || char(10) ELSE '' END,
+                    '') NULOS_DOCUMENTOS,
+       group_concat(CASE WHEN IFNULL(CFOP, 0) NOT BETWEEN 1000 AND 3999 THEN DOC || char(9) || CFOP_DOCUMENTO || char(10)
+                    END, '') CFOPS_DOCUMENTOS
   FROM TIPOS
  GROUP BY IE, NUMERO, 5
  ORDER BY IE, NUMERO, 5

@@ -1,10 +1,14 @@
 -- 11: exits of the month by company registration, detail number (Bahia or
--- none 0, abroad 2, any other 1) and detail type.
+-- none 0, abroad 2, any other 1) and detail type. Amounts summed with Nulls
+-- as 0; NULOS_DOCUMENTOS names each document whose accounting value or base
+-- was Null (exempt and other amounts are empty where none apply);
+-- CFOPS_DOCUMENTOS each document whose CFOP is no exit's, with its CFOP.
 WITH ITENS AS (
   SELECT substr(KORVA.SO_NUMERO(EM.INSCRICAO_ESTADUAL), 1, 8) IE,
+         'nota de saída ' || IFNULL(N.NUMERO, '') DOC,
          CASE WHEN N.UF IS NULL OR N.UF = 'BA' THEN 0 WHEN N.UF = 'EX' THEN 2 ELSE 1 END NUMERO,
-         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP,
-         IFNULL(N.VALOR_CONTABIL, 0) VALOR_CONTABIL, IFNULL(N.BASE_CALCULO_ICMS, 0) BASE,
+         CAST(KORVA.SO_NUMERO(N.CFOP) AS INTEGER) CFOP, IFNULL(trim(N.CFOP), '') CFOP_DOCUMENTO,
+         N.VALOR_CONTABIL VALOR_CONTABIL, N.BASE_CALCULO_ICMS BASE,
          IFNULL(N.VALOR_ICMS_ISENTAS, 0) ISENTA, IFNULL(N.VALOR_ICMS_OUTRAS, 0) OUTRA
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS N
     JOIN KORVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = N.CODIGO_EMPRESA
@@ -33,10 +37,15 @@ SELECT :ANO ANO_REFERENCIA, :MES MES_REFERENCIA, IE INSCRICAO_ESTADUAL,
             WHEN D IN (5, 6) AND X BETWEEN 301 AND 307 THEN 5
             WHEN D IN (5, 6) AND X BETWEEN 351 AND 357 THEN 6
             ELSE 7 END TIPO_DETALHAMENTO,
-       SUM(VALOR_CONTABIL) VALOR_CONTABIL,
-       SUM(BASE) BASE_CALCULO,
+       SUM(IFNULL(VALOR_CONTABIL, 0)) VALOR_CONTABIL,
+       SUM(IFNULL(BASE, 0)) BASE_CALCULO,
        SUM(ISENTA) ISENTA,
-       SUM(OUTRA) OUTRA
+       SUM(OUTRA) OUTRA,
+       group_concat(CASE WHEN VALOR_CONTABIL IS NULL THEN 'VALOR_CONTABIL' || char(9) || DOC || char(10) ELSE '' END
+                    || CASE WHEN BASE IS NULL THEN 'BASE_CALCULO' || char(9) || DOC || char(10) ELSE '' END,
+                    '') NULOS_DOCUMENTOS,
+       group_concat(CASE WHEN IFNULL(CFOP, 0) NOT BETWEEN 5000 AND 7999 THEN DOC || char(9) || CFOP_DOCUMENTO || char(10)
+                    END, '') CFOPS_DOCUMENTOS
   FROM TIPOS
  GROUP BY IE, NUMERO, 5
  ORDER BY IE, NUMERO, 5

@@ -1,13 +1,14 @@
--- MT ANEXOIII SAIDAS: interstate outgoing documents per destination state,
--- non-contributors (CFOP 6107, 6108, 6258, 6307, 6357) apart.
+-- MT ANEXOIII SAIDAS: the interstate outgoing rows of GIA_MT_RUN
+-- (Q_MT_LINHAS) per destination state, non-contributors apart, Nulls
+-- counted as 0.
 SELECT CODIGO_UF_GIA codgUfExtendida,
-       sum(CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN IFNULL(VALOR_CONTABIL, 0) ELSE 0 END) valrContabilNaoContribuinte,
-       sum(CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN 0 ELSE IFNULL(VALOR_CONTABIL, 0) END) valrContabilContribuinte,
-       sum(CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN IFNULL(BASE_CALCULO_ICMS, 0) ELSE 0 END) valrBaseCalculoNaoContribuinte,
-       sum(CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN 0 ELSE IFNULL(BASE_CALCULO_ICMS, 0) END) valrBaseCalculoContribuinte,
-       sum(IFNULL(VALOR_ICMS_OUTRAS, 0)) valrOutras,
-       sum(IFNULL(VALOR_ICMS_ISENTAS, 0)) valrDemaisValores
-  FROM GIA_SAIDA_RUN
- WHERE IFNULL(ISENTA_VALOR_CONTABIL, 0) <> 1 AND CFOP_INT > 6000 AND CFOP_INT < 7000 AND CODIGO_UF_GIA IS NOT NULL
+       IFNULL(sum(CASE WHEN NAO_CONTRIBUINTE = 1 THEN VALOR_CONTABIL END), 0) valrContabilNaoContribuinte,
+       IFNULL(sum(CASE WHEN NAO_CONTRIBUINTE = 0 THEN VALOR_CONTABIL END), 0) valrContabilContribuinte,
+       IFNULL(sum(CASE WHEN NAO_CONTRIBUINTE = 1 THEN BASE_CALCULO_ICMS END), 0) valrBaseCalculoNaoContribuinte,
+       IFNULL(sum(CASE WHEN NAO_CONTRIBUINTE = 0 THEN BASE_CALCULO_ICMS END), 0) valrBaseCalculoContribuinte,
+       IFNULL(sum(VALOR_ICMS_OUTRAS), 0) valrOutras,
+       IFNULL(sum(VALOR_ICMS_ISENTAS), 0) valrDemaisValores
+  FROM GIA_MT_RUN
+ WHERE DIRECAO = 'S' AND ANEXOIII = 1
  GROUP BY CODIGO_UF_GIA
  ORDER BY CODIGO_UF_GIA

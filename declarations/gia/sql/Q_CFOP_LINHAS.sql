@@ -1,16 +1,23 @@
--- The document rows of CR10 (the run's GIA_CFOP_RUN, which Q_CFOP sums),
--- before its state and zero-sum conditions:
--- ESTADO_CONHECIDO 0 when the participant's state is unknown (the later
--- generation leaves the row out), SOMA_ZERO 1 when its known amounts add up
--- to zero; the amounts under the CR10 field each feeds, Null as stored.
-SELECT 'S' DIRECAO, S.NUMERO, S.CFOP_INT CFOP, S.UF,
+-- The document rows of CR10 and CR14 (the run's GIA_CFOP_RUN, which Q_CFOP
+-- and Q_DetalhesInterestaduais sum), before CR10's state and zero-sum
+-- conditions: ESTADO_CONHECIDO 0 when the participant's state is unknown
+-- (the later generation leaves the row out of CR10), SOMA_ZERO 1 when its
+-- known amounts add up to zero; CR14 1 for the interstate rows CR14 details
+-- by state (outgoing 6xxx and incoming 2xxx CFOPs without a fractional part,
+-- of a GIA state code other than 09, 11 and 26). The amounts under the CR10
+-- field each feeds, Null as stored; OUTRAS_14 the other amount of CR14.
+SELECT 'S' DIRECAO, S.NUMERO, S.CFOP_INT CFOP, S.UF, S.CODIGO_UF_GIA,
        CASE WHEN S.UF_ENCONTRADA IS NULL THEN 0 ELSE 1 END ESTADO_CONHECIDO,
        CASE WHEN IFNULL(S.VALOR_CONTABIL, 0) + IFNULL(S.BASE_CALCULO_ICMS, 0) + IFNULL(S.VALOR_ICMS, 0)
                + IFNULL(S.VALOR_ICMS_ISENTAS, 0) + IFNULL(S.VALOR_ICMS_OUTRAS, 0) + IFNULL(S.VALOR_ICMS_ST, 0) = 0
             THEN 1 ELSE 0 END SOMA_ZERO,
+       CASE WHEN S.CFOP_INTEIRO = 1 AND S.CFOP_INT > 6000 AND S.CFOP_INT < 7000
+                 AND S.CODIGO_UF_GIA IS NOT NULL AND S.CODIGO_UF_GIA NOT IN (9, 11, 26)
+            THEN 1 ELSE 0 END CR14,
        S.VALOR_CONTABIL, S.BASE_CALCULO_ICMS BASE_CALCULO, S.VALOR_ICMS IMPOSTO, S.VALOR_ICMS_ISENTAS ISENTA,
        S.VALOR_ICMS_OUTRAS OUTRAS, S.VALOR_ICMS_ST IMP_RET_SUBSTITUTO_ST, 0 IMP_RET_SUBSTITUIDO,
-       /*GIA0210(I)*/ S.VLR_IPI_ITEM /*GIA0210(F)*/ /*GIA_ANTERIOR(R) 0 GIA_ANTERIOR(R)*/ OUTROS_IMPOSTOS
+       /*GIA0210(I)*/ S.VLR_IPI_ITEM /*GIA0210(F)*/ /*GIA_ANTERIOR(R) 0 GIA_ANTERIOR(R)*/ OUTROS_IMPOSTOS,
+       IFNULL(S.VALOR_ICMS_OUTRAS, 0) OUTRAS_14
   FROM GIA_SAIDA_RUN S
  WHERE IFNULL(S.ISENTA_VALOR_CONTABIL, 0) <> 1
    AND S.CFOP_INT NOT IN (1602, 5602)
@@ -21,17 +28,25 @@ SELECT 'S' DIRECAO, S.NUMERO, S.CFOP_INT CFOP, S.UF,
    /*GIA0210(F)*/
    /*GIA_ANTERIOR(R) AND S.CFOP_INT <> 5927 GIA_ANTERIOR(R)*/
 UNION ALL
-SELECT 'E', N.NUMERO, N.CFOP_INT, N.UF,
+SELECT 'E', N.NUMERO, N.CFOP_INT, N.UF, N.CODIGO_UF_GIA,
        CASE WHEN N.UF_ENCONTRADA IS NULL THEN 0 ELSE 1 END,
        CASE WHEN IFNULL(N.VALOR_CONTABIL, 0) + IFNULL(N.BASE_CALCULO_ICMS, 0) + IFNULL(N.VALOR_ICMS, 0)
                + IFNULL(N.VALOR_ICMS_ISENTAS, 0) + IFNULL(N.VALOR_ICMS_OUTRAS, 0) = 0
+            THEN 1 ELSE 0 END,
+       CASE WHEN N.CFOP_INTEIRO = 1 AND N.CFOP_INT > 2000 AND N.CFOP_INT < 3000 AND N.CODIGO_UF_GIA IS NOT NULL
+                 AND (N.CODIGO_UF_GIA NOT IN (9, 11, 26)
+                      /*GIA0210(I)*/
+                      OR (N.CODIGO_UF_GIA = 26 AND upper(IFNULL(N.ESPECIE, '')) = 'CTE'
+                          AND substr(trim(N.CFOP), 1, 1) = '6')
+                      /*GIA0210(F)*/)
             THEN 1 ELSE 0 END,
        N.VALOR_CONTABIL, N.BASE_CALCULO_ICMS, N.VALOR_ICMS, N.VALOR_ICMS_ISENTAS,
        /*GIA0210(I)*/ IFNULL(N.VALOR_ICMS_OUTRAS_GIA, 0) - IFNULL(N.VALOR_IPI_OUTRAS_GIA, 0) /*GIA0210(F)*/
        /*GIA_ANTERIOR(R) N.VALOR_ICMS_OUTRAS GIA_ANTERIOR(R)*/,
        N.VALOR_ICMS_ST,
        /*GIA0210(I)*/ N.VALOR_ICMS_ST_SUBSTITUIDO, N.VALOR_IPI_OUTRAS_GIA /*GIA0210(F)*/
-       /*GIA_ANTERIOR(R) 0, 0 GIA_ANTERIOR(R)*/
+       /*GIA_ANTERIOR(R) 0, 0 GIA_ANTERIOR(R)*/,
+       IFNULL(N.VALOR_ICMS_OUTRAS, 0) /*GIA0210(I)*/ - IFNULL(N.VALOR_IPI_OUTRAS_GIA, 0) /*GIA0210(F)*/
   FROM GIA_ENTRADA_RUN N
  WHERE N.CFOP_INT NOT IN (1602, 5602)
    /*GIA0210(I)*/

@@ -1,10 +1,11 @@
 -- CR18: distinct outgoing documents with exempt ICMS to the free-trade
 -- zones (GIA state codes 01, 03, 04, 23, 24) of their municipalities, per
--- CFOP and state, ordered by document number.
+-- CFOP and state, ordered by document number; the document's total as
+-- stored (a Null is recorded by its field).
 SELECT DISTINCT S.CFOP_INT CFOP, S.CODIGO_UF_GIA UF, S.SEQUENCIAL_NOTA,
        CAST(KORVA.SO_NUMERO(S.NUMERO) AS INTEGER) NF,
        strftime('%Y%m%d', S.DATA_EMISSAO) DATA,
-       IFNULL(S.VALOR_TOTAL, 0) VALOR,
+       S.VALOR_TOTAL VALOR,
        replace(replace(replace(trim(IFNULL(S.CPF_CNPJ, '')), '.', ''), '-', ''), '/', '') CNPJ_DEST,
        IFNULL(S.CODIGO_DOMICILIO_TRIBUTARIO, 0) MUNICIPIO_DEST
   FROM GIA_SAIDA_RUN S

@@ -1,4 +1,6 @@
--- 5440: the items of one exit document.
+-- 5440: the items of one exit document; a Null value, base or ICMS is
+-- written 0 and named in CAMPOS_NULOS_ESCRITOS (freight, the quantity and the
+-- rate are empty where none applies).
 SELECT printf('%04d', CAST(KORVA.SO_NUMERO(S.CFOP) AS INTEGER)) CFOP,
        CASE WHEN S.CODIGO_PRODUTO LIKE 'M%' THEN '99' || substr(S.CODIGO_PRODUTO, 2)
             WHEN trim(IFNULL(S.CODIGO_PRODUTO, '')) <> '' THEN trim(S.CODIGO_PRODUTO)
@@ -7,7 +9,10 @@ SELECT printf('%04d', CAST(KORVA.SO_NUMERO(S.CFOP) AS INTEGER)) CFOP,
        TRUNC(IFNULL(S.TOTAL_ITEM, 0) + IFNULL(S.VALOR_FRETE, 0), 2) VL_SAI,
        TRUNC(IFNULL(S.BASE_CALCULO_ICMS, 0), 2) VL_BC_ICMS,
        IFNULL(S.ALIQUOTA_ICMS, 0) ALIQ_ICMS,
-       TRUNC(IFNULL(S.VALOR_ICMS, 0), 2) VL_ICMS
+       TRUNC(IFNULL(S.VALOR_ICMS, 0), 2) VL_ICMS,
+       CASE WHEN S.TOTAL_ITEM IS NULL THEN ' VL_SAI' ELSE '' END
+         || CASE WHEN S.BASE_CALCULO_ICMS IS NULL THEN ' VL_BC_ICMS' ELSE '' END
+         || CASE WHEN S.VALOR_ICMS IS NULL THEN ' VL_ICMS' ELSE '' END CAMPOS_NULOS_ESCRITOS
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
  WHERE S.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
    AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')

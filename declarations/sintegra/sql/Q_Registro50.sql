@@ -1,7 +1,8 @@
 -- 50: ICMS by document, CFOP and rate; exits by issue date, entries by
 -- entry date; in GRF mode only the entries flagged for it. Amounts summed
 -- with Nulls as 0; CAMPOS_NULOS names the accounting value, base and ICMS
--- that had one (exempt and other amounts are empty where none apply).
+-- that had one (exempt and other amounts are empty where none apply). A
+-- document without CFOP is written 0000, which the field's check records.
 WITH L AS (
   SELECT S.ID_NOTA_FISCAL, S.TIPO_PESSOA, S.CPF_CNPJ, S.RG_INSCRICAO, S.DATA_EMISSAO DATA, S.UF, S.ESPECIE,
          S.MODELO, SINTEGRA_SERIE(S.SERIE) SERIE, SINTEGRA_NUMERO(S.NUMERO, 6) NUMERO,
@@ -41,7 +42,7 @@ SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02,
        CASE WHEN upper(ESPECIE) = 'NFE' THEN '55' WHEN MODELO IN ('04', '06', '28', '29') THEN MODELO ELSE '01' END CAMPO06,
        SERIE CAMPO07,
        NUMERO CAMPO08,
-       CFOP CAMPO09,
+       IFNULL(CFOP, 0) CAMPO09,
        abs(VC) CAMPO11, BC CAMPO12, ICMS CAMPO13, ISENTAS CAMPO14, OUTRAS CAMPO15,
        CAST(round(ALIQ * 100) AS INTEGER) CAMPO16,
        CASE WHEN SITUACAO_NFE IN ('C', 'G') THEN 'S' ELSE 'N' END CAMPO17,

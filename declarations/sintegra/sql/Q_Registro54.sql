@@ -3,7 +3,9 @@
 -- and denied documents are left out. TIPO_LINHA 'I' marks the numbered
 -- items (the others carry their fixed item number). Sorted as the manual's
 -- guide asks: by CNPJ, then series, number and item number. A Null item
--- value or ICMS base reaches the field check (recorded, written 0).
+-- value reaches the field check (recorded, written 0); a Null ICMS base, IPI
+-- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
+-- as the layout says. DIRECAO: the CFOP's check.
 WITH SAI AS (
   SELECT S.* FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
    WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
@@ -57,18 +59,18 @@ SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02,
        CASE WHEN upper(ESPECIE) = 'NFE' THEN '55' WHEN MODELO IN ('04', '06', '28', '29') THEN MODELO ELSE '01' END CAMPO03,
        SINTEGRA_SERIE(SERIE) CAMPO04,
        SINTEGRA_NUMERO(NUMERO, 6) CAMPO05,
-       IFNULL(CAST(CFOP AS INTEGER), 0) CAMPO06,
+       CAST(CFOP AS INTEGER) CAMPO06,
        CASE WHEN ITEM > 990 THEN '   ' ELSE substr('000' || IFNULL(NULLIF(trim(CST_ICMS), ''), '000'), -3) END CAMPO07,
        ITEM CAMPO08,
        CODIGO_PRODUTO CAMPO09,
        CAST(round(IFNULL(QUANTIDADE, 0) * 1000) AS INTEGER) CAMPO10,
        TOTAL_ITEM CAMPO11,
        IFNULL(DESCONTO, 0) CAMPO12,
-       BASE_CALCULO_ICMS CAMPO13,
+       IFNULL(BASE_CALCULO_ICMS, 0) CAMPO13,
        IFNULL(BASE_CALCULO_ICMS_ST, 0) CAMPO14,
        IFNULL(VLR_IPI_ITEM, 0) CAMPO15,
        CAST(round(IFNULL(ALIQUOTA_ICMS, 0) * 100) AS INTEGER) CAMPO16,
-       ORIGEM, TIPO_LINHA, NUMERO DOCUMENTO, SERIE SERIE_DOCUMENTO,
+       ORIGEM, CASE WHEN ORIGEM = 'SAÍDA' THEN 'S' ELSE 'E' END DIRECAO, TIPO_LINHA, NUMERO DOCUMENTO, SERIE SERIE_DOCUMENTO,
        DESCRICAO, NCM, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ALIQUOTA_IPI
   FROM L
  ORDER BY CAMPO02, SINTEGRA_SERIE(SERIE), SINTEGRA_NUMERO(NUMERO, 6), ORIGEM, ID_NOTA_FISCAL, ITEM, CAMPO06, CODIGO_PRODUTO

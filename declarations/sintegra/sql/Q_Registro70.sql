@@ -1,7 +1,8 @@
 -- 70: transport documents (exits FOB "2", entries CIF "1"; none in GRF
 -- mode) and one line per voided CT-e number of the period. Amounts summed
 -- with Nulls as 0; CAMPOS_NULOS names the accounting value, base and ICMS
--- that had one.
+-- that had one. DIRECAO: the CFOP's check (0000 without one is recorded;
+-- the voided numbers' 0000 is the layout's).
 WITH L AS (
   SELECT S.TIPO_PESSOA, S.CPF_CNPJ, S.RG_INSCRICAO, S.DATA_EMISSAO DATA, S.UF, S.MODELO,
          replace(replace(IFNULL(S.SERIE, ''), 'D', ''), '-', ' ') SERIE, SINTEGRA_NUMERO(S.NUMERO, 6) NUMERO,
@@ -43,15 +44,16 @@ WITH L AS (
 )
 SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02, SINTEGRA_IE(RG_INSCRICAO, TIPO_PESSOA, UF) CAMPO03,
        strftime('%Y%m%d', DATA) CAMPO04, UF CAMPO05, CAST(MODELO AS INTEGER) CAMPO06,
-       substr(SERIE, 1, 1) CAMPO07, trim(substr(SERIE, 2, 2)) CAMPO08, NUMERO CAMPO09, CFOP CAMPO10,
+       substr(SERIE, 1, 1) CAMPO07, trim(substr(SERIE, 2, 2)) CAMPO08, NUMERO CAMPO09, IFNULL(CFOP, 0) CAMPO10,
        abs(VC) CAMPO11, BC CAMPO12, ICMS CAMPO13, ISENTAS CAMPO14, OUTRAS CAMPO15, FRETE CAMPO16,
        CASE WHEN SITUACAO_NFE IN ('C', 'G') THEN 'S' ELSE 'N' END CAMPO17,
-       DATA ORDEM_DATA, NUMERO DOCUMENTO, CAMPOS_NULOS
+       DATA ORDEM_DATA, NUMERO DOCUMENTO, CASE FRETE WHEN '2' THEN 'S' ELSE 'E' END DIRECAO, CAMPOS_NULOS
   FROM L
 UNION ALL
 SELECT '00000000000000', '', strftime('%Y%m%d', I.DATA_CADASTRO), '  ', 8,
        substr(replace(replace(IFNULL(I.SERIE, ''), 'D', ''), '-', ' '), 1, 1),
        trim(substr(replace(replace(IFNULL(I.SERIE, ''), 'D', ''), '-', ' '), 2, 2)),
-       CAST(substr(CAST(N.NUMERO AS TEXT), 1, 6) AS INTEGER), 0, 0, 0, 0, 0, 0, '0', '4', I.DATA_CADASTRO, NULL, ''
+       CAST(substr(CAST(N.NUMERO AS TEXT), 1, 6) AS INTEGER), NULL, 0, 0, 0, 0, 0, '0', '4', I.DATA_CADASTRO, NULL,
+       NULL, ''
   FROM N JOIN KORVA_FIS.CTE_INUTILIZACAO I ON I.ID_CTE_INUTILIZACAO = N.ID
  ORDER BY ORDEM_DATA, CAMPO07, CAMPO08, CAMPO09, CAMPO16

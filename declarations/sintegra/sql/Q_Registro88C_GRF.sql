@@ -1,11 +1,11 @@
 -- 88C (GRF of São Paulo): entry items flagged for the GRF, of companies of
 -- the set in São Paulo; the ST values only off CFOPs of the state's own
--- operations (1xxx).
+-- operations (1xxx); an item without CFOP 0000, as the layout says.
 SELECT KORVA.SO_NUMERO(S.CPF_CNPJ) CNPJ_CPF,
        CAST(IFNULL(S.MODELO, 0) AS INTEGER) MODELO,
        SINTEGRA_SERIE(S.SERIE) SERIE,
        SINTEGRA_NUMERO(S.NUMERO, 6) NUMERO,
-       IFNULL(CAST(S.CFOP AS INTEGER), 0) CFOP,
+       CAST(S.CFOP AS INTEGER) CFOP,
        ROW_NUMBER() OVER (PARTITION BY S.ID_NOTA_FISCAL ORDER BY S.ID_ITEM_NOTA, S.CODIGO_PRODUTO) NUMERO_ITEM,
        S.CODIGO_PRODUTO CODIGO_PRODUTO,
        CAST(round(IFNULL(S.QUANTIDADE, 0) * 1000) AS INTEGER) QUANTIDADE,

@@ -1,6 +1,7 @@
 -- 88ST (Mato Grosso do Sul): cattle-purchase entries, with the rural
 -- property's producer registration; the entry weight is the item's
--- quantity in thousandths. None in GRF mode.
+-- quantity in thousandths. None in GRF mode. A Null item value reaches the
+-- field check (recorded, written 0); a Null ICMS is 0, as the layout says.
 SELECT DISTINCT SINTEGRA_NUMERO(S.NUMERO, 6) CAMPO03,
        strftime('%Y%m%d', S.DATA_SAIDA_ENTRADA) CAMPO04,
        SINTEGRA_NUMERO(substr(KORVA.SO_NUMERO(S.NUMERO), 1, 7), 7) CAMPO05,
@@ -9,7 +10,7 @@ SELECT DISTINCT SINTEGRA_NUMERO(S.NUMERO, 6) CAMPO03,
        substr('00000' || IFNULL(S.CODIGO_PRODUTO, ''), -5) CAMPO07,
        S.DESCRICAO CAMPO08,
        CAST(IFNULL(S.QUANTIDADE, 0) AS INTEGER) CAMPO09,
-       IFNULL(S.TOTAL_ITEM, 0) CAMPO10,
+       S.TOTAL_ITEM CAMPO10,
        substr(COALESCE(NULLIF(trim(S.UNIDADE_MEDIDA), ''), 'CB'), 1, 2) CAMPO11,
        CAST(round(IFNULL(S.QUANTIDADE, 0) * 1000) AS INTEGER) CAMPO12,
        IFNULL(S.VALOR_ICMS, 0) CAMPO15, IFNULL(S.VALOR_ICMS, 0) CAMPO16,

@@ -1,34 +1,3 @@
--- 0000: the assessment's company; after the 15 fields, the assessment's
--- switches that later steps read. COD_VER is the run's layout. Block K has
--- no simplified form: BLOCO_K_COMPLETO 0 is the complete block (type 1),
--- any other value stock only (type 2).
-SELECT :COD_VER COD_VER,
-       :CODIGO_FINALIDADE COD_FIN,
-       date(A.DATA_INICIAL) DT_INI,
-       date(A.DATA_FINAL) DT_FIN,
-       E.RAZAO_SOCIAL NOME,
-       CASE WHEN E.TIPO_PESSOA = 'J' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') END CNPJ,
-       CASE WHEN E.TIPO_PESSOA = 'F' THEN replace(replace(replace(E.CGC, '.', ''), '-', ''), '/', '') END CPF,
-       E.UF UF,
-       replace(replace(replace(E.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', '') IE,
-       LPAD(CI.CODIGO_IBGE, 7, '0') COD_MUN,
-       E.INSCRICAO_MUNICIPAL IM,
-       NULL SUFRAMA,
-       IFNULL(NULLIF(trim(E.PERFIL_EFD), ''), 'B') IND_PERFIL,
-       CASE WHEN IFNULL(A.ATIVIDADE_PREPONDERANTE, 0) <> 0 THEN '1' ELSE '0' END IND_ATIV,
-       A.GERA_BLOCO_1400 GERA_BLOCO_1400,
-       IFNULL(A.GERA_BLOCO_K, 0) GERA_BLOCO_K,
-       IFNULL(A.TIPO_DOC_BLOCO_K, 0) TIPO_DOC_BLOCO_K,
-       IFNULL(A.BLOCO_K_COMPLETO, 0) BLOCO_K_COMPLETO,
-       IFNULL(A.GERA_REGISTRO_C197, 0) GERA_REGISTRO_C197,
-       IFNULL(A.SAIDA_CREDITO_REGISTRO_E110, 0) SAIDA_CREDITO_REGISTRO_E110,
-       IFNULL(A.SAIDA_REGISTRO_E111, 0) SAIDA_REGISTRO_E111,
-       IFNULL(A.DEVOLUCAO_SAIDA_DEBITO_E110, 0) DEVOLUCAO_SAIDA_DEBITO_E110,
-       IFNULL(A.DEVOLUCAO_SAIDA_CREDITO_E110, 0) DEVOLUCAO_SAIDA_CREDITO_E110,
-       IFNULL(A.DEVOLUCAO_SAIDA_E111, 0) DEVOLUCAO_SAIDA_E111,
-       CASE IFNULL(A.BLOCO_K_COMPLETO, 0) WHEN 0 THEN '1' ELSE '2' END IND_TP_LEIAUTE
-  FROM KORVA_FIS.APURACAO_ICMS A
-  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
-  LEFT JOIN KORVA_FIN.CEP C ON C.CEP = E.CEP
-  LEFT JOIN KORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE
- WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
+-- 0000 of "016": block K has no simplified form: BLOCO_K_COMPLETO 0 is the
+-- complete block (type 1), any other value stock only (type 2).
+/*REPLACE TIPO_LEIAUTE_K*/CASE IFNULL(A.BLOCO_K_COMPLETO, 0) WHEN 0 THEN '1' ELSE '2' END/*END*/

@@ -1,34 +1,3 @@
--- 0460: the book observations of the regular documents of C100 and D100,
--- every one that C195 or D195 can name (those lines do not look at
--- OBSERVACOES_LIVROS, so neither does this list); the layout has no C855 or
--- C895, so no C800 document. COD_OBS: the observation id's last six digits;
--- the largest text when a code repeats. Control column after the 3 fields:
--- ID_NOTA_FISCAL, always 0.
-WITH NOTAS AS (
-  SELECT N.ID_NOTA_FISCAL
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
-         BETWEEN :DATA_INICIAL AND :DATA_FINAL
-     AND N.REGISTRO_EFD IN ('C100', 'D100')
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-  UNION
-  SELECT S.ID_NOTA_FISCAL
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
-     AND S.REGISTRO_EFD IN ('C100', 'D100')
-     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND IFNULL(S.MODELO, '') <> '65'
-),
-TEXTOS AS (
-  SELECT LPAD(substr(CAST(CAST(O.ID_OBSERVACAO_LIVRO AS INTEGER) AS TEXT), -6), 6, '0') COD_OBS,
-         substr(trim(replace(replace(O.DESCRICAO, char(13), ' '), char(10), ' ')), 1, 247) TXT
-    FROM KORVA_FIS.OBSERVACAO_LIVRO O
-   WHERE O.ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM NOTAS)
-)
-SELECT COD_OBS, MAX(TXT) TXT, 0 ID_NOTA_FISCAL
-  FROM TEXTOS
- WHERE IFNULL(TXT, '') <> ''
- GROUP BY COD_OBS
- ORDER BY COD_OBS
+-- 0460 of "016": the layout has no C855 or C895, so no C800 document.
+/*REPLACE REGISTROS_N*/N.REGISTRO_EFD IN ('C100', 'D100')/*END*/
+/*REPLACE REGISTROS_S*/S.REGISTRO_EFD IN ('C100', 'D100')/*END*/

@@ -1,10 +1,5 @@
--- The lines are the assessment's own and those its partials' users typed
--- (AUTOMATICO 0); the assessment's copies of a partial's lines
--- (ID_APURACAO_ICMS_ITEM_PARCIAL) do not count, as in closing.
--- E111: the adjustment lines of the assessment (TIPO 'P') whose history goes
--- to the EFD (EFD_GIA 1), by the rule a line meets, in rule order. ORIGEM
--- reads 'M' and AUTOMATICO 0 when Null; the assessment's switches read 0
--- when Null. Rules 1 to 4 leave out the fund lines (ORIGEM 'F', 'U').
+-- E111 of "016": the lines sent to the EFD by the rule a line meets, in rule
+-- order; rules 1 to 4 leave out the fund lines (ORIGEM 'F', 'U'):
 --   1 lines typed by the user, history TIPO C, D or E
 --   2 with DEVOLUCAO_SAIDA_E111 1 and DEVOLUCAO_SAIDA_CREDITO_E110 1: automatic
 --     lines on a credit reversal history
@@ -13,42 +8,8 @@
 --   4 with SAIDA_REGISTRO_E111 1: automatic lines on a credit history that
 --     is no reversal
 --   5 for a company outside the states that list their fund lines in E115:
---     FEEF lines (ORIGEM 'F') typed by the user on a debit history that is
---     no reversal
--- DESCR_COMPL_AJ is the line's observation for a FEEF line, else the
--- history's description. Control column after the 4 fields:
--- ID_APURACAO_ICMS_ITEM (binds E112 and E113).
-WITH AP AS (
-  SELECT A.ID_APURACAO_ICMS,
-         IFNULL(A.SAIDA_REGISTRO_E111, 0) SAIDA_E111,
-         IFNULL(A.DEVOLUCAO_SAIDA_E111, 0) DEVOLUCAO_E111,
-         IFNULL(A.DEVOLUCAO_SAIDA_CREDITO_E110, 0) DEVOLUCAO_CREDITO_E110,
-         CASE WHEN trim(E.UF) IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
-              THEN 1 ELSE 0 END ESTADO_E115
-    FROM KORVA_FIS.APURACAO_ICMS A
-    LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
-   WHERE A.ID_APURACAO_ICMS = :ID_APURACAO_ICMS
-     AND A.TIPO = 'P'
-),
-LINHAS AS (
-  SELECT I.ID_APURACAO_ICMS_ITEM, I.CODIGO_AJUSTE, I.VALOR, I.OBSERVACAO, H.DESCRICAO, H.TIPO,
-         IFNULL(H.ESTORNO, 0) ESTORNO,
-         COALESCE(NULLIF(trim(I.ORIGEM), ''), 'M') ORIGEM,
-         IFNULL(I.AUTOMATICO, 0) AUTOMATICO,
-         AP.SAIDA_E111, AP.DEVOLUCAO_E111, AP.DEVOLUCAO_CREDITO_E110, AP.ESTADO_E115
-    FROM AP
-    JOIN KORVA_FIS.APURACAO_ICMS_ITEM I
-      ON I.ID_APURACAO_ICMS = AP.ID_APURACAO_ICMS
-      OR (IFNULL(I.AUTOMATICO, 0) = 0
-          AND I.ID_APURACAO_ICMS IN (SELECT R.ID_APURACAO_ICMS_PARCIAL FROM KORVA_FIS.RELACIONAMENTO_APURACAO_ICMS R
-                                      WHERE R.ID_APURACAO_ICMS_PRINCIPAL = AP.ID_APURACAO_ICMS))
-    JOIN KORVA_FIS.HISTORICO_ICMS H ON H.ID_HISTORICO_ICMS = I.ID_HISTORICO_ICMS
-   WHERE IFNULL(H.EFD_GIA, 0) = 1
-     AND I.ID_APURACAO_ICMS_ITEM_PARCIAL IS NULL
-),
-REGRAS AS (
-  SELECT L.*,
-         CASE
+--     its typed FEEF debit lines
+/*REPLACE REGRAS*/
            WHEN L.ORIGEM IN ('F', 'U') THEN
              CASE WHEN L.ESTADO_E115 = 0 AND L.AUTOMATICO = 0 AND L.ORIGEM = 'F'
                        AND L.TIPO = 'D' AND L.ESTORNO = 0 THEN 5 END
@@ -58,13 +19,4 @@ REGRAS AS (
            WHEN L.AUTOMATICO = 1 AND L.DEVOLUCAO_E111 = 1 AND L.DEVOLUCAO_CREDITO_E110 = 0
                 AND L.TIPO = 'D' AND L.ESTORNO = 0 THEN 3
            WHEN L.AUTOMATICO = 1 AND L.SAIDA_E111 = 1 AND L.TIPO = 'C' AND L.ESTORNO = 0 THEN 4
-         END REGRA
-    FROM LINHAS L
-)
-SELECT R.CODIGO_AJUSTE COD_AJ_APUR,
-       CASE WHEN R.ORIGEM = 'F' THEN R.OBSERVACAO ELSE R.DESCRICAO END DESCR_COMPL_AJ,
-       R.VALOR VL_AJ_APUR,
-       R.ID_APURACAO_ICMS_ITEM ID_APURACAO_ICMS_ITEM
-  FROM REGRAS R
- WHERE R.REGRA IS NOT NULL
- ORDER BY R.REGRA, R.ID_APURACAO_ICMS_ITEM
+/*END*/

@@ -16,5 +16,5 @@ SELECT I.CODIGO_AJUSTE COD_INF_ADIC,
    AND trim(E.UF) IN ('BA', 'PB', 'AL', 'GO', 'MG', 'TO', 'AC', 'AP', 'AM', 'DF', 'MT', 'PR', 'RJ', 'RS')
    AND IFNULL(H.ESTORNO, 0) = 0
    AND IFNULL(H.EFD_GIA, 0) = 1
-   AND (trim(I.ORIGEM) IN ('F', 'U') OR (trim(I.ORIGEM) = 'I' AND H.TIPO = 'T'))
+   AND /*BEGIN ORIGENS*/(trim(I.ORIGEM) IN ('F', 'U') OR (trim(I.ORIGEM) = 'I' AND H.TIPO = 'T'))/*END ORIGENS*/
  ORDER BY I.ID_APURACAO_ICMS_ITEM

@@ -2,17 +2,26 @@
 --   R the ICMS to pay, when above 0, with the assessment's payment data;
 --   F the FEEF: the sum of the ORIGEM 'F' lines, due on the 5th of the next month;
 --   U the FUNDERSUL: the sums of the ORIGEM 'U' lines, one per due date of the lines;
---   D the DIFAL of entries, when the company has GERA_REGISTRO_E116_DIFAL 1 and
---     GERAR_REGISTRO_C197 1: its DIFAL entry rows (as in E110) whose adjustment
---     code has "7" and "0" as third and fourth character, due on the 10th of
---     the next month.
+--   D the DIFAL of entries, when the company has GERA_REGISTRO_E116_DIFAL 1:
+--     its DIFAL entry rows (as in E110) whose adjustment code has "7" and "0"
+--     as third and fourth character and that E110 counts as a special debit
+--     (routed to C100 under GERAR_REGISTRO_C197 1 or to D100 under
+--     GERAR_REGISTRO_D197 1, counted as ICMS, no DIFAL adjustment or
+--     extra-assessment switch), due on the 10th of the next month. So, with
+--     the switch, E110's VL_ICMS_RECOLHER plus DEB_ESP is the sum of E116.
 -- Fund and DIFAL lines take only histories that go to the EFD; a sum with
 -- nothing to add gives no line. Their obligation and revenue codes come from
 -- the company's book parameters, else the defaults named below. Control
 -- columns after the 10 fields: ORIGEM_E116 (R, F, U, D) and VENCIMENTO (the
 -- due date of R and U, for the order).
 WITH AP AS (
-  SELECT A.*, E.GERAR_REGISTRO_C197, E.GERA_REGISTRO_E116_DIFAL,
+  SELECT A.*, E.GERA_REGISTRO_E116_DIFAL,
+         IFNULL(E.GERAR_REGISTRO_C197, 0) GERA_C197,
+         IFNULL(E.GERAR_REGISTRO_D197, 0) GERA_D197,
+         COALESCE(NULLIF(trim(E.CONS_DIF_ALIQUOTA_C197), ''), 'I') CONS_C197,
+         COALESCE(NULLIF(trim(E.CONS_DIF_ALIQUOTA_D197), ''), 'I') CONS_D197,
+         IFNULL(E.GERA_AJUSTE_DIFAL_E110, 0) AJUSTE_DIFAL,
+         IFNULL(E.GERA_EXTRA_APURACAO_DIFAL_E110, 0) EXTRA_DIFAL,
          strftime('%m%Y', A.DATA_FINAL) MES_REF,
          date(A.DATA_FINAL, 'start of month', '+1 month') INICIO_MES_SEGUINTE,
          PL.CODIGO_RECEITA_FEEF, PL.CODIGO_RECEITA_FUNDERSUL, PL.CODIGO_RECEITA_DIFAL,
@@ -40,8 +49,10 @@ DIFAL AS (
     FROM AP
     JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.CODIGO_EMPRESA = AP.CODIGO_EMPRESA
     LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.ID_CATEGORIA
-   WHERE IFNULL(AP.GERA_REGISTRO_E116_DIFAL, 0) = 1
-     AND IFNULL(AP.GERAR_REGISTRO_C197, 0) = 1
+   WHERE /*BEGIN FILTRO_DIFAL*/IFNULL(AP.GERA_REGISTRO_E116_DIFAL, 0) = 1
+     AND AP.AJUSTE_DIFAL = 0 AND AP.EXTRA_DIFAL = 0
+     AND ((N.REGISTRO_EFD = 'C100' AND AP.GERA_C197 = 1 AND AP.CONS_C197 = 'I')
+       OR (N.REGISTRO_EFD = 'D100' AND AP.GERA_D197 = 1 AND AP.CONS_D197 = 'I'))/*END FILTRO_DIFAL*/
      AND substr(N.DATA_SAIDA_ENTRADA, 1, 10) BETWEEN substr(AP.DATA_INICIAL, 1, 10) AND substr(AP.DATA_FINAL, 1, 10)
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0

@@ -16,6 +16,7 @@
 
 #include <db/Connection.h>
 
+#include <support/BancoEmUso.h>
 #include <support/QtPrinters.h>
 #include <support/TempDir.h>
 
@@ -142,15 +143,7 @@ TEST_F(ConcorrenciaApuracaoTest, EsperaEsgotadaDizQueOBancoEstaEmUso)
 {
     outroComeca("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' WHERE ID_APURACAO_ICMS = 4");
     sqlite3_busy_timeout(nosso_, 50); // the length of the wait is not what is tested
-    const struct {
-        int idioma;
-        const char* texto;
-    } idiomas[] = {
-        {TranslationDispatcher::Portuguese,
-         "O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente."},
-        {TranslationDispatcher::English, "The database is in use by another user. Wait a few moments and try again."},
-    };
-    for (const auto& i : idiomas) {
+    for (const TextoBancoEmUso& i : textosBancoEmUso()) {
         TranslationDispatcher tradutor;
         ASSERT_TRUE(tradutor.setActiveLanguage(i.idioma));
         try {

@@ -4,19 +4,26 @@
 // records of February carry each code at its position with the totals; the
 // summary's subtotals agree with their parts; every write error fails the
 // run and keeps the earlier file.
-#include <support/LinhasArquivo.h>
-#include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/dief/AnexoIIIDIEF.h>
 #include <declarations/dief/CabecalhoDIEF.h>
 #include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dief/TF_ExportacaoDIEF.h>
+#include <framework/error/TF_Erro.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
+#include <support/BancoEmUso.h>
+#include <support/CasoDadoRuim.h>
+#include <support/LinhasArquivo.h>
+#include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <i18n/TranslationDispatcher.h>
+
+#include <db/Connection.h>
+#include <db/DbError.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,12 +52,10 @@ QString v(qint64 centavos)
     return z(centavos, 14);
 }
 
-class ExportacaoDIEFTest : public FrameworkFixture {
-protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        script(QStringLiteral(R"(
+// The group's companies, documents and summary of March, and February's assessment.
+QString dadosDoGrupo()
+{
+    return QStringLiteral(R"(
 INSERT INTO "KORVA_FIN.CIDADE" (CODIGO_CIDADE, NOME, UF, CODIGO_IBGE, CODIGO_GIA) VALUES
   (1, 'Belém', 'PA', 1501402, 427), (2, 'Ananindeua', 'PA', 1500800, 400), (3, 'São Paulo', 'SP', 3550308, NULL);
 INSERT INTO "KORVA_FIN.CEP" (CEP, CODIGO_CIDADE) VALUES ('66010-000', 1), ('67030-000', 2);
@@ -101,7 +106,27 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
   (10, 11, '1001', '2023-03-05', 'PA', '5102', 'A', '111.444.777-35', 'F', 1501402, 1000, 1000, 170, 0, 0, 0),
   (10, 12, '1002', '2023-03-06', 'PA', '5405', 'A', '111.444.777-35', 'F', 1500800, 200, 0, 0, 0, 200, 20),
   (10, 13, '1003', '2023-03-07', 'PA', '5405', 'A', '111.444.777-35', 'F', 1500800, 100, 0, 0, 0, 100, 10);
-)"));
+)");
+}
+
+dief::CabecalhoDIEF cabecalhoDaContadora()
+{
+    dief::CabecalhoDIEF c;
+    c.nomeContador = QStringLiteral("Marta Ferreira Lopes");
+    c.cpfContador = QStringLiteral("529.982.247-25");
+    c.crcContador = QStringLiteral("PA01234");
+    c.emailContador = QStringLiteral("marta@contab.com.br");
+    c.telefoneContador = QStringLiteral("(91) 98877-6655");
+    c.ufContador = QStringLiteral("PA");
+    return c;
+}
+
+class ExportacaoDIEFTest : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        script(dadosDoGrupo());
         arquivo = dir.file(QStringLiteral("DIEF.txt"));
     }
 
@@ -110,17 +135,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMER
         return { 10, apuracao, inicio, inicio.addMonths(1).addDays(-1), arquivo };
     }
 
-    dief::CabecalhoDIEF cabecalho() const
-    {
-        dief::CabecalhoDIEF c;
-        c.nomeContador = QStringLiteral("Marta Ferreira Lopes");
-        c.cpfContador = QStringLiteral("529.982.247-25");
-        c.crcContador = QStringLiteral("PA01234");
-        c.emailContador = QStringLiteral("marta@contab.com.br");
-        c.telefoneContador = QStringLiteral("(91) 98877-6655");
-        c.ufContador = QStringLiteral("PA");
-        return c;
-    }
+    dief::CabecalhoDIEF cabecalho() const { return cabecalhoDaContadora(); }
 
     // A run that must finish; returns the file's lines.
     QStringList gera(const dief::CabecalhoDIEF& c, const dief::ParametrosDIEF& p)
@@ -567,6 +582,110 @@ TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
     janela.B_VisualizaClick(nullptr);
     EXPECT_TRUE(janela.concluido());
     EXPECT_EQ(linhas().value(0), linha8810(QStringLiteral("1")));
+}
+
+} // namespace
+
+namespace {
+
+// Bad data of the ERP's documents and summary, each recorded with record,
+// field and document while the file is still written: a Null amount a line
+// sums (counted as 0), a Null amount of the summary (written 0), a CFOP of
+// the other direction in 88-11.
+class DadoRuimDIEFTest : public ExportacaoDIEFTest, public ::testing::WithParamInterface<CasoDadoRuim> { };
+
+TEST_P(DadoRuimDIEFTest, IsRecordedWithItsDocument)
+{
+    script(QString::fromUtf8(GetParam().sql));
+    dialogs::ScopedScriptedDialogs d;
+    dief::ExportacaoDIEF run(db(), parametros(), cabecalho());
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    confereCaso(GetParam(), textosInconsistencias(run.inconsistencias()), linhas());
+    ASSERT_EQ(d->texts_shown().size(), 1);
+    EXPECT_TRUE(d->texts_shown().front().startsWith(
+        QStringLiteral("Arquivo DIEF gerado com sucesso!\r\rO arquivo tem ")));
+    EXPECT_TRUE(QFile::exists(run.caminhoRelatorio()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DadoRuimDIEFTest,
+    ::testing::Values(
+        CasoDadoRuim { "EntradaSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 2",
+            { "8811 VALOR_CONTABIL nota de entrada 102: valor nulo, somado como 0" } },
+        CasoDadoRuim { "SaidaComSTSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 12",
+            { "8811 VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0",
+                "8823 V_VALOR_CONTABIL nota de saída 1002: valor nulo, somado como 0" } },
+        CasoDadoRuim { "EntradaDeForaSemST",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS_ST = NULL WHERE ID_NOTA_FISCAL = 4",
+            { "8823 V_VALOR_ICMS_ST nota de entrada 104: valor nulo, somado como 0" } },
+        CasoDadoRuim { "ResumoSemSaldoATransferir",
+            "UPDATE \"KORVA_FIS.V_APURACAO_DIEF\" SET SALDOCR_TRANS_SEGUINTE_ICMS = NULL WHERE "
+            "ID_APURACAO_ICMS = 500",
+            { "8820 V_SALDO_CREDOR_TRANSF apuração 500: valor nulo, escrito como 0" } },
+        CasoDadoRuim { "CfopDeOutroSentido", R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 2;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1102' WHERE ID_NOTA_FISCAL = 11;)",
+            { "8811 CFOP CFOP 5102: CFOP de saída num documento de entrada",
+                "8811 CFOP CFOP 1102: CFOP de entrada num documento de saída" } }),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
+
+namespace {
+
+// Two users on one database file: the other user's transaction holds the
+// write lock, not yet committed, when ours generates the DIEF. After the
+// wait the generation fails with the error window's words in the user's
+// language (not SQLite's), the header is not stored and no file is left in
+// the target's folder, not even a temporary one.
+TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
+{
+    TempDir banco;
+    TempDir alvo;
+    sqlite3* nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+    sqlite3* outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+    erp::setUser(nosso, QStringLiteral("FISCAL"));
+    erp::execScript(nosso, dadosDoGrupo());
+    kdb::Connection db;
+    db.adopt(nosso);
+    ASSERT_EQ(sqlite3_exec(outro,
+                  "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
+                  "WHERE ID_APURACAO_ICMS = 499",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(outro);
+    sqlite3_busy_timeout(nosso, 50); // the length of the wait is not what is tested
+
+    const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    for (const TextoBancoEmUso& i : textosBancoEmUso()) {
+        SCOPED_TRACE(i.idioma);
+        TranslationDispatcher tradutor;
+        ASSERT_TRUE(tradutor.setActiveLanguage(i.idioma));
+        dialogs::ScopedScriptedDialogs d;
+        dief::ExportacaoDIEF run(
+            db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo }, cabecalhoDaContadora());
+        try {
+            run.gerar();
+            ADD_FAILURE() << "generated under the other user's lock";
+        } catch (const kdb::DbError& e) {
+            EXPECT_TRUE(e.busy()) << e.databaseText().toStdString();
+            EXPECT_EQ(TF_Erro::textOf(e).message, QString::fromUtf8(i.texto));
+        }
+        EXPECT_FALSE(run.concluido());
+        EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+    ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500"))
+                    .isNull());
+    db.dropHandle();
+    sqlite3_close_v2(nosso);
+    sqlite3_close_v2(outro);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <support/CasoDadoRuim.h>
+
 namespace {
 
 // An amount as the file holds it: cents on 17 digits.
@@ -340,5 +342,75 @@ UPDATE "KORVA_FIS.APURACAO_ICMS" SET VALOR_SAIDA = 0, VALOR_ENTRADA = 0, TOTAL_D
                                   QStringLiteral("4646"), QStringLiteral("98  "), QStringLiteral("99  ")}));
     EXPECT_EQ(l[2], QStringLiteral("4646001000000000000005") + z() + QStringLiteral("01"));
 }
+
+} // namespace
+
+namespace {
+
+// Bad data of the ERP's documents and assessment, each recorded with record,
+// field and document while the file is still written: a Null amount a line
+// or item sums (counted as 0), an amount of the assessment that is Null (a
+// zero item, not written), a CFOP of the other direction in 22 or 23.
+class DadoRuimDIMETest : public ExportacaoDIMETest, public ::testing::WithParamInterface<CasoDadoRuim> { };
+
+TEST_P(DadoRuimDIMETest, IsRecordedWithItsDocument)
+{
+    script(QString::fromUtf8(GetParam().sql));
+    dime::ExportacaoDIME r = run();
+    r.executa();
+    ASSERT_TRUE(r.concluido());
+    confereCaso(GetParam(), textosInconsistencias(r.inconsistencias()), linhas());
+    EXPECT_TRUE(QFile::exists(r.caminhoRelatorio()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DadoRuimDIMETest,
+    ::testing::Values(
+        CasoDadoRuim { "EntradaSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 11",
+            { "22 VALOR_CONTABIL nota de entrada 55001: valor nulo, somado como 0",
+                "24 VALOR item 010, nota de entrada 55001: valor nulo, somado como 0",
+                "49 VALOR_CONTABIL nota de entrada 55001: valor nulo, somado como 0" },
+            { "220102102000000000000000000000000000020000000000000000024000000000000000000000000000000000000"
+              "0" } },
+        CasoDadoRuim { "SaidaSemBaseEImposto",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET BASE_CALCULO_ICMS = NULL, VALOR_ICMS = NULL "
+            "WHERE ID_NOTA_FISCAL = 3",
+            { "23 BASE_CALCULO nota de saída 1002: valor nulo, somado como 0",
+                "23 IMPOSTO_DEBITADO nota de saída 1002: valor nulo, somado como 0",
+                "24 VALOR item 070, nota de saída 1002: valor nulo, somado como 0",
+                "24 VALOR item 080, nota de saída 1002: valor nulo, somado como 0",
+                "50 BASE_CALCULO_NAO_CONTR nota de saída 1002: valor nulo, somado como 0" } },
+        CasoDadoRuim { "ApuracaoSemValores",
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET VALOR_SAIDA = NULL, TOTAL_CREDITO = NULL "
+            "WHERE ID_APURACAO_ICMS = 500",
+            { "25 VALOR item 010, apuração 500: valor nulo, tomado como 0: item não escrito",
+                "26 VALOR item 990, apuração 500: valor nulo, tomado como 0: item não escrito",
+                "30 VALOR item 050, apuração 500: valor nulo, somado como 0" } },
+        CasoDadoRuim { "LancamentoSemValor",
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS_ITEM\" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM = 1",
+            { "25 VALOR item 070, lançamento de ajuste 1: valor nulo, somado como 0" } },
+        // Quadro 11: an exit with ST whose products are Null, a state's ST assessment without its exits.
+        CasoDadoRuim { "SubstituicaoSemValores", R"(
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO, UF, CFOP,
+  SITUACAO_NFE, TIPO_PESSOA, RG_INSCRICAO, VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, TOTAL_ITEM,
+  BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST) VALUES
+  (10, 8, '1006', '2023-03-22', 'SC', '5405', 'A', 'J', '255983115', 120, 100, 17, NULL, 130, 5.1);
+INSERT INTO "KORVA_FIS.APURACAO_ICMS_ST" (ID_APURACAO_ICMS_ST, ID_APURACAO_ICMS, UF, VALOR_SAIDA, IMPOSTO_RECOLHER)
+  VALUES (1, 500, 'SC', NULL, 5.1);)",
+            { "32 VALOR item 010, nota de saída 1006: valor nulo, somado como 0",
+                "32 VALOR item 070, apuração ST SC: valor nulo, somado como 0",
+                "32 VALOR item 080, apuração ST SC: valor nulo, somado como 0" } },
+        CasoDadoRuim { "EntradaComSTSemImposto", R"(
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO,
+  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS,
+  BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST) VALUES
+  (10, 16, '55006', '2023-03-21', '2023-03-21', 'SC', '1403', 'A', 'ES', 110, 100, 12, 130, NULL);)",
+            { "51 VALOR item 040, nota de entrada 55006: valor nulo, somado como 0" } },
+        CasoDadoRuim { "CfopDeOutroSentido", R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5556' WHERE ID_NOTA_FISCAL = 13;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '2102' WHERE ID_NOTA_FISCAL = 3;)",
+            { "22 CODIGO_NATUREZA_OPERACAO CFOP 5556: CFOP de saída num documento de entrada",
+                "23 CFOP CFOP 2102: CFOP de entrada num documento de saída" } }),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

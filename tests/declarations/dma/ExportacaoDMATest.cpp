@@ -11,6 +11,7 @@
 
 #include <dialogs/ScriptedDialogs.h>
 #include <support/BancoEmArquivo.h>
+#include <support/CasoDadoRuim.h>
 #include <textfile/TextFileError.h>
 
 #include <QFile>
@@ -213,8 +214,8 @@ TEST_F(ExportacaoDMATest, Record13TotalIsTheSumOfItsWrittenAmounts)
     script(QStringLiteral(R"(
 UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = 80.005 WHERE ID_NOTA_FISCAL = 12;
 INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO,
-  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL) VALUES
-  (10, 16, '55006', '2023-03-21', '2023-03-21', 'BA', '1556', 'A', 'ES', 10.005);
+  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL, BASE_CALCULO_ICMS) VALUES
+  (10, 16, '55006', '2023-03-21', '2023-03-21', 'BA', '1556', 'A', 'ES', 10.005, 0);
 )"));
     const QStringList got = gera(10, 500, QDate(2023, 3, 1));
     const QString e = got.filter(QRegularExpression(QStringLiteral("^1320230312345674E"))).value(0);
@@ -291,5 +292,67 @@ TEST(ExportacaoDMAAlvo, TheDatabaseFileIsRefusedAsTheTarget)
     EXPECT_TRUE(d->texts_shown().isEmpty());
     EXPECT_TRUE(banco.integro());
 }
+
+} // namespace
+
+namespace {
+
+// Bad data of the ERP's documents and assessment, each recorded with record,
+// field and document while the file is still written: a Null amount a record
+// sums (counted as 0, so the line keeps the other documents' sum), a Null
+// amount of the assessment (written 0), a CFOP of the other direction (the
+// detail type comes from it).
+class DadoRuimDMATest : public ExportacaoDMATest, public ::testing::WithParamInterface<CasoDadoRuim> { };
+
+TEST_P(DadoRuimDMATest, IsRecordedWithItsDocument)
+{
+    script(QString::fromUtf8(GetParam().sql));
+    dialogs::ScopedScriptedDialogs d;
+    dma::ExportacaoDMA run(db(), 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo);
+    run.GerarArquivo();
+    ASSERT_TRUE(run.concluido());
+    confereCaso(GetParam(), textosInconsistencias(run.inconsistencias()), linhas());
+    ASSERT_EQ(d->texts_shown().size(), 1);
+    EXPECT_TRUE(
+        d->texts_shown().front().startsWith(QStringLiteral("Processamento Concluído!\r\rO arquivo tem ")));
+    EXPECT_TRUE(QFile::exists(run.caminhoRelatorio()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DadoRuimDMATest,
+    ::testing::Values(
+        // 55001 and 55005 (April's entry) share record 08's SP line: only 55001 counts, as 0.
+        CasoDadoRuim { "EntradaSemValorContabil",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 11",
+            { "08 VALOR_CONTABIL nota de entrada 55001: valor nulo, somado como 0",
+                "10 VALOR_CONTABIL nota de entrada 55001: valor nulo, somado como 0" },
+            { "0820230312345674SP000000000000000000200000000000000000000000000000000000000000" } },
+        CasoDadoRuim { "SaidaSemBase",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL IN (1, "
+            "2)",
+            { "09 BASE_CALCULO_NAO_CONTRIBUINTE nota de saída 2001: valor nulo, somado como 0",
+                "09 BASE_CALCULO_CONTRIBUINTE nota de saída 1001: valor nulo, somado como 0",
+                "11 BASE_CALCULO nota de saída 2001: valor nulo, somado como 0",
+                "11 BASE_CALCULO nota de saída 1001: valor nulo, somado como 0" } },
+        // A document of two item rows without the value is named once.
+        CasoDadoRuim { "MaterialDeUsoSemValor", R"(
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO,
+  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL, BASE_CALCULO_ICMS) VALUES
+  (11, 13, '55003', '2023-03-18', '2023-03-18', 'BA', '1556', 'A', 'ES', NULL, 0);
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 13;)",
+            { "08 VALOR_CONTABIL nota de entrada 55003: valor nulo, somado como 0",
+                "10 VALOR_CONTABIL nota de entrada 55003: valor nulo, somado como 0",
+                "13 AQUISICAO_MATERIAL_USO nota de entrada 55003: valor nulo, somado como 0" } },
+        CasoDadoRuim { "LancamentoSemValor",
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS_ITEM\" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM IN (1, 3)",
+            { "14 OUTRAS_SAIDA lançamento de ajuste 1: valor nulo, somado como 0" } },
+        CasoDadoRuim { "ApuracaoSemSaldo",
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET SALDO_DEVEDOR = NULL WHERE ID_APURACAO_ICMS = 500",
+            { "15 SALDO_DEVEDOR inscrição 12345674: valor nulo, escrito como 0" } },
+        CasoDadoRuim { "CfopDeOutroSentido", R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5949' WHERE ID_NOTA_FISCAL = 12;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1.949' WHERE ID_NOTA_FISCAL = 5;)",
+            { "10 TIPO_DETALHAMENTO nota de entrada 55002: CFOP de saída num documento de entrada",
+                "11 TIPO_DETALHAMENTO nota de saída 1004: CFOP de entrada num documento de saída" } }),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -289,7 +289,8 @@ TEST_F(ExportacaoGIATest, ReimbursementDetailFollowsItsOwnCr20)
 
 // A CR10 line is never lost or changed without a word: the document of an
 // unknown state and the one whose amounts are all Null are left out and
-// recorded, a Null amount of a line kept is recorded and summed as 0.
+// recorded, a Null amount of a line kept is recorded and summed as 0 (in the
+// CR14 of an interstate document too).
 TEST_F(ExportacaoGIATest, Cr10RecordsWhatItLeavesOutOrCountsAsZero)
 {
     const struct {
@@ -307,6 +308,8 @@ TEST_F(ExportacaoGIATest, Cr10RecordsWhatItLeavesOutOrCountsAsZero)
          "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_ICMS = NULL WHERE SEQUENCIAL_NOTA = 2",
          {QStringLiteral("610200"), QStringLiteral("610900")},
          {QStringLiteral("Registro 10, campo IMPOSTO, documento nota de saída 2001, CFOP 6102: valor nulo, somado "
+                         "como 0"),
+          QStringLiteral("Registro 14, campo IMPOSTOS, documento nota de saída 2001, CFOP 6102: valor nulo, somado "
                          "como 0")}},
         {"all amounts Null",
          "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL, VALOR_ICMS_ISENTAS = NULL, "
@@ -336,6 +339,104 @@ TEST_F(ExportacaoGIATest, Cr10RecordsWhatItLeavesOutOrCountsAsZero)
         EXPECT_EQ(mensagens[0] == QStringLiteral("Processamento Concluído!"), c.inconsistencias.isEmpty());
         script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
     }
+}
+
+// Bad data is recorded with its record, field and document, in every
+// layout. A Null amount is written as the record sums or writes it (0): the
+// assessment's balance of CR05, the CR18 and reimbursement lines, the
+// DIPAM-B documents, the MS operations and rate differential, the MT
+// elements and annexes (the stock's taxed amount of its material's class).
+// A group of MS 01 whose amounts add up to zero is left out. A document's
+// CFOP of the other direction goes under the CFOP field of the line it is
+// summed into.
+TEST_F(ExportacaoGIATest, BadDataOfEveryLayoutIsRecordedWithItsDocument)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        int empresa;
+        int apuracao;
+        QStringList esperadas;
+    } casos[] = {
+        {"CR05 balance of an assessment",
+         "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET SALDO_CREDOR_PERIODO_ANTERIOR = NULL WHERE ID_APURACAO_ICMS = 101",
+         10, 100,
+         {QStringLiteral("Registro 05, campo SALDOCREDPERIODOANT, documento apuração 101: valor nulo, somado como 0")}},
+        {"CR18 document total", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_TOTAL = NULL WHERE SEQUENCIAL_NOTA = 3",
+         10, 100, {QStringLiteral("Registro 18, campo VALOR, documento nota 1002: valor nulo, escrito como 0")}},
+        {"CR28 reimbursement", "UPDATE \"KORVA_FIS.RESSARCIMENTO\" SET VALOR = NULL WHERE ID_RESSARCIMENTO = 5", 10, 100,
+         {QStringLiteral("Registro 28, campo VALOR, documento ressarcimento 123456: valor nulo, escrito como 0")}},
+        {"CR30 DIPAM-B document", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_TOTAL = NULL WHERE SEQUENCIAL_NOTA = 7",
+         10, 100,
+         {QStringLiteral("Registro 30, campo VALOR, documento nota de saída 1006: valor nulo, somado como 0")}},
+        {"MS 01 operation", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_ICMS = NULL WHERE SEQUENCIAL_NOTA = 20",
+         12, 120,
+         {QStringLiteral("Registro 01, campo Imposto, documento nota de saída 5001, CFOP 5102: valor nulo, somado como 0")}},
+        {"MS 01 group adding up to zero",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = 0, BASE_CALCULO_ICMS = 0, VALOR_ICMS = 0 "
+         "WHERE SEQUENCIAL_NOTA = 21",
+         12, 120,
+         {QStringLiteral("Registro 01, campo ValorContabil, documento nota de saída 5002, CFOP 6102: valores do CFOP, UF "
+                         "e alíquota somam zero; linha deixada fora da GIA")}},
+        {"MS 04 rate differential",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_ICMS_DIFERENCIAL = NULL WHERE SEQUENCIAL_NOTA = 60", 12, 120,
+         {QStringLiteral("Registro 04, campo ICMSApuradoX, documento nota de entrada 9120, CFOP 2102: valor nulo, somado "
+                         "como 0")}},
+        {"MT contributor's interstate exit",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = NULL WHERE SEQUENCIAL_NOTA = 31", 13, 130,
+         {QStringLiteral("Registro ENTRADASSAIDAS, campo valrContabil, documento nota de saída 6002, CFOP 6102: valor "
+                         "nulo, somado como 0"),
+          QStringLiteral("Registro SAIDAS, campo valrContabilContribuinte, documento nota de saída 6002, CFOP 6102: "
+                         "valor nulo, somado como 0")}},
+        {"MT interstate entry of a classified material", R"(
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA) VALUES (1, 'Caixa', 7);
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_MATERIAL_GIA" (CODIGO_EMPRESA, CODIGO_FAMILIA, CLASSE) VALUES (13, 7, 'ME');
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET BASE_CALCULO_ICMS = NULL, CODIGO_MATERIAL = 1 WHERE SEQUENCIAL_NOTA = 70;)",
+         13, 130,
+         {QStringLiteral("Registro FINAL, campo valrMercadoriaTributada, documento nota de entrada 15630: valor nulo, "
+                         "somado como 0"),
+          QStringLiteral("Registro ENTRADASSAIDAS, campo valrBaseCalculo, documento nota de entrada 15630, CFOP 2102: "
+                         "valor nulo, somado como 0"),
+          QStringLiteral("Registro ENTRADAS, campo valrBaseCalculo, documento nota de entrada 15630, CFOP 2102: valor "
+                         "nulo, somado como 0")}},
+        {"MT ANEXOI CT-e", R"(
+UPDATE "KORVA_MAT.ESTADO" SET CODIGO_REGIAO_UF = 'DE' WHERE UF = 'MT';
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, DATA_EMISSAO, SITUACAO_NFE, UF,
+  CODIGO_MUNICIPIO, CFOP, VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, VALOR_TOTAL, ISENTA_VALOR_CONTABIL) VALUES
+  (13, 32, '6003', '2023-01-25', 'A', 'MT', 5103403, '5353', 200, 200, 24, NULL, 0);
+INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 32);)",
+         13, 130,
+         {QStringLiteral("Registro ANEXOI, campo valrContabil, documento nota de saída 6003: valor nulo, somado como 0")}},
+        {"CR10 CFOP of an exit on an entry",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '5102' WHERE SEQUENCIAL_NOTA = 50", 10, 100,
+         {QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de entrada 7788, CFOP 5102: "
+                         "CFOP de saída num documento de entrada (valor \"5102\")")}},
+        {"MS 01 CFOP of an entry on an exit",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CFOP = '1102' WHERE SEQUENCIAL_NOTA = 20", 12, 120,
+         {QStringLiteral("Registro 01, campo Cfop_Codigo, documento nota de saída 5001, CFOP 1102: CFOP de entrada "
+                         "num documento de saída (valor \"1102\")")}},
+        {"MT ENTRADASSAIDAS CFOP of an exit on an entry",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = '6102' WHERE SEQUENCIAL_NOTA = 70", 13, 130,
+         {QStringLiteral("Registro ENTRADASSAIDAS, campo codgCfop, documento nota de entrada 15630, CFOP 6102: CFOP "
+                         "de saída num documento de entrada (valor \"6102\")")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QStringLiteral("SAVEPOINT caso;"));
+        script(QString::fromUtf8(c.sql));
+        gera(c.empresa, c.apuracao);
+        for (const QString& e : c.esperadas)
+            EXPECT_TRUE(inconsistencias.contains(e)) << e.toStdString() << "\n" << inconsistencias.join(u'\n').toStdString();
+        EXPECT_EQ(inconsistencias.size(), c.esperadas.size()) << inconsistencias.join(u'\n').toStdString();
+        script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
+    }
+    // The zero group has no 01 line; the others of the file stay.
+    script(QStringLiteral("UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_CONTABIL = 0, BASE_CALCULO_ICMS = 0, "
+                          "VALOR_ICMS = 0 WHERE SEQUENCIAL_NOTA = 21"));
+    gera(12, 120);
+    const QStringList r01 = linhas().filter(QRegularExpression(QStringLiteral("^.{18}01")));
+    EXPECT_EQ(r01.size(), 3);
+    EXPECT_TRUE(r01.filter(QStringLiteral("01610201200SP")).isEmpty());
 }
 
 // What the layout cannot hold stops the run with the record and field named;

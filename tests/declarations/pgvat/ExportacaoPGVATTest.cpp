@@ -10,8 +10,9 @@
 #include <framework/print/TF_Preview.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
-#include <support/LinhasArquivo.h>
+#include <support/CasoDadoRuim.h>
 #include <support/ExternalTool.h>
+#include <support/LinhasArquivo.h>
 #include <support/ShotsFolder.h>
 #include <support/TempDir.h>
 
@@ -371,6 +372,15 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
 
 namespace {
 
+// The run's field problems as the bad-data tests name them.
+QStringList textosProblemas(const QList<efd::FieldProblem>& problemas)
+{
+    QStringList textos;
+    for (const efd::FieldProblem& p : problemas)
+        textos << p.reg + u' ' + p.field + u' ' + p.document + QStringLiteral(": ") + p.problem;
+    return textos;
+}
+
 // What the PGVAT's lines hold against the layout is recorded, each line still
 // written: a document naming a participant that no 0150 declares, an item
 // without its unit, an access key of another number, an exit CFOP on an entry
@@ -387,9 +397,7 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET NUMERO = '1009' WHERE ID_NOTA_FISCAL = 
     pgvat::ExportacaoPGVAT run(db(), params());
     run.gerar();
     ASSERT_TRUE(run.concluido());
-    QStringList textos;
-    for (const efd::FieldProblem& p : run.problems())
-        textos << p.reg + u' ' + p.field + u' ' + p.document + QStringLiteral(": ") + p.problem;
+    const QStringList textos = textosProblemas(run.problems());
     for (const QString& esperado :
          {QStringLiteral("5200 COD_REMETENTE 55001: participante sem registro 0150"),
           QStringLiteral("0300 UNIDADE P88: item sem unidade de medida"),
@@ -399,5 +407,47 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET NUMERO = '1009' WHERE ID_NOTA_FISCAL = 
     ASSERT_EQ(d->texts_shown().size(), 1);
     EXPECT_TRUE(d->texts_shown().front().startsWith(QStringLiteral("Processamento Concluído!\r\rO arquivo tem ")));
 }
+
+} // namespace
+
+namespace {
+
+// A Null amount of the ERP's documents or assessment lines is recorded with
+// register, field and document: a document's base or ICMS summed from its
+// items with the Null as 0, an item's value, base or ICMS, a document's total
+// and a credit line's value written 0 (the line as the layout wants it).
+class ValorNuloPGVATTest : public ExportacaoPGVATTest, public ::testing::WithParamInterface<CasoDadoRuim> { };
+
+TEST_P(ValorNuloPGVATTest, IsRecordedWithItsDocument)
+{
+    script(QString::fromUtf8(GetParam().sql));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    confereCaso(GetParam(), textosProblemas(run.problems()), linhas());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValorNuloPGVATTest,
+    ::testing::Values(
+        CasoDadoRuim { "EntradaSemBase",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET BASE_CALCULO_ICMS = NULL WHERE ID_ITEM_NOTA = 2",
+            { "5200 VL_BC_ICMS 55001: valor nulo, somado como 0",
+                "5220 VL_BC_ICMS 55001: valor nulo, escrito como 0" },
+            { "5220|1604|||500,00|0,00|0,00" } },
+        CasoDadoRuim { "SaidaSemValores",
+            "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET TOTAL_ITEM = NULL, VALOR_ICMS = NULL, VALOR_TOTAL = "
+            "NULL "
+            "WHERE ID_NOTA_FISCAL = 22",
+            { "5400 VL_ICMS 1002: valor nulo, somado como 0", "5400 VL_DOC 1002: valor nulo, escrito como 0",
+                "5440 VL_SAI 1002: valor nulo, escrito como 0",
+                "5440 VL_ICMS 1002: valor nulo, escrito como 0" },
+            { "5400|01032023|31|  2|1002|702|01032023|0,00|75,55|0,00|",
+                "5440|5102|P10|2,50|0,00|75,55|18,00|0,00" } },
+        CasoDadoRuim { "CreditoSemValor",
+            "UPDATE \"KORVA_FIS.APURACAO_ICMS_ITEM\" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM = 2",
+            { "5800 VL_CRED lançamento de ajuste 2: valor nulo, escrito como 0" },
+            { "5800|0,00|Outros créditos do período" } }),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

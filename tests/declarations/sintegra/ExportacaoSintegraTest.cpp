@@ -5,6 +5,7 @@
 // without its date), the logs, the trailer's informant and the window.
 #include "SintegraLinhas.h"
 
+#include <support/QtPrinters.h>
 #include <support/ShotsFolder.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/sintegra/ExportacaoSintegra.h>
@@ -55,7 +56,7 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_IT
   (41, 1, 1, 1, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
    '6101', 'P1', 'Picanha', 'KG', 10, 450, 450, 450, 12, 54, 500, 30, 1, 1, 1, 'I', 0, 0, 1, 'I', 1, 'I'),
   (41, 1, 2, 1, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
-   NULL, 'P2', 'Contrafilé', 'KG', 5, 190, 190, 190, 12, 22.8, 0, 0, 1, 0, 1, 'I', 0, 0, 1, 'I', 1, 'I'),
+   NULL, 'P2', 'Contrafilé', 'KG', 5, 190, 190, 190, 12, 22.8, 0, 0, 0, 0, 1, 'I', 0, 0, 1, 'I', 1, 'I'),
   (40, 2, 3, 2, '77', '1', 'CTE', '57', '2023-03-08', 'A', '09876543000141', '281234574', 'J', 'MS',
    '5353', NULL, 'Frete', NULL, 1, 300, 300, 300, 17, 51, 0, 0, 0, 0, 0, NULL, 1, 1, 0, NULL, 0, NULL);
 INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
@@ -204,9 +205,9 @@ TEST_F(ExportacaoSintegraTest, TheTrailerListsOnlyTheTypesPresent)
     const QStringList ms = gera(o);
     const QStringList r90 = ms.filter(QRegularExpression(QStringLiteral("^90")));
     ASSERT_EQ(r90.size(), 1);
-    ASSERT_EQ(ms.size(), 20);
-    EXPECT_EQ(r90[0].mid(30), QStringLiteral("5000000003530000000154000000037000000001710000000175000000038800000005")
-                                  + QStringLiteral("9900000020") + QString(15, u' ') + QStringLiteral("1"));
+    ASSERT_EQ(ms.size(), 19);
+    EXPECT_EQ(r90[0].mid(30), QStringLiteral("5000000002530000000154000000037000000001710000000175000000038800000005")
+                                  + QStringLiteral("9900000019") + QString(15, u' ') + QStringLiteral("1"));
 }
 
 // Record 71 is written by the issuer of the transport document, one line
@@ -469,20 +470,107 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '
 
 namespace {
 
-// A Null amount that a record always has is recorded with its record, field
-// and document: summed as 0 where the record sums the document's lines (51,
-// 53, 70), written 0 where it writes one line per item (54).
-struct CasoNulo {
+// Bad data of a document is recorded with its record, field and document:
+// a Null amount that a record always has, summed as 0 where the record sums
+// the document's lines (51, 53, 61, 70, 76), written 0 where it writes one
+// line per item (54, 77, 88-01, 88ST); a CFOP of the other direction than
+// the document's, or none at all, where the record writes one.
+struct Caso {
     const char* nome;
     const char* dados;
     const char* esperado;
+    const char* tambem = nullptr; // a second record of the same data
+    int empresa = 40;
+    const char* uf = "MS";
+    bool grf = false;
 };
 
-class ValorNuloSintegraTest : public ExportacaoSintegraTest, public testing::WithParamInterface<CasoNulo> {};
+class InconsistenciaSintegraTest : public ExportacaoSintegraTest, public testing::WithParamInterface<Caso> {};
 
-TEST_P(ValorNuloSintegraTest, IsRecordedWithItsDocument)
+TEST_P(InconsistenciaSintegraTest, IsRecordedWithItsDocument)
 {
     script(QString::fromUtf8(GetParam().dados));
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::OpcoesSintegra o = opcoes(GetParam().empresa, QString::fromLatin1(GetParam().uf));
+    o.tipo54e75 = true;
+    o.grf = GetParam().grf;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    QStringList textos;
+    for (const decl::Inconsistencia& i : run.inconsistencias())
+        textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().esperado))) << textos.join(u'\n').toStdString();
+    if (GetParam().tambem)
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().tambem))) << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(run.registrouInconsistencia());
+}
+
+const auto nome = [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); };
+
+INSTANTIATE_TEST_SUITE_P(
+    ValorNulo, InconsistenciaSintegraTest,
+    testing::Values(
+        Caso{"Ipi51", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_51 = 1, INCIDE_IPI = 1, VLR_IPI_ITEM = 5;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_ITEM_NOTA = 2;)",
+             "51 CAMPO09 nota 234567: valor nulo, somado como 0"},
+        Caso{"St53", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_ICMS_ST = NULL WHERE ID_ITEM_NOTA = 1;)",
+             "53 CAMPO12 nota 234567: valor nulo, somado como 0"},
+        Caso{"Item54", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET TOTAL_ITEM = NULL WHERE ID_NOTA_FISCAL = 10;)",
+             "54 CAMPO11 nota 501: valor nulo, escrito como 0"},
+        Caso{"Caixa61", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OPERACAO_CATEGORIA = 'B', REGISTRO_61 = 1,
+  VALOR_CONTABIL = NULL WHERE ID_ITEM_NOTA = 1;)",
+             "61 CAMPO10 nota 1234567 a 1234567: valor nulo, somado como 0"},
+        Caso{"Transporte70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 2;)",
+             "70 CAMPO12 nota 77: valor nulo, somado como 0"},
+        Caso{"Comunicacao76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, TIPO_REGISTRO_76 = 1,
+  VALOR_ICMS = NULL WHERE ID_NOTA_FISCAL = 10;)",
+             "76 CAMPO14 nota 501: valor nulo, somado como 0"},
+        Caso{"Servico77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, TOTAL_ITEM = NULL
+ WHERE ID_NOTA_FISCAL = 10;)",
+             "77 CAMPO12 nota 501: valor nulo, escrito como 0"},
+        Caso{"Entrada8801", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 10;)",
+             "88-01 CAMPO10 nota 501: valor nulo, escrito como 0"},
+        Caso{"Gado88ST", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_88ST = 1, TOTAL_ITEM = NULL
+ WHERE ID_NOTA_FISCAL = 10;)",
+             "88ST CAMPO10 nota 501: valor nulo, escrito como 0"}),
+    nome);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cfop, InconsistenciaSintegraTest,
+    testing::Values(
+        Caso{"Sem50", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = NULL WHERE ID_NOTA_FISCAL = 10;)",
+             "50 CAMPO09 nota 501: CFOP sem 4 dígitos"},
+        Caso{"Saida51", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_51 = 1, INCIDE_IPI = 1, CFOP = '1101'
+ WHERE ID_ITEM_NOTA = 1;)",
+             "51 CAMPO08 nota 234567: CFOP de entrada num documento de saída"},
+        Caso{"Saida53e8802", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1101' WHERE ID_ITEM_NOTA = 1;)",
+             "53 CAMPO09 nota 234567: CFOP de entrada num documento de saída",
+             "88-02 CAMPO06 nota 1234567: CFOP de entrada num documento de saída"},
+        Caso{"Entrada54e8801", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5101' WHERE ID_NOTA_FISCAL = 10;)",
+             "54 CAMPO06 nota 501: CFOP de saída num documento de entrada",
+             "88-01 CAMPO06 nota 501: CFOP de saída num documento de entrada"},
+        Caso{"Saida70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1353' WHERE ID_NOTA_FISCAL = 2;)",
+             "70 CAMPO10 nota 77: CFOP de entrada num documento de saída"},
+        Caso{"Entrada76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, CFOP = '5101'
+ WHERE ID_NOTA_FISCAL = 10;)",
+             "76 CAMPO08 nota 501: CFOP de saída num documento de entrada"},
+        Caso{"Entrada77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, CFOP = '5101'
+ WHERE ID_NOTA_FISCAL = 10;)",
+             "77 CAMPO07 nota 501: CFOP de saída num documento de entrada"},
+        Caso{"Entrada88C", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 20;)",
+             "88C CFOP nota 88: CFOP de saída num documento de entrada", nullptr, 60, "SP", true}),
+    nome);
+
+// Where the layout itself gives a value for a missing one (record 54's ICMS
+// base and its CFOP 0000, which the record-54 log names; 88-01's CFOP 0000;
+// 88-02's Nulls as 0) nothing is recorded, while the records that take the
+// same amounts as they are say what they counted or wrote as 0.
+TEST_F(ExportacaoSintegraTest, TheLayoutsOwnDefaultsAreNotRecorded)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = NULL, BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 10;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_ICMS = NULL WHERE ID_ITEM_NOTA = 1;
+)"));
     dialogs::ScopedScriptedDialogs d;
     sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
     o.tipo54e75 = true;
@@ -491,22 +579,12 @@ TEST_P(ValorNuloSintegraTest, IsRecordedWithItsDocument)
     QStringList textos;
     for (const decl::Inconsistencia& i : run.inconsistencias())
         textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
-    EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().esperado))) << textos.join(u'\n').toStdString();
-    EXPECT_TRUE(run.registrouInconsistencia());
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("50 CAMPO13 nota 234567: valor nulo, somado como 0"),
+                                   QStringLiteral("50 CAMPO12 nota 501: valor nulo, somado como 0"),
+                                   QStringLiteral("50 CAMPO09 nota 501: CFOP sem 4 dígitos"),
+                                   QStringLiteral("88-01 CAMPO11 nota 501: valor nulo, escrito como 0")}));
+    // Both items without CFOP are 0000 in 54 (and in its log).
+    EXPECT_EQ(linhas(arquivo).filter(QRegularExpression(QStringLiteral("^54.{25}0000"))).size(), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Registros, ValorNuloSintegraTest,
-    testing::Values(
-        CasoNulo{"Ipi51", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_51 = 1, INCIDE_IPI = 1, VLR_IPI_ITEM = 5;
-UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_ITEM_NOTA = 2;)",
-                 "51 CAMPO09 nota 234567: valor nulo, somado como 0"},
-        CasoNulo{"St53", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_ICMS_ST = NULL WHERE ID_ITEM_NOTA = 1;)",
-                 "53 CAMPO12 nota 234567: valor nulo, somado como 0"},
-        CasoNulo{"Item54", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET TOTAL_ITEM = NULL WHERE ID_NOTA_FISCAL = 10;)",
-                 "54 CAMPO11 nota 501: valor nulo, escrito como 0"},
-        CasoNulo{"Transporte70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 2;)",
-                 "70 CAMPO12 nota 77: valor nulo, somado como 0"}),
-    [](const testing::TestParamInfo<CasoNulo>& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -1,7 +1,8 @@
 // The demo's Sintegra companies, their January computed and closed by the
 // program: every line is 126 bytes with CR LF, the records follow the
-// manual's order, the trailer counts the lines written, and the Mato
-// Grosso do Sul company's documents reach every record family.
+// manual's order, the trailer counts the lines written, the Mato Grosso do
+// Sul company's documents reach every record family, and nothing is
+// recorded as bad data.
 #include "SintegraLinhas.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
@@ -83,6 +84,11 @@ TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
                                                 .ufEmpresa = QString::fromLatin1(c.uf), .tipo54e75 = c.tipo54e75,
                                                 .tipo74 = c.tipo74, .dataBase = QDate(2023, 1, 31)});
         run.gerar();
+        // The demo's data is clean: nothing to record.
+        QStringList inconsistencias;
+        for (const decl::Inconsistencia& i : run.inconsistencias())
+            inconsistencias << i.texto();
+        EXPECT_EQ(inconsistencias, QStringList{});
         const QStringList got = linhas(caminho);
         ASSERT_GE(got.size(), 4);
 

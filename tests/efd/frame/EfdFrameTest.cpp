@@ -463,7 +463,7 @@ TEST_F(EfdFrameTest, QueryReferenceChoosesASectionOfTheFile)
     EXPECT_TRUE(menores.contains(QStringLiteral("/*MENORES(I)*/ AND VALOR <= :LIMITE /*MENORES(F)*/")));
     EXPECT_TRUE(menores.contains(QStringLiteral("/*MAIORES(R) AND VALOR > ::LIMITE MAIORES(R)*/")));
     EXPECT_EQ(efd::layoutSql(layout, QStringLiteral("Q_Alternativas")),
-              efd::loadSql(layout.queryPath(QStringLiteral("Q_Alternativas"))));
+              layout.querySql(QStringLiteral("Q_Alternativas")));
     for (const char* errada : {"Q_Alternativas#OUTRA", "Q_Alternativas#", "Q_Inexistente#MAIORES"})
         EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), kdb::DbError) << errada;
 }

@@ -69,7 +69,7 @@ TEST_P(EscolhaInscricaoEstadualTest, Escolhe)
     efd::EfdWriter writer(file, scratchSet);
     efd::LayoutDef layout = efd::layout017();
     efd::RunContext ctx(db(), writer, scratchSet, layout);
-    efd::EscolhaInscricaoEstadual escolha(ctx, efd::sql017(QStringLiteral("Q_entidade")));
+    efd::EscolhaInscricaoEstadual escolha(ctx, efd::loadSql(efd::sql017(QStringLiteral("Q_entidade"))));
 
     EXPECT_EQ(escolher(escolha, c), QString::fromUtf8(c.escolhida));
     const QStringList esperado = *c.chave7 ? QStringList{QString::fromUtf8(c.chave7)} : QStringList{};
@@ -87,7 +87,7 @@ TEST_F(Fixture017, ChaveDeValidacaoLidaUmaVezPorExecucao)
     efd::EfdWriter writer(file, scratchSet);
     efd::LayoutDef layout = efd::layout017();
     efd::RunContext ctx(db(), writer, scratchSet, layout);
-    efd::EscolhaInscricaoEstadual escolha(ctx, efd::sql017(QStringLiteral("Q_entidade")));
+    efd::EscolhaInscricaoEstadual escolha(ctx, efd::loadSql(efd::sql017(QStringLiteral("Q_entidade"))));
     script(QStringLiteral("UPDATE \"KORVA.CONFIG_KORVA\" SET VALIDAR_INSCRICAO_ESTADUAL = 0"));
     EXPECT_TRUE(escolha.validando());
     EXPECT_EQ(escolha.escolher({.tipo = QStringLiteral("J"), .origem = {}, .ie = QStringLiteral("123"),

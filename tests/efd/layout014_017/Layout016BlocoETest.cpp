@@ -60,6 +60,8 @@ std::string sqlDifal(const char* empresa)
 
 const std::string kDifalIcms = sqlDifal("CONS_DIF_ALIQUOTA_C197 = NULL, GERAR_REGISTRO_D197 = 1");
 const std::string kDifalAjuste = sqlDifal("GERA_AJUSTE_DIFAL_E110 = 1, GERA_EXTRA_APURACAO_DIFAL_E110 = 1");
+const std::string kDifalIcmsE116 =
+    sqlDifal("CONS_DIF_ALIQUOTA_C197 = NULL, GERAR_REGISTRO_D197 = 1, GERA_REGISTRO_E116_DIFAL = 1");
 const std::string kDifalOutros = sqlDifal("CONS_DIF_ALIQUOTA_C197 = 'O', GERA_REGISTRO_E116_DIFAL = 1");
 
 const QString kE116Difal = QStringLiteral("|E116|090|%1|10022023|1141||||Diferencial de Aliquota|012023|");
@@ -149,16 +151,21 @@ INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_I
         CasoE{"DifalAsIcms", true, kDifalIcms.c_str(),
               {e110("0,00", "0,00", "0,00", "60,11"), kE116Difal.arg(QStringLiteral("60,11"))},
               {e110("0,00", "0,00", "0,00", "60,11")}},
+        // With GERA_REGISTRO_E116_DIFAL "017" pays what its E110 counts as a
+        // special debit, as "016" does.
+        CasoE{"DifalAsIcmsWithTheE116Switch", true, kDifalIcmsE116.c_str(),
+              {e110("0,00", "0,00", "0,00", "60,11"), kE116Difal.arg(QStringLiteral("60,11"))},
+              {e110("0,00", "0,00", "0,00", "60,11"), kE116Difal.arg(QStringLiteral("60,11"))}},
         // The DIFAL adjustment and extra-assessment switches of "017" do not
         // exist in "016".
         CasoE{"DifalSwitchesOf017", true, kDifalAjuste.c_str(),
               {e110("0,00", "0,00", "0,00", "50,12"), kE116Difal.arg(QStringLiteral("50,12"))},
               {kE110Zero}},
-        // DIFAL as other values is a credit adjustment: nothing to pay in
-        // "016"; "017" pays every DIFAL row whatever E110 counts.
+        // DIFAL as other values is a credit adjustment, no special debit:
+        // nothing to pay in either layout.
         CasoE{"DifalAsOtherValues", true, kDifalOutros.c_str(),
               {e110("0,00", "50,12", "0,00", "0,00")},
-              {e110("0,00", "50,12", "0,00", "0,00"), kE116Difal.arg(QStringLiteral("60,11"))}}),
+              {e110("0,00", "50,12", "0,00", "0,00")}}),
     [](const ::testing::TestParamInfo<CasoE>& i) { return std::string(i.param.nome); });
 
 } // namespace

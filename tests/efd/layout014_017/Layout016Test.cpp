@@ -4,36 +4,27 @@
 // demo's March 2022, found through the period's layout code, writes a file
 // that passes the layout's own check (field table 016, widths, block 9,
 // declared codes, the assessment sums) with valid access keys.
+#include "Demo2022.h"
 #include "VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <efd/frame/RunContext.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
 #include <efd/layout014_017/InconsistenciasEFD017.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 #include <efd/layout014_017/LeiautesEFD.h>
-#include <framework/support/FrameworkFixture.h>
 
 #include <db/DbError.h>
 #include <db/Query.h>
-#include <dialogs/ScriptedDialogs.h>
 #include <statereg/FiscalIds.h>
-#include <support/TempDir.h>
 
 #include <QDir>
-#include <functional>
-#include <iterator>
-#include <QFile>
 #include <QRegularExpression>
 
-namespace {
+#include <functional>
+#include <iterator>
 
-QByteArray conteudo(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
 {
@@ -45,14 +36,15 @@ TEST(Layout016, FolderHoldsOnlyQueriesThatDifferFrom017)
         ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".sql")));
         const QString componente = arquivo.chopped(4);
         EXPECT_EQ(efd::layout016().queryPath(componente), efd::pastaSql016() + u'/' + arquivo);
-        // A component "017" lacks is the layout's own; one it has must differ.
+        // A component "017" lacks is the layout's own; one it has must differ
+        // once resolved (a patch that changes nothing is refused too).
         QString doNovo;
         try {
-            doNovo = l017.queryPath(componente);
+            doNovo = l017.querySql(componente);
         } catch (const kdb::DbError&) {
             continue;
         }
-        EXPECT_NE(conteudo(efd::pastaSql016() + u'/' + arquivo), conteudo(doNovo));
+        EXPECT_NE(efd::layout016().querySql(componente), doNovo);
     }
 }
 
@@ -170,51 +162,7 @@ TEST(Layout016, TheLayoutsByCode)
         EXPECT_FALSE(efd::leiauteEFD(QString::fromLatin1(c))) << c;
 }
 
-class Demo2022Test : public FrameworkFixture {
-protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        demo::criaDemo(handle());
-    }
-
-    // The assessment's file in the layout of its period's code, as the list
-    // window computes it, or in the layout given.
-    QStringList exporta(int id, std::function<efd::LayoutDef()> dado = {})
-    {
-        kdb::Query a(db(), QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
-                                          "substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
-                                          "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = :ID"));
-        a.setParam(QStringLiteral("ID"), id);
-        a.open();
-        versao = a.field(QStringLiteral("V")).asString();
-        efd::ExportacaoEFD017Params p;
-        p.codigoEmpresa = a.field(QStringLiteral("CODIGO_EMPRESA")).asInt();
-        p.idApuracaoIcms = id;
-        p.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
-        p.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
-        a.close();
-        p.caminhoArquivo = dir.file(QStringLiteral("efd%1.txt").arg(id));
-        const auto leiaute = dado ? dado : efd::leiauteEFD(versao);
-        if (!leiaute) {
-            ADD_FAILURE() << "no layout " << versao.toStdString();
-            return {};
-        }
-        dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), leiaute(), p);
-        run.run();
-        problemas = run.problems().size();
-        QFile f(p.caminhoArquivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-
-    static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
-
-    TempDir dir;
-    QString versao;
-    qsizetype problemas = 0;
-};
+using Demo2022Test = Demo2022;
 
 TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
 {
@@ -227,14 +175,16 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList());
     EXPECT_EQ(problemas, 0);
 
-    // The month as computed and closed: 3 840,00 - 1 800,00 to pay, IPI 600,00.
+    // The month as computed and closed: 3 924,00 - 1 800,00 - the presumed
+    // credit 600,00 to pay, IPI 600,00.
     EXPECT_TRUE(arquivo.contains(
-        QStringLiteral("|E110|3840,00|0,00|0,00|0,00|1800,00|0,00|0,00|0,00|0,00|2040,00|0,00|2040,00|0,00|0,00|")));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|2040,00|10042022|1015|||||032022|")));
+        QStringLiteral("|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|1524,00|10042022|1015|||||032022|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|E520|0,00|600,00|0,00|0,00|0,00|0,00|600,00|")));
 
     // Every key: its check digit, and the document's model, series and number;
-    // the issuer is the company for its own exits, the participant for entries.
+    // the issuer is the company for its own documents, the participant for
+    // the others. A voided number has none.
     int chaves = 0;
     for (const QString& l : arquivo) {
         if (!l.startsWith(QStringLiteral("|C100|")))
@@ -242,6 +192,10 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         const QStringList f = campos(l);
         const std::string chave = f.value(8).toStdString();
         SCOPED_TRACE(l.toStdString());
+        if (f.value(5) == QLatin1String("05")) {
+            EXPECT_EQ(chave, "");
+            continue;
+        }
         ASSERT_TRUE(statereg::ChaveAcessoValida(chave));
         const auto k = statereg::LeChaveAcesso(chave);
         ASSERT_TRUE(k);
@@ -255,10 +209,12 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         EXPECT_TRUE(statereg::CnpjValido(k->emitente));
         ++chaves;
     }
-    EXPECT_EQ(chaves, 4);
+    EXPECT_EQ(chaves, 6);
     for (const QString& l : arquivo) {
         if (l.startsWith(QStringLiteral("|0150|"))) {
-            EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())) << l.toStdString();
+            EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())
+                        || statereg::CpfValido(campos(l).value(5).toStdString()))
+                << l.toStdString();
         }
     }
 }
@@ -406,7 +362,7 @@ TEST_F(Demo2022Test, BlockKTypeFromTheAssessmentSwitch)
         db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET BLOCO_K_COMPLETO = :C WHERE ID_APURACAO_ICMS = 22003"),
                      {{QStringLiteral("C"), c.completo}});
         for (const auto& [leiaute, tipo] : {std::pair{efd::layout016(), c.tipo016}, std::pair{efd::layout017(), c.tipo017}}) {
-            kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_Registro0000"))));
+            kdb::Query q(db(), leiaute.querySql(QStringLiteral("Q_Registro0000")));
             q.setParam(QStringLiteral("ID_APURACAO_ICMS"), 22003);
             q.setParam(QStringLiteral("COD_VER"), leiaute.codVer);
             q.setParam(QStringLiteral("CODIGO_FINALIDADE"), 0);
@@ -425,7 +381,7 @@ TEST_F(Demo2022Test, CarrierOfTheTransportLine)
 {
     for (const auto& [leiaute, participante] :
          {std::pair{efd::layout016(), QVariant(0)}, std::pair{efd::layout017(), QVariant(4110)}}) {
-        kdb::Query q(db(), efd::loadSql(leiaute.queryPath(QStringLiteral("Q_RegistroC160"))));
+        kdb::Query q(db(), leiaute.querySql(QStringLiteral("Q_RegistroC160")));
         q.setParam(QStringLiteral("ID_NOTA_FISCAL"), 41101);
         q.open();
         ASSERT_FALSE(q.eof()) << leiaute.codVer.toStdString();

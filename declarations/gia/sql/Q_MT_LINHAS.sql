@@ -1,0 +1,24 @@
+-- The document rows of the MT elements ENTRADASSAIDAS and ANEXOIII (the
+-- run's GIA_MT_RUN, which Q_ENTRADASSAIDAS, Q_ANEXOIII_ENTRADA and
+-- Q_ANEXOIII_SAIDA sum): every incoming and outgoing row with its CFOP as
+-- ENTRADASSAIDAS writes it (its integer, or with one decimal when it has a
+-- fractional part) and the amounts as stored. ANEXOIII 1 for the interstate
+-- rows of a known GIA state the annex takes (incoming 2xxx; outgoing 6xxx
+-- that count in the accounting value); NAO_CONTRIBUINTE 1 for the outgoing
+-- CFOPs of non-contributors (6107, 6108, 6258, 6307 and 6357).
+SELECT 'E' DIRECAO, NUMERO, CFOP_INT CFOP,
+       CASE WHEN CFOP_INTEIRO = 1 THEN CAST(CFOP_INT AS TEXT) ELSE printf('%.1f', CAST(trim(CFOP) AS REAL)) END codgCfop,
+       CODIGO_UF_GIA,
+       CASE WHEN CFOP_INT > 2000 AND CFOP_INT < 3000 AND CODIGO_UF_GIA IS NOT NULL THEN 1 ELSE 0 END ANEXOIII,
+       0 NAO_CONTRIBUINTE,
+       VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_IPI
+  FROM GIA_ENTRADA_RUN
+UNION ALL
+SELECT 'S', NUMERO, CFOP_INT,
+       CASE WHEN CFOP_INTEIRO = 1 THEN CAST(CFOP_INT AS TEXT) ELSE printf('%.1f', CAST(trim(CFOP) AS REAL)) END,
+       CODIGO_UF_GIA,
+       CASE WHEN IFNULL(ISENTA_VALOR_CONTABIL, 0) <> 1 AND CFOP_INT > 6000 AND CFOP_INT < 7000
+                 AND CODIGO_UF_GIA IS NOT NULL THEN 1 ELSE 0 END,
+       CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN 1 ELSE 0 END,
+       VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_IPI
+  FROM GIA_SAIDA_RUN
