@@ -1,5 +1,10 @@
 #include "ListagemLeiaute.h"
 
+#include "QueryPatch.h"
+#include "RunContext.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -40,15 +45,40 @@ void campos(QStringList& out, const RegisterFields& r, const QString& recuo)
         out << recuo + campo(f);
 }
 
-// A register's query file, a section after "#"; none for a register without query.
+// The query file a register's query resolves to, a section after "#"; a
+// patch file (QueryPatch.h) with the regions it replaces, over the file it
+// patches. None for a register without query.
 QString consulta(const LayoutDef& l, const QString& query)
 {
     if (query.isEmpty())
         return QStringLiteral("no query");
     const qsizetype hash = query.indexOf(u'#');
-    if (hash < 0)
-        return l.queryPath(query);
-    return l.queryPath(query.left(hash)) + query.mid(hash);
+    const QString componente = hash < 0 ? query : query.left(hash);
+    const QString secao = hash < 0 ? QString() : query.mid(hash);
+    if (componente.startsWith(u':') || componente.startsWith(u'/'))
+        return query;
+    static const QRegularExpression regiao(QStringLiteral(R"(/\*REPLACE ([A-Za-z0-9_]+)\*/)"));
+    QStringList cadeia;
+    for (const QString& pasta : l.sqlFolders) {
+        const QString caminho = pasta + u'/' + componente + QStringLiteral(".sql");
+        if (!QFile::exists(caminho))
+            continue;
+        const QString texto = loadSql(caminho);
+        if (!isQueryPatch(texto)) {
+            cadeia << caminho;
+            break;
+        }
+        QStringList regioes;
+        for (auto it = regiao.globalMatch(texto); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            if (!regioes.contains(nome))
+                regioes << nome;
+        }
+        cadeia << QStringLiteral("%1 (replacing %2)").arg(caminho, regioes.join(QStringLiteral(", ")));
+    }
+    if (cadeia.isEmpty())
+        return l.queryPath(componente); // throws
+    return cadeia.join(QStringLiteral(" over ")) + secao;
 }
 
 QString contagem(RegisterDef::Count c)
