@@ -1,6 +1,7 @@
 // Layout "016" as a patch of "017": its folder holds only queries that differ
 // from "017"'s, its registers and field table are "017"'s without those its
-// published table lacks, its report has no bank-agency section, and the
+// published table lacks and with the fields its guide (3.0.8) states
+// otherwise, its report has no bank-agency section, and the
 // demo's March 2022, found through the period's layout code, writes a file
 // that passes the layout's own check (field table 016, widths, block 9,
 // declared codes, the assessment sums) with valid access keys.
