@@ -23,6 +23,7 @@
 #include <widgets/DbGrid.h>
 #include <widgets/FieldBinder.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -435,6 +437,8 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
             cmbClassificacaoEstabelecimento->addItem(Q_EFDClassificacaoEstabelecimento.value(i, 1).toString(),
                                                      Q_EFDClassificacaoEstabelecimento.value(i, 0));
         cmbClassificacaoEstabelecimento->setCurrentIndex(cmbClassificacaoEstabelecimento->findData(atual));
+        QAbstractItemView* lista = cmbClassificacaoEstabelecimento->view();
+        lista->setMinimumWidth(lista->sizeHintForColumn(0) + lista->verticalScrollBar()->sizeHint().width());
     }
 
     // 3. Block K is forced on from the company's start date of block K.

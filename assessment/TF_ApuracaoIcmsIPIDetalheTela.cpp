@@ -207,7 +207,12 @@ QWidget* TF_ApuracaoIcmsIPIDetalhe::montaParametros()
     cl->setContentsMargins(0, 0, 0, 0);
     cmbClassificacaoEstabelecimento = nomeado(new QComboBox(pnlClassificacaoEstabelecimento),
                                               QStringLiteral("cmbClassificacaoEstabelecimento"));
-    cmbClassificacaoEstabelecimento->setMinimumWidth(320);
+    // The row stands in the narrow activity column: caption above the box,
+    // and the classes' long descriptions shown whole in its list only, so
+    // that neither widens the tab past the screen.
+    cl->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    cmbClassificacaoEstabelecimento->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbClassificacaoEstabelecimento->setMinimumContentsLength(24);
     cl->addRow(QStringLiteral("Classificação Estabelecimento"), cmbClassificacaoEstabelecimento);
     al->addWidget(pnlClassificacaoEstabelecimento);
     binder_->bind(cmbClassificacaoEstabelecimento, QStringLiteral("EFD_CLAS_ESTAB_IND"));

@@ -28,3 +28,18 @@ bool ArquivoApuracao::grava(const QVariant& idApuracao, const QString& caminho, 
                 {{QStringLiteral("ARQUIVO"), conteudo}, {QStringLiteral("ID_APURACAO_ICMS"), idApuracao}});
     return true;
 }
+
+void ArquivoApuracao::gravaGeracao(const QVariant& idApuracao, const QByteArray& conteudo, const QString& usuario,
+                                   const QString& dataHora, const Declaracao& declaracao)
+{
+    // The column names come from the declaration table, never from input.
+    QString sql = QStringLiteral("UPDATE /*PRG# 26216*/ KORVA_FIS.APURACAO_ICMS SET ") + declaracao.colunaUsuario
+        + QStringLiteral(" = :USUARIO, ") + declaracao.colunaData + QStringLiteral(" = :DATA");
+    if (!declaracao.colunaArquivo.isEmpty())
+        sql += QStringLiteral(", ") + declaracao.colunaArquivo + QStringLiteral(" = :ARQUIVO");
+    db_.execute(sql + QStringLiteral(" WHERE ID_APURACAO_ICMS = :ID_APURACAO_ICMS"),
+                {{QStringLiteral("USUARIO"), usuario},
+                 {QStringLiteral("DATA"), dataHora},
+                 {QStringLiteral("ARQUIVO"), conteudo},
+                 {QStringLiteral("ID_APURACAO_ICMS"), idApuracao}});
+}

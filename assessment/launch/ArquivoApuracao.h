@@ -20,6 +20,11 @@ public:
     // writes nothing and returns false. Runs inside the caller's transaction
     // when there is one; database errors pass on as kdb::DbError.
     bool grava(const QVariant& idApuracao, const QString& caminho, const Declaracao& declaracao);
+    // The generation of assessment `idApuracao` in one statement: the file's
+    // bytes (into the declaration's column, when it has one), the user and
+    // the date-time of the stamps. Database errors pass on as kdb::DbError.
+    void gravaGeracao(const QVariant& idApuracao, const QByteArray& conteudo, const QString& usuario,
+                      const QString& dataHora, const Declaracao& declaracao);
 
 private:
     kdb::Connection& db_;

@@ -4,6 +4,7 @@
 // gives it the arguments it takes, shows or runs it, releases it and tells
 // whether the file was finished: the window stamps and stores the generation
 // only then.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -23,6 +24,11 @@ struct ArgumentosExportacao {
     QVariant contaContabil;  // the assessment's CODIGO_CONTA_CONTABIL, Null allowed
     QString ufEmpresa;       // the company group's state
     QString versao;          // the layout code the exporter was chosen by
+    // For an exporter that stores its own data with the file (DIEF): stores
+    // the file's copy and the generation stamps from the finished file's
+    // bytes inside the exporter's transaction, before the file replaces the
+    // earlier one. The launcher then stores nothing more.
+    std::function<void(const QByteArray& arquivo)> gravaGeracao;
 };
 
 struct ResultadoExportacao {

@@ -95,7 +95,8 @@ ResultadoExportacao exportadorDIEF(QWidget* dono, const ArgumentosExportacao& a)
                                     .idApuracaoIcms = a.idApuracaoIcms,
                                     .dataInicial = a.dataInicial,
                                     .dataFinal = a.dataFinal,
-                                    .caminhoArquivo = a.caminhoArquivo});
+                                    .caminhoArquivo = a.caminhoArquivo,
+                                    .gravaGeracao = a.gravaGeracao});
     janela.ShowModal();
     return ResultadoExportacao{janela.concluido(), std::nullopt};
 }

@@ -494,8 +494,9 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoPGVATClick()
     carimbaEGrava(pgvat, caminho, r);
 }
 
-// The DIEF window stores its header itself; the file and the stamps are
-// stored here, once the window finished its file.
+// The DIEF window stores its header, the file's copy and the stamps in one
+// unit with its file (all or none); here the row only shows the stamps of a
+// finished file, which are already stored.
 void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
 {
     const Declaracao& dief = Declaracao::de(Tipo::DIEF);
@@ -503,8 +504,33 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::b_GerarArquivoDIEFClick()
     gravaPendentes();
     if (!exigeCaminho(edtSalvarEmDIEF, mensagemSemArquivo(), false))
         return;
-    const QString caminho = edtSalvarEmDIEF->text();
-    carimbaEGrava(dief, caminho, exporta(dief, argumentosDaLinha(QString(), caminho)));
+    ArgumentosExportacao a = argumentosDaLinha(QString(), edtSalvarEmDIEF->text());
+    const QVariant id = janela_->idAtual();
+    QString usuario;
+    QString dataHora;
+    a.gravaGeracao = [&](const QByteArray& arquivo) {
+        usuario = RetornaUsuarioBanco();
+        dataHora = kdb::isoDateTime(DataServidor());
+        ArquivoApuracao(Data_Base()).gravaGeracao(id, arquivo, usuario, dataHora, dief);
+    };
+    if (!exporta(dief, a).concluido || !janela_->linhaAberta())
+        return;
+    mostraCarimbo(dief, usuario, dataHora);
+}
+
+// Stamps that are stored already, into the row without writing them again
+// (the row's own changes were saved before the export).
+void TF_ApuracaoIcmsIPIDetalheArquivos::mostraCarimbo(const Declaracao& declaracao, const QString& usuario,
+                                                      const QString& dataHora)
+{
+    kdb::Dataset& row = janela_->linha();
+    if (!janela_->editando())
+        row.edit();
+    row.setField(declaracao.colunaUsuario, usuario);
+    row.setField(declaracao.colunaData, dataHora);
+    row.post();
+    row.commitUpdates();
+    janela_->Altera();
 }
 
 // --- folder buttons ----------------------------------------------------------------

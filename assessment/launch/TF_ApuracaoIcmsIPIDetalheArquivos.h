@@ -97,6 +97,7 @@ private:
     void escolheArquivo(const Declaracao& declaracao, QLineEdit* caminho);
     bool exigeCaminho(QLineEdit* caminho, const QString& mensagem, bool aborta);
     void carimbaEGrava(const Declaracao& declaracao, const QString& caminho, const ResultadoExportacao& resultado);
+    void mostraCarimbo(const Declaracao& declaracao, const QString& usuario, const QString& dataHora);
     ArgumentosExportacao argumentosDaLinha(const QString& versao, const QString& caminho) const;
     ResultadoExportacao exporta(const Declaracao& declaracao, const ArgumentosExportacao& argumentos);
 

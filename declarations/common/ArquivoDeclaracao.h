@@ -63,6 +63,8 @@ public:
     qint64 linhas() const { return linhas_; }
     const QHash<QString, qint64>& contagens() const { return contagens_; }
 
+    // The bytes of the file as written so far. Throws TextFileError.
+    QByteArray conteudo() { return arquivo_.contents(); }
     // Renames the temporary file over the target. Throws TextFileError.
     void conclui();
     QString caminho() const { return arquivo_.targetPath(); }

@@ -33,6 +33,7 @@ void ExecucaoDeclaracao::executa()
     ArquivoDeclaracao arquivo(caminho_);
     arquivo.definePeriodo(inicio_, fim_);
     escreve(arquivo);
+    antesDeConcluir(arquivo);
     arquivo.conclui();
     contagens_ = arquivo.contagens();
     inconsistencias_ = arquivo.inconsistencias().lista();

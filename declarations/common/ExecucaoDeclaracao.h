@@ -42,6 +42,9 @@ public:
 protected:
     // Writes every line; throws on any failure.
     virtual void escreve(ArquivoDeclaracao& arquivo) = 0;
+    // Runs once every line is written, before the file replaces the earlier
+    // one: a failure here still leaves the earlier file.
+    virtual void antesDeConcluir(ArquivoDeclaracao& arquivo) { (void)arquivo; }
     // The period the lines' dates are checked against.
     void definePeriodo(const QDate& inicio, const QDate& fim)
     {

@@ -157,8 +157,10 @@ void ExportacaoDIEF::gerar()
         dialogs::error(mensagemCfopsSemOperacaoST(cfops));
         dialogs::abortSilently();
     }
-    // The header is stored with the file or not at all: a failed generation
-    // leaves the stored answers as they were.
+    // The header, the caller's store and the file are one unit: a failed
+    // generation leaves the stored answers and the earlier file as they were.
+    // The file replaces the earlier one after the last write of the unit and
+    // before its release, while the unit holds the write lock.
     // A savepoint: its own transaction, or a part of the caller's.
     db_.execute(QStringLiteral("SAVEPOINT GERACAO_DIEF"));
     try {
@@ -191,6 +193,12 @@ void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro)
         throw decl::ErroDeclaracao(
             QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()));
     }
+}
+
+void ExportacaoDIEF::antesDeConcluir(decl::ArquivoDeclaracao& arquivo)
+{
+    if (p_.gravaGeracao)
+        p_.gravaGeracao(arquivo.conteudo());
 }
 
 void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)

@@ -4,13 +4,16 @@
 // documents and the assessment's summary and annex III rows.
 //
 // gerar() checks the header (the responsible first) and the ST operations
-// of annex II, refusing with its message before anything is stored; stores
-// the header into the assessment row; then writes the whole file and says
-// "Arquivo DIEF gerado com sucesso!". A field that does not fit, a total
-// that disagrees with its parts or any other error stops the run with
-// "Houve uma falha na geração do Arquivo DIEF: " and the reason: the
-// earlier file stays and concluido() is false. Storing the file and the
-// generation stamps is the caller's, once concluido().
+// of annex II, refusing with its message before anything is stored; then,
+// as one unit, stores the header into the assessment row, writes the whole
+// file, hands its bytes to the caller's gravaGeracao (the file's copy and
+// the generation stamps) and only then puts the file over the earlier one
+// and commits; then says "Arquivo DIEF gerado com sucesso!". A field that
+// does not fit, a total that disagrees with its parts, a failed store or
+// any other error stops the run with "Houve uma falha na geração do Arquivo
+// DIEF: " and the reason (another user's write lock: the database's error,
+// which the error window words in the user's language): nothing is stored,
+// the earlier file stays and concluido() is false.
 #include "CabecalhoDIEF.h"
 
 #include <declarations/common/ExecucaoDeclaracao.h>
@@ -22,6 +25,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 
 namespace dief {
 
@@ -31,6 +35,9 @@ struct ParametrosDIEF {
     QDate dataInicial;
     QDate dataFinal;
     QString caminhoArquivo;
+    // Stores what the caller keeps of a generation from the finished file's
+    // bytes, inside the generation's transaction; none: only the header.
+    std::function<void(const QByteArray& arquivo)> gravaGeracao;
 };
 
 class ExportacaoDIEF : public decl::ExecucaoDeclaracao {
@@ -55,6 +62,7 @@ public:
 
 protected:
     void escreve(decl::ArquivoDeclaracao& arquivo) override;
+    void antesDeConcluir(decl::ArquivoDeclaracao& arquivo) override;
 
 private:
     [[noreturn]] static void falhaGeracao(std::exception_ptr erro);

@@ -245,6 +245,54 @@ void ExportacaoGIA::registraLinhasCfop(decl::ArquivoDeclaracao& arquivo)
     }
 }
 
+void ExportacaoGIA::registraSemCfop(decl::ArquivoDeclaracao& arquivo, const QString& registro, const QString& campo,
+                                    bool todos)
+{
+    LinhasDocumento linhas(arquivo);
+    kdb::Query q(db_, sql(QStringLiteral("Q_SEM_CFOP"), p_.geracao));
+    for (abre(q); !q.eof(); q.next())
+        if (todos || q.field(QStringLiteral("CONTABIL")).asInt() == 1)
+            linhas.fora(registro, campo, q, QString(), QStringLiteral("documento sem CFOP; deixado fora do registro"));
+}
+
+// Which adjustment lines each record reads: CR20 those of codes that go to
+// the GIA and not to the DIEF (the earlier generation: every code), MS 02
+// the same of the own assessment, MT APURACAO the other debits and credits
+// of codes that go to the GIA (earlier: every code), reversals left out,
+// and ANEXOVI those credits of codes not of the DIEF when the annexes are
+// written.
+void ExportacaoGIA::registraAjustesNulos(decl::ArquivoDeclaracao& arquivo)
+{
+    const bool nova = p_.geracao != Geracao::Anterior;
+    const QString deixado = QStringLiteral("valor nulo; lançamento deixado fora do registro");
+    LinhasDocumento linhas(arquivo);
+    kdb::Query q(db_, sql(QStringLiteral("Q_AJUSTES_NULOS"), p_.geracao));
+    for (abre(q); !q.eof(); q.next()) {
+        const bool gia = !nova || q.field(QStringLiteral("EFD_GIA")).asInt() == 1;
+        const bool semDief = !nova || q.field(QStringLiteral("DIEF")).asInt() == 0;
+        const bool estorno = q.field(QStringLiteral("ESTORNO")).asInt() == 1;
+        const bool debito = q.field(QStringLiteral("TIPO")).asString() == QLatin1String("D");
+        const bool credito = q.field(QStringLiteral("TIPO")).asString() == QLatin1String("C");
+        if (layout_ == QLatin1String("MT")) {
+            if (gia && !estorno && (debito || credito))
+                linhas.ajuste(QStringLiteral("APURACAO"),
+                              debito ? QStringLiteral("valrOutrosDebitos") : QStringLiteral("valrOutrosCreditos"), q,
+                              QStringLiteral("valor nulo, somado como 0"));
+            if (o_.movimentacaoExercicio && gia && semDief && !estorno && credito)
+                linhas.ajuste(QStringLiteral("ANEXOVI"), QStringLiteral("valrEspecfOutrosCreditos"), q, deixado);
+        } else if (layout_ == QLatin1String("MS")) {
+            if (gia && semDief && q.field(QStringLiteral("TIPO_APURACAO")).asString() == QLatin1String("P")
+                && (debito || credito))
+                linhas.ajuste(QStringLiteral("02"),
+                              debito ? (estorno ? QStringLiteral("EstornoDeb") : QStringLiteral("OutrosDeb"))
+                                     : (estorno ? QStringLiteral("EstornoCred") : QStringLiteral("OutrosCred")),
+                              q, deixado);
+        } else if (gia && semDief) {
+            linhas.ajuste(QStringLiteral("20"), QStringLiteral("VALOR"), q, deixado);
+        }
+    }
+}
+
 // The documents of CR30 (GIA_DIPAM_RUN): a Null total is summed as 0.
 void ExportacaoGIA::registraLinhasDipam(decl::ArquivoDeclaracao& arquivo)
 {
@@ -306,6 +354,7 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
         }
     }
     registraLinhasCfop(arquivo);
+    registraSemCfop(arquivo, QStringLiteral("10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), false);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_CFOP"), g));
         for (abre(q); !q.eof(); q.next()) {
@@ -334,6 +383,7 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
             detalhes[q.field(QStringLiteral("CHAVE_CR20")).asString()].append({cr, linha(q), documento, {}});
         }
     }
+    registraAjustesNulos(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_Ocorrencias"), g));
         for (abre(q); !q.eof(); q.next()) {

@@ -106,6 +106,13 @@ private:
     void registraLinhasDipam(decl::ArquivoDeclaracao& arquivo);
     void registraLinhasMS(decl::ArquivoDeclaracao& arquivo);
     void registraLinhasMT(decl::ArquivoDeclaracao& arquivo);
+    // The run's documents without a CFOP, left out of the record per CFOP
+    // `registro` (under its CFOP field `campo`); `todos`: also the outgoing
+    // ones exempt from the accounting value.
+    void registraSemCfop(decl::ArquivoDeclaracao& arquivo, const QString& registro, const QString& campo, bool todos);
+    // The adjustment lines without a value that the layout's records of
+    // adjustments leave out (CR20, MS 02, MT ANEXOVI) or sum as 0 (MT APURACAO).
+    void registraAjustesNulos(decl::ArquivoDeclaracao& arquivo);
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveMT(decl::ArquivoDeclaracao& arquivo);
 

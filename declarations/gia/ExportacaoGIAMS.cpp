@@ -93,6 +93,8 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 
     criaTabela(QStringLiteral("GIA_MS_RUN"), QStringLiteral("Q_MS_LINHAS"));
     registraLinhasMS(arquivo);
+    registraSemCfop(arquivo, QStringLiteral("01"), QStringLiteral("Cfop_Codigo"), false);
+    registraAjustesNulos(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_Operacoes"), g));
         for (abre(q); !q.eof(); q.next())

@@ -257,6 +257,8 @@ void ExportacaoGIA::escreveMT(decl::ArquivoDeclaracao& arquivo)
     criaTabela(QStringLiteral("GIA_MT_RUN"), QStringLiteral("Q_MT_LINHAS"));
     criaTabela(QStringLiteral("GIA_ANEXOI_RUN"), QStringLiteral("Q_AnexoI_LINHAS"));
     registraLinhasMT(arquivo);
+    registraSemCfop(arquivo, QStringLiteral("ENTRADASSAIDAS"), QStringLiteral("codgCfop"), true);
+    registraAjustesNulos(arquivo);
     {
         kdb::Query q(db_, sql(QStringLiteral("Q_ESTOQUE"), g));
         xml.abre(QStringLiteral("ESTOQUE"));

@@ -52,4 +52,15 @@ void LinhasDocumento::fora(const QString& registro, const QString& campo, const 
     registra(registro, campo, documento(q), valor, motivo);
 }
 
+void LinhasDocumento::ajuste(const QString& registro, const QString& campo, const kdb::Query& q,
+                             const QString& motivo)
+{
+    registra(registro, campo,
+             QStringLiteral("lançamento %1 da apuração %2, subitem %3")
+                 .arg(q.field(QStringLiteral("ID_APURACAO_ICMS_ITEM")).asString(),
+                      q.field(QStringLiteral("ID_APURACAO_ICMS")).asString(),
+                      q.field(QStringLiteral("CODIGO_SUBITEM")).asString()),
+             QString(), motivo);
+}
+
 } // namespace gia

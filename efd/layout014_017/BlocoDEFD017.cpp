@@ -40,6 +40,11 @@ QList<RegisterDef> familiaD100()
         RegisterDef::Count::IfFamily);
     d100.when = coletaSemCidade;
     d100.document = QStringLiteral("NUM_DOC");
+    // A cancelled, denied or voided document leaves most fields empty.
+    d100.requiredChecked = [](const kdb::Query& row) {
+        const QString sit = row.field(QStringLiteral("COD_SIT")).asString().trimmed();
+        return sit < QLatin1String("02") || sit > QLatin1String("05");
+    };
 
     const QString pai = d100.code;
     RegisterDef d110 = filho(QStringLiteral("D110"), pai);

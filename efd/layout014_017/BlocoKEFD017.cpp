@@ -62,10 +62,13 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
 {
     if (coleta)
         return [](kdb::Query& row, RunContext& ctx) {
-            if (!somaZero(row))
-                coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM")), texto(row, QStringLiteral("TIPO_MATERIAL")),
-                           valor(row, QStringLiteral("CODIGO_MATERIAL")),
-                           texto(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+            if (somaZero(row))
+                return false;
+            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM")), texto(row, QStringLiteral("TIPO_MATERIAL")),
+                       valor(row, QStringLiteral("CODIGO_MATERIAL")),
+                       texto(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+            // The substituted input is a product that 0200 declares too.
+            coletaItem(ctx, texto(row, QStringLiteral("COD_INS_SUBST")), QString(), QVariant(), QString());
             return false;
         };
     return [reg, campo](kdb::Query& row, RunContext& ctx) {
@@ -78,7 +81,7 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
 }
 
 // Lines of several consumption queries under one parent share the layout's
-// key (K235: DT_SAIDA and COD_ITEM; K265 and K292: COD_ITEM). While writing,
+// key (K235: DT_SAIDA, COD_ITEM and COD_INS_SUBST; K265 and K292: COD_ITEM). While writing,
 // each query's rows are put aside in EFD_CONSUMO_K and Q_Registro<code>
 // writes one line per key with the quantities summed.
 std::function<bool(kdb::Query&, RunContext&)> guarda(const QString& reg, const QString& campo)
@@ -91,6 +94,7 @@ std::function<bool(kdb::Query&, RunContext&)> guarda(const QString& reg, const Q
         q.setParam(QStringLiteral("DATA"), valor(row, QStringLiteral("DT_SAIDA")));
         q.setParam(QStringLiteral("COD_ITEM"), valor(row, QStringLiteral("COD_ITEM")));
         q.setParam(QStringLiteral("QTD"), valor(row, campo));
+        q.setParam(QStringLiteral("COD_INS_SUBST"), valor(row, QStringLiteral("COD_INS_SUBST")));
         q.execSql();
         return false;
     };
@@ -105,7 +109,7 @@ RegisterDef limpaConsumo(const QString& parent)
     r.count = kNunca;
     r.when = [](const kdb::Query*, RunContext& ctx) {
         ctx.db().execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_CONSUMO_K "
-                                        "(ORDEM INTEGER PRIMARY KEY, DATA, COD_ITEM, QTD)"));
+                                        "(ORDEM INTEGER PRIMARY KEY, DATA, COD_ITEM, QTD, COD_INS_SUBST)"));
         ctx.db().execute(QStringLiteral("DELETE FROM EFD_CONSUMO_K"));
         return false;
     };

@@ -1,5 +1,7 @@
 #include "LeiautesEFD.h"
 
+#include "Layout014.h"
+#include "Layout015.h"
 #include "Layout016.h"
 #include "Layout017.h"
 
@@ -10,6 +12,8 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"014", layout014},
+    {"015", layout015},
     {"016", layout016},
     {"017", layout017},
 };

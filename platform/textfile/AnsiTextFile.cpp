@@ -2,6 +2,8 @@
 
 #include <textfile/ReplacementTarget.h>
 
+#include <QFile>
+
 
 #include <cerrno>
 #include <system_error>
@@ -146,6 +148,18 @@ void AnsiTextFile::writeLineUtf8(std::string_view utf8)
                             .normalized(QString::NormalizationForm_C)
                             .toUtf8());
     appendLineEnd();
+}
+
+QByteArray AnsiTextFile::contents()
+{
+    requireOpen();
+    flushBuffer();
+    // The descriptor is write-only: the temporary is read through its name.
+    QFile temporario(target_->tempPath());
+    if (!temporario.open(QIODevice::ReadOnly))
+        throw TextFileError("Erro ao ler o arquivo \"" + temporario.fileName().toStdString()
+                            + "\": " + temporario.errorString().toStdString());
+    return temporario.readAll();
 }
 
 void AnsiTextFile::commit()

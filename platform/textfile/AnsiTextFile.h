@@ -10,6 +10,7 @@
 // every failure throws TextFileError. Not copyable; one thread at a time.
 #include <textfile/TextFileError.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // As writeLine(), from UTF-8; throws TextFileError on malformed UTF-8 (nothing is written).
     void writeLineUtf8(std::string_view utf8);
 
+    // The bytes written so far, as the temporary file holds them (flushed first). Throws
+    // TextFileError.
+    QByteArray contents();
     // Flushes, closes and renames the temporary file over the target. Throws TextFileError.
     void commit();
     // Removes the temporary file; the target is untouched. Safe to call at any time.

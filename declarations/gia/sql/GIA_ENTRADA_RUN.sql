@@ -1,7 +1,7 @@
 -- The incoming document rows of the run's companies entered in the period,
--- not cancelled, with a CFOP (columns as GIA_SAIDA_RUN).
+-- not cancelled (columns as GIA_SAIDA_RUN).
 SELECT N.*,
-       CAST(CAST(trim(N.CFOP) AS REAL) AS INTEGER) CFOP_INT,
+       CAST(CAST(NULLIF(trim(N.CFOP), '') AS REAL) AS INTEGER) CFOP_INT,
        CASE WHEN CAST(trim(N.CFOP) AS REAL) = CAST(CAST(trim(N.CFOP) AS REAL) AS INTEGER) THEN 1 ELSE 0 END CFOP_INTEIRO,
        E.UF UF_EMPRESA,
        E.CEP CEP_EMPRESA,
@@ -16,4 +16,3 @@ SELECT N.*,
  WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM GIA_EMPRESA_RUN)
    AND N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
    AND IFNULL(N.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-   AND NULLIF(trim(N.CFOP), '') IS NOT NULL

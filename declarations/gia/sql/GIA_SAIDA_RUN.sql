@@ -1,9 +1,11 @@
 -- The outgoing document rows of the run's companies (GIA_EMPRESA_RUN) issued
--- in the period, not cancelled, with a CFOP: the set every outgoing query of
--- the GIA reads. CFOP_INT is the CFOP's integer part; CFOP_INTEIRO 1 when it
--- has none; CODIGO_UF_GIA is Null when the participant's state is unknown.
+-- in the period, not cancelled: the set every outgoing query of the GIA
+-- reads. CFOP_INT is the CFOP's integer part, Null for a document without
+-- CFOP (the records per CFOP leave it out); CFOP_INTEIRO 1 when it has no
+-- fractional part; CODIGO_UF_GIA is Null when the participant's state is
+-- unknown.
 SELECT S.*,
-       CAST(CAST(trim(S.CFOP) AS REAL) AS INTEGER) CFOP_INT,
+       CAST(CAST(NULLIF(trim(S.CFOP), '') AS REAL) AS INTEGER) CFOP_INT,
        CASE WHEN CAST(trim(S.CFOP) AS REAL) = CAST(CAST(trim(S.CFOP) AS REAL) AS INTEGER) THEN 1 ELSE 0 END CFOP_INTEIRO,
        E.UF UF_EMPRESA,
        E.CEP CEP_EMPRESA,
@@ -18,4 +20,3 @@ SELECT S.*,
  WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM GIA_EMPRESA_RUN)
    AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
    AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
-   AND NULLIF(trim(S.CFOP), '') IS NOT NULL

@@ -1,5 +1,5 @@
 -- The document rows of CR10 and CR14 (the run's GIA_CFOP_RUN, which Q_CFOP
--- and Q_DetalhesInterestaduais sum), before CR10's state and zero-sum
+-- and Q_DetalhesInterestaduais sum): documents with a CFOP, before CR10's state and zero-sum
 -- conditions: ESTADO_CONHECIDO 0 when the participant's state is unknown
 -- (the later generation leaves the row out of CR10), SOMA_ZERO 1 when its
 -- known amounts add up to zero; CR14 1 for the interstate rows CR14 details
@@ -19,7 +19,8 @@ SELECT 'S' DIRECAO, S.NUMERO, S.CFOP_INT CFOP, S.UF, S.CODIGO_UF_GIA,
        /*GIA0210(I)*/ S.VLR_IPI_ITEM /*GIA0210(F)*/ /*GIA_ANTERIOR(R) 0 GIA_ANTERIOR(R)*/ OUTROS_IMPOSTOS,
        IFNULL(S.VALOR_ICMS_OUTRAS, 0) OUTRAS_14
   FROM GIA_SAIDA_RUN S
- WHERE IFNULL(S.ISENTA_VALOR_CONTABIL, 0) <> 1
+ WHERE S.CFOP_INT IS NOT NULL
+   AND IFNULL(S.ISENTA_VALOR_CONTABIL, 0) <> 1
    AND S.CFOP_INT NOT IN (1602, 5602)
    /*GIA0210(I)*/
    AND NOT (S.CFOP_INT = 5927 AND IFNULL(S.UF_EMPRESA, ' ') <> 'SP')
@@ -48,7 +49,8 @@ SELECT 'E', N.NUMERO, N.CFOP_INT, N.UF, N.CODIGO_UF_GIA,
        /*GIA_ANTERIOR(R) 0, 0 GIA_ANTERIOR(R)*/,
        IFNULL(N.VALOR_ICMS_OUTRAS, 0) /*GIA0210(I)*/ - IFNULL(N.VALOR_IPI_OUTRAS_GIA, 0) /*GIA0210(F)*/
   FROM GIA_ENTRADA_RUN N
- WHERE N.CFOP_INT NOT IN (1602, 5602)
+ WHERE N.CFOP_INT IS NOT NULL
+   AND N.CFOP_INT NOT IN (1602, 5602)
    /*GIA0210(I)*/
    AND NOT (N.CFOP_INT = 5927 AND IFNULL(N.UF_EMPRESA, ' ') <> 'SP')
    AND NOT (((N.CFOP_INT > 2000 AND N.CFOP_INT < 3000) OR (N.CFOP_INT > 6000 AND N.CFOP_INT < 7000))

@@ -1,6 +1,6 @@
 -- The document rows of the MS records 01 and 04 (the run's GIA_MS_RUN, which
 -- Q_Operacoes and Q_DiferencialAliquota sum): outgoing documents that count
--- in the accounting value and incoming ones, under the CFOP rule (1602 and
+-- in the accounting value and incoming ones, with a CFOP, under the CFOP rule (1602 and
 -- 5602 out; 5927 out unless the company is of São Paulo, the earlier
 -- generation: always). The amounts under the 01 field each feeds, Null as
 -- stored; GRUPO_ZERO 1 when the amounts of the row's CFOP, state and rate
@@ -30,6 +30,6 @@ SELECT L.*,
             THEN 1 ELSE 0 END GRUPO_ZERO,
        CASE WHEN UF IN ('RS', 'SC', 'PR', 'SP', 'RJ', 'MG') THEN 'X' ELSE 'Y' END GRUPO
   FROM L
- WHERE CFOP NOT IN (1602, 5602)
+ WHERE CFOP IS NOT NULL AND CFOP NOT IN (1602, 5602)
    /*GIA0210(I)*/ AND NOT (CFOP = 5927 AND IFNULL(UF_EMPRESA, ' ') <> 'SP') /*GIA0210(F)*/
    /*GIA_ANTERIOR(R) AND CFOP <> 5927 GIA_ANTERIOR(R)*/

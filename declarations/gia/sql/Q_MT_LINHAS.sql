@@ -1,6 +1,6 @@
 -- The document rows of the MT elements ENTRADASSAIDAS and ANEXOIII (the
 -- run's GIA_MT_RUN, which Q_ENTRADASSAIDAS, Q_ANEXOIII_ENTRADA and
--- Q_ANEXOIII_SAIDA sum): every incoming and outgoing row with its CFOP as
+-- Q_ANEXOIII_SAIDA sum): every incoming and outgoing row with a CFOP, that CFOP as
 -- ENTRADASSAIDAS writes it (its integer, or with one decimal when it has a
 -- fractional part) and the amounts as stored. ANEXOIII 1 for the interstate
 -- rows of a known GIA state the annex takes (incoming 2xxx; outgoing 6xxx
@@ -13,6 +13,7 @@ SELECT 'E' DIRECAO, NUMERO, CFOP_INT CFOP,
        0 NAO_CONTRIBUINTE,
        VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_IPI
   FROM GIA_ENTRADA_RUN
+ WHERE CFOP_INT IS NOT NULL
 UNION ALL
 SELECT 'S', NUMERO, CFOP_INT,
        CASE WHEN CFOP_INTEIRO = 1 THEN CAST(CFOP_INT AS TEXT) ELSE printf('%.1f', CAST(trim(CFOP) AS REAL)) END,
@@ -22,3 +23,4 @@ SELECT 'S', NUMERO, CFOP_INT,
        CASE WHEN CFOP_INT IN (6107, 6108, 6258, 6307, 6357) THEN 1 ELSE 0 END,
        VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_IPI
   FROM GIA_SAIDA_RUN
+ WHERE CFOP_INT IS NOT NULL

@@ -4,7 +4,8 @@
 -- cancelled (CANCELADA). FONTE 1: C100 and C400 entries by their entry date;
 -- 2: C500 and D500 entries by their entry date (0220 only); 3: C500 and D500
 -- entries by the later of their entry and emission dates, and the transport
--- entries with DIFAL that are not cancelled (0190 and 0200 only); 4: exits.
+-- entries with DIFAL that are not cancelled (0190 and 0200 only); 4: exits,
+-- with the regular transport exits with FUNDERSUL, whose D197 names the item.
 -- ORDEM is the source's rank in 0200 (1 entries, 2 exits, 6 transport
 -- entries, whose rate does not count).
 INSERT INTO EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN,
@@ -38,4 +39,5 @@ SELECT S.CODIGO_MATERIAL, S.UNIDADE_MEDIDA, S.ALIQUOTA_ICMS, 2, S.CODIGO_PRODUTO
  WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
    AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
    AND S.REGISTRO_EFD IN ('C100', 'C400', 'C500', 'D100', 'D500')
-   AND S.GERAREGISTROITEM = 1
+   AND /*BEGIN ITEM_SAIDA*/(S.GERAREGISTROITEM = 1
+        OR (S.REGISTRO_EFD = 'D100' AND S.VALOR_FUNDERSUL > 0 AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')))/*END ITEM_SAIDA*/

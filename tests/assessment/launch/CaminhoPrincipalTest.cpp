@@ -204,41 +204,56 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
 }
 
-// The demo's March 2022, closed when the demo was created: its layout code is
-// "016", and the EFD button opens that layout's window, which writes its file.
-TEST_F(CaminhoPrincipalTest, MarcoDe2022GeraOEfdNaJanelaDoLeiaute016)
+// The demo's March 2020, 2021 and 2022, closed when the demo was created:
+// their layout codes are "014", "015" and "016", and the EFD button opens
+// that layout's window, which writes its file.
+TEST_F(CaminhoPrincipalTest, MarcosDe2020A2022GeramOEfdNaJanelaDoLeiaute)
 {
-    dialogs::ScopedScriptedDialogs dialogos;
-    TempDir pasta;
-    const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
-    dialogos->fileNames.enqueue(destino);
+    const struct {
+        int id;
+        const char* versao;
+        const char* titulo;
+        const char* janela;
+        const char* inicio;
+    } casos[] = {
+        {20003, "014", "Escrituração Fiscal Digital - V. 3.0.3", "F_ExportacaoEFD303", "|0000|014|0|01032020|31032020|"},
+        {21003, "015", "Escrituração Fiscal Digital - V. 3.0.6", "F_ExportacaoEFD306", "|0000|015|0|01032021|31032021|"},
+        {22003, "016", "Escrituração Fiscal Digital - V. 3.0.8", "F_ExportacaoEFD308", "|0000|016|0|01032022|31032022|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao);
+        dialogs::ScopedScriptedDialogs dialogos;
+        TempDir pasta;
+        const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
+        dialogos->fileNames.enqueue(destino);
 
-    TF_ApuracaoIcmsIPI lista;
-    lista.show();
-    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 22003));
-    EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("016"));
+        TF_ApuracaoIcmsIPI lista;
+        lista.show();
+        ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), c.id));
+        EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QString::fromLatin1(c.versao));
 
-    QObject passos;
-    QStringList visto;
-    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
-        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
-        detalhe->arquivos->b_diretorioEFD->click();
-        geraNaExportacao(&passos, visto, *dialogos);
-        detalhe->arquivos->SpeedButton10->click();
-        detalhe->B_Sair->click();
-        if (detalhe->isVisible())
-            detalhe->reject();
-    });
-    lista.B_Altera->click();
+        QObject passos;
+        QStringList visto;
+        quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+            detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+            detalhe->arquivos->b_diretorioEFD->click();
+            geraNaExportacao(&passos, visto, *dialogos);
+            detalhe->arquivos->SpeedButton10->click();
+            detalhe->B_Sair->click();
+            if (detalhe->isVisible())
+                detalhe->reject();
+        });
+        lista.B_Altera->click();
 
-    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(visto[0], QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8"));
-    EXPECT_EQ(visto[1], QStringLiteral("F_ExportacaoEFD308"));
-    EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
-    QFile arquivo(destino);
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(arquivo.readLine().startsWith("|0000|016|0|01032022|31032022|Alimentos Serra Azul Ltda|"));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(visto[0], QString::fromUtf8(c.titulo));
+        EXPECT_EQ(visto[1], QString::fromLatin1(c.janela));
+        EXPECT_TRUE(visto[2].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[2].toStdString();
+        QFile arquivo(destino);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arquivo.readLine().startsWith(c.inicio));
+    }
 }
 
 } // namespace

@@ -205,6 +205,26 @@ INSTANTIATE_TEST_SUITE_P(Janelas, IdiomasTest,
                              return TranslationDispatcher::languageName(i.param).toStdString();
                          });
 
+// The detail window of a month of layout "014" shows the establishment
+// class row with its long descriptions and still fits the screen.
+TEST_F(JanelasNaTelaTest, DetalheComClassificacaoEstabelecimentoCabeNaTela)
+{
+    ModalShow::Scoped modal([this](QDialog& w) { return verifica(w); });
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 20003));
+    TF_ApuracaoIcmsIPIDetalhe* detalhe = lista.F_ApuracaoIcmsIPIDetalhe;
+    bool classificacao = false;
+    passos[QStringLiteral("TF_ApuracaoIcmsIPIDetalhe")] = [&](QDialog&) {
+        classificacao = TF_Global_Form5::visivel(detalhe->cmbClassificacaoEstabelecimento);
+    };
+    detalhe->AlteraRegistro(&lista.MainTable);
+    EXPECT_TRUE(vistas.contains(QStringLiteral("TF_ApuracaoIcmsIPIDetalhe")));
+    EXPECT_TRUE(classificacao);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(u'\n').toStdString();
+}
+
 // Escape closes every window of the walk (each has "&Sair" or "&Cancela").
 TEST_F(JanelasNaTelaTest, EscapeFechaCadaJanela)
 {

@@ -98,8 +98,13 @@ INSERT INTO "KORVA_FIS.CONFIGURACAO_EXERCICIO" (ID_CONFIGURACAO_EXERCICIO, CODIG
             });
             detalhe->arquivos->edtSalvarEmDIEF->setText(caminho);
             detalhe->arquivos->b_GerarArquivoDIEF->click();
+            const kdb::Dataset& row = detalhe->linha();
+            carimboMostrado = row.field(QStringLiteral("USUARIO_GERACAO_DIEF")).asString() + u' '
+                + row.field(QStringLiteral("DATA_GERACAO_DIEF")).asString();
         });
     }
+    // The stamps the detail window's row shows after the last DIEF click.
+    QString carimboMostrado;
 };
 
 TEST_F(LancamentoDeclaracoesTest, DmaIsStampedOnlyOnceItsFileIsFinished)
@@ -146,8 +151,8 @@ TEST_F(LancamentoDeclaracoesTest, PgvatIsStampedAndStoredOnlyOnceItsFileIsFinish
     EXPECT_EQ(banco(QStringLiteral("ARQUIVO_PGVAT"), 10).toByteArray(), arquivo);
 }
 
-// The DIEF window stores its header; the file and the stamps (the server's
-// clock) are stored only once the file is finished.
+// The DIEF window stores its header, the file and the stamps (the server's
+// clock) together, only once the file is finished; the row shows the stamps.
 TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinished)
 {
     const QString caminho = pasta.file(QStringLiteral("DIEF.txt"));
@@ -169,6 +174,7 @@ TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinishe
         << erros.value(0).toStdString();
     EXPECT_FALSE(QFileInfo::exists(caminho));
     EXPECT_EQ(stamp("DIEF"), QStringLiteral(" "));
+    EXPECT_EQ(carimboMostrado, QStringLiteral(" "));
     EXPECT_TRUE(banco(QStringLiteral("ARQUIVO_DIEF"), 10).isNull());
     EXPECT_TRUE(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).isNull());
 
@@ -183,6 +189,7 @@ TEST_F(LancamentoDeclaracoesTest, DiefIsStampedAndStoredOnlyOnceItsFileIsFinishe
         << mensagens().front().toStdString();
     EXPECT_EQ(banco(QStringLiteral("NOME_CONTADOR_DIEF"), 10).toString(), QStringLiteral("Marta Lopes"));
     EXPECT_EQ(stamp("DIEF"), QStringLiteral("FISCAL 2023-06-15 10:30:00"));
+    EXPECT_EQ(carimboMostrado, QStringLiteral("FISCAL 2023-06-15 10:30:00"));
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray arquivo = f.readAll();

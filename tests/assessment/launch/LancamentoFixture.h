@@ -98,6 +98,9 @@ protected:
             }
             if (lanca)
                 throw FrameworkError(QStringLiteral("Erro na geração do arquivo!!!"));
+            // An exporter that stores its generation itself (DIEF) does it with its finished file.
+            if (conclui && a.gravaGeracao)
+                a.gravaGeracao(conteudo());
             return ResultadoExportacao{conclui, contaFinal};
         };
     }

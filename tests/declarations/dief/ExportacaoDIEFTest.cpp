@@ -35,6 +35,9 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 QString t(const QString& s, int largura)
@@ -635,37 +638,60 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1102' WHERE ID_NOTA_FISCAL = 11
 
 namespace {
 
+// Our connection and another user's on one database file of the group.
+class ExportacaoDIEFDoisUsuarios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+        outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
+        erp::setUser(nosso, QStringLiteral("FISCAL"));
+        erp::execScript(nosso, dadosDoGrupo());
+        db.adopt(nosso);
+    }
+    void TearDown() override
+    {
+        db.dropHandle();
+        sqlite3_close_v2(nosso);
+        sqlite3_close_v2(outro);
+    }
+    // The other user begins writing (and holds the write lock until it ends).
+    bool outroEscreve()
+    {
+        return sqlite3_exec(outro,
+                   "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
+                   "WHERE ID_APURACAO_ICMS = 499",
+                   nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    }
+
+    TempDir banco;
+    TempDir alvo;
+    sqlite3* nosso = nullptr;
+    sqlite3* outro = nullptr;
+    kdb::Connection db;
+};
+
 // Two users on one database file: the other user's transaction holds the
 // write lock, not yet committed, when ours generates the DIEF. After the
 // wait the generation fails with the error window's words in the user's
 // language (not SQLite's), the header is not stored and no file is left in
 // the target's folder, not even a temporary one.
-TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
+TEST_F(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
 {
-    TempDir banco;
-    TempDir alvo;
-    sqlite3* nosso = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    sqlite3* outro = erp::openDatabase(banco.file(QStringLiteral("korva.db")));
-    erp::setUser(nosso, QStringLiteral("FISCAL"));
-    erp::execScript(nosso, dadosDoGrupo());
-    kdb::Connection db;
-    db.adopt(nosso);
-    ASSERT_EQ(sqlite3_exec(outro,
-                  "BEGIN IMMEDIATE; UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET USUARIO_APURACAO = 'OUTRO' "
-                  "WHERE ID_APURACAO_ICMS = 499",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK)
-        << sqlite3_errmsg(outro);
+    ASSERT_TRUE(outroEscreve()) << sqlite3_errmsg(outro);
     sqlite3_busy_timeout(nosso, 50); // the length of the wait is not what is tested
 
     const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    bool gravou = false;
     for (const TextoBancoEmUso& i : textosBancoEmUso()) {
         SCOPED_TRACE(i.idioma);
         TranslationDispatcher tradutor;
         ASSERT_TRUE(tradutor.setActiveLanguage(i.idioma));
         dialogs::ScopedScriptedDialogs d;
-        dief::ExportacaoDIEF run(
-            db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo }, cabecalhoDaContadora());
+        dief::ExportacaoDIEF run(db,
+            { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo, [&](const QByteArray&) { gravou = true; } },
+            cabecalhoDaContadora());
         try {
             run.gerar();
             ADD_FAILURE() << "generated under the other user's lock";
@@ -679,13 +705,108 @@ TEST(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
         EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());
     }
+    EXPECT_FALSE(gravou);
     ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
                                               "WHERE ID_APURACAO_ICMS = 500"))
                     .isNull());
-    db.dropHandle();
-    sqlite3_close_v2(nosso);
-    sqlite3_close_v2(outro);
+}
+
+// Answers every message as the scripted dialogs do and runs `aoMostrar`
+// when a message beginning with `inicio` is shown.
+class DialogosComAcao : public dialogs::ScriptedDialogs {
+public:
+    QString inicio;
+    std::function<void()> aoMostrar;
+
+    int message(QWidget* parent, dialogs::Icon icon, const QString& caption, const QString& text, int buttons,
+        int defaultButton) override
+    {
+        if (aoMostrar && text.startsWith(inicio))
+            aoMostrar();
+        return ScriptedDialogs::message(parent, icon, caption, text, buttons, defaultButton);
+    }
+};
+
+// The header, the file's copy and the stamps are one unit with the file.
+// Another user who writes as soon as the success is shown finds the unit
+// committed, with everything of it. A store that fails leaves nothing of
+// the unit: no header, no copy, no stamps, the earlier file as it was and no
+// temporary beside it.
+TEST_F(ExportacaoDIEFDoisUsuarios, CabecalhoArquivoECarimbosNumaSoUnidade)
+{
+    sqlite3_busy_timeout(nosso, 50);
+    const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    const auto grava = [&](const QByteArray& conteudo) {
+        db.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ARQUIVO_DIEF = :ARQUIVO, "
+                                  "USUARIO_GERACAO_DIEF = 'FISCAL', DATA_GERACAO_DIEF = '2023-04-03 09:00:00' "
+                                  "WHERE ID_APURACAO_ICMS = 500"),
+            { { QStringLiteral("ARQUIVO"), conteudo } });
+    };
+    const auto gravado = [&](const char* coluna) {
+        return db.selectValue(QStringLiteral("SELECT %1 FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 500")
+                                  .arg(QLatin1String(coluna)));
+    };
+
+    // The store fails inside the unit.
+    escreveArquivoAnterior(arquivo);
+    ASSERT_EQ(sqlite3_exec(nosso,
+                  "CREATE TEMP TRIGGER RECUSA_ARQUIVO BEFORE UPDATE OF ARQUIVO_DIEF ON \"KORVA_FIS.APURACAO_ICMS\" "
+                  "BEGIN SELECT RAISE(ABORT, 'cópia recusada'); END",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(nosso);
+    {
+        dialogs::ScopedScriptedDialogs d;
+        dief::ExportacaoDIEF run(
+            db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo, grava }, cabecalhoDaContadora());
+        try {
+            run.gerar();
+            ADD_FAILURE() << "generated although the store failed";
+        } catch (const decl::ErroDeclaracao& e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")));
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("cópia recusada"))) << e.mensagem().toStdString();
+        }
+        EXPECT_FALSE(run.concluido());
+        EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_TRUE(gravado("NOME_CONTADOR_DIEF").isNull());
+    EXPECT_TRUE(gravado("ARQUIVO_DIEF").isNull());
+    EXPECT_TRUE(gravado("USUARIO_GERACAO_DIEF").isNull());
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
+    anterior.close();
+    EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("DIEF.txt") });
+    ASSERT_EQ(sqlite3_exec(nosso, "DROP TRIGGER RECUSA_ARQUIVO", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // The other user writes while the success is shown.
+    {
+        auto dialogos = std::make_unique<DialogosComAcao>();
+        DialogosComAcao* d = dialogos.get();
+        d->inicio = QStringLiteral("Arquivo DIEF gerado com sucesso!");
+        d->aoMostrar = [&] {
+            EXPECT_TRUE(outroEscreve()) << sqlite3_errmsg(outro);
+        };
+        auto anteriores = dialogs::setProvider(std::move(dialogos));
+        dief::ExportacaoDIEF run(
+            db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo, grava }, cabecalhoDaContadora());
+        run.gerar();
+        EXPECT_TRUE(run.concluido());
+        EXPECT_EQ(d->texts_shown().size(), 1);
+        dialogs::setProvider(std::move(anteriores));
+    }
+    EXPECT_FALSE(db.inTransaction());
+    QFile gerado(arquivo);
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = gerado.readAll();
+    EXPECT_TRUE(conteudo.startsWith("8810")) << conteudo.left(20).toStdString();
+    EXPECT_EQ(gravado("ARQUIVO_DIEF").toByteArray(), conteudo);
+    EXPECT_EQ(gravado("USUARIO_GERACAO_DIEF").toString(), QStringLiteral("FISCAL"));
+    EXPECT_EQ(gravado("NOME_CONTADOR_DIEF").toString(), cabecalhoDaContadora().nomeContador);
+    ASSERT_EQ(sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 } // namespace

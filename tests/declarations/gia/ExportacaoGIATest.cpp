@@ -439,6 +439,95 @@ INSERT INTO "KORVA_FIS.CTE" (SEQUENCIAL_CTE, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 3
     EXPECT_TRUE(r01.filter(QStringLiteral("01610201200SP")).isEmpty());
 }
 
+// A document without a CFOP stays out of every record per CFOP (CR10, MS 01,
+// ENTRADASSAIDAS) but not out of those that do not ask for one (the farm
+// entry of CR30); an adjustment line without a value stays out of CR20, MS
+// 02 and ANEXOVI and is summed as 0 in APURACAO. Each is recorded once with
+// its document or line, under the record and field it was left out of.
+TEST_F(ExportacaoGIATest, DocumentsWithoutCfopAndAdjustmentLinesWithoutValueAreRecorded)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        int empresa;
+        int apuracao;
+        Geracao geracao;
+        QStringList esperadas;
+        const char* presente; // the beginning of a line (blanks before it left out) still written
+        const char* ausente;  // the beginning of a line no longer written
+    } casos[] = {
+        {"CR10 exit and entry without CFOP", R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = NULL WHERE SEQUENCIAL_NOTA = 2;
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '  ' WHERE SEQUENCIAL_NOTA = 51;)",
+         10, 100, Geracao::Nova0210,
+         {QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de saída 2001: documento sem "
+                         "CFOP; deixado fora do registro"),
+          QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de entrada 3301: documento sem "
+                         "CFOP; deixado fora do registro")},
+         "10510200", "10610200"},
+        {"CR10 exit exempt from the accounting value",
+         "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CFOP = NULL, ISENTA_VALOR_CONTABIL = 1 WHERE SEQUENCIAL_NOTA = 2",
+         10, 100, Geracao::Nova0210, {}, "10510200", "10610200"},
+        {"farm entry without CFOP still in CR30",
+         "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CFOP = NULL WHERE SEQUENCIAL_NOTA = 52", 10, 100,
+         Geracao::Nova0210,
+         {QStringLiteral("Registro 10, campo CODIGO_NATUREZA_OPERACAO, documento nota de entrada 120: documento sem "
+                         "CFOP; deixado fora do registro")},
+         "301105860000000003000000", "10110100"},
+        {"CR20 line without value", R"(
+UPDATE "KORVA_FIS.APURACAO_ICMS_ITEM" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM IN (2, 5);)",
+         10, 100, Geracao::Nova0210,
+         {QStringLiteral("Registro 20, campo VALOR, documento lançamento 2 da apuração 100, subitem 002.20: valor "
+                         "nulo; lançamento deixado fora do registro")},
+         "2000730", "2000220"},
+        {"CR20 of the earlier generation: every code",
+         "UPDATE \"KORVA_FIS.APURACAO_ICMS_ITEM\" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM = 5", 10, 0,
+         Geracao::Anterior,
+         {QStringLiteral("Registro 20, campo VALOR, documento lançamento 5 da apuração 100, subitem 007.98: valor "
+                         "nulo; lançamento deixado fora do registro")},
+         "2000799", "2000798"},
+        {"MS 01 exit without CFOP and 02 line without value", R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = NULL WHERE SEQUENCIAL_NOTA = 21;
+UPDATE "KORVA_FIS.APURACAO_ICMS_ITEM" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM = 21;)",
+         12, 120, Geracao::Nova0210,
+         {QStringLiteral("Registro 01, campo Cfop_Codigo, documento nota de saída 5002: documento sem CFOP; deixado "
+                         "fora do registro"),
+          QStringLiteral("Registro 02, campo OutrosCred, documento lançamento 21 da apuração 120, subitem 21.01: valor "
+                         "nulo; lançamento deixado fora do registro")},
+         nullptr, nullptr},
+        {"MT ENTRADASSAIDAS, APURACAO and ANEXOVI", R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = NULL WHERE SEQUENCIAL_NOTA = 31;
+UPDATE "KORVA_FIS.APURACAO_ICMS_ITEM" SET VALOR = NULL WHERE ID_APURACAO_ICMS_ITEM = 30;)",
+         13, 130, Geracao::Nova0210,
+         {QStringLiteral("Registro ENTRADASSAIDAS, campo codgCfop, documento nota de saída 6002: documento sem CFOP; "
+                         "deixado fora do registro"),
+          QStringLiteral("Registro APURACAO, campo valrOutrosCreditos, documento lançamento 30 da apuração 130, "
+                         "subitem 007.99: valor nulo, somado como 0"),
+          QStringLiteral("Registro ANEXOVI, campo valrEspecfOutrosCreditos, documento lançamento 30 da apuração 130, "
+                         "subitem 007.99: valor nulo; lançamento deixado fora do registro")},
+         "<codgCfop>5102</codgCfop>", "<codgCfop>6102</codgCfop>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QStringLiteral("SAVEPOINT caso;"));
+        script(QString::fromUtf8(c.sql));
+        gera(c.empresa, c.apuracao, c.geracao);
+        EXPECT_EQ(inconsistencias, c.esperadas) << inconsistencias.join(u'\n').toStdString();
+        const QStringList l = linhas();
+        const auto escrita = [&](const char* inicio) {
+            return std::any_of(l.begin(), l.end(),
+                               [&](const QString& s) { return s.trimmed().startsWith(QString::fromUtf8(inicio)); });
+        };
+        if (c.presente) {
+            EXPECT_TRUE(escrita(c.presente)) << c.presente;
+        }
+        if (c.ausente) {
+            EXPECT_FALSE(escrita(c.ausente)) << c.ausente;
+        }
+        script(QStringLiteral("ROLLBACK TO caso; RELEASE caso;"));
+    }
+}
+
 // What the layout cannot hold stops the run with the record and field named;
 // the earlier file stays.
 TEST_F(ExportacaoGIATest, FieldsThatDoNotFitStopTheRun)

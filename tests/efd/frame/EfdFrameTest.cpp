@@ -492,4 +492,18 @@ TEST(FieldTable, MalformedLinesAreRefused)
     EXPECT_FALSE(x.fields[1].required);
 }
 
+// A register removed from a table leaves its codes too; a patch adds new
+// registers after the others and replaces those it names in place.
+TEST(FieldTable, RemoveAndPatchKeepTheCodes)
+{
+    efd::FieldTable t = efd::FieldTable::parse(
+        QStringLiteral("REG A 1 N\n REG C 4 - O\nREG B 1 N\n REG C 4 - O\nREG D 1 N\n REG C 4 - O\n"));
+    t.remove(QStringLiteral("B"));
+    EXPECT_EQ(t.codes(), (QStringList{QStringLiteral("A"), QStringLiteral("D")}));
+    EXPECT_FALSE(t.find(QStringLiteral("B")));
+    t.patch(efd::FieldTable::parse(QStringLiteral("REG E 2 1\n REG C 4 - O\nREG A 1 N\n REG C 4 - O\n V N - 2 O\n")));
+    EXPECT_EQ(t.codes(), (QStringList{QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("E")}));
+    EXPECT_EQ(t.at(QStringLiteral("A")).size(), 2);
+}
+
 } // namespace

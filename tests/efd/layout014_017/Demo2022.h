@@ -17,6 +17,10 @@ protected:
     // window computes it, or in the layout given.
     QStringList exporta(int id, std::function<efd::LayoutDef()> dado = {});
 
+    // The demo's meat-packing plant (company 4, assessment 40 of March 2023)
+    // computed and closed, as its user does in May.
+    void fechaPlanta();
+
     // A line's fields, REG first.
     static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
 

@@ -1,6 +1,7 @@
 #include "Fixture017.h"
 
 #include <dialogs/ScriptedDialogs.h>
+#include <support/LinhasArquivo.h>
 
 #include <db/Query.h>
 
@@ -290,4 +291,28 @@ INSERT INTO "KORVA_FIS.TABELA_OBRIGACAO_ICMS" (ID_TABELA_OBRIGACAO_ICMS, CODIGO_
   (1, '000', 'ICMS a recolher'), (3, '002', 'ICMS ST pelas saídas'), (4, '003', 'DIFAL'),
   (6, '090', 'Outras obrigações'), (8, '006', 'FCP');
 )SQL"));
+}
+
+QStringList exportaApuracao(kdb::Connection& db, const efd::LayoutDef& layout, int idApuracao, const QString& caminho,
+                            qsizetype* problemas, const QDate& inventario)
+{
+    kdb::Query a(db, QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL FROM KORVA_FIS.APURACAO_ICMS "
+                                    "WHERE ID_APURACAO_ICMS = :ID"));
+    a.setParam(QStringLiteral("ID"), idApuracao);
+    a.open();
+    efd::ExportacaoEFD017Params p;
+    p.codigoEmpresa = int(a.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
+    p.idApuracaoIcms = idApuracao;
+    p.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
+    p.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
+    a.close();
+    p.caminhoArquivo = caminho;
+    p.geraBlocoH = inventario.isValid();
+    p.dataBase = inventario;
+    dialogs::ScopedScriptedDialogs d;
+    efd::ExportacaoEFD017 run(db, layout, p);
+    run.run();
+    if (problemas)
+        *problemas = run.problems().size();
+    return linhasCrLf(caminho);
 }

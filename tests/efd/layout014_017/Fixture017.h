@@ -54,3 +54,9 @@ protected:
 
     TempDir dir;
 };
+
+// The file of an assessment's company and period in a layout, written to
+// `caminho` with the dialogs scripted, block H with the stock of `inventario`
+// when it is valid; `problemas` (when given) receives the run's problem count.
+QStringList exportaApuracao(kdb::Connection& db, const efd::LayoutDef& layout, int idApuracao, const QString& caminho,
+                            qsizetype* problemas = nullptr, const QDate& inventario = {});

@@ -1,0 +1,121 @@
+#include "Layout015.h"
+
+#include "Bloco0EFD017.h"
+#include "Coleta.h"
+#include "Layout016.h"
+#include "Layout017.h"
+
+#include <efd/frame/RunContext.h>
+
+#include <QSet>
+
+namespace efd {
+
+namespace {
+
+bool tipoProduzido(const kdb::Query& item)
+{
+    const QString tipo = item.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+    return tipo == QLatin1String("03") || tipo == QLatin1String("04");
+}
+
+bool blocoKCompleto(RunContext& ctx)
+{
+    const Controle0000& c = ctx.state<Controle0000>();
+    return c.geraBlocoK == 1 && c.blocoKCompleto == 0;
+}
+
+void coleta1600(RunContext& ctx)
+{
+    const QString c = QStringLiteral("Q_Registro1600");
+    coletar({consulta(c, c, {alimenta(ChaveParticipantes, QStringLiteral("ID_ENTIDADE"), {}, true)})}, ctx);
+}
+
+} // namespace
+
+void semEscrever(LayoutDef& l, const QStringList& registros)
+{
+    const FieldTable tabela = l.fields;
+    for (const QString& r : registros)
+        l.removeAll(r);
+    l.fields = tabela;
+}
+
+QString pastaSql015()
+{
+    return QStringLiteral(":/efd/layout014_017/sql015");
+}
+
+void coleta0210(RunContext& ctx)
+{
+    if (!blocoKCompleto(ctx))
+        return;
+    kdb::Query& itens = ctx.query(QStringLiteral("coleta0200"), QStringLiteral("Q_Registro0200"));
+    kdb::Query& componentes = ctx.query(QStringLiteral("coleta0210"), QStringLiteral("Q_Registro0210"));
+    QSet<QString> vistos;
+    for (bool novos = true; novos;) {
+        novos = false;
+        QStringList produzidos;
+        itens.setParams(ctx.params());
+        for (itens.open(); !itens.eof(); itens.next()) {
+            const QString item = itens.field(QStringLiteral("COD_ITEM")).asString().trimmed();
+            if (tipoProduzido(itens) && !vistos.contains(item))
+                produzidos << item;
+        }
+        itens.close();
+        for (const QString& item : produzidos) {
+            vistos.insert(item);
+            novos = true;
+            componentes.setParams(ctx.params());
+            componentes.setParam(QStringLiteral("CODIGO_PRODUTO"), item);
+            for (componentes.open(); !componentes.eof(); componentes.next()) {
+                const QVariant material = componentes.field(QStringLiteral("CODIGO_MATERIAL")).value;
+                const QString codigo = componentes.field(QStringLiteral("COD_ITEM_COMP")).asString().trimmed();
+                if (componentes.field(QStringLiteral("TIPO_MATERIAL")).asString().trimmed() == QLatin1String("M"))
+                    ctx.scratch().insert(ChaveMateriais, codigo, material);
+                else
+                    ctx.scratch().insertText(ChaveProdutos, codigo);
+                const QString unidade = componentes.field(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString().trimmed();
+                if (!unidade.isEmpty())
+                    ctx.scratch().insertText(ChaveUnidades, unidade);
+            }
+            componentes.close();
+        }
+    }
+}
+
+LayoutDef layout015()
+{
+    LayoutDef l = layout016().patched(QStringLiteral("015"), pastaSql015());
+    l.scope = LayoutDef::Scope::Company;
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD306");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.6");
+
+    // Table 015: 1600 for 1601, 0220 and C500 shorter; it still lists E530
+    // and K260/K265, which this layout does not write.
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos015.txt")));
+    semEscrever(l, {QStringLiteral("E530"), QStringLiteral("K260")});
+
+    // 0210 after each item's 0205, for the products of a complete block K.
+    RegisterDef r0210 = registro017(QStringLiteral("0210"), QStringLiteral("0200"),
+                                    {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
+    r0210.when = [](const kdb::Query* item, RunContext& ctx) { return item && blocoKCompleto(ctx) && tipoProduzido(*item); };
+    l.insertAfter(QStringLiteral("0205"), r0210);
+    BlockDef* b0 = l.block(QStringLiteral("0"));
+    b0->insertStepAfter(QStringLiteral("itensPeriodo"), {.name = QStringLiteral("coleta0210"), .pass = coleta0210});
+    b0->replaceStep(QStringLiteral("coleta1601"), {.name = QStringLiteral("coleta1600"), .pass = coleta1600});
+
+    // 1600 where 1601 stood; 1010's IND_CART from it.
+    RegisterDef r1600 = registro017(QStringLiteral("1600"));
+    r1600.document = QStringLiteral("COD_PART");
+    l.block(QStringLiteral("1"))->replaceStep(QStringLiteral("1601"), {.name = r1600.code, .family = {r1600}});
+    for (LayoutDef::Indicator& i : l.indicators1010)
+        if (i.reg == QLatin1String("1601"))
+            i.reg = r1600.code;
+
+    l.fields.remove(QStringLiteral("1601"));
+    l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaIntermediador"));
+    return l;
+}
+
+} // namespace efd

@@ -1,0 +1,115 @@
+-- March 2022 of company 1 (assessment 22003), blocks D, G, H and K: what the
+-- month's file declares besides its invoices. None of these documents carries
+-- ICMS (a carrier under the simplified regime, a telephone bill without
+-- credit), so the month's balances stay those of 100_2022_marco.sql.
+--   CT-e 8802   taken in 14/03 from a carrier of SP, model 57        -> D100, D190
+--   CT-e 1201-1202  of the company's own series, voided in 16/03     -> D100 (situation 05)
+--   bill 123789 telephone bill taken in 07/03, model 22              -> D500, D590
+--   the maturing chamber of 2019: CIAP instalment 37 of 48           -> G110, G125, G130, G140
+--   the sausage line: stock of 31/12/2021 (the inventory the February
+--   file declares, motive 01) and March's production of 500 kg of
+--   Toscana sausage from beef trimmings and collagen casing, which stands
+--   in for the natural casing of its technical sheet                 -> K200, K230, K235
+-- The sausage line's stock is sold and used up by April 2022, so no balance
+-- of it reaches the inventory of 31/12/2022.
+
+-- Block K as the user sets it for 2022 in the assessment: on, complete,
+-- one production order a month; the inventory's account as in 2023.
+UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_BLOCO_K = 1, BLOCO_K_COMPLETO = 0, TIPO_DOC_BLOCO_K = 0,
+       CODIGO_CONTA_CONTABIL = '3'
+ WHERE ID_APURACAO_ICMS = 22003;
+
+-- Block D. The freight of the collagen casing bought from SP, by a carrier
+-- under the simplified regime (no ICMS credit).
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, NUMERO,
+  SERIE, MODELO, CHAVE, DATA_EMISSAO, DATA_SAIDA_ENTRADA, COD_SIT, SITUACAO_NFE, REGISTRO_EFD, GERAREGISTROITEM,
+  ID_ENTIDADE, EMITENTE, TIPO_DOCUMENTO, UF, CFOP, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  VALOR_CONTABIL, VALOR_TOTAL, MODALIDADE_FRETE, MUNICIPIO_ORIGEM_FRETE, MUNICIPIO_DESTINO_FRETE) VALUES
+  (1, 220801, 220801, 1, '8802', '1', '57', '35220361186888000193570010000088021100088026', '2022-03-12',
+   '2022-03-14', '00', 'A', 'D100', 0, 4302, 1, 0, 'SP', '2352', '090', 0, 0, 0, 480.00, 480.00, '1', 3550308,
+   5002704);
+
+-- Two numbers of the company's CT-e series skipped by its issuing system and
+-- voided at the tax authority.
+INSERT INTO "KORVA_FIS.CTE_INUTILIZACAO" (ID_CTE_INUTILIZACAO, CODIGO_EMPRESA, SERIE, NUMERO_INICIAL, NUMERO_FINAL,
+  DATA_CADASTRO) VALUES
+  (2201, 1, '1', 1201, 1202, '2022-03-16');
+
+-- The telephone bill of March, taken in without credit.
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, NUMERO,
+  SERIE, MODELO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, COD_SIT, SITUACAO_NFE, REGISTRO_EFD, GERAREGISTROITEM,
+  ID_ENTIDADE, EMITENTE, TIPO_DOCUMENTO, UF, CFOP, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  VALOR_CONTABIL, VALOR_TOTAL, VALOR_PIS, VALOR_COFINS) VALUES
+  (1, 220901, 220901, 1, '123789', '1', '22', '2022-03-04', '2022-03-07', '00', 'A', 'D500', 0, 4301, 1, 0, 'MS',
+   '1303', '090', 0, 0, 0, 412.50, 412.50, 2.68, 12.38);
+
+-- Block G. The maturing chamber of March 2019 (050_ciap_inventario.sql):
+-- instalment 37 of its 48 of 1 200,00.
+INSERT INTO "KORVA_FIS.CONTA_CORRENTE_CIAP" (ID_CONTA_CORRENTE_CIAP, ID_BEM, CODIGO_EMPRESA, DATA_MOVIMENTO,
+  TIPO_MOVIMENTO, NUMERO_PARCELA, VALOR_PARCELA, ATIVO) VALUES
+  (2201, 2, 1, '2022-03-31', 'P', 37, 1200, 1);
+
+-- Blocks H and K. The sausage line's items: the sausage and the natural
+-- casing of its technical sheet (products), the collagen casing and the beef
+-- trimmings (materials).
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_FISCAL" (CODIGO_CLASSIFICACAO_FISCAL, NCM, CEST, DESCRICAO) VALUES
+  (2201, '1601.00.00', NULL, 'Enchidos de carne'), (2202, '0504.00.11', NULL, 'Tripas de bovinos'),
+  (2203, '3917.10.10', NULL, 'Tripas artificiais de proteínas endurecidas'),
+  (2204, '0201.30.00', NULL, 'Carne bovina desossada');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD,
+  CODIGO_CLASSIFICACAO_FISCAL, ALIQUOTA_ICMS_INTERNA, DATA_CADASTRO, CODIGO_FAMILIA, SITUACAO, CUSTO_MERCADO) VALUES
+  (4231, 'Linguiça toscana resfriada', 'P', 'KG', 5, 2201, 12, '2021-06-01', 1, 'A', NULL),
+  (4232, 'Tripa natural bovina', 'P', 'KG', 2, 2202, 12, '2021-06-01', 2, 'A', NULL),
+  (4233, 'Tripa de colágeno calibre 26', 'M', 'KG', 2, 2203, NULL, '2021-06-01', 2, 'A', 45.00),
+  (4234, 'Retalho bovino resfriado', 'M', 'KG', 2, 2204, NULL, '2021-06-01', 2, 'A', 18.00);
+INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
+  CODIGO_CLASSIFICACAO_FISCAL, DATA_CADASTRO) VALUES
+  ('LIN022', 4231, 4231, 'Linguiça toscana resfriada', 'KG', 2201, '2021-06-01'),
+  ('TRI022', 4232, 4232, 'Tripa natural bovina', 'KG', 2202, '2021-06-01');
+INSERT INTO "KORVA_PCP.FICHA_TECNICA" (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (2201, 'LIN022');
+INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES
+  (2201, 2201, 'TRI022');
+INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM_SUB" (ID_FICHA_TECNICA_ITEM, CODIGO_MATERIAL) VALUES (2201, 4233);
+
+INSERT INTO "KORVA_PCP.FAMILIA" (ID_FAMILIA, DESCRICAO, ORDEM_CUSTO) VALUES (2201, 'Embutidos', 500);
+INSERT INTO "KORVA_PCP.GRUPO" (ID_GRUPO, ID_FAMILIA, DESCRICAO, APURACAO_RENDIMENTO) VALUES
+  (2201, 2201, 'Linguiças', 'P');
+INSERT INTO "KORVA_PCP.PRODUTO_PCP" (CODIGO_PRODUTO, ID_GRUPO, MOVIMENTACAO_PRODUCAO) VALUES ('LIN022', 2201, NULL);
+INSERT INTO "KORVA_PCP.PARAMETRO_LOTE" (ID_PARAMETRO_LOTE, DESCRICAO, ORIGEM, RENDIMENTO, SOBRA_PRODUCAO) VALUES
+  (2201, 'Produção de embutidos', 'M', 0, 0);
+INSERT INTO "KORVA_PCP.LINHA_PRODUCAO" (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRICAO, TIPO_PROCESSO) VALUES
+  (2201, 1, 'Embutidos', 'E');
+INSERT INTO "KORVA_MAT.ALMOXARIFADO" (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, TERCEIROS,
+  ID_ENTIDADE_RELACIONADA) VALUES
+  (21, 1, 'Câmara de embutidos', 0, NULL), (22, 1, 'Almoxarifado de embutidos', 0, NULL);
+
+-- The production table of 14/03, closed on the 15th: 500 kg of sausage from
+-- 480 kg of trimmings and 12 kg of collagen casing.
+INSERT INTO "KORVA_PCP.TABELA_PCP" (ID_TABELA_PCP, ID_LINHA_PRODUCAO, DATA_PROGRAMACAO, DIAS_PRODUCAO, SITUACAO,
+  DATA_FECHAMENTO, OPERACAO, ORIGEM, PRODUCAO_CONJUNTA) VALUES
+  (2201, 2201, '2022-03-14', 1, 'F', '2022-03-15', 'P', 'M', 0);
+INSERT INTO "KORVA_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, ID_TABELA_PCP, CODIGO_PRODUTO, CODIGO_ALMOXARIFADO,
+  ESPECIE_MOVIMENTO, ID_PARAMETRO_LOTE, DATA_PRODUCAO, PESO, QUANTIDADE) VALUES
+  (2201, 2201, 'LIN022', 21, 'PRD', 2201, '2022-03-15 16:00:00', 500, 100);
+INSERT INTO "KORVA_MAT.REQUISICAO" (ID_REQUISICAO, CODIGO_ALMOXARIFADO, ID_TABELA_PCP, CODIGO_PRODUTO,
+  DATA_ATENDIMENTO) VALUES
+  (2201, 22, 2201, 'LIN022', '2022-03-14 07:00:00');
+INSERT INTO "KORVA_MAT.ITEM_REQUISICAO" (ID_ITEM_REQUISICAO, ID_REQUISICAO, CODIGO_MATERIAL, QUANTIDADE_RETIRADA)
+  VALUES (2201, 2201, 4234, 480), (2202, 2201, 4233, 12);
+
+-- The line's stock ledger: the balances of 31/12/2021 (sausage 150 kg at
+-- 22,00, trimmings 800 kg at 18,00, casing 40 kg at 45,00), March's
+-- requisition, production and sales, April's sales and use.
+INSERT INTO "KORVA_MAT.ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES (4231, 21), (4233, 22), (4234, 22);
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_MATERIAL,
+  CODIGO_ALMOXARIFADO, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, PESO, VALOR_UNITARIO) VALUES
+  (2201, 1, 4234, 22, '2021-12-20', 'E', 'C', 800, 800, 18.00),
+  (2202, 1, 4233, 22, '2021-12-20', 'E', 'C', 40, 40, 45.00),
+  (2203, 1, 4231, 21, '2021-12-22', 'E', 'P', 150, 150, 22.00),
+  (2204, 1, 4234, 22, '2022-03-14', 'S', 'R', 480, 480, NULL),
+  (2205, 1, 4233, 22, '2022-03-14', 'S', 'R', 12, 12, NULL),
+  (2206, 1, 4231, 21, '2022-03-15', 'E', 'P', 500, 500, 21.50),
+  (2207, 1, 4231, 21, '2022-03-25', 'S', 'V', 450, 450, NULL),
+  (2208, 1, 4231, 21, '2022-04-29', 'S', 'V', 200, 200, NULL),
+  (2209, 1, 4234, 22, '2022-04-29', 'S', 'R', 320, 320, NULL),
+  (2210, 1, 4233, 22, '2022-04-29', 'S', 'R', 28, 28, NULL);
