@@ -1,11 +1,12 @@
-// efd-export-bench --lines N --out FILE [--db FILE] [--history M] [--profile] [--plans]
+// efd-export-bench --lines N --out FILE [--layout 016|017] [--db FILE] [--history M] [--profile] [--plans]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
 // that exists already is reused as an earlier run left it, without
-// generating) with the demo company group and a synthetic April 2023 of N item lines
-// (SyntheticPeriod), then, on a fresh connection, times a bare scan (one
-// SELECT streaming every item row of the period from both invoice views) and
-// the EFD ICMS/IPI export of layout "017" of that month, headless, written to
+// generating) with the demo company group and a synthetic April of N item
+// lines (SyntheticPeriod) in the year of the layout (2023 for "017", the
+// default; 2022 for "016"), then, on a fresh connection, times a bare scan
+// (one SELECT streaming every item row of the period from both invoice views)
+// and the EFD ICMS/IPI export of that layout of that month, headless, written to
 // --out (the file is kept), in three rounds of both (the best time of each).
 // Prints the item lines, the file's lines, both times, lines per second, the
 // peak resident memory of the scan and export (and of the generation), and
@@ -20,6 +21,7 @@
 #include "SyntheticPeriod.h"
 
 #include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/layout014_017/LeiautesEFD.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -49,8 +51,8 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--db ARQUIVO] [--history M] "
-                           "[--profile] [--plans]\n";
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 016|017] [--db ARQUIVO] "
+                           "[--history M] [--profile] [--plans]\n";
     return 2;
 }
 
@@ -180,15 +182,35 @@ qint64 fileLines(const QString& path)
     return n;
 }
 
-// EXPLAIN QUERY PLAN of every query of the layout, unbound (the plans do not
-// depend on the values without statistics).
-void printPlans(kdb::Connection& db, QTextStream& out)
+// The year of the synthetic month of a layout: its COD_VER is the one in
+// force then. 0: a layout the benchmark does not run.
+int layoutYear(const QString& codVer)
 {
-    QDirIterator it(QStringLiteral(":/efd/layout014_017/sql017"), {QStringLiteral("*.sql")}, QDir::Files);
+    if (codVer == QLatin1String("016"))
+        return 2022;
+    if (codVer == QLatin1String("017"))
+        return 2023;
+    return 0;
+}
+
+// EXPLAIN QUERY PLAN of every query of the layout, each component as the
+// layout resolves it, unbound (the plans do not depend on the values without
+// statistics).
+void printPlans(kdb::Connection& db, const efd::LayoutDef& layout, QTextStream& out)
+{
+    QStringList components;
+    for (const QString& folder : layout.sqlFolders) {
+        QDirIterator it(folder, {QStringLiteral("*.sql")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString c = QFileInfo(it.next()).completeBaseName();
+            if (!components.contains(c))
+                components << c;
+        }
+    }
+    components.sort();
     QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    for (const QString& c : components)
+        files << layout.queryPath(c);
     for (const QString& path : files) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
@@ -222,6 +244,7 @@ int main(int argc, char** argv)
     options.lines = 0;
     QString out;
     QString dbPath;
+    QString codVer = QStringLiteral("017");
     bool profile = false;
     bool plans = false;
     const QStringList args = app.arguments();
@@ -234,6 +257,8 @@ int main(int argc, char** argv)
             options.historyMonths = args[++i].toInt(&ok);
         else if (a == QStringLiteral("--out") && i + 1 < args.size())
             out = QFileInfo(args[++i]).absoluteFilePath();
+        else if (a == QStringLiteral("--layout") && i + 1 < args.size())
+            codVer = args[++i];
         else if (a == QStringLiteral("--db") && i + 1 < args.size())
             dbPath = QFileInfo(args[++i]).absoluteFilePath();
         else if (a == QStringLiteral("--profile"))
@@ -245,7 +270,9 @@ int main(int argc, char** argv)
         if (!ok)
             return usage();
     }
-    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0)
+    const auto layout = efd::leiauteEFD(codVer);
+    options.year = layoutYear(codVer);
+    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year)
         return usage();
 
     QTextStream cout(stdout);
@@ -351,7 +378,7 @@ int main(int argc, char** argv)
             const double exportCpu = cpuSeconds();
             t.restart();
             {
-                efd::ExportacaoEFD017 run(db, p);
+                efd::ExportacaoEFD017 run(db, layout(), p);
                 run.gerar();
             }
             const double seconds = double(t.nsecsElapsed()) / 1e9;
@@ -375,6 +402,7 @@ int main(int argc, char** argv)
                 cout << "columns not in the schema: " << period.missingColumns().join(QStringLiteral(", ")) << "\n";
             cout << "generate s: " << QString::number(generateSeconds, 'f', 2) << "\n";
         }
+        cout << "layout: " << codVer << " (" << period.firstDay().toString(QStringLiteral("MM/yyyy")) << ")\n";
         cout << "file: " << out << "\n";
         cout << "file lines: " << fileLines(out) << "\n";
         cout << "scan s: " << QString::number(full.seconds, 'f', 4) << " (rows " << full.rows
@@ -399,7 +427,7 @@ int main(int argc, char** argv)
             cout << "\n";
         }
         if (plans) {
-            printPlans(db, cout);
+            printPlans(db, layout(), cout);
             cout << "\n";
         }
         cout << "ratio " << QString::number(exportSeconds / full.seconds, 'f', 2) << "\n";

@@ -743,13 +743,16 @@ bool SyntheticPeriod::locate()
 
 void SyntheticPeriod::assessment()
 {
-    // A copy of the group's first closed assessment, moved to April.
+    // A copy of the group's first closed assessment of the year, moved to April.
+    const int ano = options_.year;
     const QVariant modelo = erp::selectValue(
         db_, QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL"),
-        {company()});
+                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2"),
+        {company(), QString::number(ano)});
     if (modelo.isNull())
-        throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1: a base precisa dos dados de demonstração."));
+        throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1 em %1: a base precisa dos dados de "
+                                           "demonstração.")
+                                .arg(ano));
     assessmentId_ = int(erp::selectValue(db_, QStringLiteral("SELECT MAX(ID_APURACAO_ICMS) + 1 FROM \"KORVA_FIS.APURACAO_ICMS\""))
                             .toLongLong());
     erp::execSql(db_, QStringLiteral("CREATE TEMP TABLE BENCH_APURACAO AS SELECT * FROM \"KORVA_FIS.APURACAO_ICMS\" "
@@ -757,9 +760,9 @@ void SyntheticPeriod::assessment()
                  {modelo});
     erp::execSql(db_,
                  QStringLiteral("UPDATE BENCH_APURACAO SET ID_APURACAO_ICMS = ?1, DATA_INICIAL = ?2, DATA_FINAL = ?3, "
-                                "ANO = 2023, MES = 4, DATA_APURACAO = '2023-05-03 09:00:00', "
-                                "DATA_FECHAMENTO = '2023-05-05 17:00:00', DATA_VENCIMENTO_RECOLHER = '2023-05-10'"),
-                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate)});
+                                "ANO = ?4, MES = 4, DATA_APURACAO = ?4 || '-05-03 09:00:00', "
+                                "DATA_FECHAMENTO = ?4 || '-05-05 17:00:00', DATA_VENCIMENTO_RECOLHER = ?4 || '-05-10'"),
+                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate), ano});
     erp::execSql(db_, QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM BENCH_APURACAO"));
     erp::execSql(db_, QStringLiteral("DROP TABLE BENCH_APURACAO"));
     erp::execSql(db_,

@@ -12,7 +12,6 @@ QString pastaSql016()
 LayoutDef layout016()
 {
     LayoutDef l = layout017().patched(QStringLiteral("016"), pastaSql016());
-    l.fields = FieldTable::load(QStringLiteral(":/efd/layout014_017/campos016.txt"));
     l.windowClass = QStringLiteral("TF_ExportacaoEFD308");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 3.0.8");
 
@@ -20,6 +19,13 @@ LayoutDef layout016()
     // type that K010 declares comes from 0000's control column instead.
     for (const char* reg : {"C855", "C895", "K010"})
         l.remove(QString::fromLatin1(reg));
+    // The field tables of the registers of "017" that no step writes (C857
+    // and C897 are built by their parents), and those whose fields differ in
+    // guide 3.0.8.
+    for (const char* reg :
+         {"0221", "C857", "C897", "D700", "D730", "D731", "D735", "D737", "D750", "D760", "D761"})
+        l.fields.remove(QString::fromLatin1(reg));
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos016.txt")));
 
     // D190 under the documents of "017" but model 67.
     RegisterDef* d190 = l.find(QStringLiteral("D190"));

@@ -1,6 +1,7 @@
 // Layout "016" as a patch of "017": its folder holds only queries that differ
 // from "017"'s, its registers and field table are "017"'s without those its
-// published table lacks, its report has no bank-agency section, and the
+// published table lacks and with the fields its guide (3.0.8) states
+// otherwise, its report has no bank-agency section, and the
 // demo's March 2022, found through the period's layout code, writes a file
 // that passes the layout's own check (field table 016, widths, block 9,
 // declared codes, the assessment sums) with valid access keys.
@@ -19,6 +20,10 @@
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>
 
+#include <QRegularExpression>
+
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -46,28 +51,59 @@ TEST(Layout016, IsLayout017WithoutTheRegistersTable016Lacks)
         EXPECT_TRUE(registros.removeOne(QString::fromLatin1(r))) << r;
     EXPECT_EQ(l016.registerCodes(), registros);
 
-    // The published table of 2022: without 0221, C855, C857, C895, C897,
-    // D700 to D761, K010 and 1600; with 0210; the rest field for field "017"'s.
-    const QStringList ausentes = {"0221", "C855", "C857", "C895", "C897", "D700", "D730", "D731",
-                                  "D735", "D737", "D750", "D760", "D761", "K010", "1600"};
+    // The published table of 2022 (guide 3.0.8): without 0221, C855, C857,
+    // C895, C897, D700 to D761 and K010; with 0210 and 1600 (both guides list
+    // them, valid until 2021); NUM_PROC 15 characters where 3.1.3 has 60, and
+    // C700's NOM_MEST and CHV_COD_DIG required; the rest field for field 017's.
+    const QStringList ausentes = {"0221", "C855", "C857", "C895", "C897", "D700", "D730",
+                                  "D731", "D735", "D737", "D750", "D760", "D761", "K010"};
     QStringList codigos = l017.fields.codes();
     for (const QString& r : ausentes) {
         EXPECT_FALSE(l016.fields.find(r)) << r.toStdString();
-        codigos.removeOne(r);
+        EXPECT_TRUE(codigos.removeOne(r)) << r.toStdString();
     }
     EXPECT_EQ(l016.fields.codes(), codigos);
-    ASSERT_TRUE(l016.fields.find(QStringLiteral("0210")));
+    for (const char* r : {"0210", "1600", "1601"})
+        EXPECT_TRUE(l016.fields.find(QString::fromLatin1(r))) << r;
+    struct Diferenca {
+        const char* reg;
+        const char* campo;
+        int largura;
+        bool obrigatorio;
+    };
+    const Diferenca diferencas[] = {
+        {"C111", "NUM_PROC", 15, true},    {"E112", "NUM_PROC", 15, false}, {"E116", "NUM_PROC", 15, false},
+        {"E230", "NUM_PROC", 15, false},   {"E250", "NUM_PROC", 15, false}, {"E312", "NUM_PROC", 15, false},
+        {"E316", "NUM_PROC", 15, false},   {"1922", "NUM_PROC", 15, false}, {"1926", "NUM_PROC", 15, false},
+        {"C700", "NOM_MEST", 33, true},    {"C700", "CHV_COD_DIG", 32, true},
+    };
+    int vistas = 0;
     for (const QString& r : codigos) {
         const efd::RegisterFields& a = l016.fields.at(r);
         const efd::RegisterFields& b = l017.fields.at(r);
         EXPECT_EQ(a.level, b.level) << r.toStdString();
         EXPECT_EQ(a.once, b.once) << r.toStdString();
         ASSERT_EQ(a.size(), b.size()) << r.toStdString();
-        for (int i = 0; i < a.size(); ++i)
-            EXPECT_TRUE(a.fields[i].name == b.fields[i].name && a.fields[i].width == b.fields[i].width
-                        && a.fields[i].kind == b.fields[i].kind)
-                << r.toStdString() << " " << a.fields[i].name.toStdString();
+        for (int i = 0; i < a.size(); ++i) {
+            const efd::FieldDef& x = a.fields[i];
+            const efd::FieldDef& y = b.fields[i];
+            SCOPED_TRACE(r.toStdString() + " " + x.name.toStdString());
+            EXPECT_TRUE(x.name == y.name && x.kind == y.kind && x.decimals == y.decimals && x.sign == y.sign
+                        && x.check == y.check);
+            const Diferenca* d = nullptr;
+            for (const Diferenca& c : diferencas)
+                if (r == QLatin1String(c.reg) && x.name == QLatin1String(c.campo))
+                    d = &c;
+            if (d)
+                ++vistas;
+            EXPECT_EQ(x.width, d ? d->largura : y.width);
+            EXPECT_EQ(x.required, d ? d->obrigatorio : y.required);
+            if (d) {
+                EXPECT_TRUE(x.width != y.width || x.required != y.required);
+            }
+        }
     }
+    EXPECT_EQ(vistas, int(std::size(diferencas)));
     // Every register the layout writes has its field table (collections have none).
     for (const QString& r : l016.registerCodes())
         EXPECT_EQ(bool(l016.fields.find(r)), bool(l017.fields.find(r))) << r.toStdString();
@@ -161,22 +197,115 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
         ++chaves;
     }
     EXPECT_EQ(chaves, 6);
-    for (const QString& l : arquivo)
-        if (l.startsWith(QStringLiteral("|0150|")))
+    for (const QString& l : arquivo) {
+        if (l.startsWith(QStringLiteral("|0150|"))) {
             EXPECT_TRUE(statereg::CnpjValido(campos(l).value(4).toStdString())
                         || statereg::CpfValido(campos(l).value(5).toStdString()))
                 << l.toStdString();
-
-    // The check sees a sum that does not add up and a field beyond its width.
-    QStringList errado = arquivo;
-    for (QString& l : errado) {
-        if (l.startsWith(QStringLiteral("|E116|")))
-            l.replace(QStringLiteral("|1524,00|"), QStringLiteral("|2000,00|"));
-        if (l.startsWith(QStringLiteral("|0005|")))
-            l.replace(QStringLiteral("|79002120|"), QStringLiteral("|7900212|"));
+        }
     }
-    EXPECT_EQ(verificaLeiaute(errado, efd::layout016().fields).size(), 2)
-        << verificaLeiaute(errado, efd::layout016().fields).join(u'\n').toStdString();
+}
+
+// The check of "016" fails on a line that breaks one of its rules, each
+// broken line in the demo's March 2022; where only that line's value breaks,
+// its fault is the only one found.
+TEST_F(Demo2022Test, TheCheckOf016FindsEveryBrokenLine)
+{
+    const QStringList arquivo = exporta(22003);
+    ASSERT_EQ(verificaLeiaute(arquivo, efd::layout016().fields), QStringList());
+
+    // Field i of the n-th line of a register set to a value.
+    auto campo = [](const char* reg, int i, const QString& v, int n = 0) {
+        return [=](QStringList& ls) {
+            int antes = n;
+            for (QString& l : ls) {
+                if (!l.startsWith(QStringLiteral("|%1|").arg(QLatin1String(reg))) || antes-- > 0)
+                    continue;
+                QStringList f = l.mid(1, l.size() - 2).split(u'|');
+                f[i] = v;
+                l = u'|' + f.join(u'|') + u'|';
+                return;
+            }
+            ADD_FAILURE() << "no line " << reg;
+        };
+    };
+    // Lines put after the first line of a register.
+    auto insere = [](const char* depoisDe, const QStringList& novas) {
+        return [=](QStringList& ls) {
+            for (int i = 0; i < ls.size(); ++i)
+                if (ls[i].startsWith(QStringLiteral("|%1|").arg(QLatin1String(depoisDe)))) {
+                    for (int j = 0; j < novas.size(); ++j)
+                        ls.insert(i + 1 + j, novas[j]);
+                    return;
+                }
+            ADD_FAILURE() << "no line " << depoisDe;
+        };
+    };
+    const QStringList ajusteComProcesso = {QStringLiteral("|E111|MS050000|Processo|0,00|"),
+                                           QStringLiteral("|E112||12345678901234567890|0|Processo||")};
+    const struct {
+        const char* regra;
+        std::function<void(QStringList&)> quebra;
+        const char* erro;
+        bool unico; // no other fault: the line's own count and block stay right
+    } casos[] = {
+        {"field count", [](QStringList& ls) { ls[ls.indexOf(QRegularExpression("^\\|C170\\|.*"))] += "9|"; },
+         "39 campos, a tabela tem 38", true},
+        {"fixed width", campo("0005", 2, QStringLiteral("7900212")), "CEP 7 caracteres, o campo tem 8", true},
+        {"maximum width", campo("0150", 2, QString(101, u'A')), "NOME 101 caracteres, o máximo é 100", true},
+        {"date width", campo("C100", 9, QStringLiteral("0503202")), "DT_DOC data de 7 caracteres", true},
+        {"016's NUM_PROC", insere("E110", ajusteComProcesso), "NUM_PROC 20 caracteres, o máximo é 15", false},
+        {"register table 016 lacks", insere("K001", {QStringLiteral("|K010|0|")}), "(|K010|0|): registro sem tabela",
+         false},
+        {"one line per parent", insere("E110", {arquivo.filter(QRegularExpression("^\\|E110\\|")).value(0)}),
+         "mais de uma linha sob o mesmo pai", false},
+        {"hierarchy",
+         [](QStringList& ls) {
+             const int i = ls.indexOf(QRegularExpression("^\\|C170\\|.*"));
+             ls.insert(ls.indexOf(QStringLiteral("|C001|0|")) + 1, ls.takeAt(i));
+         },
+         "nível 3 depois do nível 1", true},
+        {"block closer", campo("C990", 1, QStringLiteral("1")), "(|C990|1|): o bloco tem", true},
+        {"block 9 count",
+         [](QStringList& ls) {
+             for (QString& l : ls)
+                 if (l.startsWith(QStringLiteral("|9900|C100|")))
+                     l = QStringLiteral("|9900|C100|%1|").arg(l.section(u'|', 3, 3).toInt() - 1);
+         },
+         "9900 de C100: ", true},
+        {"file total", campo("9999", 1, QStringLiteral("1")), "(|9999|1|): o arquivo tem", true},
+        {"COD_PART declared", campo("C100", 3, QStringLiteral("4199")), "(C100): COD_PART 4199 sem 0150", true},
+        {"COD_ITEM declared", campo("C170", 2, QStringLiteral("4299")), "(C170): COD_ITEM 4299 sem 0200", true},
+        {"UNID declared", campo("C170", 5, QStringLiteral("CX")), "(C170): UNID CX sem 0190", true},
+        {"COD_NAT declared", campo("C170", 11, QStringLiteral("9999")), "(C170): COD_NAT 9999 sem 0400", true},
+        {"E110 balance", campo("E110", 10, QStringLiteral("1,00")), "E110 VL_SLD_APURADO: 1.00", false},
+        {"E116 against E110", campo("E116", 2, QStringLiteral("1,00")), "E110 VL_ICMS_RECOLHER + DEB_ESP: 1.00",
+         true},
+        {"E210 against E250",
+         insere("E116",
+                {QStringLiteral("|E200|MS|01032022|31032022|"),
+                 QStringLiteral("|E210|1|0,00|0,00|0,00|0,00|0,00|100,00|0,00|0,00|100,00|0,00|100,00|0,00|0,00|"),
+                 QStringLiteral("|E250|002|90,00|09042022|1015|||||032022|")}),
+         "E210 VL_ICMS_RECOL_ST + DEB_ESP_ST: 90.00", false},
+        {"E310 balance", campo("E310", 7, QStringLiteral("10,00")), "E310 VL_SLD_DEV_ANT_DIFAL: 10.00", false},
+        {"E520 balance", campo("E520", 7, QStringLiteral("1,00")), "E520 VL_SD_IPI: 1.00", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.regra);
+        QStringList errado = arquivo;
+        c.quebra(errado);
+        ASSERT_NE(errado, arquivo);
+        const QStringList erros = verificaLeiaute(errado, efd::layout016().fields);
+        EXPECT_FALSE(erros.filter(QString::fromUtf8(c.erro)).isEmpty()) << erros.join(u'\n').toStdString();
+        if (c.unico) {
+            EXPECT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+        }
+    }
+
+    // 017's NUM_PROC holds 60 characters.
+    QStringList comProcesso = arquivo;
+    insere("E110", ajusteComProcesso)(comProcesso);
+    EXPECT_TRUE(verificaLeiaute(comProcesso, efd::layout017().fields).filter(QStringLiteral("NUM_PROC")).isEmpty());
 }
 
 // The same check holds for the demo's 2023 months in layout "017" (March

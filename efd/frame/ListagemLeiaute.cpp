@@ -1,0 +1,219 @@
+#include "ListagemLeiaute.h"
+
+#include "QueryPatch.h"
+#include "RunContext.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace efd {
+
+namespace {
+
+QString numeros(const QList<int>& ns)
+{
+    QStringList out;
+    for (int n : ns)
+        out << QString::number(n);
+    return out.join(u' ');
+}
+
+// A field as the writer reads it: kind, width (- none), decimals, required,
+// and its check or sign.
+QString campo(const FieldDef& f)
+{
+    static const char* const tipos[] = { "text", "code", "number", "integer", "date" };
+    static const char* const verificacoes[]
+        = { "", "cnpj", "cpf", "cnpj-cpf", "chave", "chave-ref", "periodo", "fim", "cfop" };
+    QString s = QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(f.name, QLatin1String(tipos[int(f.kind)]),
+                        f.width ? QString::number(f.width) : QStringLiteral("-"),
+                        f.decimals ? QString::number(f.decimals) : QStringLiteral("-"),
+                        f.required ? QStringLiteral("O") : QStringLiteral("OC"));
+    if (f.check != FieldDef::Check::None)
+        s += u' ' + QLatin1String(verificacoes[int(f.check)]);
+    if (f.sign)
+        s += QStringLiteral(" sinal");
+    return s;
+}
+
+void campos(QStringList& out, const RegisterFields& r, const QString& recuo)
+{
+    for (const FieldDef& f : r.fields)
+        out << recuo + campo(f);
+}
+
+// The query file a register's query resolves to, a section after "#"; a
+// patch file (QueryPatch.h) with the regions it replaces, over the file it
+// patches. None for a register without query.
+QString consulta(const LayoutDef& l, const QString& query)
+{
+    if (query.isEmpty())
+        return QStringLiteral("no query");
+    const qsizetype hash = query.indexOf(u'#');
+    const QString componente = hash < 0 ? query : query.left(hash);
+    const QString secao = hash < 0 ? QString() : query.mid(hash);
+    if (componente.startsWith(u':') || componente.startsWith(u'/'))
+        return query;
+    static const QRegularExpression regiao(QStringLiteral(R"(/\*REPLACE ([A-Za-z0-9_]+)\*/)"));
+    QStringList cadeia;
+    for (const QString& pasta : l.sqlFolders) {
+        const QString caminho = pasta + u'/' + componente + QStringLiteral(".sql");
+        if (!QFile::exists(caminho))
+            continue;
+        const QString texto = loadSql(caminho);
+        if (!isQueryPatch(texto)) {
+            cadeia << caminho;
+            break;
+        }
+        QStringList regioes;
+        for (auto it = regiao.globalMatch(texto); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            if (!regioes.contains(nome))
+                regioes << nome;
+        }
+        cadeia << QStringLiteral("%1 (replacing %2)").arg(caminho, regioes.join(QStringLiteral(", ")));
+    }
+    if (cadeia.isEmpty())
+        return l.queryPath(componente); // throws
+    return cadeia.join(QStringLiteral(" over ")) + secao;
+}
+
+QString contagem(RegisterDef::Count c)
+{
+    switch (c) {
+    case RegisterDef::Count::AfterFamily:
+        return QStringLiteral("after the family");
+    case RegisterDef::Count::IfWritten:
+        return QStringLiteral("if written");
+    case RegisterDef::Count::IfFamily:
+        return QStringLiteral("after the family if its top register had rows");
+    case RegisterDef::Count::Never:
+        return QStringLiteral("never");
+    }
+    return {};
+}
+
+void registro(QStringList& out, const LayoutDef& l, const RegisterDef& r, QSet<QString>& listados)
+{
+    const RegisterFields* t = l.fields.find(r.code);
+    QStringList partes;
+    partes << (t ? QStringLiteral("level %1, %2")
+                       .arg(t->level)
+                       .arg(t->once ? QStringLiteral("1") : QStringLiteral("N"))
+                 : QStringLiteral("no field table"));
+    partes << (r.parent.isEmpty() ? QStringLiteral("no parent") : QStringLiteral("parent ") + r.parent);
+    if (r.occurrence == RegisterDef::Occurrence::AtMostOne)
+        partes << QStringLiteral("one line per parent row");
+    partes << QStringLiteral("count ") + contagem(r.count);
+    out << QStringLiteral("    %1: %2").arg(r.code, partes.join(QStringLiteral(", ")));
+    out << QStringLiteral("      query ") + consulta(l, r.query);
+    QStringList detalhes;
+    for (const ParentBinding& b : r.bindings)
+        detalhes << QStringLiteral(":%1 <- %2").arg(b.param, b.column);
+    if (r.merge.isSet())
+        detalhes << QStringLiteral("merged on %1 = %2").arg(r.merge.parentColumn, r.merge.childColumn);
+    if (!r.numbered.isEmpty())
+        detalhes << QStringLiteral("numbered ") + r.numbered;
+    if (!r.document.isEmpty())
+        detalhes << QStringLiteral("document ") + r.document;
+    for (const ScratchFeed& f : r.feeds)
+        detalhes << QStringLiteral("feeds key %1 (%2%3%4)")
+                        .arg(f.key)
+                        .arg(f.textColumn.isEmpty() ? QStringLiteral("no text")
+                                                    : QStringLiteral("text ") + f.textColumn,
+                            f.numberColumn.isEmpty() ? QString()
+                                                     : QStringLiteral(", number ") + f.numberColumn,
+                            f.skipZeroNumber ? QStringLiteral(", above 0") : QString());
+    QStringList ganchos;
+    if (r.when)
+        ganchos << QStringLiteral("when");
+    if (r.onRow)
+        ganchos << QStringLiteral("onRow");
+    if (r.writeLines)
+        ganchos << QStringLiteral("writeLines");
+    if (r.requiredChecked)
+        ganchos << QStringLiteral("requiredChecked");
+    if (!ganchos.isEmpty())
+        detalhes << QStringLiteral("hooks ") + ganchos.join(u' ');
+    for (const QString& d : detalhes)
+        out << QStringLiteral("      ") + d;
+    if (!t)
+        return;
+    if (listados.contains(r.code)) {
+        out << QStringLiteral("      fields as above");
+        return;
+    }
+    listados << r.code;
+    campos(out, *t, QStringLiteral("      "));
+}
+
+} // namespace
+
+QString listagemLeiaute(const LayoutDef& l)
+{
+    QStringList out;
+    out << QStringLiteral("Layout %1%2, as it resolves")
+               .arg(
+                   l.codVer, l.newer.isEmpty() ? QString() : QStringLiteral(" (a patch of %1)").arg(l.newer));
+    out << QStringLiteral("scope: ")
+            + (l.scope == LayoutDef::Scope::Group ? QStringLiteral("group (every company of the CNPJ)")
+                                                  : QStringLiteral("company"));
+    out << QStringLiteral("keys cleared: ") + numeros(l.keysCleared);
+    out << QStringLiteral("line style: %1, %2, %3")
+               .arg(l.lineStyle.outerSeparators ? QStringLiteral("outer separators")
+                                                : QStringLiteral("separators between fields"),
+                   l.lineStyle.trimValues ? QStringLiteral("values trimmed")
+                                          : QStringLiteral("values as read"),
+                   l.lineStyle.block9CountsTrailer ? QStringLiteral("9990 counts 9999")
+                                                   : QStringLiteral("9990 counts block 9 only"));
+    out << QStringLiteral("window: %1 \"%2\"").arg(l.windowClass, l.windowCaption);
+    out << QStringLiteral("query folders: ") + l.sqlFolders.join(u' ');
+    out << QStringLiteral("checks before block 0:");
+    for (const RunCheck& c : l.checks)
+        out << QStringLiteral("  %1 -> key %2 (%3)").arg(c.query).arg(c.key).arg(c.column);
+    out << QStringLiteral("report sections:");
+    for (const QString& s : l.reportSections)
+        out << QStringLiteral("  ") + s;
+    out << QStringLiteral("1010 indicators:");
+    for (const LayoutDef::Indicator& i : l.indicators1010)
+        out << QStringLiteral("  %1 %2").arg(i.field, i.reg);
+
+    QSet<QString> listados;
+    for (const BlockDef& b : l.blocks) {
+        QStringList partes;
+        partes << (b.opener.isEmpty() ? QStringLiteral("no opener") : QStringLiteral("opener ") + b.opener);
+        partes << (b.closer.isEmpty() ? QStringLiteral("no closer") : QStringLiteral("closer ") + b.closer);
+        if (b.hasContent)
+            partes << QStringLiteral("content hook");
+        if (b.writeCloser)
+            partes << QStringLiteral("closer written by the layout");
+        out << QString();
+        out << QStringLiteral("block %1: %2").arg(b.code, partes.join(QStringLiteral(", ")));
+        for (const BlockStep& s : b.steps) {
+            out << QStringLiteral("  step %1 (%2%3)")
+                       .arg(s.name, s.isFamily() ? QStringLiteral("family") : QStringLiteral("pass"),
+                           s.when ? QStringLiteral(", when hook") : QString());
+            for (const RegisterDef& r : s.family)
+                registro(out, l, r, listados);
+        }
+    }
+
+    out << QString();
+    out << QStringLiteral("field table of the registers no step names:");
+    for (const QString& code : l.fields.codes()) {
+        if (listados.contains(code))
+            continue;
+        const RegisterFields& r = l.fields.at(code);
+        out << QStringLiteral("  %1: level %2, %3")
+                   .arg(code)
+                   .arg(r.level)
+                   .arg(r.once ? QStringLiteral("1") : QStringLiteral("N"));
+        campos(out, r, QStringLiteral("    "));
+    }
+    return out.join(u'\n') + u'\n';
+}
+
+} // namespace efd

@@ -1,0 +1,49 @@
+// The checked-in listings of layouts "016" and "017" (efd/layout014_017/
+// leiauteNNN.txt) are what the layouts resolve to. With
+// KORVA_REGENERA_LISTAGEM=1 the test rewrites them instead.
+#include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout014_017/Layout016.h>
+#include <efd/layout014_017/Layout017.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
+{
+    const bool regenera = qgetenv("KORVA_REGENERA_LISTAGEM") == "1";
+    const struct {
+        const char* codigo;
+        efd::LayoutDef (*leiaute)();
+    } leiautes[] = { { "016", efd::layout016 }, { "017", efd::layout017 } };
+    for (const auto& l : leiautes) {
+        SCOPED_TRACE(l.codigo);
+        const QString texto = efd::listagemLeiaute(l.leiaute());
+        ASSERT_EQ(texto, efd::listagemLeiaute(l.leiaute()));
+        const QString caminho
+            = QStringLiteral(KORVA_PASTA_LISTAGENS "/leiaute%1.txt").arg(QLatin1String(l.codigo));
+        QFile f(caminho);
+        if (regenera) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+            f.write(texto.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
+        const QStringList obtido = texto.split(u'\n');
+        if (esperado == obtido)
+            continue;
+        qsizetype i = 0;
+        while (i < esperado.size() && i < obtido.size() && esperado[i] == obtido[i])
+            ++i;
+        ADD_FAILURE() << caminho.toStdString() << " is not what layout " << l.codigo
+                      << " resolves to; first difference at line " << i + 1
+                      << ":\n  listed:   " << esperado.value(i).toStdString()
+                      << "\n  resolves: " << obtido.value(i).toStdString()
+                      << "\nRun the test with KORVA_REGENERA_LISTAGEM=1 to rewrite it, then review the diff.";
+    }
+}
+
+} // namespace
