@@ -92,6 +92,12 @@ struct LayoutDef {
     QString windowClass;   // "TF_ExportacaoEFD312"
     QString windowCaption; // its title
 
+    // The window's inventory editor.
+    struct Editor {
+        bool ownershipColumns = true; // the grid's "Tipo Estoque" and "Entidade Terceiro"
+    };
+    Editor editor;
+
     // The run's checks before block 0, in order.
     QList<RunCheck> checks;
     // The inconsistency report's sections, by their queries, in report

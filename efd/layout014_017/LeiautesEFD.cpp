@@ -5,6 +5,8 @@
 #include "Layout016.h"
 #include "Layout017.h"
 
+#include <efd/layout010_013/Layout013.h>
+
 #include <utility>
 
 namespace efd {
@@ -12,6 +14,7 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"013", layout013},
     {"014", layout014},
     {"015", layout015},
     {"016", layout016},

@@ -354,11 +354,13 @@ void TF_ExportacaoEFD312::montaEditor()
     DbGridColumn total = coluna("VL_ITEM", "Total Item", ",0.00", true, 90);
     total.footer = DbGridColumn::Footer::Sum;
     total.footerFormat = QStringLiteral("0.00");
-    cxGrid1->setColumns({codigo, coluna("DESCRICAO", "Descrição Item", "", true, 185),
-                         coluna("TIPO", "Tipo Estoque", "", true, 140),
-                         coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true, 140),
-                         coluna("UNID", "Unid", "", true, 45), coluna("QTD", "Qtde", ",0.000", false, 80),
-                         coluna("VL_UNIT", "Valor", ",0.000000", false, 85), total});
+    QVector<DbGridColumn> colunas{codigo, coluna("DESCRICAO", "Descrição Item", "", true, 185)};
+    if (layout_.editor.ownershipColumns)
+        colunas << coluna("TIPO", "Tipo Estoque", "", true, 140)
+                << coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true, 140);
+    colunas << coluna("UNID", "Unid", "", true, 45) << coluna("QTD", "Qtde", ",0.000", false, 80)
+            << coluna("VL_UNIT", "Valor", ",0.000000", false, 85) << total;
+    cxGrid1->setColumns(colunas);
     cxGrid1->setReadOnly(true);
     connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
         dialogs::guarded([&] { cxGrid1DBTableView1PropertiesValidate(campo); });

@@ -35,3 +35,23 @@ QStringList Demo2022::exporta(int id, std::function<efd::LayoutDef()> dado)
     }
     return exportaApuracao(db(), leiaute(), id, dir.file(QStringLiteral("efd%1.txt").arg(id)), &problemas);
 }
+
+QStringList Demo2022::textos(const std::vector<const char*>& v)
+{
+    QStringList out;
+    for (const char* s : v)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+QStringList Demo2022::filtradas(const QStringList& arquivo, const QStringList& inicios)
+{
+    QStringList out;
+    for (const QString& l : arquivo)
+        for (const QString& i : inicios)
+            if (l.startsWith(i)) {
+                out << l;
+                break;
+            }
+    return out;
+}

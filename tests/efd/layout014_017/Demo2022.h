@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class Demo2022 : public FrameworkFixture {
 protected:
@@ -23,6 +24,10 @@ protected:
 
     // A line's fields, REG first.
     static QStringList campos(const QString& linha) { return linha.mid(1, linha.size() - 2).split(u'|'); }
+    // The texts of a table of cases.
+    static QStringList textos(const std::vector<const char*>& v);
+    // The file's lines that begin with one of the beginnings, in file order.
+    static QStringList filtradas(const QStringList& arquivo, const QStringList& inicios);
 
     TempDir dir;
     QString versao; // the period's layout code, as the last exporta() found it

@@ -20,26 +20,6 @@ struct Caso {
     std::vector<const char*> em017;
 };
 
-QStringList textos(const std::vector<const char*>& v)
-{
-    QStringList out;
-    for (const char* s : v)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-QStringList filtradas(const QStringList& arquivo, const QStringList& inicios)
-{
-    QStringList out;
-    for (const QString& l : arquivo)
-        for (const QString& i : inicios)
-            if (l.startsWith(i)) {
-                out << l;
-                break;
-            }
-    return out;
-}
-
 const Caso kCasos[] = {
     {"VoidedNumbers", "",
      {"|C100|1|0||55|05|", "|C100|1|0||65|05|"},

@@ -156,11 +156,11 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 // The layouts the buttons and the sample program find by a period's code.
 TEST(Layout016, TheLayoutsByCode)
 {
-    EXPECT_EQ(efd::leiautesEFD(), (QStringList{QStringLiteral("014"), QStringLiteral("015"), QStringLiteral("016"),
-                                               QStringLiteral("017")}));
-    for (const char* c : {"014", "015", "016", "017"})
+    EXPECT_EQ(efd::leiautesEFD(), (QStringList{QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015"),
+                                               QStringLiteral("016"), QStringLiteral("017")}));
+    for (const char* c : {"013", "014", "015", "016", "017"})
         EXPECT_EQ(efd::leiauteEFD(QString::fromLatin1(c))().codVer, QString::fromLatin1(c));
-    for (const char* c : {"013", "018", "", "16"})
+    for (const char* c : {"012", "018", "", "16"})
         EXPECT_FALSE(efd::leiauteEFD(QString::fromLatin1(c))) << c;
 }
 

@@ -1,0 +1,4 @@
+-- C197 of "013": an entry's DIFAL always in VL_OUTROS, VL_ICMS 0 (no choice
+-- by the company's CONS_DIF_ALIQUOTA_C197).
+/*REPLACE CONS_DIFAL*/0 VL_ICMS,
+         TRUNC(TOTAL(N.VALOR_ICMS_DIFERENCIAL), 2) VL_OUTROS/*END*/
