@@ -1,7 +1,11 @@
-// The checked-in listings of layouts "016" and "017" (efd/layout014_017/
-// leiauteNNN.txt) are what the layouts resolve to. With
+// The checked-in listings of the layouts (leiauteNNN.txt in each layout's
+// folder, efd/layout014_017/ and efd/layout010_013/) are what the layouts
+// resolve to. With
 // KORVA_REGENERA_LISTAGEM=1 the test rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout010_013/Layout013.h>
+#include <efd/layout014_017/Layout014.h>
+#include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 
@@ -17,13 +21,16 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
     const struct {
         const char* codigo;
         efd::LayoutDef (*leiaute)();
-    } leiautes[] = { { "016", efd::layout016 }, { "017", efd::layout017 } };
+        const char* pasta; // beside the folder of "017"
+    } leiautes[] = { { "017", efd::layout017, "layout014_017" }, { "016", efd::layout016, "layout014_017" },
+                     { "015", efd::layout015, "layout014_017" }, { "014", efd::layout014, "layout014_017" },
+                     { "013", efd::layout013, "layout010_013" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const QString texto = efd::listagemLeiaute(l.leiaute());
         ASSERT_EQ(texto, efd::listagemLeiaute(l.leiaute()));
         const QString caminho
-            = QStringLiteral(KORVA_PASTA_LISTAGENS "/leiaute%1.txt").arg(QLatin1String(l.codigo));
+            = QStringLiteral(KORVA_PASTA_LISTAGENS "/../%1/leiaute%2.txt").arg(QLatin1String(l.pasta), QLatin1String(l.codigo));
         QFile f(caminho);
         if (regenera) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
