@@ -5,6 +5,8 @@
 #include "Layout016.h"
 #include "Layout017.h"
 
+#include <efd/layout010_013/Layout010.h>
+#include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 
@@ -15,6 +17,8 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"010", layout010},
+    {"011", layout011},
     {"012", layout012},
     {"013", layout013},
     {"014", layout014},

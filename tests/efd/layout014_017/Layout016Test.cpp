@@ -141,11 +141,13 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 // The layouts the buttons and the sample program find by a period's code.
 TEST(Layout016, TheLayoutsByCode)
 {
-    EXPECT_EQ(efd::leiautesEFD(), (QStringList{QStringLiteral("012"), QStringLiteral("013"), QStringLiteral("014"),
-                                               QStringLiteral("015"), QStringLiteral("016"), QStringLiteral("017")}));
-    for (const char* c : {"012", "013", "014", "015", "016", "017"})
-        EXPECT_EQ(efd::leiauteEFD(QString::fromLatin1(c))().codVer, QString::fromLatin1(c));
-    for (const char* c : {"011", "018", "", "16"})
+    const QStringList codigos{QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
+                              QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015"),
+                              QStringLiteral("016"), QStringLiteral("017")};
+    EXPECT_EQ(efd::leiautesEFD(), codigos);
+    for (const QString& c : codigos)
+        EXPECT_EQ(efd::leiauteEFD(c)().codVer, c);
+    for (const char* c : {"009", "018", "", "16"})
         EXPECT_FALSE(efd::leiauteEFD(QString::fromLatin1(c))) << c;
 }
 

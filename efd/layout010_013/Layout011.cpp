@@ -1,0 +1,24 @@
+#include "Layout011.h"
+
+#include "Layout012.h"
+
+namespace efd {
+
+QString pastaSql011()
+{
+    return QStringLiteral(":/efd/layout010_013/sql011");
+}
+
+LayoutDef layout011()
+{
+    LayoutDef l = layout012().patched(QStringLiteral("011"), pastaSql011());
+    l.windowClass = QStringLiteral("TF_ExportacaoEFD219");
+    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.19");
+
+    // Table 011: D100 and K220 shorter, no E531 (never written).
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos011.txt")));
+    l.fields.remove(QStringLiteral("E531"));
+    return l;
+}
+
+} // namespace efd
