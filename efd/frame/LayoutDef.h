@@ -98,6 +98,17 @@ struct LayoutDef {
         // The regenerated rows keep warehouse, owner and third party; false:
         // one row per item without them, its stock summed.
         bool storedOwnership = true;
+        // What locks hand editing of the items once block H is ticked.
+        enum class Lock {
+            CompanyBlockKDate, // a base date from the company's block-K start date on
+            AssessmentBlockK,  // the assessment's GERA_BLOCO_K 1, whatever the base date
+        };
+        Lock lock = Lock::CompanyBlockKDate;
+        // Ticking block H sets the base date to the period end: false only
+        // when no date is typed, true always.
+        bool baseDateAlwaysPeriodEnd = false;
+        // Leaving the base date runs block H's switch again (the lock).
+        bool baseDateExit = true;
     };
     Editor editor;
 

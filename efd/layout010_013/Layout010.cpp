@@ -16,6 +16,15 @@ LayoutDef layout010()
     LayoutDef l = layout011().patched(QStringLiteral("010"), pastaSql010());
     l.windowClass = QStringLiteral("TF_ExportacaoEFD218");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.18");
+    // The inventory editor: locked by the assessment's block K, the base date
+    // the period end on every tick of block H, no check when it is left.
+    l.editor.lock = LayoutDef::Editor::Lock::AssessmentBlockK;
+    l.editor.baseDateAlwaysPeriodEnd = true;
+    l.editor.baseDateExit = false;
+
+    // Table 010: 0200 without CEST, C113 without the document's key (and the
+    // registers not written shorter too).
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos010.txt")));
 
     // Table 010: no C116 nor C197, so no check of the entry notes' DIFAL
     // adjustment code and no report section for it. Its K210 to K280 are

@@ -385,7 +385,8 @@ void TF_ExportacaoEFD312::montaEditor()
 
     connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
     connectGuarded(chkRegistroH010, &QCheckBox::clicked, this, [this](bool) { chkRegistroH010Click(); });
-    connectGuarded(cxdDataBase, &QDateEdit::editingFinished, this, [this] { cxdDataBaseExit(); });
+    if (layout_.editor.baseDateExit)
+        connectGuarded(cxdDataBase, &QDateEdit::editingFinished, this, [this] { cxdDataBaseExit(); });
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
     connectGuarded(cxRadioGroup3Itens, &QButtonGroup::idClicked, this, [this](int) { cxRadioGroup3Click(); });
     connectGuarded(cxRadioGroup2ValorUnitarioItens, &QButtonGroup::idClicked, this,
@@ -452,7 +453,7 @@ void TF_ExportacaoEFD312::CheckBox2Click()
     }
     cxdDataBase->setEnabled(true);
     chkRegistroH010->setEnabled(true);
-    if (!dataBase().isValid())
+    if (layout_.editor.baseDateAlwaysPeriodEnd || !dataBase().isValid())
         cxdDataBase->setDate(v_DataFinal);
     SpeedButton1->setEnabled(false);
     cxRadioGroup2ValorUnitario->setVisible(true);
@@ -469,8 +470,11 @@ void TF_ExportacaoEFD312::CheckBox2Click()
     apuracao.open();
     if (apuracao.eof())
         return;
-    // The window's company decides the lock, whatever the list window shows.
-    const bool bloqueado = efd::InventarioEFD::bloqueado(inventario_.vigenciaBlocoK(v_CodigoEmpresa), dataBase());
+    // The window's company decides the lock, whatever the list window shows;
+    // or the assessment's block K, whatever the base date.
+    const bool bloqueado = layout_.editor.lock == efd::LayoutDef::Editor::Lock::AssessmentBlockK
+        ? apuracao.field(QStringLiteral("GERA_BLOCO_K")).asInt() == 1
+        : efd::InventarioEFD::bloqueado(inventario_.vigenciaBlocoK(v_CodigoEmpresa), dataBase());
     chkRegistroH010->setChecked(!bloqueado);
     chkRegistroH010Click();
     chkRegistroH010->setEnabled(!bloqueado);

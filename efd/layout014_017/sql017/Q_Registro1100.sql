@@ -5,9 +5,9 @@
 -- NRO_DE without its mask (a DU-E keeps its letters). NAT_EXP 1 when a
 -- container is an indirect export. NRO_RE and DT_RE only
 -- for a declaration of type 0. Control column: ID_INVOICE.
-SELECT I.TIPO_DECLARACAO IND_DOC,
-       replace(replace(replace(replace(trim(I.NUMERO_DECLARACAO), '.', ''), '/', ''), '-', ''), ' ', '') NRO_DE,
-       substr(I.DATA_DECLARACAO, 1, 10) DT_DE,
+SELECT /*BEGIN DECLARACAO*/I.TIPO_DECLARACAO/*END DECLARACAO*/ IND_DOC,
+       /*BEGIN NUMERO_DECLARACAO*/replace(replace(replace(replace(trim(I.NUMERO_DECLARACAO), '.', ''), '/', ''), '-', ''), ' ', '')/*END NUMERO_DECLARACAO*/ NRO_DE,
+       /*BEGIN DATA_DECLARACAO*/substr(I.DATA_DECLARACAO, 1, 10)/*END DATA_DECLARACAO*/ DT_DE,
        /*BEGIN NAT_EXP*/CASE WHEN EXISTS (SELECT 1 FROM KORVA_VEN.CONTAINER C
                           WHERE C.ID_INVOICE = I.ID_INVOICE AND IFNULL(C.EXPORTACAO_INDIRETA, 0) = 1)
             THEN 1 ELSE 0 END/*END NAT_EXP*/ NAT_EXP,

@@ -1,0 +1,2 @@
+-- D101 of "010": exits only.
+/*REPLACE ENTRADAS*//*END*/
