@@ -2,6 +2,7 @@
 
 #include "Layout011.h"
 
+#include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout017.h>
 
 namespace efd {
@@ -26,11 +27,10 @@ LayoutDef layout010()
     // registers not written shorter too).
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos010.txt")));
 
-    // Table 010: no C116 nor C197, so no check of the entry notes' DIFAL
-    // adjustment code and no report section for it. Its K210 to K280 are
-    // never written.
-    l.remove(QStringLiteral("C116"));
-    l.remove(QStringLiteral("C197"));
+    // No C116 nor C197 written (table 010 lists them), so no check of the
+    // entry notes' DIFAL adjustment code and no report section for it. Its
+    // K210 to K280 are never written.
+    semEscrever(l, {QStringLiteral("C116"), QStringLiteral("C197")});
     for (const char* r : {"K210", "K215", "K260", "K265", "K270", "K275", "K280"})
         l.fields.remove(QString::fromLatin1(r));
     l.checks.removeIf([](const RunCheck& c) { return c.query == QLatin1String("Q_ValidaRegistroC197"); });
