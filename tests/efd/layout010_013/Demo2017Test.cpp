@@ -28,15 +28,22 @@ TEST_F(Demo2017Test, March2017PassesTheChecksOfLayout011)
     // Debits 1 152,00, 468,00 and 192,00 with the user's 25,00; the cattle's
     // credit 756,00; IPI 195,00. The model 01 note is carried by the company
     // itself; the freight and the bill have no account and no municipality.
-    EXPECT_EQ(comInicio("|E110|"), QStringList{QStringLiteral("|E110|1812,00|0,00|25,00|0,00|756,00|0,00|0,00|0,00|0,00|1081,00|0,00|1081,00|0,00|0,00|")});
-    EXPECT_EQ(comInicio("|E111|"), QStringList{QStringLiteral("|E111|MS000099|Outros débitos|25,00|")});
-    EXPECT_EQ(comInicio("|E116|"), QStringList{QStringLiteral("|E116|000|1081,00|10042017|1015|||||032017|")});
-    EXPECT_EQ(comInicio("|E520|"), QStringList{QStringLiteral("|E520|0,00|195,00|0,00|0,00|0,00|0,00|195,00|")});
-    EXPECT_EQ(comInicio("|C160|"), QStringList{QStringLiteral("|C160||HQR4B21|8|104,50|100,00|MS|")});
-    EXPECT_EQ(comInicio("|D100|"), QStringList{QStringLiteral("|D100|0|1|4302|57|00|1||7701|35170361186888000193570010000077011100077010|12032017|14032017|0||310,00|"
-                                                   "0,00|2|310,00|0,00|0,00|0,00|||")});
-    EXPECT_EQ(comInicio("|D500|"), QStringList{QStringLiteral("|D500|0|1|4301|22|00|1||103789|03032017|07032017|380,00|0,00|380,00|0,00|0,00|0,00|0,00|"
-                                                   "0,00||2,47|11,40||1|")});
+    const struct {
+        const char* inicio;
+        const char* linha;
+    } linhas[] = {
+        {"|E110|", "|E110|1812,00|0,00|25,00|0,00|756,00|0,00|0,00|0,00|0,00|1081,00|0,00|1081,00|0,00|0,00|"},
+        {"|E111|", "|E111|MS000099|Outros débitos|25,00|"},
+        {"|E116|", "|E116|000|1081,00|10042017|1015|||||032017|"},
+        {"|E520|", "|E520|0,00|195,00|0,00|0,00|0,00|0,00|195,00|"},
+        {"|C160|", "|C160||HQR4B21|8|104,50|100,00|MS|"},
+        {"|D100|", "|D100|0|1|4302|57|00|1||7701|35170361186888000193570010000077011100077010|12032017|14032017|0||"
+                   "310,00|0,00|2|310,00|0,00|0,00|0,00|||"},
+        {"|D500|", "|D500|0|1|4301|22|00|1||103789|03032017|07032017|380,00|0,00|380,00|0,00|0,00|0,00|0,00|0,00||"
+                   "2,47|11,40||1|"},
+    };
+    for (const auto& l : linhas)
+        EXPECT_EQ(comInicio(l.inicio), QStringList{QString::fromUtf8(l.linha)});
 
     int chaves = 0;
     for (const QString& l : comInicio("|C100|")) {
