@@ -4,6 +4,7 @@
 // KORVA_REGENERA_LISTAGEM=1 the test rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
 #include <efd/layout010_013/Layout010.h>
+#include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
@@ -28,6 +29,7 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "015", efd::layout015, "layout014_017" }, { "014", efd::layout014, "layout014_017" },
                      { "013", efd::layout013, "layout010_013" },
                      { "012", efd::layout012, "layout010_013" },
+                     { "011", efd::layout011, "layout010_013" },
                      { "010", efd::layout010, "layout010_013" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
