@@ -1,5 +1,6 @@
 #include "Layout010.h"
 
+#include "BlocosEK010.h"
 #include "Layout011.h"
 
 #include <efd/layout014_017/Layout017.h>
@@ -27,6 +28,9 @@ LayoutDef layout010()
     l.checks.removeIf([](const RunCheck& c) { return c.query == QLatin1String("Q_ValidaRegistroC197"); });
     l.keysCleared.removeAll(int(ChaveDifal));
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaDifal"));
+    // Table 010: E310 of 2016.
+    l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos010.txt")));
+    blocosEK010(l);
     return l;
 }
 
