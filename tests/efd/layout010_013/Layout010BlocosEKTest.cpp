@@ -30,15 +30,6 @@ QStringList falhas(const QStringList& arquivo, const efd::FieldTable& tabela)
     return out;
 }
 
-QStringList doRegistro(const QStringList& arquivo, const QString& r)
-{
-    QStringList out;
-    for (const QString& l : arquivo)
-        if (reg(l) == r)
-            out << l;
-    return out;
-}
-
 // March 2022 with the rows closing makes of a sale to a consumer of RJ with
 // DIFAL and FCP: one DIFAL row and one FCP row of the state, each with its
 // amount to pay; the DIFAL row with two debit lines of one code and text.
@@ -69,7 +60,7 @@ TEST_F(Layout010BlocoE, OneStateWithItsDifalAndFcpRows)
     EXPECT_EQ(filtradas(a011, {QStringLiteral("|E300|"), QStringLiteral("|E311|"), QStringLiteral("|E316|")}),
               textos({"|E300|RJ|01032022|31032022|", "|E311|RJ020001|Outros débitos|10,00|",
                       "|E316|003|410,00|09042022|100102|||||032022|"}));
-    EXPECT_EQ(doRegistro(a011, QStringLiteral("E310")).value(0).count(u'|'), 23);
+    EXPECT_EQ(filtradas(a011, {QStringLiteral("|E310|")}).value(0).count(u'|'), 23);
 }
 
 // Without DIFAL rows: the company's state and the zero line of 14 fields.
