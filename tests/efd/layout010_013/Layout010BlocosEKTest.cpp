@@ -2,6 +2,7 @@
 // FCP rows of one state in the 14 fields of 2016, the adjustment lines one by
 // one, and block K of the meat-packing plant with its third-party processing.
 #include <efd/layout014_017/Demo2022.h>
+#include <assessment/demo/ApuracoesDemo.h>
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
 #include <efd/layout010_013/Layout010.h>
@@ -13,6 +14,7 @@ namespace {
 
 using Layout010BlocoE = Demo2022;
 using Layout010BlocoK = Demo2022;
+using Layout010Demo2016 = Demo2022;
 
 QString reg(const QString& linha)
 {
@@ -158,6 +160,38 @@ TEST_F(Layout010BlocoK, ThirdPartyProcessingAndStock)
     // Every code either file writes is declared in its block 0.
     EXPECT_EQ(falhas(a010, efd::layout010().fields), QStringList());
     EXPECT_EQ(falhas(a011, efd::layout011().fields), QStringList());
+}
+
+// The demo's blocks E and K of March 2016 (161_2016_marco_ek.sql), over
+// assessment 16003 as March 2018's when the demo has none of its own, computed
+// and closed as the demo does.
+TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
+{
+    if (db().selectValue(QStringLiteral("SELECT COUNT(*) FROM \"KORVA_FIS.APURACAO_ICMS\" WHERE ID_APURACAO_ICMS = 16003"))
+            .toInt() == 0) {
+        script(QStringLiteral(
+            "CREATE TEMP TABLE C16 AS SELECT * FROM \"KORVA_FIS.CONFIGURACAO_EXERCICIO\" "
+            "WHERE ID_CONFIGURACAO_EXERCICIO = 18001; "
+            "UPDATE C16 SET ID_CONFIGURACAO_EXERCICIO = 16001, DATA_INICIO = '2016-01-01', DATA_FINAL = '2016-12-01'; "
+            "INSERT INTO \"KORVA_FIS.CONFIGURACAO_EXERCICIO\" SELECT * FROM C16; DROP TABLE C16; "
+            "CREATE TEMP TABLE A16 AS SELECT * FROM \"KORVA_FIS.APURACAO_ICMS\" WHERE ID_APURACAO_ICMS = 18003; "
+            "UPDATE A16 SET ID_APURACAO_ICMS = 16003, DATA_INICIAL = '2016-03-01', DATA_FINAL = '2016-03-31', "
+            "ANO = 2016, DATA_VENCIMENTO_RECOLHER = '2016-04-10', USUARIO_FECHAMENTO = NULL, DATA_FECHAMENTO = NULL, "
+            "GERA_BLOCO_K = 1, BLOCO_K_COMPLETO = 0, TIPO_DOC_BLOCO_K = 0; "
+            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM A16; DROP TABLE A16"));
+        demo::apuraEFecha(db(), 16003, QDateTime(QDate(2016, 4, 4), QTime(9, 0)),
+                          QDateTime(QDate(2016, 4, 6), QTime(16, 0)));
+    }
+    const QStringList a = exporta(16003);
+    ASSERT_EQ(versao, QStringLiteral("010"));
+    EXPECT_EQ(filtradas(a, {QStringLiteral("|C101|"), QStringLiteral("|E3"), QStringLiteral("|K2")}),
+              textos({"|C101|80,00|320,00|0,00|",
+                      "|E300|RJ|01032016|31032016|",
+                      "|E310|1|0,00|320,00|0,00|80,00|0,00|0,00|0,00|400,00|0,00|400,00|0,00|0,00|",
+                      "|E316|000|320,00|10042016|100102|||||032016|", "|E316|006|80,00|10042016|100129|||||032016|",
+                      "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000000|",
+                      "|K255|03032016|SUI016|60,000000||"}));
+    EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());
 }
 
 } // namespace
