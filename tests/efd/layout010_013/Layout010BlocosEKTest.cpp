@@ -192,6 +192,14 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
                       "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000000|",
                       "|K255|03032016|SUI016|60,000000||"}));
     EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());
+    // Block 0's collection took K200's sausage, nothing of K250 and K255:
+    // the pork of K255 is declared by its remittance note.
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER) FROM KORVA.CLAUSULA_IN "
+                                              "WHERE CHAVE IN (6, 10)")).toString(),
+              QStringLiteral("LIN022"));
+    // E110's self-check finds no difference, and every field fits.
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20")).toInt(), 0);
+    EXPECT_EQ(problemas, 0);
 }
 
 } // namespace
