@@ -1,9 +1,8 @@
--- March 2016 of company 1 (assessment 16003 of 160_2016_marco.sql), blocks E
--- and K of the month's file (layout "010"):
---   1701  co.1 18/03 RJ 6108 gift kits 10 x 400,00 to a consumer, 12%:
---         ICMS 480,00, DIFAL 320,00 and FCP 80,00 of RJ (the 2023 month's
---         sale), from which the computation makes one DIFAL and one FCP row
---         of RJ, each paid on its own (obligations 000 and 006)  -> C101, E300-E316
+-- March 2016 of company 1 (assessment 16003 of 160_2016_marco.sql), block K
+-- of the month's file (layout "010"); its sale to a consumer of RJ (note 503
+-- of 160_2016_marco.sql) gives the computation one DIFAL and one FCP row of
+-- RJ, written as one E300 line of the state (E310 of both rows, an E316 for
+-- each row's payment):
 --   1702  co.1 03/03 MS 5901 55 kg of pork sent to Defumados Pantaneiro to
 --         be made into Toscana sausage, ICMS suspended
 --   2315  Defumados Pantaneiro 10/03 MS 1124 60 kg of Toscana sausage
@@ -12,9 +11,8 @@
 --         third parties, programmed on 03/03 and closed on 10/03, whose
 --         sausage group takes the pork at a yield of 105 %    -> K250, K255
 --   the sausage's stock of 31/03 (60 kg, sold in April)       -> K200
--- None of these moves the ICMS but the sale's 480,00 debit; the stock of
--- the pork and of the sausage is back to 0 by April 2016, so no later month
--- sees it.
+-- None of these moves the ICMS; the stock of the pork and of the sausage is
+-- back to 0 by April 2016, so no later month sees it.
 -- Access keys: the issuer's state, March 2016, the issuer's CNPJ, model 55,
 -- series 001, the number, issue type 1, a code and the check digit.
 
@@ -22,14 +20,6 @@
 -- production order a month.
 UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_BLOCO_K = 1, BLOCO_K_COMPLETO = 0, TIPO_DOC_BLOCO_K = 0
  WHERE ID_APURACAO_ICMS = 16003;
-
--- The sale to a consumer of RJ, as the 2023 month's (040_notas_demo.sql).
-CREATE TEMP TABLE DEMO_2016_EK AS SELECT * FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS" WHERE ID_NOTA_FISCAL = 40103;
-UPDATE DEMO_2016_EK SET ID_ITEM_NOTA = 1617011, SEQUENCIAL_NOTA = 161701, ID_NOTA_FISCAL = 161701, NUMERO = '1701',
-       CHAVE = '50160311222333000181550010000017011161701010', DATA_EMISSAO = '2016-03-18',
-       DATA_SAIDA_ENTRADA = '2016-03-18';
-INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" SELECT * FROM DEMO_2016_EK;
-DROP TABLE DEMO_2016_EK;
 
 -- The natures of the remittance and of the return.
 INSERT OR IGNORE INTO "KORVA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES

@@ -163,8 +163,8 @@ TEST_F(Layout010BlocoK, ThirdPartyProcessingAndStock)
 }
 
 // The demo's blocks E and K of March 2016 (161_2016_marco_ek.sql), over
-// assessment 16003 as March 2018's when the demo has none of its own, computed
-// and closed as the demo does.
+// assessment 16003 as March 2018's with a sale to a consumer of RJ when the
+// demo has none of its own, computed and closed as the demo does.
 TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
 {
     if (db().selectValue(QStringLiteral("SELECT COUNT(*) FROM \"KORVA_FIS.APURACAO_ICMS\" WHERE ID_APURACAO_ICMS = 16003"))
@@ -178,7 +178,13 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
             "UPDATE A16 SET ID_APURACAO_ICMS = 16003, DATA_INICIAL = '2016-03-01', DATA_FINAL = '2016-03-31', "
             "ANO = 2016, DATA_VENCIMENTO_RECOLHER = '2016-04-10', USUARIO_FECHAMENTO = NULL, DATA_FECHAMENTO = NULL, "
             "GERA_BLOCO_K = 1, BLOCO_K_COMPLETO = 0, TIPO_DOC_BLOCO_K = 0; "
-            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM A16; DROP TABLE A16"));
+            "INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM A16; DROP TABLE A16; "
+            // and its sale to a consumer of RJ, the 2023 month's.
+            "CREATE TEMP TABLE S16 AS SELECT * FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ID_NOTA_FISCAL = 40103; "
+            "UPDATE S16 SET ID_ITEM_NOTA = 1605031, SEQUENCIAL_NOTA = 160503, ID_NOTA_FISCAL = 160503, NUMERO = '503', "
+            "CHAVE = '50160311222333000181550010000005031160503019', DATA_EMISSAO = '2016-03-18', "
+            "DATA_SAIDA_ENTRADA = '2016-03-18'; "
+            "INSERT INTO \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SELECT * FROM S16; DROP TABLE S16"));
         demo::apuraEFecha(db(), 16003, QDateTime(QDate(2016, 4, 4), QTime(9, 0)),
                           QDateTime(QDate(2016, 4, 6), QTime(16, 0)));
     }
@@ -194,9 +200,14 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
     EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());
     // Block 0's collection took K200's sausage, nothing of K250 and K255:
     // the pork of K255 is declared by its remittance note.
-    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER) FROM KORVA.CLAUSULA_IN "
-                                              "WHERE CHAVE IN (6, 10)")).toString(),
-              QStringLiteral("LIN022"));
+    const auto coletado = [this](const char* item) {
+        return db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE IN (6, 10) "
+                                               "AND CARACTER = :ITEM"),
+                                {{QStringLiteral("ITEM"), QString::fromLatin1(item)}})
+                   .toInt();
+    };
+    EXPECT_EQ(coletado("LIN022"), 1);
+    EXPECT_EQ(coletado("SUI016"), 0);
     // E110's self-check finds no difference, and every field fits.
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20")).toInt(), 0);
     EXPECT_EQ(problemas, 0);
