@@ -1,5 +1,6 @@
 #include "Layout010.h"
 
+#include "BlocosEK010.h"
 #include "Layout011.h"
 
 #include <efd/layout014_017/Layout015.h>
@@ -23,8 +24,8 @@ LayoutDef layout010()
     l.editor.baseDateAlwaysPeriodEnd = true;
     l.editor.baseDateExit = false;
 
-    // Table 010: 0200 without CEST, C113 without the document's key (and the
-    // registers not written shorter too).
+    // Table 010: 0200 without CEST, C113 without the document's key, E310 of
+    // 2016 (and the registers not written shorter too).
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos010.txt")));
 
     // No C116 nor C197 written (table 010 lists them), so no check of the
@@ -36,6 +37,7 @@ LayoutDef layout010()
     l.checks.removeIf([](const RunCheck& c) { return c.query == QLatin1String("Q_ValidaRegistroC197"); });
     l.keysCleared.removeAll(int(ChaveDifal));
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaDifal"));
+    blocosEK010(l);
     return l;
 }
 

@@ -67,8 +67,11 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
             coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM")), texto(row, QStringLiteral("TIPO_MATERIAL")),
                        valor(row, QStringLiteral("CODIGO_MATERIAL")),
                        texto(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
-            // The substituted input is a product that 0200 declares too.
-            coletaItem(ctx, texto(row, QStringLiteral("COD_INS_SUBST")), QString(), QVariant(), QString());
+            // The substituted input is a product that 0200 declares too, or
+            // the material the query names (CODIGO_MATERIAL_SUBST).
+            const QVariant substituto = valor(row, QStringLiteral("CODIGO_MATERIAL_SUBST"));
+            coletaItem(ctx, texto(row, QStringLiteral("COD_INS_SUBST")),
+                       substituto.isNull() ? QString() : QStringLiteral("M"), substituto, QString());
             return false;
         };
     return [reg, campo](kdb::Query& row, RunContext& ctx) {
@@ -353,8 +356,23 @@ void adicionaBlocoK(BlockDef& k)
 
 void coletaBlocoK(RunContext& ctx)
 {
-    // Only the registers the layout writes are collected.
-    auto coleta = [&ctx](QList<RegisterDef> familia) { coletar(doLeiaute(std::move(familia), ctx), ctx); };
+    coletaBlocoKSem(ctx, {});
+}
+
+void coletaBlocoKSem(RunContext& ctx, const QStringList& sem)
+{
+    // Only the registers the layout writes are collected, less those left out.
+    auto coleta = [&ctx, &sem](QList<RegisterDef> familia) {
+        familia = doLeiaute(std::move(familia), ctx);
+        QStringList fora = sem;
+        familia.removeIf([&fora](const RegisterDef& r) {
+            if (!fora.contains(r.code) && !fora.contains(r.parent))
+                return false;
+            fora << r.code;
+            return true;
+        });
+        coletar(std::move(familia), ctx);
+    };
     ctx.state<ControleK>().leiaute = ctx.state<Controle0000>().indTpLeiaute;
     coleta(familiaK200(true));
     if (!comProducao(ctx))

@@ -24,6 +24,7 @@
 #include <efd/frame/RunContext.h>
 
 #include <QString>
+#include <QStringList>
 
 namespace efd {
 
@@ -44,5 +45,8 @@ bool blocoKTemConteudo(RunContext& ctx);
 // the K292 queries that read it are collected. Only the registers the layout
 // has are collected (a layout without K290 or K300 reads none of their queries).
 void coletaBlocoK(RunContext& ctx);
+// The same without the registers named in `sem` and every member below them
+// (a layout whose lines of those registers declare nothing of their own).
+void coletaBlocoKSem(RunContext& ctx, const QStringList& sem);
 
 } // namespace efd

@@ -16,7 +16,10 @@ CREATE TABLE IF NOT EXISTS "KORVA_PCP.GRUPO" (
   ID_GRUPO             NUMBER PRIMARY KEY NOT NULL,
   ID_FAMILIA           NUMBER,
   DESCRICAO            TEXT,
-  APURACAO_RENDIMENTO  TEXT      -- 'P' (Null as 'P'): yield by produced weight
+  APURACAO_RENDIMENTO  TEXT,     -- 'P' (Null as 'P'): yield by produced weight
+  -- The group's yield in percent: the composite one, else (0 or Null) the standard one.
+  RENDIMENTO_PADRAO    REAL,
+  RENDIMENTO_COMPOSTO  REAL
 );
 
 -- MOVIMENTACAO_PRODUCAO 'M': the product is moved by the product ledger, not by lots.
@@ -113,6 +116,14 @@ CREATE TABLE IF NOT EXISTS "KORVA_PCP.TABELA_PCP_RET_BENEFICIAMENTO" (
   SEQUENCIAL_NOTA_ENTRADA  NUMBER NOT NULL,
   TIPO_RETORNO             TEXT,
   PRIMARY KEY (ID_TABELA_PCP, SEQUENCIAL_NOTA_ENTRADA)
+);
+
+-- Exit notes that send a table's materials to third parties for processing;
+-- looked up by the table.
+CREATE TABLE IF NOT EXISTS "KORVA_PCP.TABELA_PCP_REM_BENEFICIAMENTO" (
+  ID_TABELA_PCP          NUMBER NOT NULL,
+  SEQUENCIAL_NOTA_SAIDA  NUMBER NOT NULL,   -- KORVA_MAT.NOTA_SAIDA, the exit view's SEQUENCIAL_NOTA
+  PRIMARY KEY (ID_TABELA_PCP, SEQUENCIAL_NOTA_SAIDA)
 );
 
 CREATE TABLE IF NOT EXISTS "KORVA_PCP.TRANSFORMACAO_PRODUTO" (

@@ -60,7 +60,7 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
         EXPECT_EQ(QString::fromStdString(std::string(k->anoMes)), data.mid(6, 2) + data.mid(2, 2)) << l.toStdString();
         ++chaves;
     }
-    EXPECT_EQ(chaves, 5);
+    EXPECT_EQ(chaves, 7); // and the pork sent to the smokehouse and the sausage it returned
     const QString g130 = comInicio("|G130|").value(0);
     EXPECT_TRUE(statereg::ChaveAcessoValida(campos(g130).value(6).toStdString())) << g130.toStdString();
 

@@ -40,6 +40,8 @@ TEST_F(Layout010Arquivo, IsThe011FileWithoutWhatTable010Lacks)
             campos.removeAt(campos.size() - 2);
         else if (r == u"C990")
             campos[2] = QString::number(campos[2].toInt() - 2);
+        else if (r == u"E310") // the zero line of 2016's 14 fields
+            campos = campos.mid(0, 3) + QStringList(12, QStringLiteral("0,00")) + QStringList{QString()};
         esperado << campos.join(u'|');
     }
     QStringList semBloco9;

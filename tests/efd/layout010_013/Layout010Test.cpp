@@ -107,6 +107,15 @@ TEST(Layout010, FieldTableOfTheGuide2016)
         }
         nomes << r;
     }
+    // E310 of 2016: the state's DIFAL and FCP in one line.
+    QStringList e310;
+    for (const efd::FieldDef& f : l010.fields.at(QStringLiteral("E310")).fields)
+        e310 << f.name;
+    EXPECT_EQ(e310.join(u' ').toStdString(),
+              "REG IND_MOV_DIFAL VL_SLD_CRED_ANT_DIFAL VL_TOT_DEBITOS_DIFAL VL_OUT_DEB_DIFAL VL_TOT_DEB_FCP "
+              "VL_TOT_CREDITOS_DIFAL VL_TOT_CRED_FCP VL_OUT_CRED_DIFAL VL_SLD_DEV_ANT_DIFAL VL_DEDUCOES_DIFAL VL_RECOL "
+              "VL_SLD_CRED_TRANSPORTAR DEB_ESP_DIFAL");
+    nomes << QStringLiteral("E310");
     for (const QString& r : l010.fields.codes())
         if (!nomes.contains(r))
             EXPECT_EQ(l010.fields.at(r).size(), l011.fields.at(r).size()) << r.toStdString();

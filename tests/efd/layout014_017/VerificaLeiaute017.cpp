@@ -18,7 +18,7 @@ struct Referencia {
 
 constexpr Referencia kReferencias[] = {
     {"COD_PART", "0150", "COD_PART"}, {"COD_PART_IP", "0150", "COD_PART"}, {"COD_PART_IT", "0150", "COD_PART"},
-    {"COD_ITEM", "0200", "COD_ITEM"}, {"UNID", "0190", "UNID"},            {"UNID_INV", "0190", "UNID"},
+    {"COD_ITEM", "0200", "COD_ITEM"}, {"COD_INS_SUBST", "0200", "COD_ITEM"}, {"UNID", "0190", "UNID"},            {"UNID_INV", "0190", "UNID"},
     {"UNID_CONV", "0190", "UNID"},    {"COD_NAT", "0400", "COD_NAT"},      {"COD_INF", "0450", "COD_INF"},
     {"COD_OBS", "0460", "COD_OBS"},   {"COD_CTA", "0500", "COD_CTA"},
 };
@@ -115,6 +115,20 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
                 obrigacoes += valor(e250, "VL_OR");
             confere(reg, "VL_ICMS_RECOL_ST + DEB_ESP_ST", obrigacoes,
                     valor(l, "VL_ICMS_RECOL_ST") + valor(l, "DEB_ESP_ST"));
+        } else if (reg == QLatin1String("E310") && l.contains(QStringLiteral("VL_RECOL"))) {
+            // The table of 2016 (14 fields): the DIFAL and the FCP of the state together.
+            const double saldo = valor(l, "VL_TOT_DEBITOS_DIFAL") + valor(l, "VL_OUT_DEB_DIFAL")
+                + valor(l, "VL_TOT_DEB_FCP")
+                - (valor(l, "VL_SLD_CRED_ANT_DIFAL") + valor(l, "VL_TOT_CREDITOS_DIFAL") + valor(l, "VL_OUT_CRED_DIFAL")
+                   + valor(l, "VL_TOT_CRED_FCP"));
+            confere(reg, "VL_SLD_DEV_ANT_DIFAL", valor(l, "VL_SLD_DEV_ANT_DIFAL"), std::max(saldo, 0.0));
+            confere(reg, "VL_SLD_CRED_TRANSPORTAR", valor(l, "VL_SLD_CRED_TRANSPORTAR"), std::max(-saldo, 0.0));
+            confere(reg, "VL_RECOL", valor(l, "VL_RECOL"),
+                    std::max(valor(l, "VL_SLD_DEV_ANT_DIFAL") - valor(l, "VL_DEDUCOES_DIFAL"), 0.0));
+            double obrigacoes = 0;
+            for (const Linha& e316 : filhos("E316", {QStringLiteral("E300"), QStringLiteral("E500")}))
+                obrigacoes += valor(e316, "VL_OR");
+            confere(reg, "VL_RECOL + DEB_ESP_DIFAL", obrigacoes, valor(l, "VL_RECOL") + valor(l, "DEB_ESP_DIFAL"));
         } else if (reg == QLatin1String("E310")) {
             // The DIFAL and the FCP, each its debits less its credits.
             struct Apuracao {

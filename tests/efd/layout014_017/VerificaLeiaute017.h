@@ -5,7 +5,7 @@
 // registers of one line per parent; each block's opener first and its closer
 // count; block 9's count of every register and the file's total; and every
 // code a line refers to declared in block 0, by field name: COD_PART,
-// COD_PART_IP and COD_PART_IT in 0150, COD_ITEM in 0200, UNID, UNID_INV and
+// COD_PART_IP and COD_PART_IT in 0150, COD_ITEM and COD_INS_SUBST in 0200, UNID, UNID_INV and
 // UNID_CONV in 0190, COD_NAT in 0400, COD_INF in 0450, COD_OBS in 0460,
 // COD_CTA in 0500. Returns one text per fault (empty: the file passes).
 //
@@ -14,7 +14,8 @@
 // length, a date 8 digits, any other its maximum) and the sums of the
 // assessment registers: E110 (VL_SLD_APURADO, VL_ICMS_RECOLHER,
 // VL_SLD_CREDOR_TRANSPORTAR, the E111 totals by adjustment code, E116 against
-// VL_ICMS_RECOLHER + DEB_ESP), E210 (against E250), E310 (against E316) and
+// VL_ICMS_RECOLHER + DEB_ESP), E210 (against E250), E310 (against E316; the 14 fields of 2016 or the 22
+// of 2017) and
 // E520.
 #include <efd/frame/FieldTable.h>
 
