@@ -620,7 +620,8 @@ void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const Li
         const int numero = line.reg().indexOf(QLatin1StringView("NUM_DOC"));
         if (serie >= 0 && !sameNumber(line.field(serie), k.serie))
             differs("outra série");
-        else if (serie >= 0 && seriesOfThree(line.reg().code, model.empty() ? k.modelo : model) && line.field(serie) != k.serie)
+        else if (serie >= 0 && seriesOfThree(line.reg().code, model.empty() ? k.modelo : model)
+                 && line.field(serie) != k.serie)
             problem(line.reg().fields[serie], QStringLiteral("série sem as três posições da chave de acesso"),
                     qs(line.field(serie)));
         if (numero >= 0 && !sameNumber(line.field(numero), k.numero))
