@@ -1,10 +1,10 @@
-// efd-export-bench --lines N --out FILE [--layout 016|017] [--db FILE] [--history M] [--profile] [--plans]
+// efd-export-bench --lines N --out FILE [--layout 010..017] [--db FILE] [--history M] [--profile] [--plans]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
 // that exists already is reused as an earlier run left it, without
 // generating) with the demo company group and a synthetic April of N item
 // lines (SyntheticPeriod) in the year of the layout (2023 for "017", the
-// default; 2022 for "016"), then, on a fresh connection, times a bare scan
+// default; 2022 for "016" ... 2016 for "010"), then, on a fresh connection, times a bare scan
 // (one SELECT streaming every item row of the period from both invoice views)
 // and the EFD ICMS/IPI export of that layout of that month, headless, written to
 // --out (the file is kept), in three rounds of both (the best time of each).
@@ -51,7 +51,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 016|017] [--db ARQUIVO] "
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 010..017] [--db ARQUIVO] "
                            "[--history M] [--profile] [--plans]\n";
     return 2;
 }
@@ -183,14 +183,13 @@ qint64 fileLines(const QString& path)
 }
 
 // The year of the synthetic month of a layout: its COD_VER is the one in
-// force then. 0: a layout the benchmark does not run.
+// force then ("010" 2016 ... "017" 2023, each year's with a closed demo
+// month). 0: a layout the benchmark does not run.
 int layoutYear(const QString& codVer)
 {
-    if (codVer == QLatin1String("016"))
-        return 2022;
-    if (codVer == QLatin1String("017"))
-        return 2023;
-    return 0;
+    bool ok = false;
+    const int n = codVer.toInt(&ok);
+    return ok && codVer.size() == 3 && n >= 10 && n <= 17 ? 2006 + n : 0;
 }
 
 // EXPLAIN QUERY PLAN of every query of the layout, each component as the
@@ -208,15 +207,10 @@ void printPlans(kdb::Connection& db, const efd::LayoutDef& layout, QTextStream& 
         }
     }
     components.sort();
-    QStringList files;
-    for (const QString& c : components)
-        files << layout.queryPath(c);
-    for (const QString& path : files) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray sql = "EXPLAIN QUERY PLAN " + db.rewrite(QString::fromUtf8(f.readAll())).toUtf8();
-        out << "== " << QFileInfo(path).completeBaseName() << "\n";
+    for (const QString& c : components) {
+        // An older layout's file may be a patch: the plan is the resolved text's.
+        const QByteArray sql = "EXPLAIN QUERY PLAN " + db.rewrite(layout.querySql(c)).toUtf8();
+        out << "== " << c << "\n";
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
             out << "   (" << QString::fromUtf8(sqlite3_errmsg(db.handle())) << ")\n";

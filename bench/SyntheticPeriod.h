@@ -1,6 +1,6 @@
 #pragma once
 // A synthetic month of invoices for the demo company group (companies 1 and
-// 2, one CNPJ): April of a year (2023, or 2022 for layout "016") with a
+// 2, one CNPJ): April of a year (2023, or the year of an older layout) with a
 // closed assessment of company 1 copied from the demo's closed month of that
 // year (its fiscal-year configuration is the demo's), a few
 // hundred materials and products with their units, a pool of participants,
@@ -23,7 +23,7 @@ public:
         qint64 lines = 10000;      // item lines of the group in the period
         int historyMonths = 0;     // earlier months of the group with as many lines each
         quint64 seed = 20230401;
-        int year = 2023;           // the demo has a closed month and a fiscal-year configuration of 2022 and 2023
+        int year = 2023;           // the demo has a closed month and a fiscal-year configuration of each year from 2018
     };
 
     SyntheticPeriod(sqlite3* db, Options options);

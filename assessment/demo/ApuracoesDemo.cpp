@@ -128,9 +128,10 @@ void criaDemo(sqlite3* db)
     erp::fillDemo(db);
     kdb::Connection c;
     c.adopt(db);
-    // March 2018, 2019, 2020, 2021 and 2022, whose EFD files are written in
-    // layouts "012", "013", "014", "015" and "016" (each closed after the
-    // months before it).
+    // March 2017, 2018, 2019, 2020, 2021 and 2022, whose EFD files are written
+    // in layouts "011", "012", "013", "014", "015" and "016" (each closed after
+    // the months before it).
+    apuraEFecha(c, 17003, quando(2017, 4, 4, 9, 10), quando(2017, 4, 6, 16, 35));
     apuraEFecha(c, 18003, quando(2018, 4, 3, 9, 15), quando(2018, 4, 6, 16, 40));
     apuraEFecha(c, 19003, quando(2019, 4, 4, 9, 5), quando(2019, 4, 8, 16, 50));
     apuraEFecha(c, 20003, quando(2020, 4, 6, 9, 0), quando(2020, 4, 8, 17, 15));

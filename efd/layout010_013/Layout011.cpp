@@ -2,6 +2,8 @@
 
 #include "Layout012.h"
 
+#include <efd/layout014_017/Layout017.h>
+
 namespace efd {
 
 QString pastaSql011()
@@ -18,6 +20,12 @@ LayoutDef layout011()
     // Table 011: D100 and K220 shorter, no E531 (never written).
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos011.txt")));
     l.fields.remove(QStringLiteral("E531"));
+
+    // D100 writes no municipality: a document of a company without a city is
+    // written (sql011/Q_RegistroD100), so none is collected or reported.
+    l.find(QStringLiteral("D100"))->when = nullptr;
+    l.keysCleared.removeAll(int(ChaveDocumentoSemCidade));
+    l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaSemCidade"));
     return l;
 }
 

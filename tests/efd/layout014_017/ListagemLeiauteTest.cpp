@@ -3,6 +3,7 @@
 // resolve to. With
 // KORVA_REGENERA_LISTAGEM=1 the test rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
@@ -26,7 +27,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
     } leiautes[] = { { "017", efd::layout017, "layout014_017" }, { "016", efd::layout016, "layout014_017" },
                      { "015", efd::layout015, "layout014_017" }, { "014", efd::layout014, "layout014_017" },
                      { "013", efd::layout013, "layout010_013" },
-                     { "012", efd::layout012, "layout010_013" } };
+                     { "012", efd::layout012, "layout010_013" },
+                     { "011", efd::layout011, "layout010_013" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const QString texto = efd::listagemLeiaute(l.leiaute());
