@@ -78,6 +78,17 @@ bool sameNumber(std::string_view a, std::string_view b)
     return a == b;
 }
 
+// The published layout writes the series of an NF-e or NFC-e in C100, and of
+// a CT-e or CT-e OS in D100, with three positions, as the access key holds it.
+bool seriesOfThree(const QString& reg, std::string_view model)
+{
+    if (reg == QLatin1String("C100"))
+        return model == "55" || model == "65";
+    if (reg == QLatin1String("D100"))
+        return model == "57" || model == "67";
+    return false;
+}
+
 // ddmmyyyy as yyyymmdd; empty when it is no date.
 std::string sortable(std::string_view ddmmyyyy)
 {
@@ -585,7 +596,8 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
 }
 
 // A valid key against its own line: model, series and number (a CF-e: the
-// SAT's serial number and the coupon's number), the issuer (the declarant
+// SAT's serial number and the coupon's number; the series of C100's NF-e and
+// D100's CT-e as the key's three digits), the issuer (the declarant
 // when the line says own issue, else its participant) and the issuer's state.
 void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const LineView& line)
 {
@@ -608,6 +620,10 @@ void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const Li
         const int numero = line.reg().indexOf(QLatin1StringView("NUM_DOC"));
         if (serie >= 0 && !sameNumber(line.field(serie), k.serie))
             differs("outra série");
+        else if (serie >= 0 && seriesOfThree(line.reg().code, model.empty() ? k.modelo : model)
+                 && line.field(serie) != k.serie)
+            problem(line.reg().fields[serie], QStringLiteral("série sem as três posições da chave de acesso"),
+                    qs(line.field(serie)));
         if (numero >= 0 && !sameNumber(line.field(numero), k.numero))
             differs("outro número");
     }

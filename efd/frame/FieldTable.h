@@ -12,9 +12,10 @@
 // say what the value is, and the writer checks it as the line is written:
 //   cnpj, cpf      check digits; cnpj-cpf: either, by its length
 //   chave          an access key: 44 digits, its check digit, and the model,
-//                  series and number of the line's document, and its issuer
-//                  and state when the line tells who issued it (IND_EMIT,
-//                  or no COD_PART: an own document)
+//                  series and number of the line's document (C100 and D100:
+//                  an electronic document's series as the key's 3 digits),
+//                  its issuer and state when the line tells who issued it
+//                  (IND_EMIT, or no COD_PART: an own document)
 //   chave-ref      an access key of another document: its check digit only
 //   periodo        a date inside the run's period; fim: not after its end
 //   cfop           a CFOP whose first digit agrees with IND_OPER (entry 1 to

@@ -1,7 +1,10 @@
 -- C100: one line per document of EFD_NOTA_C100 (see Q_IncluirNotasC100), in
 -- its order. A cancelled document ('02', '03') keeps its identification and
 -- access key only; an NFC-e (model 65) has no participant, ST, IPI, PIS or
--- COFINS. VL_DOC is the document total, or the sum of VALOR_CONTABIL of all
+-- COFINS. SER of an NF-e or NFC-e has three positions, as its access key
+-- holds it: a numeric series left-padded with zeros ("1" -> "001"), "000"
+-- when there is none; a series with other characters, as of any other model,
+-- is its first 3 characters. VL_DOC is the document total, or the sum of VALOR_CONTABIL of all
 -- its rows when it is desonerated; the amounts are truncated to the cent, the
 -- dates ISO.
 -- Control columns after the fields: POSICAO (the key the merged children
@@ -17,7 +20,11 @@ SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
             WHEN EN.ID_ENTIDADE IS NOT NULL THEN CAST(C.ID_ENTIDADE AS INTEGER) END COD_PART,
        C.COD_MOD COD_MOD,
        C.COD_SIT COD_SIT,
-       substr(replace(KORVA.RETIRA_ESPACOS(C.SERIE), ' ', ''), 1, 3) SER,
+       CASE WHEN C.COD_MOD IN ('55', '65')
+            THEN (SELECT CASE WHEN S.SER NOT GLOB '*[^0-9]*' AND length(ltrim(S.SER, '0')) <= 3
+                              THEN substr('000' || ltrim(S.SER, '0'), -3) ELSE substr(S.SER, 1, 3) END
+                    FROM (SELECT IFNULL(replace(KORVA.RETIRA_ESPACOS(C.SERIE), ' ', ''), '') SER) S)
+            ELSE substr(replace(KORVA.RETIRA_ESPACOS(C.SERIE), ' ', ''), 1, 3) END SER,
        substr(trim(C.NUMERO), 1, 9) NUM_DOC,
        CASE WHEN C.COD_MOD IN ('55', '65') AND (:DATA_INICIAL >= '2012-04-01' OR C.EMITENTE = 0)
             THEN /*BEGIN CHAVE*/C.CHAVE/*END CHAVE*/ END CHV_NFE,

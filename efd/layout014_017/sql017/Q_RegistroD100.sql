@@ -5,8 +5,10 @@
 -- exit); the documents left out for that are listed by Q_RegistroD100SemCidade.
 -- A cancelled document (COD_SIT '02', '03') keeps its identification and
 -- CHV_CTE only. The fields of D100 (series and number cut to their first 3
--- and 9 characters, amounts truncated to cents; COD_PART only for a
--- registered entity, the one 0150 lists), then the control columns
+-- and 9 characters, but the series of a CT-e or CT-e OS with three positions
+-- as C100 writes an NF-e's, "000" when there is none; amounts truncated to
+-- cents; COD_PART only for a registered entity, the one 0150 lists), then
+-- the control columns
 -- ID_NOTA_FISCAL (binds the children), SEQUENCIAL_NOTA and ORIGEM ('S' exit,
 -- 'E' entry).
 WITH DOCS AS (
@@ -83,7 +85,11 @@ SELECT L.IND_OPER IND_OPER,
        CASE WHEN NOT L.CANCELADO THEN CAST(CAST(L.PARTICIPANTE AS INTEGER) AS TEXT) END COD_PART,
        trim(L.MODELO) COD_MOD,
        IFNULL(L.COD_SIT, '00') COD_SIT,
-       substr(trim(L.SERIE), 1, 3) SER,
+       CASE WHEN trim(L.MODELO) IN ('57', '67')
+            THEN (SELECT CASE WHEN S.SER NOT GLOB '*[^0-9]*' AND length(ltrim(S.SER, '0')) <= 3
+                              THEN substr('000' || ltrim(S.SER, '0'), -3) ELSE substr(S.SER, 1, 3) END
+                    FROM (SELECT IFNULL(trim(L.SERIE), '') SER) S)
+            ELSE substr(trim(L.SERIE), 1, 3) END SER,
        NULL SUB,
        substr(trim(L.NUMERO), 1, 9) NUM_DOC,
        CASE WHEN /*BEGIN CHAVE_ESCRITA*/IFNULL(L.MODELO, ' ') IN ('55', '57', '67')/*END CHAVE_ESCRITA*/ THEN L.CHAVE_CTE END CHV_CTE,

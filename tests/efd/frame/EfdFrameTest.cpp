@@ -310,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
 
 // The lines a field's check reads besides its own: an access key against
-// its document's model, series and number and against the issuer the file
+// its document's model, series (C100's and D100's in three positions) and
+// number and against the issuer the file
 // declares (0000 for an own document, the 0150 of its participant), a CFOP
 // against the IND_OPER of the document it stands under.
 TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
@@ -335,9 +336,23 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
           SER C 3 - OC
           NUM_DOC N 9 - O
           CHV_NFE N 44* - OC chave
+        REG C113 4 N
+          REG C 4 - O
+          COD_MOD C 2* - O
+          SER C 4 - OC
+          NUM_DOC N 9 - O
+          CHV_DOCe N 44* - OC chave
         REG C190 3 N
           REG C 4 - O
           CFOP N 4* - O cfop
+        REG D100 2 N
+          REG C 4 - O
+          IND_EMIT C 1* - O
+          COD_PART C 60 - OC
+          COD_MOD C 2* - O
+          SER C 4 - OC
+          NUM_DOC N 9 - O
+          CHV_CTE N 44* - OC chave
         REG E100 2 N
           REG C 4 - O
         REG E110 3 N
@@ -368,20 +383,39 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
     linha("0150", QStringLiteral("'9101' COD_PART, '33444555000181' CNPJ, NULL CPF, '3550308' COD_MUN"));
     linha("0150", QStringLiteral("'9102' COD_PART, NULL CNPJ, '52998224725' CPF, NULL COD_MUN"));
     // Right: an own exit of a branch (its CNPJ root), a supplier's, a person's.
-    c100("1", "0", "9101", "55", "1", "10", chave("MS", "11222333000262", 55, 1, 10));
+    c100("1", "0", "9101", "55", "001", "10", chave("MS", "11222333000262", 55, 1, 10));
     linha("C190", QStringLiteral("'5101' CFOP"), QStringLiteral("10"));
     c100("0", "1", "9101", "55", "001", "20", chave("SP", "33444555000181", 55, 1, 20));
+    // A referenced document's series needs no three positions.
+    linha("C113", QStringLiteral("'55' COD_MOD, '1' SER, '21' NUM_DOC, '%1' CHV_DOCe")
+                      .arg(chave("MS", "11222333000181", 55, 1, 21)),
+          QStringLiteral("20"));
     linha("C190", QStringLiteral("'2101' CFOP"), QStringLiteral("20"));
-    c100("0", "1", "9102", "55", "", "30", chave("MT", "00052998224725", 55, 0, 30));
+    c100("0", "1", "9102", "55", "000", "30", chave("MT", "00052998224725", 55, 0, 30));
     // Wrong: model, series, number; an own document with the supplier's key;
     // a supplier's from another state; CFOPs of the other direction.
-    c100("1", "0", "9101", "55", "1", "40", chave("MS", "11222333000181", 65, 1, 40));
-    c100("1", "0", "9101", "55", "2", "50", chave("MS", "11222333000181", 55, 1, 50));
-    c100("1", "0", "9101", "55", "1", "60", chave("MS", "11222333000181", 55, 1, 61));
+    c100("1", "0", "9101", "55", "001", "40", chave("MS", "11222333000181", 65, 1, 40));
+    c100("1", "0", "9101", "55", "002", "50", chave("MS", "11222333000181", 55, 1, 50));
+    c100("1", "0", "9101", "55", "001", "60", chave("MS", "11222333000181", 55, 1, 61));
     linha("C190", QStringLiteral("'1101' CFOP"), QStringLiteral("60"));
-    c100("0", "0", "9101", "55", "1", "70", chave("SP", "33444555000181", 55, 1, 70));
-    c100("0", "1", "9101", "55", "1", "80", chave("RJ", "33444555000181", 55, 1, 80));
+    c100("0", "0", "9101", "55", "001", "70", chave("SP", "33444555000181", 55, 1, 70));
+    c100("0", "1", "9101", "55", "001", "80", chave("RJ", "33444555000181", 55, 1, 80));
     linha("C190", QStringLiteral("'6101' CFOP"), QStringLiteral("80"));
+    // The series of an NF-e, NFC-e, CT-e or CT-e OS: the key's three digits,
+    // "000" when it has none; the same number in fewer positions is wrong.
+    c100("1", "0", "9101", "55", "1", "90", chave("MS", "11222333000181", 55, 1, 90));
+    c100("1", "0", "9101", "65", "", "91", chave("MS", "11222333000181", 65, 0, 91));
+    auto d100 = [&](const char* mod, const char* ser, const char* num, int serie) {
+        linha("D100",
+              QStringLiteral("'0' IND_EMIT, NULL COD_PART, '%1' COD_MOD, '%2' SER, '%3' NUM_DOC, '%4' CHV_CTE")
+                  .arg(QLatin1String(mod), QLatin1String(ser), QLatin1String(num))
+                  .arg(chave("MS", "11222333000181", QByteArray(mod).toInt(), serie, QByteArray(num).toLongLong())),
+              QString::fromLatin1(num));
+    };
+    d100("57", "003", "92", 3);
+    d100("67", "000", "93", 0);
+    d100("57", "3", "94", 3);
+    d100("67", "0", "95", 0);
     // A CFOP under a line without IND_OPER has no direction to agree with.
     linha("E100", QStringLiteral("NULL X"));
     linha("E110", QStringLiteral("'5101' CFOP"));
@@ -399,6 +433,10 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
                        QStringLiteral("C100 CHV_NFE 70 chave de acesso de outra UF"),
                        QStringLiteral("C100 CHV_NFE 80 chave de acesso de outra UF"),
                        QStringLiteral("C190 CFOP 80 CFOP de saída num documento de entrada"),
+                       QStringLiteral("C100 SER 90 série sem as três posições da chave de acesso"),
+                       QStringLiteral("C100 SER 91 série sem as três posições da chave de acesso"),
+                       QStringLiteral("D100 SER 94 série sem as três posições da chave de acesso"),
+                       QStringLiteral("D100 SER 95 série sem as três posições da chave de acesso"),
                    }))
         << got.join(u'\n').toStdString();
 }

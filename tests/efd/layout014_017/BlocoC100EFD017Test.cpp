@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two CST groups; the DIFAL adjustment (code cut to 10) follows the first
         // observation only, which is the DIFAL text by the observations' order.
         Documento{"EntradaComDifalEDuasObservacoes", "1001",
-                  {QStringLiteral("|C100|0|1|20|55|00|1|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|"
+                  {QStringLiteral("|C100|0|1|20|55|00|001|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|"
                                   "0,00|0,00|650,00|78,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
                    QStringLiteral("|C110|100001|Compra conforme pedido 55|"),
                    QStringLiteral("|C170|1|M2000|Embalagem cartonada|100,12300|KG|600,00|0,00|1|000|2101|2101|650,00|"
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One line for the document although one row is desonerated under a
         // special regime and the other is not; VL_DOC sums VALOR_CONTABIL.
         Documento{"EntradaDesoneradaEmParte", "2002",
-                  {QStringLiteral("|C100|0|1|23|55|00|3|2002|KE2|09012023|10012023|536,00|0|0,00|0,00|500,00|9|0,00|"
+                  {QStringLiteral("|C100|0|1|23|55|00|003|2002|KE2|09012023|10012023|536,00|0|0,00|0,00|500,00|9|0,00|"
                                   "0,00|0,00|200,00|34,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C170|1|M3000|Detergente neutro|3,00000|UN|300,00|0,00|1|090|1101|1101|0,00|0,00|"
                                   "0,00|0,00|0,00|0,00|") + kSemTributos,
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C190|090|1101|0,00|336,00|0,00|0,00|0,00|0,00|36,00|0,00||")}},
         // Two observations; the referenced documents stand under the first one only.
         Documento{"EntradaComReferencias", "3003",
-                  {QStringLiteral("|C100|0|1|20|55|00|1|3003|KE3|11012023|12012023|20,00|0|0,00|0,00|20,00|9|0,00|"
+                  {QStringLiteral("|C100|0|1|20|55|00|001|3003|KE3|11012023|12012023|20,00|0|0,00|0,00|20,00|9|0,00|"
                                   "0,00|0,00|20,00|2,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|100003|Devolução parcial|"),
                    QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C190|100|3101|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
         // The destination state's shares in C101; its FCP gives no C191.
         Documento{"SaidaInterestadualAConsumidor", "5001",
-                  {QStringLiteral("|C100|1|0|22|55|00|1|5001|KX1|16012023|16012023|1000,00|0|0,00|0,00|1000,00|9|0,00|"
+                  {QStringLiteral("|C100|1|0|22|55|00|001|5001|KX1|16012023|16012023|1000,00|0|0,00|0,00|1000,00|9|0,00|"
                                   "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
                    QStringLiteral("|C101|20,00|80,00|0,00|"),
                    kLeite + QStringLiteral("10,00000|UN|1000,00|0,00|1|000|6108|6108|1000,00|12,00|120,00|0,00|0,00|"
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Each C190 group gets one C191 with its own rows' FCP, by its CST; the
         // presumed credit grouped by code and rate, the FUNDERSUL per row.
         Documento{"SaidaComFcpEmDoisGrupos", "5002",
-                  {QStringLiteral("|C100|1|0|21|55|00|1|5002|KX2|17012023|17012023|600,00|0|0,00|0,00|600,00|0|0,00|"
+                  {QStringLiteral("|C100|1|0|21|55|00|001|5002|KX2|17012023|17012023|600,00|0|0,00|0,00|600,00|0|0,00|"
                                   "0,00|0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    kLeite + QStringLiteral("1,00000|UN|100,00|0,00|1|000|5101|5101|100,00|17,00|17,00|0,00|0,00|0,00|") +
                        kSemTributos,
@@ -378,17 +378,17 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C197|MS70000002||101|0,00|0,00|3,00|0,00|")}},
         // Identification and key only; no observation, item or summary.
         Documento{"Cancelada", "5003",
-                  {QStringLiteral("|C100|1|0||55|02|1|5003|KX3|") + QStringLiteral("|").repeated(20)}},
+                  {QStringLiteral("|C100|1|0||55|02|001|5003|KX3|") + QStringLiteral("|").repeated(20)}},
         Documento{"Denegada", "5004", {}},
         Documento{"Inutilizada", "5010", {}},
         // No participant, ST, IPI, PIS or COFINS, freight "9"; no observation or item lines.
         Documento{"NfcE", "6501",
-                  {QStringLiteral("|C100|1|0||65|00|2|6501|KX5|19012023|19012023|50,00|0|0,00|0,00|50,00|9|0,00|0,00|"
+                  {QStringLiteral("|C100|1|0||65|00|002|6501|KX5|19012023|19012023|50,00|0|0,00|0,00|50,00|9|0,00|0,00|"
                                   "0,00|50,00|8,50||||||||"),
                    QStringLiteral("|C190|000|5102|17,00|50,00|50,00|8,50|0,00|0,00|0,00|0,00||")}},
         // Written as model 55, with its key; the CF-e it refers to in C116.
         Documento{"Modelo59ComoModelo55", "5906",
-                  {QStringLiteral("|C100|1|0|21|55|00|1|5906|KX6|20012023|20012023|10,00|0|0,00|0,00|10,00|9|0,00|"
+                  {QStringLiteral("|C100|1|0|21|55|00|001|5906|KX6|20012023|20012023|10,00|0|0,00|0,00|10,00|9|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200006|Cupom referenciado|"),
                    QStringLiteral("|C116|59|900001234||456789|06012023|"),
@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A return: the entry and the exit it gives back, the NFC-e it refers
         // to (the NFC-e point of sale gives no C114).
         Documento{"DevolucaoComReferencias", "5008",
-                  {QStringLiteral("|C100|1|0|20|55|00|1|5008|KX8|24012023|24012023|60,00|2|0,00|0,00|60,00|9|0,00|0,00|"
+                  {QStringLiteral("|C100|1|0|20|55|00|001|5008|KX8|24012023|24012023|60,00|2|0,00|0,00|60,00|9|0,00|0,00|"
                                   "0,00|60,00|7,20|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200008|Devolução de compra|"),
                    QStringLiteral("|C113|0|1|20|55|1||1001|03012023|KE1|"),
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Null amounts as 0, a negative discount as it is, no participant, an
         // item without unit and a "|" in a text: every field in its place.
         Documento{"DadosIncompletos", "5009",
-                  {QStringLiteral("|C100|1|0||55|00|1|5009|KX9|25012023|25012023|0,00||-5,00|0,00|0,00||0,00|0,00|"
+                  {QStringLiteral("|C100|1|0||55|00|001|5009|KX9|25012023|25012023|0,00||-5,00|0,00|0,00||0,00|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200009|Texto   com barra|"),
                    QStringLiteral("|C170|1|M6000|Sem unidade|1,00000||0,00|-5,00|1||5101|5101|0,00|0,00|0,00|0,00|0,00|"
@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DadoFalho{"ParticipanteInexistente",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET ID_ENTIDADE = 999999 WHERE NUMERO = '1001';)",
-                  "|C100|0|1||55|00|1|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|0,00|0,00|"
+                  "|C100|0|1||55|00|001|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|0,00|0,00|"
                   "650,00|78,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|",
                   "|999999|", "C100\tCOD_PART\tparticipante não cadastrado\t1001\t999999"},
         // The return that refers to 1001 names its participant too.
@@ -723,7 +723,7 @@ TEST_F(BlocoC100Test, DocumentColumnsComeFromItsFirstItemRow)
     const QStringList linhas = documento(exporta(), QStringLiteral("1001"));
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_TRUE(linhas.front().startsWith(QStringLiteral("|C100|0|1|"))) << linhas.front().toStdString();
-    EXPECT_TRUE(linhas.front().contains(QStringLiteral("|55|00|1|1001|KE1|03012023|05012023|1100,00|")))
+    EXPECT_TRUE(linhas.front().contains(QStringLiteral("|55|00|001|1001|KE1|03012023|05012023|1100,00|")))
         << linhas.front().toStdString();
 }
 

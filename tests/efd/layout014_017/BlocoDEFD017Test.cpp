@@ -343,7 +343,7 @@ TEST_F(BlocoDEFD017Test, WholeBlockD)
         QStringLiteral("|D162|55|1|4501|15012023|0,00|0,00|0|0,00|0,00|"),
         QStringLiteral("|D190|000|5353|12,00|300,00|300,00|36,00|0,00||"),
         QStringLiteral(
-            "|D100|1|0|22|67|00|1||123|%1|16012023||0||200,00|0,00||200,00|200,00|24,00|0,00|||5002704|"
+            "|D100|1|0|22|67|00|001||123|%1|16012023||0||200,00|0,00||200,00|200,00|24,00|0,00|||5002704|"
             "3550308|")
             .arg(kChave67),
         QStringLiteral("|D190|000|6353|12,00|200,00|200,00|24,00|0,00||"),
@@ -351,17 +351,17 @@ TEST_F(BlocoDEFD017Test, WholeBlockD)
                        "5002704|5002704|"),
         QStringLiteral("|D195|200003|Bilhete de passagem|"),
         QStringLiteral(
-            "|D100|1|0|22|57|00|1||125|%1|18012023||0||400,00|0,00||400,00|400,00|48,00|0,00|||5002704|"
+            "|D100|1|0|22|57|00|001||125|%1|18012023||0||400,00|0,00||400,00|400,00|48,00|0,00|||5002704|"
             "2611606|")
             .arg(kChave57),
         QStringLiteral("|D101|5,00|30,00|0,00|"),
         QStringLiteral("|D190|000|6353|12,00|400,00|400,00|48,00|0,00||"),
         QStringLiteral("|D195|200004|CT-e emitido|"),
         QStringLiteral("|D197|SP90090104||M4000|0,00|0,00|6,12|0,00|"),
-        QStringLiteral("|D100|1|0||57|02|1||126|%1|").arg(kChaveCancelada57) + vazios15,
+        QStringLiteral("|D100|1|0||57|02|001||126|%1|").arg(kChaveCancelada57) + vazios15,
         QStringLiteral("|D100|1|0||55|02|1||127||") + vazios15,
         QStringLiteral(
-            "|D100|0|1|20|57|00|1||3301|%1|08012023|09012023|0||1000,00|0,00|2|1000,00|1000,00|120,00|0,00|"
+            "|D100|0|1|20|57|00|001||3301|%1|08012023|09012023|0||1000,00|0,00|2|1000,00|1000,00|120,00|0,00|"
             "101001|3.1.02|3550308|5002704|")
             .arg(kChaveEntrada),
         QStringLiteral("|D101|8,00|0,00|40,00|"),
@@ -419,15 +419,17 @@ TEST_F(BlocoDEFD017Test, CancelledDocumentKeepsItsIdentification)
     const struct {
         const char* numDoc;
         const char* modelo;
+        const char* serie; // a CT-e's in three positions
         QString chave;
-    } casos[] = { { "126", "57", kChaveCancelada57 }, { "127", "55", QString() } };
+    } casos[] = { { "126", "57", "001", kChaveCancelada57 }, { "127", "55", "1", QString() } };
     const QStringList d = bloco(exporta(), u'D');
     for (const auto& c : casos) {
         const QStringList linhas = documento(d, QString::fromLatin1(c.numDoc));
         ASSERT_EQ(linhas.size(), 1) << c.numDoc;
         EXPECT_EQ(linhas[0].section(u'|', 1, 10),
-            QStringLiteral("D100|1|0||%1|02|1||%2|%3")
-                .arg(QString::fromLatin1(c.modelo), QString::fromLatin1(c.numDoc), c.chave));
+            QStringLiteral("D100|1|0||%1|02|%2||%3|%4")
+                .arg(QString::fromLatin1(c.modelo), QString::fromLatin1(c.serie), QString::fromLatin1(c.numDoc),
+                     c.chave));
         EXPECT_EQ(linhas[0].section(u'|', 11), QString(15, u'|'));
     }
 }

@@ -91,7 +91,7 @@ TEST_F(Demo2020Test, March2020PassesTheChecksOfLayout014)
         if (l.startsWith(QStringLiteral("|C100|")))
             EXPECT_NE(campos(l).value(7), QStringLiteral("651")) << l.toStdString();
     const QStringList grupo = exporta(20003, efd::layout016);
-    EXPECT_TRUE(grupo.filter(QStringLiteral("|C100|1|0|4101|55|00|1|651|")).size() == 1)
+    EXPECT_TRUE(grupo.filter(QStringLiteral("|C100|1|0|4101|55|00|001|651|")).size() == 1)
         << grupo.filter(QStringLiteral("|C100|")).join(u'\n').toStdString();
 }
 

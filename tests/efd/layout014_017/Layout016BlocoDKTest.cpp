@@ -99,13 +99,13 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
         QString em017;
     } casos[] = {
         // Denied: its identification and key in "016", left out in "017".
-        { "3401", QStringLiteral("|D100|0|1||57|04|1||3401|%1||||||||||||||||").arg(kChaveDenegada),
+        { "3401", QStringLiteral("|D100|0|1||57|04|001||3401|%1||||||||||||||||").arg(kChaveDenegada),
             QString() },
         // Voided: the identification without the key, also of a document so recorded.
-        { "3408", QStringLiteral("|D100|1|0||57|05|2||3408") + vazios, QString() },
+        { "3408", QStringLiteral("|D100|1|0||57|05|002||3408") + vazios, QString() },
         // The company's own voided numbers of the period.
-        { "3403", QStringLiteral("|D100|1|0||57|05|2||3403") + vazios, QString() },
-        { "3404", QStringLiteral("|D100|1|0||57|05|2||3404") + vazios, QString() },
+        { "3403", QStringLiteral("|D100|1|0||57|05|002||3403") + vazios, QString() },
+        { "3404", QStringLiteral("|D100|1|0||57|05|002||3404") + vazios, QString() },
         { "3405", QString(), QString() },
         { "3406", QString(), QString() },
     };
@@ -262,9 +262,9 @@ TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
     EXPECT_EQ(problemas, 0);
     const QHash<QString, QString> d100 = porCampo(arquivo, QStringLiteral("D100"), 9);
     EXPECT_EQ(
-        d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|1||1201") + QString(17, u'|'));
+        d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|001||1201") + QString(17, u'|'));
     EXPECT_EQ(
-        d100.value(QStringLiteral("1202")), QStringLiteral("|D100|1|0||57|05|1||1202") + QString(17, u'|'));
+        d100.value(QStringLiteral("1202")), QStringLiteral("|D100|1|0||57|05|001||1202") + QString(17, u'|'));
     const QString cte = d100.value(QStringLiteral("8802"));
     const std::string chave = campo(cte, 10).toStdString();
     ASSERT_TRUE(statereg::ChaveAcessoValida(chave)) << cte.toStdString();

@@ -23,26 +23,26 @@ struct Caso {
 const Caso kCasos[] = {
     {"VoidedNumbers", "",
      {"|C100|1|0||55|05|", "|C100|1|0||65|05|"},
-     {"|C100|1|0||55|05|1|604||||||||||||||||||||||", "|C100|1|0||55|05|1|605||||||||||||||||||||||",
-      "|C100|1|0||65|05|2|2202||||||||||||||||||||||"},
+     {"|C100|1|0||55|05|001|604||||||||||||||||||||||", "|C100|1|0||55|05|001|605||||||||||||||||||||||",
+      "|C100|1|0||65|05|002|2202||||||||||||||||||||||"},
      {}},
     // A denied number of the views keeps its key, as a cancelled one does; a
     // voided one has none; neither has a child line.
     {"DeniedNumberOfTheViews",
      "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET COD_SIT = '04', SITUACAO_NFE = 'G' WHERE ID_NOTA_FISCAL = 220602",
      {"|C100|1|0|4102|", "|C100|1|0||55|04|", "|C170|1|4202|"},
-     {"|C100|1|0||55|04|1|602|50220311222333000181550010000006021220601029|||||||||||||||||||||"},
+     {"|C100|1|0||55|04|001|602|50220311222333000181550010000006021220601029|||||||||||||||||||||"},
      {}},
     {"VoidedNumberOfTheViews",
      "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET COD_SIT = '05' WHERE ID_NOTA_FISCAL = 220602",
-     {"|C100|1|0|4102|", "|C100|1|0||55|05|1|602|", "|C170|1|4202|"},
-     {"|C100|1|0||55|05|1|602||||||||||||||||||||||"},
+     {"|C100|1|0|4102|", "|C100|1|0||55|05|001|602|", "|C170|1|4202|"},
+     {"|C100|1|0||55|05|001|602||||||||||||||||||||||"},
      {}},
     // A number both voided by its request and held by the views as voided: one line.
     {"VoidedNumberInBothSources",
      "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET COD_SIT = '05', NUMERO = '604' WHERE ID_NOTA_FISCAL = 220602",
-     {"|C100|1|0||55|05|1|"},
-     {"|C100|1|0||55|05|1|604||||||||||||||||||||||", "|C100|1|0||55|05|1|605||||||||||||||||||||||"},
+     {"|C100|1|0||55|05|001|"},
+     {"|C100|1|0||55|05|001|604||||||||||||||||||||||", "|C100|1|0||55|05|001|605||||||||||||||||||||||"},
      {}},
     // Documents the entry names among its own are referenced in "017" only.
     {"ReferencedDocumentsOfTheEntryScreen",

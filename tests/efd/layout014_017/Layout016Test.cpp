@@ -291,6 +291,13 @@ TEST_F(Demo2022Test, TheCheckOf016FindsEveryBrokenLine)
          "E210 VL_ICMS_RECOL_ST + DEB_ESP_ST: 90.00", false},
         {"E310 balance", campo("E310", 7, QStringLiteral("10,00")), "E310 VL_SLD_DEV_ANT_DIFAL: 10.00", false},
         {"E520 balance", campo("E520", 7, QStringLiteral("1,00")), "E520 VL_SD_IPI: 1.00", true},
+        {"NF-e series in three positions", campo("C100", 6, QStringLiteral("1")),
+         ": SER \"1\", a chave tem a série 001", true},
+        {"CT-e series in three positions", campo("D100", 6, QStringLiteral("1"), 2),
+         ": SER \"1\", a chave tem a série 001", true},
+        {"series of the key", campo("C100", 6, QStringLiteral("002")), ": SER \"002\", a chave tem a série 001", true},
+        {"number of the key", campo("C100", 7, QStringLiteral("56002")),
+         ": NUM_DOC 56002, a chave tem o número 000056001", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.regra);

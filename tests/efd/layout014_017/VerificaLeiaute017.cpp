@@ -46,6 +46,49 @@ QString largura(const efd::FieldDef& campo, const QString& valor)
     return {};
 }
 
+bool mesmoNumero(QString a, QString b)
+{
+    while (a.startsWith(u'0'))
+        a.remove(0, 1);
+    while (b.startsWith(u'0'))
+        b.remove(0, 1);
+    return a == b;
+}
+
+// A line's access keys (fields of check `chave`) against its document, as
+// the validator compares them: NUM_DOC with the key's number (positions 26
+// to 34) and SER (or SERIE) with its series (23 to 25); in C100 an NF-e's or
+// NFC-e's series and in D100 a CT-e's or CT-e OS's are the key's three digits.
+QStringList chaves(const efd::RegisterFields& def, const QStringList& f, const QString& onde)
+{
+    QStringList erros;
+    static const QHash<QString, QStringList> tresPosicoes = {
+        {QStringLiteral("C100"), {QStringLiteral("55"), QStringLiteral("65")}},
+        {QStringLiteral("D100"), {QStringLiteral("57"), QStringLiteral("67")}},
+    };
+    auto campo = [&](const char* nome) {
+        const int i = def.indexOf(QLatin1StringView(nome));
+        return i > 0 && i < f.size() ? i : -1;
+    };
+    const int numero = campo("NUM_DOC");
+    const int serie = campo("SER") > 0 ? campo("SER") : campo("SERIE");
+    const int modelo = campo("COD_MOD");
+    for (int i = 1; i < def.size() && i < f.size(); ++i) {
+        const QString& chave = f[i];
+        if (def.fields[i].check != efd::FieldDef::Check::AccessKey || chave.size() != 44 || chave.mid(20, 2) == u"59")
+            continue;
+        if (numero > 0 && !mesmoNumero(f[numero], chave.mid(25, 9)))
+            erros << onde + QStringLiteral(": NUM_DOC %1, a chave tem o número %2").arg(f[numero], chave.mid(25, 9));
+        if (serie <= 0)
+            continue;
+        const bool tres = tresPosicoes.value(def.code).contains(modelo > 0 ? f[modelo] : chave.mid(20, 2));
+        if (tres ? f[serie] != chave.mid(22, 3) : !mesmoNumero(f[serie], chave.mid(22, 3)))
+            erros << onde + QStringLiteral(": %1 \"%2\", a chave tem a série %3")
+                                .arg(def.fields[serie].name, f[serie], chave.mid(22, 3));
+    }
+    return erros;
+}
+
 // The lines of a register as name -> value, in file order.
 using Linha = QHash<QString, QString>;
 
@@ -218,6 +261,7 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
         }
         if (f.size() != def->size())
             erros << onde + QStringLiteral(": %1 campos, a tabela tem %2").arg(f.size()).arg(def->size());
+        erros << chaves(*def, f, onde);
         if (completo) {
             Linha campos;
             for (int i = 1; i < def->size() && i < f.size(); ++i) {

@@ -7,7 +7,10 @@
 // code a line refers to declared in block 0, by field name: COD_PART,
 // COD_PART_IP and COD_PART_IT in 0150, COD_ITEM and COD_INS_SUBST in 0200, UNID, UNID_INV and
 // UNID_CONV in 0190, COD_NAT in 0400, COD_INF in 0450, COD_OBS in 0460,
-// COD_CTA in 0500. Returns one text per fault (empty: the file passes).
+// COD_CTA in 0500; every access key (check `chave`) against its line's
+// NUM_DOC and SER or SERIE, the series of C100's NF-e and NFC-e and of D100's
+// CT-e and CT-e OS as the key's three digits. Returns one text per fault
+// (empty: the file passes).
 //
 // verificaLeiaute() checks a file against any layout's field table and, with
 // `completo`, also every field's width (a fixed-length field its exact
