@@ -460,6 +460,9 @@ void TF_ExportacaoEFD312::CheckBox2Click()
     lblValorUnitarioBaseado->setVisible(true);
     DBEdtConta->setEnabled(true);
     corDeEdicao(DBEdtConta, true);
+    // Unticking cleared the edit but kept the account the run writes: show it again.
+    if (DBEdtConta->text().isEmpty() && !vconta_contabil.isNull())
+        buscaContaContabil(vconta_contabil);
     b_conta_contabil->setEnabled(true);
     chkItensInativos->setEnabled(true);
 

@@ -97,6 +97,15 @@ TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
     // The account's code, by which H010 and 0500 name the same account.
     EXPECT_EQ(w->parametros().contaContabil.toInt(), 55);
 
+    // Block H off clears the edit; on again, it shows the account the run
+    // still writes.
+    w->CheckBox2->click();
+    w->CheckBox2->click();
+    EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
+    w->CheckBox2->click();
+    EXPECT_EQ(w->DBEdtConta->text(), QStringLiteral("1150"));
+    EXPECT_EQ(w->parametros().contaContabil.toInt(), 55);
+
     // An unknown account leaves the lookup fields empty.
     auto semConta = janela(dir.file(QStringLiteral("efd.txt")), 77);
     EXPECT_TRUE(semConta->DBEdtConta->text().isEmpty());
