@@ -32,7 +32,7 @@ INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSO
   ENDERECO, NUMERO, BAIRRO, CEP, TELEFONE, E_MAIL, CODIGO_PAIS) VALUES
   (9101, '9101', 'Laticínios Cerrado Ltda', 'J', '33.444.555/0001-81', '110.042.490.114', 'SP',
    'Avenida Paulista', '1500', 'Bela Vista', '01310-100', '1133224455', 'compras@cerrado.com.br', 1),
-  (9102, '9102', 'Distribuidora Pantanal de Alimentos Ltda', 'J', '12.345.678/0001-95', '13123456780', 'MT',
+  (9102, '9102', 'Distribuidora Pantanal de Alimentos Ltda', 'J', '48.261.753/0001-87', '13123456780', 'MT',
    'Avenida Getúlio Vargas', '820', 'Centro', '78005-000', NULL, NULL, 1),
   (9103, '9103', 'José Antônio Pereira', 'F', '111.444.777-35', NULL, 'MS',
    'Rua Marcelino Pires', '45', 'Centro', '79800-010', NULL, NULL, 1),
@@ -120,8 +120,8 @@ INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUE
    6750, 18, 567, NULL, NULL);
 
 INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, CPF_CNPJ_DESTINATARIO, SITUACAO) VALUES
-  (23110001, 1, '12345678000195', 'A'), (23110002, 1, '11144477735', 'A'), (23110003, 1, '55666777000181', 'A'),
-  (23120001, 1, '12345678000195', 'A'), (23120002, 1, '55666777000181', 'A');
+  (23110001, 1, '48261753000187', 'A'), (23110002, 1, '11144477735', 'A'), (23110003, 1, '55666777000181', 'A'),
+  (23120001, 1, '48261753000187', 'A'), (23120002, 1, '55666777000181', 'A');
 -- Payment and freight as the invoices state them: sales on term with the
 -- freight paid by the sender, purchases on term with the freight paid by the
 -- buyer. Each invoice's total is the sum of its lines; the purchases are the
