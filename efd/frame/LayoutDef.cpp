@@ -218,21 +218,28 @@ QString LayoutDef::querySql(const QString& query) const
 {
     if (query.startsWith(u':') || query.startsWith(u'/'))
         return withoutRegionMarkers(loadSql(query));
-    // The text of the first file at or after folder `from`, patches applied.
-    std::function<QString(qsizetype)> resolve = [&](qsizetype from) -> QString {
+    // The text of the first file of `name` at or after folder `from`, its
+    // patch applied to the text below it: the same name in the later
+    // folders, or the base it names as this layout resolves it.
+    std::function<QString(const QString&, qsizetype, int)> resolve
+        = [&](const QString& name, qsizetype from, int depth) -> QString {
+        if (depth > 16)
+            throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2: bases em ciclo.").arg(codVer, query));
         for (qsizetype i = from; i < sqlFolders.size(); ++i) {
-            const QString path = sqlFolders[i] + u'/' + query + QStringLiteral(".sql");
+            const QString path = sqlFolders[i] + u'/' + name + QStringLiteral(".sql");
             if (!QFile::exists(path))
                 continue;
             const QString text = loadSql(path);
             if (!isQueryPatch(text))
                 return text;
-            return applyQueryPatch(resolve(i + 1), text, path);
+            const QString base = queryPatchBase(text);
+            return applyQueryPatch(base.isEmpty() ? resolve(name, i + 1, depth + 1) : resolve(base, 0, depth + 1),
+                                   text, path);
         }
         throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
-                               .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
+                               .arg(codVer, name, sqlFolders.mid(from).join(QStringLiteral(", "))));
     };
-    return withoutRegionMarkers(resolve(0));
+    return withoutRegionMarkers(resolve(query, 0, 0));
 }
 
 } // namespace efd

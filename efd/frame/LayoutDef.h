@@ -146,8 +146,9 @@ struct LayoutDef {
     // The path of a query: a component looked up along sqlFolders; a path as it stands.
     QString queryPath(const QString& query) const;
     // The text of a query: the first file along sqlFolders, with a patch file
-    // (QueryPatch.h) applied to the text the later folders resolve to; a path
-    // read as it stands. Without region markers. Throws when none is found.
+    // (QueryPatch.h) applied to the text the later folders resolve to, or to
+    // the base query it names as this layout resolves it; a path read as it
+    // stands. Without region markers. Throws when none is found.
     QString querySql(const QString& query) const;
 };
 

@@ -16,6 +16,13 @@ const QRegularExpression& replaceMarker()
 
 const QString kEnd = QStringLiteral("/*END*/");
 
+const QRegularExpression& baseMarker()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*/\*BASE ([A-Za-z0-9_]+)\*/\s*$)"),
+                                       QRegularExpression::MultilineOption);
+    return re;
+}
+
 QString beginOf(const QString& name)
 {
     return QStringLiteral("/*BEGIN %1*/").arg(name);
@@ -31,12 +38,13 @@ QString endOf(const QString& name)
     throw kdb::DbError(QStringLiteral("Consulta %1: %2").arg(where, what));
 }
 
-// Only blank lines and "--" comments may stand between a patch's blocks.
+// Only blank lines, "--" comments and the base line may stand between a
+// patch's blocks.
 void checkOutside(const QString& text, const QString& where)
 {
     for (const QString& line : text.split(u'\n')) {
         const QString t = line.trimmed();
-        if (!t.isEmpty() && !t.startsWith(QStringLiteral("--")))
+        if (!t.isEmpty() && !t.startsWith(QStringLiteral("--")) && !baseMarker().match(t).hasMatch())
             fail(where, QStringLiteral("texto fora de um bloco REPLACE: \"%1\".").arg(t));
     }
 }
@@ -68,6 +76,11 @@ bool replaceRegions(QString& sql, const QString& name, const QString& text, cons
 bool isQueryPatch(const QString& text)
 {
     return replaceMarker().match(text).hasMatch();
+}
+
+QString queryPatchBase(const QString& patch)
+{
+    return baseMarker().match(patch).captured(1);
 }
 
 QString applyQueryPatch(const QString& base, const QString& patch, const QString& where)

@@ -1,10 +1,8 @@
 #include "RunContext.h"
 
 #include <db/DbError.h>
-#include <db/SqlSections.h>
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace efd {
 
@@ -14,33 +12,6 @@ QString loadSql(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + path);
     return QString::fromUtf8(f.readAll());
-}
-
-QString layoutSql(const LayoutDef& layout, const QString& query)
-{
-    const qsizetype hash = query.indexOf(u'#');
-    if (hash < 0)
-        return layout.querySql(query);
-    const QString file = query.left(hash);
-    const QString section = query.mid(hash + 1);
-    QString sql = layout.querySql(file);
-    // Every tag of the file, live (/*TAG(I)*/) or removed (/*TAG(R)).
-    static const QRegularExpression marker(QStringLiteral(R"(/\*([A-Za-z0-9_-]+)\((?:I|R)\))"));
-    QStringList tags;
-    for (auto it = marker.globalMatch(sql); it.hasNext();) {
-        const QString tag = it.next().captured(1);
-        if (!tags.contains(tag))
-            tags << tag;
-    }
-    if (!tags.contains(section))
-        throw kdb::DbError(QStringLiteral("Consulta %1: seção %2 não encontrada.").arg(file, section));
-    try {
-        for (const QString& tag : tags)
-            sql = kdb::alternaHintsSQL(sql, {tag}, tag == section);
-    } catch (const kdb::SqlSectionError& e) {
-        throw kdb::DbError(QStringLiteral("Consulta %1: %2").arg(file, QString::fromStdString(e.what())));
-    }
-    return sql;
 }
 
 RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scratch, LayoutDef& layout)
@@ -79,7 +50,7 @@ kdb::Query& RunContext::query(const QString& name, const QString& query)
 {
     auto it = queries_.find(name);
     if (it == queries_.end())
-        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, layoutSql(layout_, query)));
+        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, layout_.querySql(query)));
     return **it;
 }
 

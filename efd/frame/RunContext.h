@@ -46,7 +46,7 @@ public:
     // register reads another query than Q_Registro<code>.
     kdb::Query& query(const RegisterDef& def);
     // A query by name: `query` is a component of the layout's folders or a
-    // path, either with a section (layoutSql).
+    // path (LayoutDef::querySql).
     kdb::Query& query(const QString& name, const QString& query);
 
     // A temporary table of the run (created when missing, with `columns`)
@@ -78,11 +78,5 @@ private:
 
 // Reads a query file from the resources or the disk; throws when it is missing.
 QString loadSql(const QString& path);
-
-// The text of a layout's query. "Q_File#NAME" is one of the alternatives a
-// query file holds as tagged sections (platform/db SqlSections): the file's
-// sections tagged NAME live, every other tagged section removed. Without "#"
-// the file as it stands. Throws when the file is missing or has no section NAME.
-QString layoutSql(const LayoutDef& layout, const QString& query);
 
 } // namespace efd

@@ -4,8 +4,9 @@
 //   adjustment line (their queries in sql010/); E300 to E316 stay one state
 //   each, as the 2016 table checks E310 per state;
 // - K250 lists what third parties returned from processing per closing day,
-//   item and table, and each K250 line reads its K255 lines from the table's
-//   remittance notes: K255 is bound to the line's QTD (QUANTIDADE), its table
+//   item and table (Q_RegistroK250_NotasRetorno), and each K250 line reads
+//   its K255 lines from the table's remittance notes
+//   (Q_RegistroK255_NotasRemessa): K255 is bound to the line's QTD (QUANTIDADE), its table
 //   (ID_TABELA_PCP) and its item (CODIGO_PRODUTO);
 // - block 0's collection of block K reads nothing of K250 and K255 (their
 //   items are those of the period's return and remittance notes).

@@ -182,14 +182,14 @@ QList<ParentBinding> faixa(QList<ParentBinding> outros = {})
 QList<RegisterDef> familiaK230(bool coleta)
 {
     RegisterDef k230 = registroK("K230", coleta);
-    k230.query = QStringLiteral("Q_RegistroORDENS#K230");
+    k230.query = QStringLiteral("Q_RegistroORDENS");
     k230.document = QStringLiteral("COD_DOC_OP");
     const QList<ParentBinding> produto = faixa({de("CODIGO_PRODUTO", "COD_ITEM")});
     const QList<ParentBinding> produzido = faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")});
     QList<RegisterDef> f = {k230,
                             filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_TENDAL", produto, false),
-                            filho("K235", "K230", "Q_RegistroMIUDOS#K235", produzido, false),
+                            filho("K235", "K230", "Q_RegistroMIUDOS", produzido, false),
                             filho("K235", "K230", "Q_RegistroK235_Insumos", produto, false)};
     for (int i = 1; i < f.size(); ++i) {
         f[i].when = seCompleto();
@@ -207,7 +207,7 @@ QList<RegisterDef> familiaK230(bool coleta)
 
 QList<RegisterDef> familiaK250(bool coleta)
 {
-    RegisterDef k255 = filho("K255", "K250", "Q_RegistroRETORNOS#K255",
+    RegisterDef k255 = filho("K255", "K250", "Q_RegistroRETORNOS",
                              {de("DATA_CONSUMO", "DATA_ENCERRAMENTO"), de("CODIGO_PRODUTO", "CODIGO_PRODUTO")});
     k255.when = seCompleto();
     k255.onRow = itens(coleta, k255.code, QString());
@@ -217,7 +217,7 @@ QList<RegisterDef> familiaK250(bool coleta)
 QList<RegisterDef> familiaK260(bool coleta)
 {
     RegisterDef k260 = registroK("K260", coleta);
-    k260.query = QStringLiteral("Q_RegistroORDENS#K260");
+    k260.query = QStringLiteral("Q_RegistroK260");
     k260.document = QStringLiteral("COD_OP_OS");
     const QList<ParentBinding> tabela =
         faixa({de("ID_TABELA_PCP", "ID_TABELA_PCP"), de("CODIGO_PRODUTO", "COD_ITEM")});
@@ -271,7 +271,7 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
     RegisterDef coprodutos = filho("K291", "K290", "Q_RegistroK291", k291.bindings, false);
     coprodutos.code = QStringLiteral("K291_COPRODUTOS");
     coprodutos.onRow = [](kdb::Query&, RunContext&) { return false; };
-    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroMIUDOS#K292",
+    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroK292_MIUDOS",
                                faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")}), false);
     for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos})
         r->onRow = k292;
@@ -288,7 +288,7 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
 QList<RegisterDef> familiaK300(bool coleta)
 {
     RegisterDef k301 = filho("K301", "K300", "Q_RegistroK301", {de("DATA_PRODUCAO", "DATA_ENCERRAMENTO")});
-    RegisterDef k302 = filho("K302", "K300", "Q_RegistroRETORNOS#K302", {de("DATA_CONSUMO", "DATA_ENCERRAMENTO")});
+    RegisterDef k302 = filho("K302", "K300", "Q_RegistroK302", {de("DATA_CONSUMO", "DATA_ENCERRAMENTO")});
     k302.when = seCompleto();
     k301.onRow = itens(coleta, k301.code, QString());
     k302.onRow = itens(coleta, k302.code, QString());

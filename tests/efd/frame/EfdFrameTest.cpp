@@ -471,41 +471,6 @@ TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
                   .split(QStringLiteral("\r\n")));
 }
 
-// A query file holding alternatives as tagged sections: the reference
-// "file#NAME" runs the file with NAME's sections live and every other one
-// removed (their parameters no longer bound); the file alone runs as it stands.
-TEST_F(EfdFrameTest, QueryReferenceChoosesASectionOfTheFile)
-{
-    writeSql(QStringLiteral("Q_Alternativas.sql"),
-             QStringLiteral("SELECT SUM(SEQ) N FROM ITEM WHERE ID_DOC = :ID_DOC\n"
-                            "/*MAIORES(I)*/ AND VALOR > :LIMITE /*MAIORES(F)*/\n"
-                            "/*MENORES(R) AND VALOR <= ::LIMITE MENORES(R)*/\n"
-                            "/*MAIORES(I)*/ AND SEQ > 0 /*MAIORES(F)*/"));
-    layout.sqlFolders = {dir.path()};
-    const struct {
-        const char* referencia;
-        int soma; // SEQ summed over the rows of document 1 chosen with LIMITE 1
-    } casos[] = {
-        {"Q_Alternativas", 5},
-        {"Q_Alternativas#MAIORES", 5},
-        {"Q_Alternativas#MENORES", 9},
-    };
-    for (const auto& c : casos) {
-        kdb::Query q(db(), efd::layoutSql(layout, QString::fromLatin1(c.referencia)));
-        q.setParam(QStringLiteral("ID_DOC"), 1);
-        q.setParam(QStringLiteral("LIMITE"), 1);
-        q.open();
-        EXPECT_EQ(q.value(0).toInt(), c.soma) << c.referencia;
-    }
-    const QString menores = efd::layoutSql(layout, QStringLiteral("Q_Alternativas#MENORES"));
-    EXPECT_TRUE(menores.contains(QStringLiteral("/*MENORES(I)*/ AND VALOR <= :LIMITE /*MENORES(F)*/")));
-    EXPECT_TRUE(menores.contains(QStringLiteral("/*MAIORES(R) AND VALOR > ::LIMITE MAIORES(R)*/")));
-    EXPECT_EQ(efd::layoutSql(layout, QStringLiteral("Q_Alternativas")),
-              layout.querySql(QStringLiteral("Q_Alternativas")));
-    for (const char* errada : {"Q_Alternativas#OUTRA", "Q_Alternativas#", "Q_Inexistente#MAIORES"})
-        EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), kdb::DbError) << errada;
-}
-
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};

@@ -103,4 +103,39 @@ TEST(QueryPatch, LayoutResolvesAChainOfPatches)
     }
 }
 
+// A patch naming its base is a query of its own name: its blocks apply to
+// the base as the layout resolves it (an older folder's patch of the base
+// included), and an older folder may patch it in turn; a base that leads
+// back to itself is refused.
+TEST(QueryPatch, AQueryOfItsOwnNamePatchesItsBase)
+{
+    TempDir tmp;
+    const QString novo = tmp.file(QStringLiteral("novo"));
+    const QString velho = tmp.file(QStringLiteral("velho"));
+    for (const QString& d : {novo, velho})
+        ASSERT_TRUE(QDir().mkpath(d));
+    auto escreve = [](const QString& path, const QString& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    };
+    escreve(novo + QStringLiteral("/Q_X.sql"), kBase);
+    escreve(novo + QStringLiteral("/Q_Z.sql"),
+            QStringLiteral("-- Q_X for another register\n/*BASE Q_X*/\n/*REPLACE COLS*/C/*END*/\n"));
+    escreve(novo + QStringLiteral("/Q_W.sql"), QStringLiteral("/*BASE Q_W*/\n/*REPLACE COLS*/C/*END*/\n"));
+
+    efd::LayoutDef l;
+    l.codVer = QStringLiteral("900");
+    l.sqlFolders = {novo};
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 1\n   AND Y = 2 OR X = 1"));
+
+    escreve(velho + QStringLiteral("/Q_X.sql"), QStringLiteral("/*REPLACE COND*/X = 2/*END*/"));
+    l.sqlFolders = {velho, novo};
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    escreve(velho + QStringLiteral("/Q_Z.sql"), QStringLiteral("/*REPLACE COND*/X = 3/*END*/"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 3\n   AND Y = 2 X = 3"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")), QStringLiteral("SELECT A, B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    EXPECT_THROW(l.querySql(QStringLiteral("Q_W")), kdb::DbError);
+}
+
 } // namespace

@@ -54,11 +54,11 @@ TEST(Layout014, QueryDifferences)
     EXPECT_TRUE(l015.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("THEN 'K290'")));
     EXPECT_FALSE(l014.querySql(QStringLiteral("Q_IncluirProducaoK")).contains(QStringLiteral("'K290'")));
     // No joint-production condition in any query of block K.
-    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS#K230", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL",
-             "Q_RegistroMIUDOS#K235", "Q_RegistroK235_Insumos", "Q_RegistroRETORNOS#K255"}) {
+    for (const char* q : {"Q_RegistroK250", "Q_RegistroORDENS", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL",
+             "Q_RegistroMIUDOS", "Q_RegistroK235_Insumos", "Q_RegistroRETORNOS"}) {
         const QString consulta = QString::fromLatin1(q);
-        EXPECT_TRUE(efd::layoutSql(l015, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
-        EXPECT_FALSE(efd::layoutSql(l014, consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+        EXPECT_TRUE(l015.querySql(consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
+        EXPECT_FALSE(l014.querySql(consulta).contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 0"))) << q;
     }
     const QString d197 = l014.querySql(QStringLiteral("Q_RegistroD197"));
     EXPECT_TRUE(d197.contains(QStringLiteral("'MS70000002'")));

@@ -138,14 +138,19 @@ TEST(Layout015, QueryDifferences)
     }
 }
 
-// The offal query's K235 section has DT_SAIDA without the floor; K292's keeps it.
+// K235's offal has DT_SAIDA without the floor in "015"; K292's offal, the
+// same query with its own regions, takes 015's technical-sheet conditions once
+// and no date.
 TEST(Layout015, OffalDatesOfK235AndK292)
 {
     const efd::LayoutDef l015 = efd::layout015();
     const QString piso = QStringLiteral("max(IFNULL(T.DATA, date(:DATA_INICIAL)), date(:DATA_INICIAL))");
-    EXPECT_FALSE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
-    EXPECT_TRUE(efd::layoutSql(l015, QStringLiteral("Q_RegistroMIUDOS#K292")).contains(piso));
-    EXPECT_TRUE(efd::layoutSql(efd::layout016(), QStringLiteral("Q_RegistroMIUDOS#K235")).contains(piso));
+    EXPECT_FALSE(l015.querySql(QStringLiteral("Q_RegistroMIUDOS")).contains(piso));
+    EXPECT_TRUE(efd::layout016().querySql(QStringLiteral("Q_RegistroMIUDOS")).contains(piso));
+    const QString k292 = l015.querySql(QStringLiteral("Q_RegistroK292_MIUDOS"));
+    EXPECT_TRUE(k292.contains(QStringLiteral("SELECT NULL DT_SAIDA"))) << k292.toStdString();
+    EXPECT_EQ(k292.count(QStringLiteral("F.CODIGO_PRODUTO = LE.CODIGO_PRODUTO")), 1);
+    EXPECT_TRUE(k292.contains(QStringLiteral("PRODUCAO_CONJUNTA, 0) = 1")));
 }
 
 class Demo2021Test : public Demo2022 {
