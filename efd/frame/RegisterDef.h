@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <source_location>
 
 namespace kdb {
 class Query;
@@ -37,6 +38,20 @@ struct ScratchFeed {
     QString textColumn;   // empty: no text
     QString numberColumn; // empty: no number
     bool skipZeroNumber = false; // a number not above 0 is not collected
+};
+
+// A hook of a register, as the listings show it and the runner checks it.
+enum class Hook { OnRow, When, RequiredChecked, WriteLines };
+
+// Where a hook was set, the layouts that wrapped or replaced it since, and
+// the control columns it reads: of the register's own row (onRow,
+// requiredChecked) or of its parent's (when, writeLines). A column ending in
+// "?" is read only when the query has it.
+struct HookNote {
+    Hook hook = Hook::OnRow;
+    QString source;      // "efd/layout014_017/BlocoC100EFD017.cpp"
+    QStringList wrapped; // "016 (efd/layout014_017/Layout016.cpp)", in patch order
+    QStringList columns;
 };
 
 struct RegisterDef {
@@ -78,6 +93,23 @@ struct RegisterDef {
     // children's: they are its own to write); returns the lines written.
     std::function<qint64(const kdb::Query& parentRow, RunContext&, const QString& document)> writeLines;
     QList<ScratchFeed> feeds;
+    // The hooks' notes (declareHook, wrapHook): the runner checks their
+    // columns when the statement they read is prepared.
+    QList<HookNote> hooks;
 };
+
+// Declares that the register's hook reads these control columns; the
+// caller's source file is where the hook is defined.
+void declareHook(RegisterDef& r, Hook hook, QStringList columns,
+                 std::source_location where = std::source_location::current());
+// Records that layout `layout` wrapped or replaced the register's hook (a
+// hook set to nothing drops its note); `columns` are those the wrapper reads
+// beyond the hook it wraps.
+void wrapHook(RegisterDef& r, Hook hook, const QString& layout, QStringList columns = {},
+              std::source_location where = std::source_location::current());
+// The hook's note, or null.
+const HookNote* hookNote(const RegisterDef& r, Hook hook);
+// "onRow", "when", ...
+QString hookName(Hook hook);
 
 } // namespace efd

@@ -87,6 +87,43 @@ const std::vector<int>& RegisterRunner::parentColumns(int index, const kdb::Quer
     return n.parentColumns;
 }
 
+void RegisterRunner::checkControls(int index, const kdb::Query& q)
+{
+    Node& n = nodes_[index];
+    if (n.checked == &q && n.checkedSql == q.sql().constData())
+        return;
+    const RegisterDef& def = defs_[index];
+    const auto need = [&](const QString& column, const QString& reader) {
+        if (column.isEmpty() || column.endsWith(u'?') || q.fieldIndex(column) >= 0)
+            return;
+        throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna de controle %2 (%3).")
+                               .arg(def.code, column, reader),
+                           q.sql());
+    };
+    for (const HookNote& h : def.hooks)
+        if (h.hook == Hook::OnRow || h.hook == Hook::RequiredChecked)
+            for (const QString& c : h.columns)
+                need(c, hookName(h.hook));
+    need(def.document, QStringLiteral("document"));
+    for (const ScratchFeed& f : def.feeds) {
+        need(f.textColumn, QStringLiteral("feeds"));
+        need(f.numberColumn, QStringLiteral("feeds"));
+    }
+    for (int child : n.children) {
+        const RegisterDef& c = defs_[child];
+        for (const HookNote& h : c.hooks)
+            if (h.hook == Hook::When || h.hook == Hook::WriteLines)
+                for (const QString& col : h.columns)
+                    need(col, QStringLiteral("%1 de %2").arg(hookName(h.hook), c.code));
+        for (const ParentBinding& b : c.bindings)
+            need(b.column, QStringLiteral("parâmetro %1 de %2").arg(b.param, c.code));
+        if (c.merge.isSet())
+            need(c.merge.parentColumn, QStringLiteral("chave de %1").arg(c.code));
+    }
+    n.checked = &q;
+    n.checkedSql = q.sql().constData();
+}
+
 void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunContext& ctx, const QString& document)
 {
     const RegisterDef& def = defs_[index];
@@ -115,6 +152,7 @@ void RegisterRunner::runRegister(int index, const kdb::Query* parentRow, RunCont
     }
     if (!alreadyOpen)
         q.open();
+    checkControls(index, q);
     const bool once = def.occurrence == RegisterDef::Occurrence::AtMostOne;
     const qint64 before = nodes_[index].written;
     for (; !q.eof(); q.next()) {
@@ -139,6 +177,7 @@ void RegisterRunner::runMerged(int index, const kdb::Query& parentRow, RunContex
             throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna %2.")
                                    .arg(def.code, def.merge.childColumn),
                                q.sql());
+        checkControls(index, q);
         n.merging = true;
         mergedQueries_[std::size_t(index)] = &q;
     }

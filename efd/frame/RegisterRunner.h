@@ -3,7 +3,8 @@
 // followed by the lines of its children, then the family's key-2 counts.
 // A child query is prepared once and re-bound with each parent row's values,
 // or, with a merge key, read once per walk of its parent and matched to the
-// parent's rows by that key.
+// parent's rows by that key. Each statement is checked for the control
+// columns the family reads of its rows as soon as it is prepared.
 #include "RegisterDef.h"
 #include "RunContext.h"
 
@@ -38,6 +39,9 @@ private:
         const QChar* parentSql = nullptr;
         std::vector<int> parentColumns;
         int mergeColumn = -1; // the child's key column, while merged rows are open
+        // the statement whose control columns were checked
+        const kdb::Query* checked = nullptr;
+        const QChar* checkedSql = nullptr;
         bool merging = false;
         qint64 written = 0;
     };
@@ -48,6 +52,9 @@ private:
     // register's one line per parent (writtenBefore: its lines before this parent row).
     bool row(int index, kdb::Query& q, bool top, qint64 writtenBefore, RunContext& ctx, const QString& document);
     void closeMerged(int index);
+    // Refuses the register's statement, once prepared, when it lacks a column
+    // that its hooks, document, feeds or children's hooks and bindings read.
+    void checkControls(int index, const kdb::Query& q);
     const std::vector<int>& parentColumns(int index, const kdb::Query& parentRow);
 
     QList<RegisterDef> defs_;

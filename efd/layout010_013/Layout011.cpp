@@ -23,7 +23,9 @@ LayoutDef layout011()
 
     // D100 writes no municipality: a document of a company without a city is
     // written (sql011/Q_RegistroD100), so none is collected or reported.
-    l.find(QStringLiteral("D100"))->when = nullptr;
+    RegisterDef* d100 = l.find(QStringLiteral("D100"));
+    d100->when = nullptr;
+    wrapHook(*d100, Hook::When, QStringLiteral("011"));
     l.keysCleared.removeAll(int(ChaveDocumentoSemCidade));
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaSemCidade"));
     return l;

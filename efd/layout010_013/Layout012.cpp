@@ -36,6 +36,7 @@ LayoutDef layout012()
         return row.field(QStringLiteral("COD_SIT")).asString().trimmed() != QLatin1String("08")
             && (!doNovo || doNovo(row));
     };
+    wrapHook(*c100, Hook::RequiredChecked, QStringLiteral("012"), {"COD_SIT"});
     return l;
 }
 

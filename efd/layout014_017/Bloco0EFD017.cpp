@@ -61,6 +61,9 @@ RegisterDef registro0000()
         c.lido = true;
         return true;
     };
+    declareHook(r, Hook::OnRow,
+                {"GERA_BLOCO_1400", "GERA_BLOCO_K", "TIPO_DOC_BLOCO_K", "BLOCO_K_COMPLETO", "GERA_REGISTRO_C197",
+                 "IND_TP_LEIAUTE", "UF", "IND_ATIV"});
     return r;
 }
 
@@ -243,6 +246,7 @@ BlockDef bloco0EFD017()
             ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
         return true;
     };
+    declareHook(r0190, Hook::OnRow, {"CADASTRADA", "UNID"});
     b.addFamily({r0190});
     b.addPass(QStringLiteral("conversoes0220"), conversoes0220);
     // An item written with a stand-in NCM is listed for the report: by its
@@ -259,11 +263,13 @@ BlockDef bloco0EFD017()
             ctx.scratch().insertText(ChaveNcmDescricao, d);
         return true;
     };
+    declareHook(r0200, Hook::OnRow, {"NCM_AUSENTE", "CODIGO_MATERIAL", "DESCRICAO_ITEM"});
     b.addFamily({r0200, filho("0205", "0200", "CODIGO_PRODUTO", "COD_ITEM", kUm),
                  filho("0220", "0200", "CODIGO_MATERIAL", "CODIGO_MATERIAL")});
 
     RegisterDef r0300 = registro("0300");
     r0300.when = comCiap;
+    declareHook(r0300, Hook::When, {});
     b.addFamily({r0300, filho("0305", "0300", "ID_BEM", "ID_BEM", kUm)});
     // A nature without a description in the ERP is recorded under its code.
     RegisterDef r0400 = registro("0400");
@@ -276,6 +282,7 @@ BlockDef bloco0EFD017()
     // The cost centres that 0305 lines refer to.
     RegisterDef r0600 = registro("0600");
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
+    declareHook(r0600, Hook::When, {});
     b.addFamily({r0600});
     return b;
 }

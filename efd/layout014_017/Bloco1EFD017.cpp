@@ -28,6 +28,7 @@ QList<RegisterDef> familia1100(const QString& prefixo)
                                     {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")},
                                      {QStringLiteral("ID_CONTAINER"), QStringLiteral("ID_CONTAINER")}});
     r1110.when = exportacaoIndireta;
+    declareHook(r1110, Hook::When, {"NAT_EXP"});
     r1100.document = QStringLiteral("NRO_DE");
     r1105.document = r1110.document = QStringLiteral("NUM_DOC");
     if (!prefixo.isEmpty()) {

@@ -88,8 +88,21 @@ struct OrdemC190 {
 // as. C190's lines are written from them under the document's C100 line.
 class GruposC190 {
 public:
-    // The amounts a group sums (C170's columns, see localiza).
+    // The amounts a group sums (C170's columns): VALOR_CONTABIL, base,
+    // ICMS, ST base, ST, reduction, IPI, FCP.
     static constexpr int kSomas = 8;
+    static constexpr const char* kColunas[kSomas] = {"VALOR_CONTABIL", "VL_BC_ICMS",     "VL_ICMS",
+                                                     "VL_BC_ICMS_ST",  "VALOR_ST_C190",  "REDUCAO",
+                                                     "VALOR_IPI_C190", "TOTAL_FCP"};
+
+    // The columns of C170's rows a group reads: the document, the codes, the rate and the sums.
+    static QStringList colunas()
+    {
+        QStringList c{"POSICAO", "CST_ICMS", "CFOP", "ALIQ_ICMS"};
+        for (const char* s : kColunas)
+            c << QString::fromLatin1(s);
+        return c;
+    }
 
     void soma(const kdb::Query& item)
     {
@@ -244,10 +257,6 @@ private:
         cst_ = coluna("CST_ICMS");
         cfop_ = coluna("CFOP");
         taxa_ = coluna("ALIQ_ICMS");
-        // VALOR_CONTABIL, base, ICMS, ST base, ST, reduction, IPI, FCP
-        static const char* const kColunas[kSomas] = {"VALOR_CONTABIL", "VL_BC_ICMS",     "VL_ICMS",
-                                                     "VL_BC_ICMS_ST",  "VALOR_ST_C190",  "REDUCAO",
-                                                     "VALOR_IPI_C190", "TOTAL_FCP"};
         for (int k = 0; k < kSomas; ++k)
             somas_[k] = coluna(kColunas[k]);
         fonte_ = &item;
@@ -292,6 +301,8 @@ QList<RegisterDef> familiaC100()
         return sit != QLatin1String("02") && sit != QLatin1String("03") && sit != QLatin1String("04")
             && sit != QLatin1String("05") && row.field(QStringLiteral("COD_MOD")).asString().trimmed() != QLatin1String("65");
     };
+    declareHook(top, Hook::OnRow, {"SEM_PARTICIPANTE", "NUM_DOC", "ID_ENTIDADE"});
+    declareHook(top, Hook::RequiredChecked, {"COD_SIT", "COD_MOD"});
 
     // C101 only for a participant of another state than 0000's (a row
     // without UF counts as 0000's state).
@@ -303,6 +314,7 @@ QList<RegisterDef> familiaC100()
             uf = empresa;
         return uf != empresa;
     };
+    declareHook(c101, Hook::When, {"UF"});
 
     RegisterDef c110 = emOrdem(registro(QStringLiteral("C110"), c100));
     QList<RegisterDef> referenciados;
@@ -310,6 +322,7 @@ QList<RegisterDef> familiaC100()
          {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
         RegisterDef r = registro(code, c110.code, {ligaNota()}, every);
         r.when = sobPrimeiraC110;
+        declareHook(r, Hook::When, {"PRIMEIRA"});
         referenciados << r;
     }
     // As in C100, a referenced document's participant the ERP lacks is recorded.
@@ -321,6 +334,7 @@ QList<RegisterDef> familiaC100()
                                        row.field(QStringLiteral("NUM_DOC")).asString().trimmed(), ausente.asString());
         return true;
     };
+    declareHook(referenciados[0], Hook::OnRow, {"SEM_PARTICIPANTE", "NUM_DOC"});
 
     RegisterDef c120 = registro(QStringLiteral("C120"), c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
@@ -335,6 +349,8 @@ QList<RegisterDef> familiaC100()
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
     RegisterDef c160 = registro(QStringLiteral("C160"), c100, {ligaNota()}, once);
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
+    for (RegisterDef* r : {&c120, &c140, &c160})
+        declareHook(*r, Hook::When, {"COD_MOD"});
     RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
     // Every row counts in its C190 group; only the rows marked ESCRITO are
@@ -344,12 +360,15 @@ QList<RegisterDef> familiaC100()
         ctx.state<GruposC190>().soma(row);
         return row.field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
+    declareHook(c170, Hook::OnRow,
+                QStringList{"ESCRITO"} + GruposC190::colunas());
     RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
                                 {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
     c172.when = [](const kdb::Query* item, RunContext&) {
         return item && item->field(QStringLiteral("ISSQN")).asInt() == 1
             && item->field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
+    declareHook(c172, Hook::When, {"ISSQN", "ESCRITO"});
     // Each C190 group gets the FCP of its own rows in C191, from its query
     // bound with the group's CST_GRUPO, FCP_GRUPO and INTERESTADUAL; most
     // groups have no FCP, or carry it in C101: their query is not run (it
@@ -361,12 +380,14 @@ QList<RegisterDef> familiaC100()
     c190.writeLines = [](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
         return ctx.state<GruposC190>().escreve(nota, ctx, documento);
     };
+    declareHook(c190, Hook::WriteLines, {"POSICAO", "INTERESTADUAL"});
     RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
     // The document's adjustments follow its first observation only.
     RegisterDef c197 = registro(QStringLiteral("C197"), c195.code, {ligaNota()});
     c197.when = [](const kdb::Query* c195Row, RunContext&) {
         return c195Row && c195Row->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
     };
+    declareHook(c197, Hook::When, {"PRIMEIRA"});
 
     return QList<RegisterDef>{top, c101, c110} + referenciados
          + QList<RegisterDef>{c120, c130, c140, c141, c160, c170, c172, c190, c191, c195, c197};

@@ -39,12 +39,14 @@ QList<RegisterDef> familiaD100()
     RegisterDef d100 = registro017(QStringLiteral("D100"), {}, {}, RegisterDef::Occurrence::EveryRow,
         RegisterDef::Count::IfFamily);
     d100.when = coletaSemCidade;
+    declareHook(d100, Hook::When, {});
     d100.document = QStringLiteral("NUM_DOC");
     // A cancelled, denied or voided document leaves most fields empty.
     d100.requiredChecked = [](const kdb::Query& row) {
         const QString sit = row.field(QStringLiteral("COD_SIT")).asString().trimmed();
         return sit < QLatin1String("02") || sit > QLatin1String("05");
     };
+    declareHook(d100, Hook::RequiredChecked, {"COD_SIT"});
 
     const QString pai = d100.code;
     RegisterDef d110 = filho(QStringLiteral("D110"), pai);
@@ -68,6 +70,9 @@ QList<RegisterDef> familiaD100()
     d197.when = [](const kdb::Query* observacao, RunContext&) {
         return observacao && observacao->field(QStringLiteral("ORDEM")).asInt() == 1;
     };
+    for (RegisterDef* r : { &d110, &d120, &d130, &d160, &d162, &d190 })
+        declareHook(*r, Hook::When, { "COD_MOD" });
+    declareHook(d197, Hook::When, { "ORDEM" });
     return { d100, filho(QStringLiteral("D101"), pai), d110, d120, d130, d160, d162, d190, d195, d197 };
 }
 

@@ -259,6 +259,7 @@ QList<QList<RegisterDef>> familiasE()
     e500.front().when = [](const kdb::Query*, RunContext& ctx) {
         return ctx.params().value(QStringLiteral("IND_ATIV")).toString() == QLatin1String("0");
     };
+    declareHook(e500.front(), Hook::When, {});
     for (RegisterDef& r : e500)
         r.count = RegisterDef::Count::IfFamily;
     return {e100, e200, e300, e500};
@@ -286,6 +287,12 @@ void preparaBlocoE(RunContext& ctx)
             c->transportar = numero(row.field(QStringLiteral("VL_SLD_CREDOR_TRANSPORTAR")).value);
             return true;
         };
+        QStringList colunas{"VL_ICMS_RECOLHER", "VL_TOT_DEBITOS", "VL_TOT_CREDITOS", "VL_ESTORNOS_CRED",
+                            "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT", "VL_TOT_DED", "VL_SLD_APURADO",
+                            "VL_SLD_CREDOR_TRANSPORTAR"};
+        for (int i = 0; i < Campos; ++i)
+            colunas << QString::fromLatin1(kCampos[i]);
+        declareHook(*e110, Hook::OnRow, colunas);
     }
     ctx.writer().addLineObserver([c](const LineView& linha) { c->somaAnalitico(linha); });
     if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
@@ -293,12 +300,14 @@ void preparaBlocoE(RunContext& ctx)
             c->soma(campoApuracao(texto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
             return true;
         };
+        declareHook(*e111, Hook::OnRow, {"COD_AJ_APUR", "VL_AJ_APUR"});
     }
     if (RegisterDef* e116 = layout.find(QStringLiteral("E116"))) {
         e116->onRow = [c](kdb::Query& row, RunContext&) {
             c->obrigacoes += numero(row.field(QStringLiteral("VL_OR")).value);
             return true;
         };
+        declareHook(*e116, Hook::OnRow, {"VL_OR"});
     }
     for (const QString& documento : {QStringLiteral("C197"), QStringLiteral("D197")})
         if (RegisterDef* r = layout.find(documento))

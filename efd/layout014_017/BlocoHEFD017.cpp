@@ -92,6 +92,7 @@ BlockDef blocoHEFD017()
     RegisterDef h005 = registro017(QStringLiteral("H005"), {}, {}, RegisterDef::Occurrence::AtMostOne,
                                    RegisterDef::Count::IfFamily);
     h005.when = [](const kdb::Query*, RunContext& ctx) { return ctx.state<ControleH>().centavos > 0; };
+    declareHook(h005, Hook::When, {});
     RegisterDef h010 = registro017(QStringLiteral("H010"), h005.code, {}, RegisterDef::Occurrence::EveryRow,
                                    RegisterDef::Count::IfFamily);
     h010.document = QStringLiteral("COD_ITEM");

@@ -116,6 +116,7 @@ RegisterDef limpaConsumo(const QString& parent)
         ctx.db().execute(QStringLiteral("DELETE FROM EFD_CONSUMO_K"));
         return false;
     };
+    declareHook(r, Hook::When, {});
     return r;
 }
 
@@ -141,10 +142,23 @@ RegisterDef filho(const char* code, const char* parent, const char* query, QList
     return r;
 }
 
+// The columns itens() and guarda() read, when the query has them.
+QStringList colunasItens(bool coleta, const QString& campo = {}, bool guardadas = false)
+{
+    QStringList c{"SOMA_ZERO?", "COD_ITEM?"};
+    if (coleta)
+        c << "TIPO_MATERIAL?" << "CODIGO_MATERIAL?" << "CODIGO_UNIDADE_MEDIDA?" << "CODIGO_MATERIAL_SUBST?"
+          << "COD_INS_SUBST?";
+    else if (guardadas)
+        c << "DT_SAIDA?" << campo + u'?' << "COD_INS_SUBST?";
+    return c;
+}
+
 RegisterDef registroK(const char* code, bool coleta)
 {
     RegisterDef r = registro017(QString::fromLatin1(code));
     r.onRow = itens(coleta, r.code, QString());
+    declareHook(r, Hook::OnRow, colunasItens(coleta));
     return r;
 }
 
@@ -155,6 +169,7 @@ QList<RegisterDef> familiaK200(bool coleta)
     if (coleta) {
         k200.feeds = {alimenta(ChaveParticipantes, QStringLiteral("ID_ENTIDADE"), {}, true)};
         k200.onRow = itens(true, k200.code, QString());
+        declareHook(k200, Hook::OnRow, colunasItens(true));
     }
     return {k200};
 }
@@ -171,6 +186,9 @@ QList<RegisterDef> familiaK220(bool coleta)
                        valor(row, QStringLiteral("CODIGO_MATERIAL_DEST")), QString());
             return false;
         };
+    if (coleta)
+        declareHook(k220, Hook::OnRow,
+                    {"TIPO_MATERIAL?", "COD_ITEM_ORI?", "CODIGO_MATERIAL_ORI?", "COD_ITEM_DEST?", "CODIGO_MATERIAL_DEST?"});
     return {k220};
 }
 
@@ -195,10 +213,13 @@ QList<RegisterDef> familiaK230(bool coleta)
         f[i].when = seCompleto();
         f[i].onRow = coleta ? itens(true, QStringLiteral("K235"), QStringLiteral("QTD"))
                             : guarda(QStringLiteral("K235"), QStringLiteral("QTD"));
+        declareHook(f[i], Hook::When, {});
+        declareHook(f[i], Hook::OnRow, colunasItens(coleta, QStringLiteral("QTD"), true));
     }
     if (!coleta) {
         RegisterDef soma = filho("K235", "K230", "Q_RegistroK235", {});
         soma.when = seCompleto();
+        declareHook(soma, Hook::When, {});
         f.insert(1, limpaConsumo(k230.code));
         f << soma;
     }
@@ -211,6 +232,8 @@ QList<RegisterDef> familiaK250(bool coleta)
                              {de("DATA_CONSUMO", "DATA_ENCERRAMENTO"), de("CODIGO_PRODUTO", "CODIGO_PRODUTO")});
     k255.when = seCompleto();
     k255.onRow = itens(coleta, k255.code, QString());
+    declareHook(k255, Hook::When, {});
+    declareHook(k255, Hook::OnRow, colunasItens(coleta));
     return {registroK("K250", coleta), k255};
 }
 
@@ -226,9 +249,11 @@ QList<RegisterDef> familiaK260(bool coleta)
                                   tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}, false),
                             filho("K265", "K260", "Q_RegistroK265_TENDAL", tabela, false),
                             filho("K265", "K260", "Q_RegistroK265_Insumos", tabela, false)};
-    for (int i = 1; i < f.size(); ++i)
+    for (int i = 1; i < f.size(); ++i) {
         f[i].onRow = coleta ? itens(true, QStringLiteral("K265"), QStringLiteral("QTD_CONS"))
                             : guarda(QStringLiteral("K265"), QStringLiteral("QTD_CONS"));
+        declareHook(f[i], Hook::OnRow, colunasItens(coleta, QStringLiteral("QTD_CONS"), true));
+    }
     if (!coleta) {
         f.insert(1, limpaConsumo(k260.code));
         f << filho("K265", "K260", "Q_RegistroK265", {});
@@ -258,6 +283,8 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
                 ctx.scratch().insertText(ChaveCoprodutos, item);
             return false;
         };
+    if (coleta)
+        declareHook(k291, Hook::OnRow, {"COD_ITEM?"});
     QList<RegisterDef> f = {k290, k291};
     if (!comK292)
         return f;
@@ -271,17 +298,23 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
     RegisterDef coprodutos = filho("K291", "K290", "Q_RegistroK291", k291.bindings, false);
     coprodutos.code = QStringLiteral("K291_COPRODUTOS");
     coprodutos.onRow = [](kdb::Query&, RunContext&) { return false; };
+    declareHook(coprodutos, Hook::OnRow, {});
     RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroK292_MIUDOS",
                                faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")}), false);
-    for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos})
+    for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos}) {
         r->onRow = k292;
-    for (RegisterDef* r : {&desossa, &tendal, &insumos, &coprodutos})
+        declareHook(*r, Hook::OnRow, colunasItens(coleta, QStringLiteral("QTD"), true));
+    }
+    for (RegisterDef* r : {&desossa, &tendal, &insumos, &coprodutos}) {
         r->when = seCompleto();
+        declareHook(*r, Hook::When, {});
+    }
     if (coleta)
         return f + QList<RegisterDef>{desossa, tendal, insumos, coprodutos, miudos};
     // The offal of every co-product and the order's other inputs in one line per item.
     RegisterDef soma = filho("K292", "K290", "Q_RegistroK292", {});
     soma.when = seCompleto();
+    declareHook(soma, Hook::When, {});
     return f + QList<RegisterDef>{limpaConsumo(k290.code), desossa, tendal, insumos, coprodutos, miudos, soma};
 }
 
@@ -292,6 +325,9 @@ QList<RegisterDef> familiaK300(bool coleta)
     k302.when = seCompleto();
     k301.onRow = itens(coleta, k301.code, QString());
     k302.onRow = itens(coleta, k302.code, QString());
+    declareHook(k302, Hook::When, {});
+    declareHook(k301, Hook::OnRow, colunasItens(coleta));
+    declareHook(k302, Hook::OnRow, colunasItens(coleta));
     return {registro017(QStringLiteral("K300")), k301, k302};
 }
 
@@ -343,6 +379,7 @@ void adicionaBlocoK(BlockDef& k)
         ctx.state<ControleK>().leiaute = texto(row, QStringLiteral("IND_TP_LEIAUTE"));
         return true;
     };
+    declareHook(k010, Hook::OnRow, {"IND_TP_LEIAUTE?"});
     addStep(k, {k010}, comConteudo);
     addStep(k, {registro017(QStringLiteral("K100"), {}, {}, kUm)}, comConteudo);
     addStep(k, familiaK200(false), comConteudo);

@@ -100,6 +100,7 @@ LayoutDef layout015()
     RegisterDef r0210 = registro017(QStringLiteral("0210"), QStringLiteral("0200"),
                                     {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
     r0210.when = [](const kdb::Query* item, RunContext& ctx) { return item && blocoKCompleto(ctx) && tipoProduzido(*item); };
+    declareHook(r0210, Hook::When, {"TIPO_ITEM"});
     l.insertAfter(QStringLiteral("0205"), r0210);
     BlockDef* b0 = l.block(QStringLiteral("0"));
     b0->insertStepAfter(QStringLiteral("itensPeriodo"), {.name = QStringLiteral("coleta0210"), .pass = coleta0210});

@@ -33,6 +33,7 @@ LayoutDef layout016()
                                                                              RunContext& ctx) {
         return antes(documento, ctx) && !os(documento, ctx);
     };
+    wrapHook(*d190, Hook::When, QStringLiteral("016"));
 
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaAgencia"));
     return l;

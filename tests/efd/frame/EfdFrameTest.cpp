@@ -471,6 +471,60 @@ TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
                   .split(QStringLiteral("\r\n")));
 }
 
+// A hook's control columns are checked when its statement is prepared: a
+// query without one is refused before any hook sees a row, even a query
+// that has none, naming the register and the column; a column marked "?"
+// may be absent.
+TEST_F(EfdFrameTest, MissingControlColumnIsRefusedAtPrepare)
+{
+    const QString semLinhas = writeSql(QStringLiteral("doc-vazio.sql"),
+                                       QStringLiteral("SELECT NUM, OBS, ID, PART FROM DOC WHERE ID < 0"));
+    const struct {
+        const char* nome;
+        const char* docQuery; // "" for the fixture's documents
+        efd::Hook hook;       // of D100 (OnRow) or of its child D170 (When)
+        QStringList colunas;
+        const char* erro; // empty: the run succeeds
+    } casos[] = {
+        {"own row, present", "", efd::Hook::OnRow, {"NUM", "PART"}, ""},
+        {"own row, absent", "", efd::Hook::OnRow, {"NUM", "SEM_PARTICIPANTE"},
+         "Registro D100: a consulta não tem a coluna de controle SEM_PARTICIPANTE (onRow)."},
+        {"own row, absent, no rows", "vazio", efd::Hook::OnRow, {"ESCRITO"},
+         "Registro D100: a consulta não tem a coluna de controle ESCRITO (onRow)."},
+        {"own row, optional", "", efd::Hook::OnRow, {"SEM_PARTICIPANTE?"}, ""},
+        {"parent row, absent", "", efd::Hook::When, {"COD_MOD"},
+         "Registro D100: a consulta não tem a coluna de controle COD_MOD (when de D170)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Saida out(db(), dir.file(QStringLiteral("controle.txt")), layout);
+        int linhasVistas = 0;
+        efd::RegisterDef doc{.code = QStringLiteral("D100"), .query = *c.docQuery ? semLinhas : sqlDoc};
+        efd::RegisterDef item{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
+                               .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
+        if (c.hook == efd::Hook::OnRow) {
+            doc.onRow = [&linhasVistas](kdb::Query&, efd::RunContext&) { return ++linhasVistas > 0; };
+            efd::declareHook(doc, efd::Hook::OnRow, c.colunas);
+        } else {
+            item.when = [&linhasVistas](const kdb::Query*, efd::RunContext&) { return ++linhasVistas < 0; };
+            efd::declareHook(item, efd::Hook::When, c.colunas);
+        }
+        efd::RegisterRunner family({doc, item});
+        if (!*c.erro) {
+            EXPECT_NO_THROW(family.run(out.ctx));
+            EXPECT_EQ(linhasVistas, 3);
+            continue;
+        }
+        try {
+            family.run(out.ctx);
+            ADD_FAILURE() << "no error";
+        } catch (const kdb::DbError& e) {
+            EXPECT_EQ(e.databaseText(), QString::fromUtf8(c.erro));
+        }
+        EXPECT_EQ(linhasVistas, 0);
+    }
+}
+
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};

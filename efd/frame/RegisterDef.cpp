@@ -1,0 +1,86 @@
+#include "RegisterDef.h"
+
+namespace efd {
+
+namespace {
+
+// The source file from the repository's efd/ folder on, whatever folder it was built in.
+QString sourceFile(const std::source_location& where)
+{
+    const QString path = QString::fromUtf8(where.file_name());
+    const qsizetype at = path.lastIndexOf(QStringLiteral("efd/"));
+    return at < 0 ? path : path.mid(at);
+}
+
+HookNote* note(RegisterDef& r, Hook hook)
+{
+    for (HookNote& n : r.hooks)
+        if (n.hook == hook)
+            return &n;
+    return nullptr;
+}
+
+bool isSet(const RegisterDef& r, Hook hook)
+{
+    switch (hook) {
+    case Hook::OnRow: return bool(r.onRow);
+    case Hook::When: return bool(r.when);
+    case Hook::RequiredChecked: return bool(r.requiredChecked);
+    case Hook::WriteLines: return bool(r.writeLines);
+    }
+    return false;
+}
+
+} // namespace
+
+void declareHook(RegisterDef& r, Hook hook, QStringList columns, std::source_location where)
+{
+    HookNote* n = note(r, hook);
+    if (!n) {
+        r.hooks << HookNote{.hook = hook};
+        n = &r.hooks.back();
+    }
+    n->source = sourceFile(where);
+    n->wrapped.clear();
+    n->columns = std::move(columns);
+}
+
+void wrapHook(RegisterDef& r, Hook hook, const QString& layout, QStringList columns, std::source_location where)
+{
+    HookNote* n = note(r, hook);
+    if (!isSet(r, hook)) {
+        if (n)
+            r.hooks.removeIf([hook](const HookNote& h) { return h.hook == hook; });
+        return;
+    }
+    if (!n) {
+        r.hooks << HookNote{.hook = hook, .source = sourceFile(where)};
+        n = &r.hooks.back();
+    } else {
+        n->wrapped << QStringLiteral("%1 (%2)").arg(layout, sourceFile(where));
+    }
+    for (const QString& c : columns)
+        if (!n->columns.contains(c))
+            n->columns << c;
+}
+
+const HookNote* hookNote(const RegisterDef& r, Hook hook)
+{
+    for (const HookNote& n : r.hooks)
+        if (n.hook == hook)
+            return &n;
+    return nullptr;
+}
+
+QString hookName(Hook hook)
+{
+    switch (hook) {
+    case Hook::OnRow: return QStringLiteral("onRow");
+    case Hook::When: return QStringLiteral("when");
+    case Hook::RequiredChecked: return QStringLiteral("requiredChecked");
+    case Hook::WriteLines: return QStringLiteral("writeLines");
+    }
+    return {};
+}
+
+} // namespace efd
