@@ -37,10 +37,12 @@ void appendInt(std::string& out, qint64 v)
     out.append(buf, r.ptr);
 }
 
-void appendNumber(std::string& out, double v, int decimals)
+void appendNumber(std::string& out, double v, int decimals, bool truncated = false)
 {
     char buf[textfile::kNumberTextSize];
-    out.append(buf, textfile::writeNumberText(buf, sizeof buf, v, decimals, textfile::NumberText::Rounded));
+    out.append(buf, textfile::writeNumberText(buf, sizeof buf, v, decimals,
+                                              truncated ? textfile::NumberText::Truncated
+                                                        : textfile::NumberText::Rounded));
 }
 
 std::string_view trimmed(std::string_view t)
@@ -339,14 +341,14 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
             if (decimals == 0)
                 appendInt(line_, col.integer);
             else
-                appendNumber(line_, double(col.integer), decimals);
+                appendNumber(line_, double(col.integer), decimals, f.truncated);
         } else if (type == SQLITE_FLOAT) {
             const double v = col.number;
             if (!std::isfinite(v)) {
                 problem(f, QStringLiteral("número inválido"), QString::number(v));
                 break;
             }
-            appendNumber(line_, v, decimals);
+            appendNumber(line_, v, decimals, f.truncated);
         } else if (type == SQLITE_TEXT) {
             const std::string_view t = trimmed(col.text);
             if (t.empty()) {
@@ -368,7 +370,7 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
                 problem(f, QStringLiteral("número inválido"), QString::fromUtf8(t.data(), qsizetype(t.size())));
                 break;
             }
-            appendNumber(line_, v, decimals);
+            appendNumber(line_, v, decimals, f.truncated);
         }
         if (!f.sign && line_.size() > start && line_[start] == '-')
             problem(f, QStringLiteral("número negativo num campo sem sinal"), QString::fromStdString(line_.substr(start)));

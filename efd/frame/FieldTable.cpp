@@ -68,9 +68,10 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
         }
         if (!current)
             malformed(origin, n + 1, QStringLiteral("campo fora de um registro"));
-        if (w.size() != 5 && w.size() != 6)
+        if (w.size() < 5 || w.size() > 7)
             malformed(origin, n + 1,
-                      QStringLiteral("um campo tem nome, tipo, tamanho, decimais, obrigatoriedade e, se houver, verificação"));
+                      QStringLiteral("um campo tem nome, tipo, tamanho, decimais, obrigatoriedade e, se houver, "
+                                     "verificação e truncado"));
         FieldDef f;
         f.name = w[0];
         if (names.contains(f.name))
@@ -99,7 +100,15 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
             f.kind = fixed ? FieldDef::Kind::Code : f.decimals > 0 ? FieldDef::Kind::Number : FieldDef::Kind::Integer;
         else
             malformed(origin, n + 1, QStringLiteral("tipo inválido \"%1\"").arg(w[1]));
-        if (w.size() == 6) {
+        const bool number = f.kind == FieldDef::Kind::Number || f.kind == FieldDef::Kind::Integer;
+        if (w.back() == QLatin1String("truncado") && w.size() > 5) {
+            if (f.kind != FieldDef::Kind::Number)
+                malformed(origin, n + 1, QStringLiteral("truncado num campo sem decimais"));
+            f.truncated = true;
+        } else if (w.size() == 7) {
+            malformed(origin, n + 1, QStringLiteral("verificação inválida \"%1\"").arg(w[6]));
+        }
+        if (w.size() - (f.truncated ? 1 : 0) == 6) {
             static const QHash<QString, FieldDef::Check> checks{
                 {QStringLiteral("cnpj"), FieldDef::Check::Cnpj},
                 {QStringLiteral("cpf"), FieldDef::Check::Cpf},
@@ -110,7 +119,6 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                 {QStringLiteral("fim"), FieldDef::Check::NotAfterPeriod},
                 {QStringLiteral("cfop"), FieldDef::Check::Cfop},
             };
-            const bool number = f.kind == FieldDef::Kind::Number || f.kind == FieldDef::Kind::Integer;
             if (w[5] == QLatin1String("sinal") && number)
                 f.sign = true;
             else if (checks.contains(w[5]))

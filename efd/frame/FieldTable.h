@@ -2,13 +2,15 @@
 // The fields of every register of an EFD layout, read from a text table:
 //
 //   REG <code> <level> <occurrence>        occurrence 1 (at most one per parent) or N
-//     <name> <type> <width> <decimals> <required> [<check>]
+//     <name> <type> <width> <decimals> <required> [<check>] [truncado]
 //
 // type C (text), N (number), D (date, written ddmmyyyy); width a number, "*"
 // after it for a fixed length, "-" for no maximum; decimals "-" or a number;
 // required O or OC. "#" starts a comment line. A C or N field of fixed length
 // is a code; an N field with decimals a number; any other N a whole number.
-// A number never carries a sign unless its check is "sinal". The other checks
+// A number never carries a sign unless its check is "sinal". A number is
+// rounded half away from zero to its decimals, or cut to them ("truncado":
+// the layout's amounts truncated, as its guide's years wrote them). The other checks
 // say what the value is, and the writer checks it as the line is written:
 //   cnpj, cpf      check digits; cnpj-cpf: either, by its length
 //   chave          an access key: 44 digits, its check digit, and the model,
@@ -36,6 +38,7 @@ struct FieldDef {
     int decimals = 0;
     bool required = false;
     bool sign = false; // a number that may be negative
+    bool truncated = false; // cut to its decimals instead of rounded
     Check check = Check::None;
 };
 

@@ -85,7 +85,9 @@ struct OrdemC190 {
 // C190's groups of the current document, summed from C170's rows (every row
 // of the document that is not cancelled, written as a line or not) in item
 // order, as TOTAL sums: every value but NULL, a text as the number it reads
-// as. C190's lines are written from them under the document's C100 line.
+// as; a C170 field the layout truncates (its rate, base, ICMS, ST base)
+// counts as its line writes it. C190's lines are written from them under the
+// document's C100 line.
 class GruposC190 {
 public:
     // The amounts a group sums (C170's columns): VALOR_CONTABIL, base,
@@ -104,10 +106,10 @@ public:
         return c;
     }
 
-    void soma(const kdb::Query& item)
+    void soma(const kdb::Query& item, const RegisterFields& c170)
     {
-        if (&item != fonte_ || item.sql().constData() != sql_)
-            localiza(item);
+        if (&item != fonte_ || item.sql().constData() != sql_ || &c170 != c170_)
+            localiza(item, c170);
         const kdb::Query::RowHold hold(item);
         const qint64 posicao = item.columnInt(posicao_);
         if (posicao != documento_) {
@@ -117,7 +119,9 @@ public:
         const kdb::Query::Column taxa = item.column(taxa_);
         VistaC190 vista{codigo(item.column(cst_)), codigo(item.column(cfop_)), false, 0, {}};
         if (taxa.type == SQLITE_INTEGER || taxa.type == SQLITE_FLOAT)
-            vista.taxa = taxa.number;
+            vista.taxa = corta(taxa.number, corteTaxa_);
+        else if (taxa.type != SQLITE_NULL && corteTaxa_ >= 0 && numerico(taxa.text))
+            vista.taxa = corta(item.columnDouble(taxa_), corteTaxa_);
         else if (taxa.type != SQLITE_NULL) {
             vista.taxaTexto = true;
             vista.texto = taxa.text;
@@ -132,9 +136,9 @@ public:
         for (int k = 0; k < kSomas; ++k) {
             const kdb::Query::Column v = item.column(somas_[k]);
             if (v.type == SQLITE_INTEGER || v.type == SQLITE_FLOAT)
-                g->second.v[k] += v.number;
+                g->second.v[k] += corta(v.number, corte_[k]);
             else if (v.type != SQLITE_NULL)
-                g->second.v[k] += item.columnDouble(somas_[k]);
+                g->second.v[k] += corta(item.columnDouble(somas_[k]), corte_[k]);
         }
     }
 
@@ -179,6 +183,20 @@ private:
         double v[kSomas] = {};
     };
     enum class Campo { Cst, Cfop, Aliquota, Operacao, Base, Icms, BaseSt, IcmsSt, Reducao, Ipi, Observacao };
+
+    // The value cut to `decimais` (none below 0).
+    static double corta(double v, int decimais)
+    {
+        return decimais < 0 ? v : textfile::decimalValue(v, decimais, textfile::NumberText::Truncated);
+    }
+
+    // Whether a text reads as a number (as a truncation in SQL would take it).
+    static bool numerico(std::string_view t)
+    {
+        bool ok = false;
+        QString::fromUtf8(t.data(), qsizetype(t.size())).trimmed().toDouble(&ok);
+        return ok;
+    }
 
     // A code of the line (empty when the item has none) as its group holds it: " " for none.
     static std::string_view codigo(const kdb::Query::Column& c)
@@ -250,15 +268,24 @@ private:
         campos_ = &campos;
     }
 
-    void localiza(const kdb::Query& item)
+    void localiza(const kdb::Query& item, const RegisterFields& c170)
     {
         const auto coluna = [&item](const char* nome) { return item.requiredFieldIndex(QLatin1String(nome)); };
+        // The decimals a C170 field of that name is cut to; -1 when it is rounded or no field.
+        const auto corte = [&c170](const char* nome) {
+            const int i = c170.indexOf(QLatin1StringView(nome));
+            return i >= 0 && c170.fields[i].truncated ? c170.fields[i].decimals : -1;
+        };
+        corteTaxa_ = corte("ALIQ_ICMS");
         posicao_ = coluna("POSICAO");
         cst_ = coluna("CST_ICMS");
         cfop_ = coluna("CFOP");
         taxa_ = coluna("ALIQ_ICMS");
-        for (int k = 0; k < kSomas; ++k)
+        for (int k = 0; k < kSomas; ++k) {
             somas_[k] = coluna(kColunas[k]);
+            corte_[k] = corte(kColunas[k]);
+        }
+        c170_ = &c170;
         fonte_ = &item;
         sql_ = item.sql().constData();
     }
@@ -269,6 +296,9 @@ private:
     const QChar* sql_ = nullptr;
     int posicao_ = -1, cst_ = -1, cfop_ = -1, taxa_ = -1;
     int somas_[kSomas] = {};
+    int corteTaxa_ = -1;
+    int corte_[kSomas] = {};
+    const RegisterFields* c170_ = nullptr;
     const RegisterFields* campos_ = nullptr;
     std::vector<Campo> campo_;
     std::vector<kdb::Query::Column> valores_;
@@ -357,7 +387,7 @@ QList<RegisterDef> familiaC100()
     // lines. A negative quantity is written as stored, and the writer records
     // it as every number its field does not let carry a sign.
     c170.onRow = [](kdb::Query& row, RunContext& ctx) {
-        ctx.state<GruposC190>().soma(row);
+        ctx.state<GruposC190>().soma(row, ctx.fields(QStringLiteral("C170")));
         return row.field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
     declareHook(c170, Hook::OnRow,

@@ -525,6 +525,25 @@ TEST_F(EfdFrameTest, MissingControlColumnIsRefusedAtPrepare)
     }
 }
 
+// A field marked "truncado" is cut to its decimals by the writer, where the
+// others are rounded: the same values, two texts.
+TEST_F(EfdFrameTest, TruncatedFieldIsCutToItsDecimals)
+{
+    layout.fields.patch(efd::FieldTable::parse(QStringLiteral(
+        "REG D170 3 N\n REG C 4 - O\n ARREDONDADO N - 2 O\n CORTADO N - 2 O truncado\n TAXA N 8 4 OC truncado\n"
+        " NEGATIVO N - 2 O sinal truncado\n")));
+    const QString q = writeSql(QStringLiteral("corte.sql"),
+                               QStringLiteral("SELECT 2.675 ARREDONDADO, 2.679 CORTADO, '1.65999' TAXA, -0.009 NEGATIVO "
+                                              "UNION ALL SELECT 1.1 * 3, 1.1 * 3, 7, -1.239"));
+    const QString path = dir.file(QStringLiteral("corte.txt"));
+    Saida out(db(), path, layout);
+    efd::RegisterRunner family({{.code = QStringLiteral("D170"), .query = q}});
+    family.run(out.ctx);
+    out.file.commit();
+    EXPECT_EQ(readFile(path), QStringLiteral("|D170|2,68|2,67|1,6599|0,00|\r\n|D170|3,30|3,30|7,0000|-1,23|\r\n"));
+    EXPECT_TRUE(out.writer.problems().isEmpty());
+}
+
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};
@@ -537,7 +556,8 @@ TEST(FieldTable, MalformedLinesAreRefused)
 {
     for (const char* text : {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
                              "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n",
-                             "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n"})
+                             "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n", "REG X 1 N\n A C 9 - O truncado\n",
+                             "REG X 1 N\n A N - 2 O sinal cfop\n"})
         EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), kdb::DbError) << text;
     const efd::FieldTable t = efd::FieldTable::parse(QStringLiteral("# c\nREG X 2 1\n REG C 4 - O\n V N - 2 OC\n"));
     const efd::RegisterFields& x = t.at(QStringLiteral("X"));

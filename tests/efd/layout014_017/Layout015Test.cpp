@@ -116,7 +116,6 @@ TEST(Layout015, QueryDifferences)
         {"Q_ValidaRegistroC197", "CODIGO_AJUSTE_DIF_ALIQUOTA", "N.COD_AJUSTE_DIFAL"},
         {"Q_ValidaRegistroD197", "CODIGO_AJUSTE_DIF_ALIQUOTA", "N.COD_AJUSTE_DIFAL"},
         {"Q_RegistroE111", "WHEN L.TIPO IN ('C', 'D', 'E') THEN 1", "L.AUTOMATICO = 1"},
-        {"Q_RegistroC170", "TRUNC(IFNULL(I.VALOR_ICMS, 0), 2)", "(IFNULL(I.VALOR_ICMS, 0))"},
         {"Q_RegistroD197", "'SP90090104'", "N.COD_AJUSTE_DIFAL"},
         {"Q_Inscricao_0150", "PR.CPF_CNPJ = EN.CPF_CNPJ", "NF.INSCRICAO_ESTADUAL_DESTINATARIO"},
         {"Q_RegistroC113", "KORVA_NFE.NOTA_FISCAL_DEVOLUCAO D", "IFNULL(D.CODIGO_EMPRESA"},
@@ -136,6 +135,16 @@ TEST(Layout015, QueryDifferences)
         EXPECT_TRUE(b.contains(y)) << c.consulta;
         EXPECT_FALSE(a.contains(y)) << c.consulta;
     }
+    // C170's amounts are cut to their decimals in "015" (its field table) and
+    // rounded in "016"; the query is the same.
+    EXPECT_EQ(l015.querySql(QStringLiteral("Q_RegistroC170")), l016.querySql(QStringLiteral("Q_RegistroC170")));
+    const efd::RegisterFields& c015 = l015.fields.at(QStringLiteral("C170"));
+    const efd::RegisterFields& c016 = l016.fields.at(QStringLiteral("C170"));
+    for (const char* campo : {"VL_DESC", "ALIQ_ICMS", "VL_ICMS_ST", "ALIQ_PIS", "VL_COFINS"}) {
+        EXPECT_TRUE(c015.fields[c015.indexOf(QLatin1StringView(campo))].truncated) << campo;
+        EXPECT_FALSE(c016.fields[c016.indexOf(QLatin1StringView(campo))].truncated) << campo;
+    }
+    EXPECT_FALSE(c015.fields[c015.indexOf(QLatin1StringView("QTD"))].truncated);
 }
 
 // K235's offal has DT_SAIDA without the floor in "015"; K292's offal, the
