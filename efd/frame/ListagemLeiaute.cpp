@@ -36,6 +36,8 @@ QString campo(const FieldDef& f)
         s += u' ' + QLatin1String(verificacoes[int(f.check)]);
     if (f.sign)
         s += QStringLiteral(" sinal");
+    if (f.truncated)
+        s += QStringLiteral(" truncado");
     return s;
 }
 
@@ -45,40 +47,79 @@ void campos(QStringList& out, const RegisterFields& r, const QString& recuo)
         out << recuo + campo(f);
 }
 
-// The query file a register's query resolves to, a section after "#"; a
-// patch file (QueryPatch.h) with the regions it replaces, over the file it
-// patches. None for a register without query.
+// The files a query resolves to: the file itself, or a patch file
+// (QueryPatch.h) with the regions it replaces over what it patches (the same
+// name in the later folders, or the base query it names).
+QString cadeia(const LayoutDef& l, const QString& nome, qsizetype de, int profundidade)
+{
+    static const QRegularExpression regiao(QStringLiteral(R"(/\*REPLACE ([A-Za-z0-9_]+)\*/)"));
+    for (qsizetype i = de; i < l.sqlFolders.size() && profundidade < 16; ++i) {
+        const QString caminho = l.sqlFolders[i] + u'/' + nome + QStringLiteral(".sql");
+        if (!QFile::exists(caminho))
+            continue;
+        const QString texto = loadSql(caminho);
+        if (!isQueryPatch(texto))
+            return caminho;
+        QStringList regioes;
+        for (auto it = regiao.globalMatch(texto); it.hasNext();) {
+            const QString r = it.next().captured(1);
+            if (!regioes.contains(r))
+                regioes << r;
+        }
+        const QString base = queryPatchBase(texto);
+        const QString abaixo = base.isEmpty() ? cadeia(l, nome, i + 1, profundidade + 1)
+                                              : QStringLiteral("%1 = %2").arg(base, cadeia(l, base, 0, profundidade + 1));
+        return QStringLiteral("%1 (replacing %2) over %3").arg(caminho, regioes.join(QStringLiteral(", ")), abaixo);
+    }
+    return QStringLiteral("?");
+}
+
+// The query files a register's query resolves to; none for a register without query.
 QString consulta(const LayoutDef& l, const QString& query)
 {
     if (query.isEmpty())
         return QStringLiteral("no query");
-    const qsizetype hash = query.indexOf(u'#');
-    const QString componente = hash < 0 ? query : query.left(hash);
-    const QString secao = hash < 0 ? QString() : query.mid(hash);
-    if (componente.startsWith(u':') || componente.startsWith(u'/'))
+    if (query.startsWith(u':') || query.startsWith(u'/'))
         return query;
-    static const QRegularExpression regiao(QStringLiteral(R"(/\*REPLACE ([A-Za-z0-9_]+)\*/)"));
-    QStringList cadeia;
-    for (const QString& pasta : l.sqlFolders) {
-        const QString caminho = pasta + u'/' + componente + QStringLiteral(".sql");
-        if (!QFile::exists(caminho))
-            continue;
-        const QString texto = loadSql(caminho);
-        if (!isQueryPatch(texto)) {
-            cadeia << caminho;
-            break;
-        }
-        QStringList regioes;
-        for (auto it = regiao.globalMatch(texto); it.hasNext();) {
-            const QString nome = it.next().captured(1);
-            if (!regioes.contains(nome))
-                regioes << nome;
-        }
-        cadeia << QStringLiteral("%1 (replacing %2)").arg(caminho, regioes.join(QStringLiteral(", ")));
-    }
-    if (cadeia.isEmpty())
-        return l.queryPath(componente); // throws
-    return cadeia.join(QStringLiteral(" over ")) + secao;
+    l.querySql(query); // throws when it does not resolve
+    return cadeia(l, query, 0, 0);
+}
+
+// A hook as the listing shows it: where it is defined, the layouts that
+// wrapped it, the control columns it reads.
+QString gancho(const RegisterDef& r, Hook h, bool definido)
+{
+    const HookNote* n = hookNote(r, h);
+    if (!n)
+        return definido ? QStringLiteral("hook %1: source not declared").arg(hookName(h)) : QString();
+    QStringList partes;
+    partes << QStringLiteral("hook %1 %2 %3")
+                  .arg(hookName(h), definido ? QStringLiteral("defined in") : QStringLiteral("set by the run in"),
+                       n->source);
+    if (!n->wrapped.isEmpty())
+        partes << QStringLiteral("wrapped by ") + n->wrapped.join(QStringLiteral(", "));
+    const bool doPai = h == Hook::When || h == Hook::WriteLines;
+    partes << (n->columns.isEmpty() ? QStringLiteral("reads no column")
+                                    : QStringLiteral("reads %1 %2")
+                                          .arg(doPai ? QStringLiteral("the parent's") : QStringLiteral("the row's"),
+                                               n->columns.join(u' ')));
+    return partes.join(QStringLiteral("; "));
+}
+
+QStringList ganchos(const RegisterDef& r)
+{
+    const struct {
+        Hook h;
+        bool definido;
+    } todos[] = {{Hook::When, bool(r.when)},
+                 {Hook::OnRow, bool(r.onRow)},
+                 {Hook::WriteLines, bool(r.writeLines)},
+                 {Hook::RequiredChecked, bool(r.requiredChecked)}};
+    QStringList out;
+    for (const auto& t : todos)
+        if (const QString g = gancho(r, t.h, t.definido); !g.isEmpty())
+            out << g;
+    return out;
 }
 
 QString contagem(RegisterDef::Count c)
@@ -127,17 +168,7 @@ void registro(QStringList& out, const LayoutDef& l, const RegisterDef& r, QSet<Q
                             f.numberColumn.isEmpty() ? QString()
                                                      : QStringLiteral(", number ") + f.numberColumn,
                             f.skipZeroNumber ? QStringLiteral(", above 0") : QString());
-    QStringList ganchos;
-    if (r.when)
-        ganchos << QStringLiteral("when");
-    if (r.onRow)
-        ganchos << QStringLiteral("onRow");
-    if (r.writeLines)
-        ganchos << QStringLiteral("writeLines");
-    if (r.requiredChecked)
-        ganchos << QStringLiteral("requiredChecked");
-    if (!ganchos.isEmpty())
-        detalhes << QStringLiteral("hooks ") + ganchos.join(u' ');
+    detalhes << ganchos(r);
     for (const QString& d : detalhes)
         out << QStringLiteral("      ") + d;
     if (!t)
@@ -213,6 +244,49 @@ QString listagemLeiaute(const LayoutDef& l)
                    .arg(r.once ? QStringLiteral("1") : QStringLiteral("N"));
         campos(out, r, QStringLiteral("    "));
     }
+    return out.join(u'\n') + u'\n';
+}
+
+QString listagemConsultas(const LayoutDef& l)
+{
+    QStringList out;
+    out << QStringLiteral("Queries of layout %1, as they resolve (patches applied, markers removed), register by "
+                          "register in file order")
+               .arg(l.codVer);
+    const auto texto = [&out, &l](const QString& titulo, const QString& query, const QStringList& extra) {
+        out << QString();
+        out << QStringLiteral("=== ") + titulo;
+        out << QStringLiteral("query ") + consulta(l, query);
+        for (const QString& e : extra)
+            out << e;
+        if (query.isEmpty())
+            return;
+        out << QStringLiteral("---");
+        QString sql = l.querySql(query);
+        while (sql.endsWith(u'\n'))
+            sql.chop(1);
+        out << sql;
+    };
+    for (const RunCheck& c : l.checks)
+        texto(QStringLiteral("check before block 0 -> key %1").arg(c.key), c.query, {});
+    for (const BlockDef& b : l.blocks)
+        for (const BlockStep& s : b.steps)
+            for (const RegisterDef& r : s.family) {
+                const QString titulo = r.parent.isEmpty() ? QStringLiteral("%1 (block %2, step %3)").arg(r.code, b.code, s.name)
+                                                          : QStringLiteral("%1 under %2 (block %3, step %4)")
+                                                                .arg(r.code, r.parent, b.code, s.name);
+                QStringList extra = ganchos(r);
+                QStringList cortados;
+                if (const RegisterFields* t = l.fields.find(r.code))
+                    for (const FieldDef& f : t->fields)
+                        if (f.truncated)
+                            cortados << f.name;
+                if (!cortados.isEmpty())
+                    extra << QStringLiteral("fields truncated to their decimals by the writer: ") + cortados.join(u' ');
+                texto(titulo, r.query, extra);
+            }
+    for (const QString& secao : l.reportSections)
+        texto(QStringLiteral("report section ") + secao, secao, {});
     return out.join(u'\n') + u'\n';
 }
 

@@ -1,7 +1,8 @@
-// The checked-in listings of the layouts (leiauteNNN.txt in each layout's
-// folder, efd/layout014_017/ and efd/layout010_013/) are what the layouts
-// resolve to. With
-// KORVA_REGENERA_LISTAGEM=1 the test rewrites them instead.
+// The checked-in listings of the layouts (leiauteNNN.txt, and consultasNNN.txt
+// with the text of every query, in each layout's folder, efd/layout014_017/
+// and efd/layout010_013/) are what the layouts resolve to, and every hook
+// they set says where it is defined. With KORVA_REGENERA_LISTAGEM=1 the test
+// rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
@@ -33,29 +34,36 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "010", efd::layout010, "layout010_013" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
-        const QString texto = efd::listagemLeiaute(l.leiaute());
-        ASSERT_EQ(texto, efd::listagemLeiaute(l.leiaute()));
-        const QString caminho
-            = QStringLiteral(KORVA_PASTA_LISTAGENS "/../%1/leiaute%2.txt").arg(QLatin1String(l.pasta), QLatin1String(l.codigo));
-        QFile f(caminho);
-        if (regenera) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-            f.write(texto.toUtf8());
-            continue;
+        const efd::LayoutDef leiaute = l.leiaute();
+        const struct {
+            const char* nome;
+            QString texto;
+        } listagens[] = {{"leiaute", efd::listagemLeiaute(leiaute)}, {"consultas", efd::listagemConsultas(leiaute)}};
+        ASSERT_EQ(listagens[0].texto, efd::listagemLeiaute(l.leiaute()));
+        EXPECT_FALSE(listagens[0].texto.contains(QStringLiteral("source not declared")));
+        for (const auto& listagem : listagens) {
+            const QString caminho = QStringLiteral(KORVA_PASTA_LISTAGENS "/../%1/%2%3.txt")
+                                        .arg(QLatin1String(l.pasta), QLatin1String(listagem.nome), QLatin1String(l.codigo));
+            QFile f(caminho);
+            if (regenera) {
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+                f.write(listagem.texto.toUtf8());
+                continue;
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+            const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
+            const QStringList obtido = listagem.texto.split(u'\n');
+            if (esperado == obtido)
+                continue;
+            qsizetype i = 0;
+            while (i < esperado.size() && i < obtido.size() && esperado[i] == obtido[i])
+                ++i;
+            ADD_FAILURE() << caminho.toStdString() << " is not what layout " << l.codigo
+                          << " resolves to; first difference at line " << i + 1
+                          << ":\n  listed:   " << esperado.value(i).toStdString()
+                          << "\n  resolves: " << obtido.value(i).toStdString()
+                          << "\nRun the test with KORVA_REGENERA_LISTAGEM=1 to rewrite it, then review the diff.";
         }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
-        const QStringList obtido = texto.split(u'\n');
-        if (esperado == obtido)
-            continue;
-        qsizetype i = 0;
-        while (i < esperado.size() && i < obtido.size() && esperado[i] == obtido[i])
-            ++i;
-        ADD_FAILURE() << caminho.toStdString() << " is not what layout " << l.codigo
-                      << " resolves to; first difference at line " << i + 1
-                      << ":\n  listed:   " << esperado.value(i).toStdString()
-                      << "\n  resolves: " << obtido.value(i).toStdString()
-                      << "\nRun the test with KORVA_REGENERA_LISTAGEM=1 to rewrite it, then review the diff.";
     }
 }
 
