@@ -229,7 +229,7 @@ void coletaE113(RunContext& ctx)
 
 QList<QList<RegisterDef>> familiasE()
 {
-    const QList<RegisterDef> e100{
+    QList<RegisterDef> e100{
         registro("E100", nullptr, {}, kUm),
         registro("E110", "E100", {}, kUm),
         registro("E111", "E110"),
@@ -238,6 +238,15 @@ QList<QList<RegisterDef>> familiasE()
         registro("E115", "E110"),
         registro("E116", "E110"),
     };
+    // The hooks of E110, E111 and E116 that preparaBlocoE sets for the E110 check.
+    QStringList colunas{"VL_ICMS_RECOLHER", "VL_TOT_DEBITOS", "VL_TOT_CREDITOS", "VL_ESTORNOS_CRED",
+                        "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT", "VL_TOT_DED", "VL_SLD_APURADO",
+                        "VL_SLD_CREDOR_TRANSPORTAR"};
+    for (int i = 0; i < Campos; ++i)
+        colunas << QString::fromLatin1(kCampos[i]);
+    declareHook(e100[1], Hook::OnRow, colunas);
+    declareHook(e100[2], Hook::OnRow, {"COD_AJ_APUR", "VL_AJ_APUR"});
+    declareHook(e100[6], Hook::OnRow, {"VL_OR"});
     const QList<RegisterDef> e200{
         registro("E200"),
         registro("E210", "E200", {liga("ID_APURACAO_ICMS_ST")}),
@@ -287,12 +296,6 @@ void preparaBlocoE(RunContext& ctx)
             c->transportar = numero(row.field(QStringLiteral("VL_SLD_CREDOR_TRANSPORTAR")).value);
             return true;
         };
-        QStringList colunas{"VL_ICMS_RECOLHER", "VL_TOT_DEBITOS", "VL_TOT_CREDITOS", "VL_ESTORNOS_CRED",
-                            "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT", "VL_TOT_DED", "VL_SLD_APURADO",
-                            "VL_SLD_CREDOR_TRANSPORTAR"};
-        for (int i = 0; i < Campos; ++i)
-            colunas << QString::fromLatin1(kCampos[i]);
-        declareHook(*e110, Hook::OnRow, colunas);
     }
     ctx.writer().addLineObserver([c](const LineView& linha) { c->somaAnalitico(linha); });
     if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
@@ -300,14 +303,12 @@ void preparaBlocoE(RunContext& ctx)
             c->soma(campoApuracao(texto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
             return true;
         };
-        declareHook(*e111, Hook::OnRow, {"COD_AJ_APUR", "VL_AJ_APUR"});
     }
     if (RegisterDef* e116 = layout.find(QStringLiteral("E116"))) {
         e116->onRow = [c](kdb::Query& row, RunContext&) {
             c->obrigacoes += numero(row.field(QStringLiteral("VL_OR")).value);
             return true;
         };
-        declareHook(*e116, Hook::OnRow, {"VL_OR"});
     }
     for (const QString& documento : {QStringLiteral("C197"), QStringLiteral("D197")})
         if (RegisterDef* r = layout.find(documento))
