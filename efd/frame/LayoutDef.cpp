@@ -114,11 +114,19 @@ RegisterDef* LayoutDef::find(const QString& reg, const QString& query)
     return nullptr;
 }
 
-int LayoutDef::removeAll(const QString& reg)
+int LayoutDef::remove(const QStringList& codes, Removal what)
 {
+    const FieldTable before = fields;
     int n = 0;
-    while (remove(reg))
-        ++n;
+    for (const QString& code : codes) {
+        if (what != Removal::FieldTable)
+            while (removeFirst(code))
+                ++n;
+        if (what != Removal::Lines)
+            fields.remove(code);
+    }
+    if (what == Removal::Lines)
+        fields = before;
     return n;
 }
 
@@ -136,7 +144,7 @@ bool LayoutDef::removeBlock(const QString& code)
     return false;
 }
 
-bool LayoutDef::remove(const QString& reg)
+bool LayoutDef::removeFirst(const QString& reg)
 {
     for (BlockDef& b : blocks) {
         for (int f = 0; f < b.steps.size(); ++f) {

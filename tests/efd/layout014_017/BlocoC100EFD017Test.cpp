@@ -464,7 +464,7 @@ TEST_F(BlocoC100Test, C191FollowsTheLayout)
         std::function<void(efd::LayoutDef&)> patch;
         QStringList c191;
     } casos[] = {
-        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove(QStringLiteral("C191"))); }, {}},
+        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove({QStringLiteral("C191")}, efd::LayoutDef::Removal::Register)); }, {}},
         {"own query",
          [this](efd::LayoutDef& l) {
              consultaDeTeste(QStringLiteral("Q_RegistroC191_Teste"),
