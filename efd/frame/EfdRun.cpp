@@ -108,8 +108,9 @@ void EfdRun::run()
     for (const BlockDef& b : layout_.blocks)
         writeBlock(b, ctx);
     writer.writeBlock9();
-    file.commit();
     problems_ = writer.problems();
+    beforeCommit(ctx);
+    file.commit();
     finished(ctx);
 }
 

@@ -163,6 +163,7 @@ void EfdWriter::reset()
 {
     declarant_ = {};
     participants_.clear();
+    declaredParts_.clear();
     for (LineView::Line& l : above_)
         l.reg = nullptr;
     counts_.clear();
@@ -529,6 +530,14 @@ void EfdWriter::checkLine(const LineView& line)
         who.uf = ufCode;
         return who;
     };
+    // Every participant a line names has its 0150, written in block 0 before them.
+    if (const int i = reg.indexOf(QLatin1StringView("COD_PART")); i >= 0 && !line.field(i).empty()) {
+        const QString part = qs(line.field(i));
+        if (reg.code == QLatin1StringView("0150"))
+            declaredParts_.insert(part);
+        else if (!declaredParts_.contains(part))
+            problem(reg.fields[i], QStringLiteral("participante sem registro 0150"), part);
+    }
     if (reg.level == 0) {
         const std::string_view uf = line.field(QLatin1StringView("UF"));
         declarant_ = issuer(statereg::CodigoUfIbge(uf));

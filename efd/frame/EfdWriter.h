@@ -24,7 +24,8 @@
 //
 // The checks of a key's issuer read the file's own lines: the declarant is
 // the level-0 line (its CNPJ or CPF and UF), a participant every line with
-// COD_PART and a CNPJ or CPF (0150: its COD_MUN gives its state).
+// COD_PART and a CNPJ or CPF (0150: its COD_MUN gives its state). A
+// COD_PART that no 0150 line declared is recorded.
 #include "FieldTable.h"
 #include "LineStyle.h"
 #include "ScratchSet.h"
@@ -32,6 +33,7 @@
 #include <db/Query.h>
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QDate>
 #include <QString>
@@ -191,6 +193,7 @@ private:
     std::string periodLast_;
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
+    QSet<QString> declaredParts_; // the COD_PART of every 0150 line
 };
 
 } // namespace efd

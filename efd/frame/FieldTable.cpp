@@ -122,7 +122,9 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                     malformed(origin, n + 1, QStringLiteral("verificação de data num campo que não é data"));
             }
         }
-        if (f.check != FieldDef::Check::None || f.name == QLatin1String("IND_OPER"))
+        // IND_OPER: a CFOP's direction; COD_PART: a participant of 0150.
+        if (f.check != FieldDef::Check::None || f.name == QLatin1String("IND_OPER")
+            || f.name == QLatin1String("COD_PART"))
             current->checked = true;
         current->fields << f;
     }

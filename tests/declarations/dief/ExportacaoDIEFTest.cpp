@@ -712,6 +712,43 @@ TEST_F(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
                     .isNull());
 }
 
+// The unit is committed before the file replaces the earlier one: a commit
+// that fails (a deferred constraint that the store broke) leaves the earlier
+// file, no header, no copy and no temporary beside it.
+TEST_F(ExportacaoDIEFDoisUsuarios, AFailedCommitKeepsTheEarlierFile)
+{
+    const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    escreveArquivoAnterior(arquivo);
+    db.execute(QStringLiteral("CREATE TEMP TABLE PAI (ID INTEGER PRIMARY KEY)"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE FILHO (ID_PAI INTEGER REFERENCES PAI (ID) DEFERRABLE INITIALLY DEFERRED)"));
+    const auto grava = [&](const QByteArray& conteudo) {
+        db.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ARQUIVO_DIEF = :ARQUIVO WHERE ID_APURACAO_ICMS = 500"),
+            { { QStringLiteral("ARQUIVO"), conteudo } });
+        db.execute(QStringLiteral("INSERT INTO FILHO VALUES (1)"));
+    };
+    dialogs::ScopedScriptedDialogs d;
+    dief::ExportacaoDIEF run(db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo, grava }, cabecalhoDaContadora());
+    try {
+        run.gerar();
+        ADD_FAILURE() << "generated although the commit failed";
+    } catch (const decl::ErroDeclaracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(run.concluido());
+    EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500")).isNull());
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT ARQUIVO_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500")).isNull());
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("DIEF.txt") });
+}
+
 // Answers every message as the scripted dialogs do and runs `aoMostrar`
 // when a message beginning with `inicio` is shown.
 class DialogosComAcao : public dialogs::ScriptedDialogs {

@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
 // its document's model, series (C100's and D100's in three positions) and
 // number and against the issuer the file
 // declares (0000 for an own document, the 0150 of its participant), a CFOP
-// against the IND_OPER of the document it stands under.
+// against the IND_OPER of the document it stands under, a participant
+// against the 0150 lines.
 TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
 {
     layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
@@ -405,6 +406,8 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
     // "000" when it has none; the same number in fewer positions is wrong.
     c100("1", "0", "9101", "55", "1", "90", chave("MS", "11222333000181", 55, 1, 90));
     c100("1", "0", "9101", "65", "", "91", chave("MS", "11222333000181", 65, 0, 91));
+    // A participant that no 0150 declares.
+    c100("0", "1", "9103", "01", "1", "99", QString());
     auto d100 = [&](const char* mod, const char* ser, const char* num, int serie) {
         linha("D100",
               QStringLiteral("'0' IND_EMIT, NULL COD_PART, '%1' COD_MOD, '%2' SER, '%3' NUM_DOC, '%4' CHV_CTE")
@@ -435,6 +438,7 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
                        QStringLiteral("C190 CFOP 80 CFOP de saída num documento de entrada"),
                        QStringLiteral("C100 SER 90 série sem as três posições da chave de acesso"),
                        QStringLiteral("C100 SER 91 série sem as três posições da chave de acesso"),
+                       QStringLiteral("C100 COD_PART 99 participante sem registro 0150"),
                        QStringLiteral("D100 SER 94 série sem as três posições da chave de acesso"),
                        QStringLiteral("D100 SER 95 série sem as três posições da chave de acesso"),
                    }))
