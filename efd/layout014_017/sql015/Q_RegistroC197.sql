@@ -1,4 +1,2 @@
 -- C197 of "015": the DIFAL adjustment code of an entry is its category's, never the item's.
 /*REPLACE ITEM_AJUSTE*/NULL, /*END*/
--- No presumed-credit lines (E110 does not carry them).
-/*REPLACE CREDITO_PRESUMIDO*/0 = 1/*END*/

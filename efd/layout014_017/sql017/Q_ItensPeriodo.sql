@@ -45,7 +45,7 @@ SELECT S.CODIGO_MATERIAL, S.UNIDADE_MEDIDA, S.ALIQUOTA_ICMS, 2, S.CODIGO_PRODUTO
                  AND NOT (IFNULL(S.VALOR_FUNDERSUL, 0) > 0 AND substr(S.DATA_EMISSAO, 1, 10) >= '2019-03-01')
                  AND S.ID_NOTA_FISCAL IN (SELECT C.ID_NOTA_FISCAL FROM EFD_NOTA_C100 C
                                            WHERE C.FONTE = 'S'
-                                             AND (C.COD_MOD = '65' OR (CAST(C.EMITENTE AS INTEGER) = 0 AND C.COD_MOD = '55')))
+                                             AND (C.COD_MOD = '65' OR (CAST(C.EMITENTE AS INTEGER) = 0 AND C.COD_MOD = '55')))/*BEGIN REMESSAS_K*//*END REMESSAS_K*/
             THEN 5 ELSE 4 END,
        IFNULL(S.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S

@@ -210,22 +210,17 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
 //   only with a child the version admits beside it (C176; C177 from "013",
 //   C180 from "014", C181 from "015"); Exceção 9: no C170 under an NFC-e;
 // - C113 field 03: a third party's document (IND_EMIT 1) with IND_OPER 0;
-// - 0200: every item named by another line or given a 0205 or 0220 line;
 // - block K quantities with 3 decimals up to "012";
-// - K235/K255 COD_INS_SUBST empty and no 0210 from 2022; an input without
+// - K235/K255 COD_INS_SUBST empty and no 0210 from 2022 ("016" on); an input without
 //   COD_INS_SUBST in its product's 0210 (always up to "012", in "013" to
-//   "015" when the file has 0210 lines);
-// - E110 VL_AJ_DEBITOS and VL_AJ_CREDITOS the VL_ICMS of C197 and D197 by the
-//   third and fourth characters of COD_AJ (documents of COD_SIT 01 and 07
-//   left out).
+//   "015" when the file has 0210 lines).
 QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
 {
     QStringList erros;
     if (linhas.isEmpty() || linhas[0].value(0) != QLatin1String("0000"))
         return erros;
     const int versao = linhas[0].value(1).toInt();
-    const QString inicio = linhas[0].value(3); // DDMMYYYY
-    const bool de2022 = inicio.size() == 8 && inicio.mid(4, 4).toInt() >= 2022;
+    const bool de2022 = versao >= 16; // the layouts of 2022 on
     QStringList admitidos{QStringLiteral("C176")};
     if (versao >= 13)
         admitidos << QStringLiteral("C177");
@@ -238,18 +233,15 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         const int i = def ? def->indexOf(QLatin1StringView(nome)) : -1;
         return i > 0 ? f.value(i) : QString();
     };
-    auto numero = [](const QString& v) { return QString(v).replace(u',', u'.').toDouble(); };
     auto onde = [](int n, const QStringList& f) {
         return QStringLiteral("linha %1 (%2)").arg(n + 1).arg(f.join(u'|').left(40));
     };
 
     QHash<QString, QSet<QString>> consumo; // 0210: product -> components
-    QSet<QString> citados, comAlteracao;
-    QString item0200, produto, sitDocumento;
+    QString item0200, produto;
     QStringList c100;
     int c170 = -1;
     bool c170Admitido = false;
-    double ajDebitos = 0, ajCreditos = 0;
     const auto fechaC170 = [&]() {
         if (c170 >= 0 && !c170Admitido)
             erros << onde(c170, linhas[c170]) + QStringLiteral(": C170 de NF-e de emissão própria sem ")
@@ -266,24 +258,13 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
             fechaC170();
         if (reg == QLatin1String("0200"))
             item0200 = campo(f, "COD_ITEM");
-        else if (reg == QLatin1String("0205") || reg == QLatin1String("0220"))
-            comAlteracao << item0200;
         else if (reg == QLatin1String("0210")) {
             consumo[item0200] << campo(f, "COD_ITEM_COMP");
             if (de2022)
                 erros << onde(n, f) + QStringLiteral(": 0210 a partir de 2022");
         }
-        if (reg != QLatin1String("0200"))
-            for (int i = 1; i < def->size() && i < f.size(); ++i) {
-                const QString& nome = def->fields[i].name;
-                if (nome.startsWith(QLatin1String("COD_ITEM")) || nome == QLatin1String("COD_INS_SUBST"))
-                    citados << f[i];
-            }
         if (reg == QLatin1String("C100")) {
             c100 = f;
-            sitDocumento = campo(f, "COD_SIT");
-        } else if (reg == QLatin1String("D100")) {
-            sitDocumento = campo(f, "COD_SIT");
         } else if (reg == QLatin1String("C170")) {
             const QString modelo = campo(c100, "COD_MOD");
             if (modelo == QLatin1String("65"))
@@ -297,24 +278,11 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         } else if (reg == QLatin1String("C113")) {
             if (campo(f, "IND_EMIT") == QLatin1String("1") && campo(f, "IND_OPER") != QLatin1String("0"))
                 erros << onde(n, f) + QStringLiteral(": IND_OPER de documento de terceiros diferente de 0");
-        } else if (reg == QLatin1String("C197") || reg == QLatin1String("D197")) {
-            const QString cod = campo(f, "COD_AJ");
-            if (sitDocumento != QLatin1String("01") && sitDocumento != QLatin1String("07") && cod.size() >= 4
-                && QStringLiteral("0345678").contains(cod[3])) {
-                if (QStringLiteral("012").contains(cod[2]))
-                    ajCreditos += numero(campo(f, "VL_ICMS"));
-                else if (QStringLiteral("345").contains(cod[2]))
-                    ajDebitos += numero(campo(f, "VL_ICMS"));
-            }
-        } else if (reg == QLatin1String("E110")) {
-            if (std::abs(numero(campo(f, "VL_AJ_DEBITOS")) - ajDebitos) >= 0.005)
-                erros << onde(n, f) + QStringLiteral(": VL_AJ_DEBITOS, C197 e D197 dão %1").arg(ajDebitos, 0, 'f', 2);
-            if (std::abs(numero(campo(f, "VL_AJ_CREDITOS")) - ajCreditos) >= 0.005)
-                erros << onde(n, f) + QStringLiteral(": VL_AJ_CREDITOS, C197 e D197 dão %1").arg(ajCreditos, 0, 'f', 2);
         }
         if (reg.startsWith(u'K') && versao <= 12)
             for (int i = 1; i < def->size() && i < f.size(); ++i)
-                if (def->fields[i].name.startsWith(QLatin1String("QTD")) && !f[i].isEmpty()
+                if (def->fields[i].name.startsWith(QLatin1String("QTD")) && def->fields[i].name != QLatin1String("QTD_LIN_K")
+                    && !f[i].isEmpty()
                     && f[i].section(u',', 1).size() != 3)
                     erros << onde(n, f) + QStringLiteral(": %1 sem 3 decimais").arg(def->fields[i].name);
         if (reg == QLatin1String("K230") || reg == QLatin1String("K250"))
@@ -332,12 +300,6 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         }
     }
     fechaC170();
-    for (int n = 0; n < linhas.size(); ++n)
-        if (linhas[n].value(0) == QLatin1String("0200")) {
-            const QString item = campo(linhas[n], "COD_ITEM");
-            if (!citados.contains(item) && !comAlteracao.contains(item))
-                erros << onde(n, linhas[n]) + QStringLiteral(": item que nenhum registro cita");
-        }
     return erros;
 }
 

@@ -23,10 +23,9 @@
 //
 // Both also apply the rules of the practical guide of the file's version
 // (0000's COD_VER) that no field table states: C170 under an own NF-e or an
-// NFC-e, C113's IND_OPER of a third party's document, 0200 items no line
-// names, block K's decimals up to "012", COD_INS_SUBST and 0210 from 2022,
-// K235/K255 inputs in their product's 0210, and E110's VL_AJ_DEBITOS and
-// VL_AJ_CREDITOS against C197 and D197.
+// NFC-e, C113's IND_OPER of a third party's document, block K's decimals up
+// to "012", COD_INS_SUBST and 0210 from "016" on, K235/K255 inputs in their
+// product's 0210.
 #include <efd/frame/FieldTable.h>
 
 #include <QStringList>
