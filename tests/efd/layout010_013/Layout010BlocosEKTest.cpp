@@ -58,7 +58,8 @@ TEST_F(Layout010BlocoE, OneStateWithItsDifalAndFcpRows)
                       "|E316|003|410,00|09042022|100102|||||032022|"}));
     // March 2022's sausage sheet names its casing only (2022 itself writes no 0210).
     EXPECT_EQ(falhas(a010, efd::layout010().fields),
-              QStringList{QStringLiteral("linha 87 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
+              (QStringList{QStringLiteral("linha 85 (K235|14032022|M4233|12,000|): insumo fora do 0210 de LIN022"),
+                           QStringLiteral("linha 86 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")}));
 
     const QStringList a011 = exporta(22003, efd::layout011);
     EXPECT_EQ(filtradas(a011, {QStringLiteral("|E300|"), QStringLiteral("|E311|"), QStringLiteral("|E316|")}),
@@ -159,9 +160,14 @@ TEST_F(Layout010BlocoK, ThirdPartyProcessingAndStock)
     // ("011": its largest product code).
     EXPECT_EQ(insumos(a010, QStringLiteral("M4009")).value(0).section(u'|', 5, 5), QStringLiteral("M4099"));
     EXPECT_EQ(insumos(a011, QStringLiteral("M4009")).value(0).section(u'|', 5, 5), QStringLiteral("SEB001"));
-    // Every code either file writes is declared in its block 0.
-    EXPECT_EQ(falhas(a010, efd::layout010().fields), QStringList());
-    EXPECT_EQ(falhas(a011, efd::layout011().fields), QStringList());
+    // Every code either file writes is declared in its block 0 (the plant of
+    // 2023 has no standard consumption of its products: no 0210 for the inputs).
+    const auto semConsumo = [](QStringList f) {
+        f.removeIf([](const QString& e) { return e.contains(QStringLiteral("insumo fora do 0210")); });
+        return f;
+    };
+    EXPECT_EQ(semConsumo(falhas(a010, efd::layout010().fields)), QStringList());
+    EXPECT_EQ(semConsumo(falhas(a011, efd::layout011().fields)), QStringList());
 }
 
 // The demo's blocks E and K of March 2016 (161_2016_marco_ek.sql), over
@@ -200,8 +206,8 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
                       "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000|",
                       "|K255|03032016|SUI016|60,000||"}));
     EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());
-    // Block 0's collection took K200's sausage, nothing of K250 and K255:
-    // the pork of K255 is declared by its remittance note.
+    // Block 0's collection took K200's sausage, nothing of K250 and K255 (the pork
+    // comes from the 0210 pre-pass, and its remittance note keeps it an item).
     const auto coletado = [this](const char* item) {
         return db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE IN (6, 10) "
                                                "AND CARACTER = :ITEM"),
@@ -209,7 +215,7 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
                    .toInt();
     };
     EXPECT_EQ(coletado("LIN022"), 1);
-    EXPECT_EQ(coletado("SUI016"), 0);
+    EXPECT_EQ(coletado("SUI016"), 1); // the sausage's 0210 component, a product
     // E110's self-check finds no difference, and every field fits.
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20")).toInt(), 0);
     EXPECT_EQ(problemas, 0);
