@@ -10,6 +10,7 @@
 --   the smokehouse's table 161101 on the company's line of processing by
 --         third parties, programmed on 03/03 and closed on 10/03, whose
 --         sausage group takes the pork at a yield of 105 %    -> K250, K255
+--   the sausage's technical sheet, 0,92 kg of pork a kilogram  -> 0210
 --   the sausage's stock of 31/03 (60 kg, sold in April)       -> K200
 -- None of these moves the ICMS; the stock of the pork and of the sausage is
 -- back to 0 by April 2016, so no later month sees it.
@@ -52,6 +53,13 @@ INSERT INTO "KORVA_PCP.TABELA_PCP" (ID_TABELA_PCP, ID_LINHA_PRODUCAO, DATA_PROGR
   (161101, 1611, '2016-03-03', 7, 'F', '2016-03-10', 'P', 'B', 0);
 INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
   (161101, 161101, 'LIN022', 60);
+
+-- The sausage's technical sheet: the pork it takes per kilogram (0210 of the
+-- sausage, the standard consumption K255's input is checked against).
+INSERT INTO "KORVA_PCP.FICHA_TECNICA" (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (1611, 'LIN022');
+INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, CODIGO_MATERIAL,
+  QUANTIDADE, CODIGO_UNIDADE_MEDIDA, TIPO, ID_FICHA_TECNICA_COMPONENTE) VALUES
+  (1611, 1611, 'LIN022', 1617, 0.92, 'KG', NULL, NULL);
 
 -- The remittance of the pork: an exit of the company, as the 2023 month's
 -- first sale without its presumed credit, with the suspended ICMS of CFOP

@@ -68,7 +68,7 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
     EXPECT_TRUE(statereg::ChaveAcessoValida(campos(g130).value(6).toStdString())) << g130.toStdString();
 
     // Each item line in a unit other than its item's has that unit's
-    // conversion under the item (the boxes of milk).
+    // conversion under the item.
     QMap<QString, QString> unidade;
     QMap<QString, QSet<QString>> conversoes;
     QString item;
@@ -89,8 +89,9 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
         ++outrasUnidades;
         EXPECT_TRUE(conversoes.value(c[2]).contains(c[5])) << l.toStdString();
     }
-    EXPECT_EQ(outrasUnidades, 1);
-    EXPECT_EQ(comInicio("|0220|"), QStringList{QStringLiteral("|0220|CX|12,000000|")});
+    // The box of milk is sold on an NF-e of the company's own issue: no C170, so no unit to convert.
+    EXPECT_EQ(outrasUnidades, 0);
+    EXPECT_EQ(comInicio("|0220|"), QStringList());
 }
 
 // The CIAP chamber's entry document with a wrong check digit in its key:
