@@ -187,8 +187,8 @@ private:
     std::vector<std::pair<quint32, quint32>> spans_; // the fields of the line being built
     std::array<LineView::Line, LineView::kLevels> above_;
     std::vector<std::function<void(const LineView&)>> observers_;
-    std::string periodFirst_; // yyyymmdd
-    std::string periodLast_;
+    QDate periodFirst_;
+    QDate periodLast_;
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
 };
