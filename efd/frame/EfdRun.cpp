@@ -2,7 +2,7 @@
 
 #include "RegisterRunner.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 #include <textfile/AnsiTextFile.h>
 
 namespace efd {
@@ -20,7 +20,7 @@ EfdRun::~EfdRun() = default;
 RunContext& EfdRun::context()
 {
     if (!ctx_)
-        throw kdb::DbError(QStringLiteral("Exportação EFD fora de execução."));
+        throw EfdError(QStringLiteral("Exportação EFD fora de execução."));
     return *ctx_;
 }
 

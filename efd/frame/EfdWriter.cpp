@@ -1,6 +1,6 @@
 #include "EfdWriter.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
 #include <textfile/Windows1252.h>
@@ -211,7 +211,7 @@ const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb:
         } else {
             const int c = row.fieldIndex(f.name);
             if (c < 0)
-                throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
+                throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
                                        .arg(reg.code, f.name),
                                    row.sql());
             cache.columns.push_back(c);
@@ -431,7 +431,7 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
                             const QString& document)
 {
     if (values.size() + 1 != std::size_t(reg.size()))
-        throw kdb::DbError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
+        throw EfdError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
                                .arg(reg.code)
                                .arg(values.size())
                                .arg(reg.size() - 1));

@@ -113,7 +113,7 @@ public:
 
     // The columns of `row` that feed the register's fields; `numbered` names a
     // field written as the line's position (empty: none). Recomputed only when
-    // the query (or its SQL) differs from the cached one. Throws kdb::DbError
+    // the query (or its SQL) differs from the cached one. Throws EfdError
     // naming register and field when the query has no column for a field.
     static const std::vector<int>& columns(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache,
                                            const QString& numbered = {});

@@ -1,6 +1,7 @@
 // The EFD frame: line shape, fields written from their table, counts per
 // register and block, parent/child loops (bound per row and merged), key-2
 // counts and block 9, checked against the whole file text.
+#include <efd/frame/EfdError.h>
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
@@ -201,9 +202,9 @@ TEST_F(EfdFrameTest, QueryWithoutAFieldsColumnIsRefusedNamingIt)
     try {
         out.writer.writeRow(layout.fields.at(QStringLiteral("D100")), q, columns);
         FAIL() << "no error";
-    } catch (const kdb::DbError& e) {
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("D100"))) << e.databaseText().toStdString();
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("OBS"))) << e.databaseText().toStdString();
+    } catch (const efd::EfdError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("D100"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("OBS"))) << e.text().toStdString();
     }
     EXPECT_EQ(out.writer.count(QStringLiteral("D100")), 0);
 }
@@ -498,14 +499,14 @@ TEST_F(EfdFrameTest, QueryReferenceChoosesASectionOfTheFile)
     EXPECT_EQ(efd::layoutSql(layout, QStringLiteral("Q_Alternativas")),
               layout.querySql(QStringLiteral("Q_Alternativas")));
     for (const char* errada : {"Q_Alternativas#OUTRA", "Q_Alternativas#", "Q_Inexistente#MAIORES"})
-        EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), kdb::DbError) << errada;
+        EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), efd::EfdError) << errada;
 }
 
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};
     efd::RegisterDef orphan{.code = QStringLiteral("C170"), .query = sqlItem, .parent = QStringLiteral("C190")};
-    EXPECT_THROW(efd::RegisterRunner({a, orphan}), kdb::DbError);
+    EXPECT_THROW(efd::RegisterRunner({a, orphan}), efd::EfdError);
 }
 
 // Malformed field tables are refused with the line that is wrong.
@@ -514,7 +515,7 @@ TEST(FieldTable, MalformedLinesAreRefused)
     for (const char* text : {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
                              "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n",
                              "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n"})
-        EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), kdb::DbError) << text;
+        EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), efd::EfdError) << text;
     const efd::FieldTable t = efd::FieldTable::parse(QStringLiteral("# c\nREG X 2 1\n REG C 4 - O\n V N - 2 OC\n"));
     const efd::RegisterFields& x = t.at(QStringLiteral("X"));
     EXPECT_TRUE(x.once);
