@@ -1,8 +1,8 @@
 #include "EfdRun.h"
 
+#include "EfdError.h"
 #include "RegisterRunner.h"
 
-#include "EfdError.h"
 #include <textfile/AnsiTextFile.h>
 
 namespace efd {

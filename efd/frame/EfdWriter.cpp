@@ -1,6 +1,7 @@
 #include "EfdWriter.h"
 
 #include "EfdError.h"
+
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
 #include <textfile/Windows1252.h>
@@ -212,8 +213,8 @@ const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb:
             const int c = row.fieldIndex(f.name);
             if (c < 0)
                 throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
-                                       .arg(reg.code, f.name),
-                                   row.sql());
+                                   .arg(reg.code, f.name),
+                               row.sql());
             cache.columns.push_back(c);
         }
     }
@@ -432,9 +433,9 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
 {
     if (values.size() + 1 != std::size_t(reg.size()))
         throw EfdError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
-                               .arg(reg.code)
-                               .arg(values.size())
-                               .arg(reg.size() - 1));
+                           .arg(reg.code)
+                           .arg(values.size())
+                           .arg(reg.size() - 1));
     beginLine(reg, document, true);
     spans_.resize(std::size_t(reg.size()));
     spans_[0] = {quint32(line_.size()), 0};

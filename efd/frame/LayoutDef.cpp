@@ -188,7 +188,7 @@ void LayoutDef::insertAfter(const QString& after, const RegisterDef& def)
         }
     }
     throw EfdError(QStringLiteral("Leiaute %1: registro %2 não encontrado para incluir %3.")
-                           .arg(codVer, after.isEmpty() ? def.parent : after, def.code));
+                       .arg(codVer, after.isEmpty() ? def.parent : after, def.code));
 }
 
 QStringList LayoutDef::registerCodes() const
@@ -211,7 +211,7 @@ QString LayoutDef::queryPath(const QString& query) const
             return path;
     }
     throw EfdError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
-                           .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
+                       .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
 }
 
 QString LayoutDef::querySql(const QString& query) const
@@ -230,7 +230,7 @@ QString LayoutDef::querySql(const QString& query) const
             return applyQueryPatch(resolve(i + 1), text, path);
         }
         throw EfdError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
-                               .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
+                           .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
     };
     return withoutRegionMarkers(resolve(0));
 }

@@ -18,7 +18,7 @@ RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
                 parent = j;
         if (parent < 0)
             throw EfdError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
-                                   .arg(defs_[i].code, defs_[i].parent));
+                               .arg(defs_[i].code, defs_[i].parent));
         nodes_[parent].children << i;
     }
 }
@@ -81,7 +81,7 @@ const std::vector<int>& RegisterRunner::parentColumns(int index, const kdb::Quer
         const int col = parentRow.fieldIndex(name);
         if (col < 0)
             throw EfdError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, name),
-                               parentRow.sql());
+                           parentRow.sql());
         n.parentColumns.push_back(col);
     }
     return n.parentColumns;
@@ -137,8 +137,8 @@ void RegisterRunner::runMerged(int index, const kdb::Query& parentRow, RunContex
         n.mergeColumn = q.fieldIndex(def.merge.childColumn);
         if (n.mergeColumn < 0)
             throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna %2.")
-                                   .arg(def.code, def.merge.childColumn),
-                               q.sql());
+                               .arg(def.code, def.merge.childColumn),
+                           q.sql());
         n.merging = true;
         mergedQueries_[std::size_t(index)] = &q;
     }

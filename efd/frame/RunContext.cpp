@@ -1,6 +1,7 @@
 #include "RunContext.h"
 
 #include "EfdError.h"
+
 #include <db/SqlSections.h>
 
 #include <QFile>

@@ -115,7 +115,7 @@ QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout)
                                      [&](const SecaoInconsistencia& s) { return s.consulta == consulta; });
         if (it == todas.end())
             throw EfdError(QStringLiteral("Leiaute %1: seção %2 do relatório de inconsistências desconhecida.")
-                                   .arg(layout.codVer, consulta));
+                               .arg(layout.codVer, consulta));
         out << *it;
     }
     return out;
