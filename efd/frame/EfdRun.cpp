@@ -1,8 +1,8 @@
 #include "EfdRun.h"
 
+#include "EfdError.h"
 #include "RegisterRunner.h"
 
-#include <db/DbError.h>
 #include <textfile/AnsiTextFile.h>
 
 namespace efd {
@@ -20,7 +20,7 @@ EfdRun::~EfdRun() = default;
 RunContext& EfdRun::context()
 {
     if (!ctx_)
-        throw kdb::DbError(QStringLiteral("Exportação EFD fora de execução."));
+        throw EfdError(QStringLiteral("Exportação EFD fora de execução."));
     return *ctx_;
 }
 

@@ -115,7 +115,7 @@ public:
 
     // The columns of `row` that feed the register's fields; `numbered` names a
     // field written as the line's position (empty: none). Recomputed only when
-    // the query (or its SQL) differs from the cached one. Throws kdb::DbError
+    // the query (or its SQL) differs from the cached one. Throws EfdError
     // naming register and field when the query has no column for a field.
     static const std::vector<int>& columns(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache,
                                            const QString& numbered = {});
@@ -189,8 +189,8 @@ private:
     std::vector<std::pair<quint32, quint32>> spans_; // the fields of the line being built
     std::array<LineView::Line, LineView::kLevels> above_;
     std::vector<std::function<void(const LineView&)>> observers_;
-    std::string periodFirst_; // yyyymmdd
-    std::string periodLast_;
+    QDate periodFirst_;
+    QDate periodLast_;
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
     QSet<QString> declaredParts_; // the COD_PART of every 0150 line

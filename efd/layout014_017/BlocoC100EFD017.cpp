@@ -4,7 +4,8 @@
 #include <efd/export/Coleta.h>
 #include "Layout017.h"
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
+
 #include <db/Query.h>
 #include <textfile/NumberFormat.h>
 
@@ -223,7 +224,7 @@ private:
             const auto* c = std::find_if(std::begin(kCampos), std::end(kCampos),
                                          [&nome](const auto& k) { return nome == QLatin1String(k.first); });
             if (c == std::end(kCampos))
-                throw kdb::DbError(QStringLiteral("Registro C190: o campo %1 não vem dos grupos.").arg(nome));
+                throw EfdError(QStringLiteral("Registro C190: o campo %1 não vem dos grupos.").arg(nome));
             campo_.push_back(c->second);
         }
         valores_.assign(campo_.size(), {});

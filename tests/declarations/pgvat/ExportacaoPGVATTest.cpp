@@ -401,7 +401,7 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET NUMERO = '1009' WHERE ID_NOTA_FISCAL = 
     for (const QString& esperado :
          {QStringLiteral("5200 COD_REMETENTE 55001: participante sem registro 0150"),
           QStringLiteral("0300 UNIDADE P88: item sem unidade de medida"),
-          QStringLiteral("5400 CHAVE_ACESSO 1009: chave de acesso não confere com NUM_DOC do documento"),
+          QStringLiteral("5400 CHAVE_ACESSO 1009: chave de acesso de outro número"),
           QStringLiteral("5220 CFOP 55001: CFOP de saída num documento de entrada")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
     ASSERT_EQ(d->texts_shown().size(), 1);

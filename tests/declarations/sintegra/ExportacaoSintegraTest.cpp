@@ -461,7 +461,7 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '
     for (const QString& esperado :
          {QStringLiteral("11 CAMPO03 endereço do informante: número do endereço não numérico (ou com mais de 5 "
                          "dígitos): escrito no logradouro, o campo número com 00000"),
-          QStringLiteral("50 CAMPO02 nota 501: dígitos verificadores do CPF inválidos"),
+          QStringLiteral("50 CAMPO02 nota 501: CPF com dígitos verificadores inválidos"),
           QStringLiteral("50 CAMPO09 nota 501: CFOP de saída num documento de entrada"),
           QStringLiteral("50 CAMPO13 nota 501: valor nulo, somado como 0")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();

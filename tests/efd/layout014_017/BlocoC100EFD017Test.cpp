@@ -690,7 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"),
         registrado("EmitidaDepoisDoPeriodo",
                    R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
-                   "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"),
+                   "C100\tDT_DOC\tdata fora do período de 01/01/2023 a 31/01/2023\t1001\t03022023"),
         // The row the document's totals leave out is not written under it either.
         DadoFalho{"ItemForaDoPeriodo",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'

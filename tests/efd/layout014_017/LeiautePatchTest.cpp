@@ -5,7 +5,7 @@
 // state steps by name and every definition of a code that has several.
 #include "Fixture017.h"
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
 
 #include <algorithm>
 #include <functional>
@@ -98,9 +98,9 @@ TEST_F(LeiautePatchTest, QueriesAreLookedUpAlongTheNewerLayouts)
     try {
         l.queryPath(QStringLiteral("Q_RegistroX999"));
         FAIL() << "no error";
-    } catch (const kdb::DbError& e) {
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("900"))) << e.databaseText().toStdString();
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("Q_RegistroX999")));
+    } catch (const efd::EfdError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("900"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Q_RegistroX999")));
     }
 }
 
@@ -136,8 +136,8 @@ TEST_F(LeiautePatchTest, StepsAreInsertedReplacedAndRemovedByName)
         try {
             f();
             ADD_FAILURE() << "no error";
-        } catch (const kdb::DbError& e) {
-            EXPECT_EQ(e.databaseText(), QStringLiteral("Bloco 1: passo X999 não encontrado."));
+        } catch (const efd::EfdError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Bloco 1: passo X999 não encontrado."));
         }
     }
     EXPECT_EQ(passos(um).size(), 6);
