@@ -1,6 +1,7 @@
 // The windows a user meets first, in the three languages: the list, the
 // detail window of March with every tab, its book and the book's preview,
-// the EFD export and the GIA and DIME declarations. In Portuguese every
+// its lines of other debits and their editor, the EFD export and the window
+// of every declaration. In Portuguese every
 // caption they show has its Spanish and English translation; in Spanish and
 // English no caption is left in Portuguese (labels, buttons, check and radio
 // buttons, group boxes, tabs, grid headers, window titles, tool tips,
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
@@ -96,15 +98,15 @@ protected:
                                 {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
             .toInt();
     }
-    void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, const QString& uf)
+    void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, const QString& uf, int mes = 1)
     {
         const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(tipo, versao);
         ASSERT_TRUE(bool(exportador));
         ArgumentosExportacao a;
         a.codigoEmpresa = empresa;
-        a.idApuracaoIcms = apuracao(empresa, 1);
-        a.dataInicial = QDate(2023, 1, 1);
-        a.dataFinal = QDate(2023, 1, 31);
+        a.idApuracaoIcms = apuracao(empresa, mes);
+        a.dataInicial = QDate(2023, mes, 1);
+        a.dataFinal = a.dataInicial.addMonths(1).addDays(-1);
         a.caminhoArquivo = pasta.file(QStringLiteral("arquivo.txt"));
         a.ufEmpresa = uf;
         a.versao = versao;
@@ -138,6 +140,12 @@ protected:
                 detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
                 QApplication::processEvents();
                 detalhe->fechamento->btnImprimirApuracao->click();
+                if (auto* link = detalhe->fechamento->findChild<QPushButton*>(
+                        QStringLiteral("lnkDetalhes_OUTROS_DEBITOS_ICMS")))
+                    link->click();
+            } else if (classe == QLatin1String("TF_ApuracaoICMSCadHistorico")) {
+                if (auto* novo = w.findChild<QToolButton*>(QStringLiteral("B_Novo")))
+                    novo->click();
             } else if (auto* l = qobject_cast<TF_Apuracao_icms_ipi*>(&w))
                 livro(*l);
             w.hide();
@@ -153,8 +161,13 @@ protected:
         exporta(T::EFD, QStringLiteral("017"), 1, QStringLiteral("MS"));
         exporta(T::GIA, QStringLiteral("0210"), 55, QStringLiteral("MS"));
         exporta(T::DIME, QString(), 70, QStringLiteral("SC"));
-        for (const char* janela : {"TF_ApuracaoIcmsIPIDetalhe", "TF_Apuracao_icms_ipi", "TF_Preview",
-                                   "TF_ExportacaoEFD312", "TF_ExportacaoNovaGIA0210", "TF_ExportacaoDIME"})
+        exporta(T::Sintegra, QString(), 30, QStringLiteral("MS"));
+        exporta(T::DIEF, QString(), 80, QStringLiteral("PA"), 2);
+        exporta(T::PGVAT, QStringLiteral("01"), 20, QStringLiteral("BA"));
+        for (const char* janela :
+             {"TF_ApuracaoIcmsIPIDetalhe", "TF_Apuracao_icms_ipi", "TF_Preview", "TF_ApuracaoICMSCadHistorico",
+              "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD312", "TF_ExportacaoNovaGIA0210",
+              "TF_ExportacaoDIME", "TF_ExportacaoSintegra", "TF_ExportacaoDIEF", "TF_ExportacaoPGVAT"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(janela))) << janela << " was not shown";
         textos.removeDuplicates();
     }
