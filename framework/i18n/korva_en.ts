@@ -3040,5 +3040,29 @@
             <source>Registro de Apuração do DIFAL</source>
             <translation>DIFAL Assessment Register</translation>
         </message>
+        <message>
+            <source>Detalhes %1</source>
+            <translation>Details %1</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Ressarcimento/Compensação</source>
+            <translation>Refund/Offset</translation>
+        </message>
+        <message>
+            <source>1 - Interestaduais - Somente Operações Sujeitas ao Regime de Substituição Tributária.</source>
+            <translation>1 - Interstate - Only Operations Subject to Tax Substitution.</translation>
+        </message>
+        <message>
+            <source>2 - Interestaduais - Operações com ou sem Substituição Tributária.</source>
+            <translation>2 - Interstate - Operations with or without Tax Substitution.</translation>
+        </message>
+        <message>
+            <source>3 - Totalidade das Operações do Informante</source>
+            <translation>3 - All Operations of the Declarant</translation>
+        </message>
     </context>
 </TS>

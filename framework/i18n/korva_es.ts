@@ -3040,5 +3040,29 @@
             <source>Registro de Apuração do DIFAL</source>
             <translation>Registro de Liquidación del DIFAL</translation>
         </message>
+        <message>
+            <source>Detalhes %1</source>
+            <translation>Detalles %1</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Ressarcimento/Compensação</source>
+            <translation>Resarcimiento/Compensación</translation>
+        </message>
+        <message>
+            <source>1 - Interestaduais - Somente Operações Sujeitas ao Regime de Substituição Tributária.</source>
+            <translation>1 - Interestatales - Solo Operaciones Sujetas al Régimen de Sustitución Tributaria.</translation>
+        </message>
+        <message>
+            <source>2 - Interestaduais - Operações com ou sem Substituição Tributária.</source>
+            <translation>2 - Interestatales - Operaciones con o sin Sustitución Tributaria.</translation>
+        </message>
+        <message>
+            <source>3 - Totalidade das Operações do Informante</source>
+            <translation>3 - Totalidad de las Operaciones del Informante</translation>
+        </message>
     </context>
 </TS>
