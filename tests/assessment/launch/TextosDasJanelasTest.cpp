@@ -166,7 +166,7 @@ protected:
         exporta(T::PGVAT, QStringLiteral("01"), 20, QStringLiteral("BA"));
         for (const char* janela :
              {"TF_ApuracaoIcmsIPIDetalhe", "TF_Apuracao_icms_ipi", "TF_Preview", "TF_ApuracaoICMSCadHistorico",
-              "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD312", "TF_ExportacaoNovaGIA0210",
+              "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD", "TF_ExportacaoNovaGIA0210",
               "TF_ExportacaoDIME", "TF_ExportacaoSintegra", "TF_ExportacaoDIEF", "TF_ExportacaoPGVAT"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(janela))) << janela << " was not shown";
         textos.removeDuplicates();

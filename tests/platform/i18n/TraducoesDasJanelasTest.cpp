@@ -42,9 +42,9 @@ const char* const kOutrosArquivos[] = {
     "assessment/period/ApuracaoIcmsValidacao.cpp",
     "assessment/period/HistoricoDevolucaoSaida.cpp",
     "assessment/controls/Controles.cpp",
-    "efd/layout014_017/ExportacaoEFD017.cpp",
+    "efd/export/ExportacaoEFD.cpp",
     "efd/layout014_017/BlocoHEFD017.cpp",
-    "efd/layout014_017/InventarioEFD.cpp",
+    "efd/export/InventarioEFD.cpp",
     "declarations/dime/GradeQuadro.cpp",
 };
 
