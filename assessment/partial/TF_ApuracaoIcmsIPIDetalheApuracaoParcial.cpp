@@ -470,7 +470,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::AtualizaTelaParcial()
             AtivaDesativaCampos(QString::fromLatin1(e.tipo),
                                 e.ds->field(QString::fromLatin1(e.aPagar)).asDouble() > 0 && aberta);
     }
-    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), detalhe_->fechamento->btnReabrir->text() == QLatin1String("Fechar"));
+    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), detalhe_->ReabrirOuFechar(detalhe_->idAtual()) == QLatin1String("Fechar"));
     for (DbLabel* v : valores_)
         v->refresh();
     for (widgets::FieldBinder* b : bindersEstados_)

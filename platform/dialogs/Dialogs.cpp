@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <i18n/TextCatalog.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -115,11 +117,57 @@ std::unique_ptr<Provider>& slot()
     return p;
 }
 
+// Puts the windows' messages and dialog captions in the user's language
+// before they reach the provider in use.
+class TranslatedDialogs : public Provider {
+public:
+    int message(QWidget* parent, Icon icon, const QString& caption, const QString& text, int buttons,
+                int defaultButton) override
+    {
+        return slot()->message(parent, icon, TextCatalog::tr(caption), TextCatalog::trMessage(text), buttons,
+                               defaultButton);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& defaultSuffix) override
+    {
+        return slot()->saveFileName(parent, TextCatalog::tr(caption), dir, translatedFilter(filter), defaultSuffix);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return slot()->openFileName(parent, TextCatalog::tr(caption), dir, translatedFilter(filter));
+    }
+    QString directory(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        return slot()->directory(parent, TextCatalog::tr(caption), dir);
+    }
+    QString text(QWidget* parent, const QString& caption, const QString& label, const QString& value,
+                 bool* ok) override
+    {
+        return slot()->text(parent, TextCatalog::tr(caption), TextCatalog::trMessage(label), value, ok);
+    }
+
+private:
+    // "Arquivo Texto (*.txt);;Todos (*.*)": the name before each pattern.
+    static QString translatedFilter(const QString& filter)
+    {
+        QStringList parts = filter.split(QStringLiteral(";;"));
+        for (QString& p : parts) {
+            const qsizetype paren = p.lastIndexOf(u'(');
+            if (paren > 0)
+                p = TextCatalog::tr(p.left(paren)) + p.mid(paren);
+            else
+                p = TextCatalog::tr(p);
+        }
+        return parts.join(QStringLiteral(";;"));
+    }
+};
+
 } // namespace
 
 Provider& provider()
 {
-    return *slot();
+    static TranslatedDialogs translated;
+    return translated;
 }
 
 std::unique_ptr<Provider> setProvider(std::unique_ptr<Provider> p)

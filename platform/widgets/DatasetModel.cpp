@@ -5,6 +5,7 @@
 
 #include <db/Value.h>
 #include <dialogs/SlotGuard.h>
+#include <i18n/TextCatalog.h>
 #include <textfile/NumberFormat.h>
 
 namespace widgets {
@@ -213,7 +214,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     const DbGridColumn c = column(section);
-    return c.caption.isEmpty() ? c.fieldName : c.caption;
+    return c.caption.isEmpty() ? c.fieldName : TextCatalog::tr(c.caption);
 }
 
 // The dataset has already changed when it signals; the views only need the
