@@ -4,10 +4,12 @@
 #include "DisplayFormat.h"
 
 #include <db/Value.h>
+#include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,12 +74,13 @@ void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, const QStrin
     add(edit, b);
 }
 
-void FieldBinder::bind(DateEditor* edit, const QString& field)
+void FieldBinder::bind(DateEditor* edit, const QString& field, const QString& caption)
 {
     Binding b;
     b.control = edit;
     b.field = field;
     b.kind = Kind::Date;
+    b.caption = caption.isEmpty() ? field : caption;
     add(edit, b);
     edit->lineEdit()->installEventFilter(this);
     // Return and a day picked in the calendar write at once; leaving writes through the event filter.
@@ -181,8 +184,17 @@ QVariant FieldBinder::read(const Binding& b) const
     case Kind::Date: {
         const QString t = static_cast<DateEditor*>(b.control.data())->text();
         const std::optional<QDate> d = DateEditor::parse(t);
-        if (!d)
-            throw std::runtime_error(QStringLiteral("'%1' não é uma data válida.").arg(t).toStdString());
+        if (!d) {
+            dialogs::provider().message(b.control->window(), dialogs::Icon::Warning,
+                QCoreApplication::translate("widgets::FieldBinder", "Atenção"),
+                QCoreApplication::translate("widgets::FieldBinder",
+                    "\"%1\" não é uma data válida para o campo \"%2\". Digite a data como dd/mm/aaaa.")
+                    .arg(t.trimmed(), b.caption),
+                dialogs::Ok, dialogs::Ok);
+            if (b.control->isEnabled() && b.control->isVisible())
+                b.control->setFocus();
+            dialogs::abortSilently();
+        }
         return d->isValid() ? QVariant(kdb::isoDate(*d)) : QVariant();
     }
     case Kind::Memo: {
