@@ -8,6 +8,8 @@
 
 #include <db/Query.h>
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace efd {
@@ -49,6 +51,19 @@ void coletaInventarioH(RunContext& ctx, const ExportacaoEFD017Params& o)
     inv.opcaoInclusao = o.opcaoInclusao;
     InventarioEFD(ctx.db(), ctx.layout()).calcula(inv, o.editarInventario && o.opcaoInclusao != oiValoresSistema);
     ctx.setParam(QStringLiteral("DATA_BASE"), inv.dataBase);
+
+    // Lines H010 cannot take (a quantity of zero or less) are named, not dropped.
+    kdb::Query& fora = ctx.query(QStringLiteral("H010#fora"), QStringLiteral("Q_InventarioForaH010"));
+    ctx.bindParams(fora);
+    for (fora.open(); !fora.eof(); fora.next())
+        ctx.writer().recordProblem(
+            QStringLiteral("H010"), QStringLiteral("QTD"),
+            QStringLiteral("quantidade menor ou igual a zero: item fora do inventário (valor %1)")
+                .arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                         .toString(fora.field(QStringLiteral("VL_ITEM")).asDouble(), 'f', 2)),
+            fora.field(QStringLiteral("COD_ITEM")).asString().trimmed(),
+            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(fora.field(QStringLiteral("QTD")).asDouble(), 'f', 3));
+    fora.close();
 
     kdb::Query& h010 = ctx.query(QStringLiteral("H010"), QStringLiteral("Q_RegistroH010"));
     ctx.bindParams(h010);
