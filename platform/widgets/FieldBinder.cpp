@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -324,7 +325,11 @@ void FieldBinder::leave(QWidget* control)
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // A message box or a menu taking the focus is not leaving the control (a
+    // refusal's own box would refuse again).
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !bindings_.contains(w) && w->parentWidget() && bindings_.contains(w->parentWidget()))
             w = w->parentWidget(); // the inner line edit of a date editor
