@@ -2,7 +2,7 @@
 // it hands to the run, and a generation through the button's guard.
 #include "Fixture017.h"
 
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <db/Query.h>
 #include <widgets/DateEditor.h>
@@ -31,18 +31,18 @@
 
 namespace {
 
-class TF_ExportacaoEFD312Test : public Fixture017 {
+class TF_ExportacaoEFDTest : public Fixture017 {
 protected:
-    std::unique_ptr<TF_ExportacaoEFD312> janela(const QString& caminho, const QVariant& conta = QVariant())
+    std::unique_ptr<TF_ExportacaoEFD> janela(const QString& caminho, const QVariant& conta = QVariant())
     {
-        auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1),
-                                                       QDate(2023, 1, 31), caminho, conta);
+        auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1),
+                                                       QDate(2023, 1, 31), caminho, conta, efd::layout017());
         w->show();
         return w;
     }
 };
 
-TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
+TEST_F(TF_ExportacaoEFDTest, OpensWithItsCaptionsAndTheInventoryOptionsOff)
 {
     auto w = janela(QStringLiteral("  ") + dir.file(QStringLiteral("efd.txt")) + QStringLiteral(" "));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
@@ -76,7 +76,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
                             static_cast<QWidget*>(w->lblValorUnitarioBaseado)})
         EXPECT_FALSE(oculto->isVisible()) << oculto->objectName().toStdString();
 
-    const efd::ExportacaoEFD017Params p = w->parametros();
+    const efd::ExportacaoEFDParams p = w->parametros();
     EXPECT_EQ(p.caminhoArquivo, dir.file(QStringLiteral("efd.txt")));
     EXPECT_EQ(p.codigoEmpresa, 1);
     EXPECT_EQ(p.idApuracaoIcms, 100);
@@ -88,7 +88,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
     EXPECT_FALSE(w->concluido());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
+TEST_F(TF_ExportacaoEFDTest, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
 {
     script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
                           "DESCRICAO) VALUES (55, 1, '1150', 'Estoque de Mercadorias');"));
@@ -114,7 +114,7 @@ TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
     EXPECT_TRUE(semConta->lblContaContabil->text().isEmpty());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
+TEST_F(TF_ExportacaoEFDTest, TheControlsSetTheRunsOptions)
 {
     auto w = janela(dir.file(QStringLiteral("efd.txt")));
     w->cxRadioGroup1Itens->button(1)->setChecked(true);
@@ -124,7 +124,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
     w->chkItensInativos->setChecked(false);
     w->cxRadioGroup2ValorUnitarioItens->button(3)->setChecked(true);
     w->cxRadioGroup3Itens->button(2)->setChecked(true);
-    const efd::ExportacaoEFD017Params p = w->parametros();
+    const efd::ExportacaoEFDParams p = w->parametros();
     EXPECT_EQ(p.codigoFinalidade, 1);
     EXPECT_TRUE(p.geraBlocoH);
     EXPECT_EQ(p.dataBase, QDate(2022, 12, 31));
@@ -135,7 +135,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
     EXPECT_EQ(p.geraBloco1010, 1);
 }
 
-TEST_F(TF_ExportacaoEFD312Test, GenerateButtonWritesTheFileAndReportsOnce)
+TEST_F(TF_ExportacaoEFDTest, GenerateButtonWritesTheFileAndReportsOnce)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
     auto w = janela(path);
@@ -154,7 +154,7 @@ TEST_F(TF_ExportacaoEFD312Test, GenerateButtonWritesTheFileAndReportsOnce)
     EXPECT_FALSE(w->b_AdicionaProduto->isEnabled());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, AnEditedInventoryGeneratesOnlyOnce)
+TEST_F(TF_ExportacaoEFDTest, AnEditedInventoryGeneratesOnlyOnce)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
     auto w = janela(path);
@@ -165,7 +165,7 @@ TEST_F(TF_ExportacaoEFD312Test, AnEditedInventoryGeneratesOnlyOnce)
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
+TEST_F(TF_ExportacaoEFDTest, AMissingFolderShowsTheErrorAndIsNotConcluded)
 {
     auto w = janela(dir.file(QStringLiteral("nao-existe/efd.txt")));
     std::exception_ptr erro;
@@ -189,7 +189,7 @@ TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
 }
 
 // The window fits what it shows: the last box ends at the foot of the client area.
-TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
+TEST_F(TF_ExportacaoEFDTest, TheWindowFitsItsControls)
 {
     auto w = janela(dir.file(QStringLiteral("efd.txt")));
     QCoreApplication::processEvents();
@@ -208,7 +208,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
 // The inventory editor as a user works it: block H on, the base date of
 // the inventory, a regeneration confirmed, a row typed into the grid, and
 // the file made from the edited copy.
-TEST_F(TF_ExportacaoEFD312Test, TypingIntoTheInventoryEditor)
+TEST_F(TF_ExportacaoEFDTest, TypingIntoTheInventoryEditor)
 {
     estoque();
     const QString path = dir.file(QStringLiteral("efd.txt"));
@@ -275,7 +275,7 @@ TEST_F(TF_ExportacaoEFD312Test, TypingIntoTheInventoryEditor)
 // date and the digits typed replace it; leaving runs its exit. A text that
 // is no date is refused by name and block H is not generated for the
 // period's end unnoticed.
-TEST_F(TF_ExportacaoEFD312Test, DataBaseTakesTypingAfterAClick)
+TEST_F(TF_ExportacaoEFDTest, DataBaseTakesTypingAfterAClick)
 {
     estoque();
     auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
@@ -308,7 +308,7 @@ TEST_F(TF_ExportacaoEFD312Test, DataBaseTakesTypingAfterAClick)
 }
 
 // Unticking block H gives back the height the window had before it grew.
-TEST_F(TF_ExportacaoEFD312Test, UntickingBlockHShrinksTheWindowBack)
+TEST_F(TF_ExportacaoEFDTest, UntickingBlockHShrinksTheWindowBack)
 {
     estoque();
     auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
@@ -328,7 +328,7 @@ TEST_F(TF_ExportacaoEFD312Test, UntickingBlockHShrinksTheWindowBack)
 
 // The inventory grid refuses a negative quantity or unit value typed into
 // it, by the column's name; the cell keeps its value.
-TEST_F(TF_ExportacaoEFD312Test, InventoryGridRefusesNegativeQuantityAndValue)
+TEST_F(TF_ExportacaoEFDTest, InventoryGridRefusesNegativeQuantityAndValue)
 {
     estoque();
     auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
@@ -369,7 +369,7 @@ TEST_F(TF_ExportacaoEFD312Test, InventoryGridRefusesNegativeQuantityAndValue)
     EXPECT_DOUBLE_EQ(w->Q_InventarioEFD.field(QStringLiteral("VL_UNIT")).asDouble(), unitario);
 }
 
-TEST_F(TF_ExportacaoEFD312Test, TheBlockKStartLocksTheEditorForTheWindowsCompany)
+TEST_F(TF_ExportacaoEFDTest, TheBlockKStartLocksTheEditorForTheWindowsCompany)
 {
     estoque();
     // Company 2's date does not lock company 1's window.
@@ -397,7 +397,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheBlockKStartLocksTheEditorForTheWindowsCompany
     EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, PriceTableAndAccountChecks)
+TEST_F(TF_ExportacaoEFDTest, PriceTableAndAccountChecks)
 {
     estoque();
     const QString path = dir.file(QStringLiteral("efd.txt"));
