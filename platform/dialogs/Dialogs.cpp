@@ -54,12 +54,29 @@ int fromQt(int qt)
     }
 }
 
+// The window a box is centred on: the caller's, else the modal window or
+// the active one, else the module's visible window (right after the start
+// none is active yet, and a box without one opens in a corner).
+QWidget* dono(QWidget* parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
+
 class RealDialogs : public Provider {
 public:
     int message(QWidget* parent, Icon icon, const QString& caption, const QString& text, int buttons,
                 int defaultButton) override
     {
-        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        QMessageBox box(dono(parent));
         box.setWindowTitle(caption);
         box.setText(text);
         switch (icon) {

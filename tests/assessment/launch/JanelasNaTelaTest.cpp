@@ -78,17 +78,8 @@ protected:
     {
         const auto* base = qobject_cast<TF_Global_Form5*>(&janela);
         problemas << geometria::problemas(janela, base ? base->larguraTitulo() : 0);
-        // Two visible buttons with one Alt key: Qt runs neither.
-        std::map<QChar, QString> teclas;
-        for (const QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
-            const qsizetype i = b->text().indexOf(u'&');
-            if (b->window() != &janela || !TF_Global_Form5::visivel(b) || i < 0 || i + 1 >= b->text().size())
-                continue;
-            const QChar tecla = b->text().at(i + 1).toLower();
-            if (const auto [outro, novo] = teclas.emplace(tecla, b->text()); !novo)
-                problemas << janela.objectName() + QStringLiteral(": Alt+%1 em \"%2\" e \"%3\"")
-                                                       .arg(tecla, outro->second, b->text());
-        }
+        // Two visible controls with one Alt key, on any tab page: Qt runs neither.
+        problemas << geometria::atalhosRepetidos(janela);
         // The base's tool bar: its buttons' captions are the base window's.
         if (!base || idioma == TranslationDispatcher::Portuguese)
             return;
