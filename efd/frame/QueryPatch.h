@@ -28,7 +28,7 @@ bool isQueryPatch(const QString& text);
 // patches the same name in the later folders.
 QString queryPatchBase(const QString& patch);
 
-// The base text with the patch's regions replaced. Throws kdb::DbError naming
+// The base text with the patch's regions replaced. Throws EfdError naming
 // `where` when the patch has text outside its blocks (its base line aside), a
 // block without its end, or a region the base does not hold.
 QString applyQueryPatch(const QString& base, const QString& patch, const QString& where);

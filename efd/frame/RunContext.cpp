@@ -1,6 +1,6 @@
 #include "RunContext.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ QString loadSql(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + path);
+        throw EfdError(QStringLiteral("Consulta não encontrada: ") + path);
     return QString::fromUtf8(f.readAll());
 }
 

@@ -15,6 +15,7 @@
 #include <support/QtPrinters.h>
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -459,6 +460,27 @@ TEST_F(InventarioEFDTest, GridRowsWriteBackAndReachTheFile)
                      QStringLiteral("|H010|101|UN|5,000|4,300000|21,50|2|20||1.1.4.01|21,50|"),
                      QStringLiteral("|H010|M2000|UN|9,000|2,500000|8,40|0|||1.1.4.01|8,40|"),
                  }));
+}
+
+// A stored row that H010 cannot take (a quantity below zero) stays out of
+// the file and is named among the run's problems, never dropped unseen.
+TEST_F(InventarioEFDTest, ARowH010CannotTakeIsNamedNotDropped)
+{
+    ASSERT_TRUE(inv->regenera(opcoes(efd::oiValoresSistema)));
+    script(QStringLiteral("UPDATE \"KORVA_FIS.INVENTARIO_EFD\" SET QTD = -5, VL_ITEM = -1.65 WHERE COD_ITEM = 'M4000';"));
+    efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
+    p.editarInventario = true;
+    p.opcaoInclusao = efd::oiUltimoProcessamento;
+    const QStringList h = registros(exporta(p), {QStringLiteral("H010")});
+    ASSERT_FALSE(h.isEmpty());
+    for (const QString& l : h)
+        EXPECT_FALSE(l.startsWith(QStringLiteral("|H010|M4000|"))) << l.toStdString();
+    const QStringList problemas
+        = scratch(efd::kChaveProblemaCampo).filter(QRegularExpression(QStringLiteral("^H010\t")));
+    ASSERT_EQ(problemas.size(), 1) << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(problemas.front().startsWith(QStringLiteral("H010\tQTD\tquantidade menor ou igual a zero")))
+        << problemas.front().toStdString();
+    EXPECT_TRUE(problemas.front().contains(QStringLiteral("\tM4000\t-5,000"))) << problemas.front().toStdString();
 }
 
 TEST_F(InventarioEFDTest, LookupsAndTheBlockKLock)
