@@ -157,6 +157,10 @@ void EfdWriter::setPeriod(const QDate& first, const QDate& last)
 {
     periodFirst_ = first.isValid() ? first.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
     periodLast_ = last.isValid() ? last.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
+    // An inventory goes in the file of the first or second month after its date.
+    inventoryFirst_ = first.isValid()
+        ? QDate(first.year(), first.month(), 1).addMonths(-2).toString(QStringLiteral("yyyyMMdd")).toStdString()
+        : std::string();
 }
 
 void EfdWriter::reset()
@@ -568,7 +572,8 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
             checkAccessKey(f, text, line);
         break;
     case Check::InPeriod:
-    case Check::NotAfterPeriod: {
+    case Check::NotAfterPeriod:
+    case Check::InventoryDate: {
         if (periodLast_.empty())
             break;
         const std::string d = sortable(text);
@@ -578,6 +583,8 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
             problem(f, QStringLiteral("data posterior ao fim do período"), qs(text));
         else if (f.check == Check::InPeriod && d < periodFirst_)
             problem(f, QStringLiteral("data anterior ao início do período"), qs(text));
+        else if (f.check == Check::InventoryDate && d < inventoryFirst_)
+            problem(f, QStringLiteral("inventário de data anterior ao segundo mês antes do período"), qs(text));
         break;
     }
     case Check::Cfop: {

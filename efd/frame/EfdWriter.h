@@ -189,6 +189,7 @@ private:
     std::vector<std::function<void(const LineView&)>> observers_;
     std::string periodFirst_; // yyyymmdd
     std::string periodLast_;
+    std::string inventoryFirst_; // the first day of the second month before the period
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
 };
