@@ -110,6 +110,15 @@ const Caso kCasos[] = {
      {"|K220|"},
      {},
      {"|K220|18032022|TRI022|LIN022|12,500000|12,500000|"}},
+    // Q_CiapG125: an instalment as stored, to the cent (013 truncates it);
+    // G110 sums the lines and multiplies that sum.
+    {"CiapInstalmentAsStored",
+     "UPDATE \"KORVA_FIS.CONTA_CORRENTE_CIAP\" SET VALOR_PARCELA = 1200.456 WHERE ID_CONTA_CORRENTE_CIAP = 2201",
+     {"|G110|", "|G125|"},
+     {"|G110|01032022|31032022|57600,00|1200,46|32700,00|33300,00|0,98198198|1178,83|0,00|",
+      "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,46|"},
+     {"|G110|01032022|31032022|57600,00|1200,45|32700,00|33300,00|0,98198198|1178,82|0,00|",
+      "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,45|"}},
     // Q_RegistroC100: a document of a special regime ('08') keeps its
     // participant, key and date, without its values.
     {"DocumentOfASpecialRegime",
