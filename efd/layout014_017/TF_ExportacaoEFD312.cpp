@@ -134,8 +134,9 @@ void TF_ExportacaoEFD312::montaControles()
                                       "lblValorUnitarioBaseado");
     cxRadioGroup2ValorUnitario = grupoOpcoes(
         inventario, QStringLiteral("cxRadioGroup2ValorUnitario"), QString(),
-        {QStringLiteral("Custo do Produto"), QStringLiteral("Custo Médio Ponderado"),
-         QStringLiteral("Tabela Preço Estoque"), QStringLiteral("Última Entrada")},
+        // The captions' trailing blanks are the window's own.
+        {QStringLiteral("Custo do Produto            "), QStringLiteral("Custo Médio Ponderado     "),
+         QStringLiteral("Tabela Preço Estoque"), QStringLiteral("Última Entrada        ")},
         cxRadioGroup2ValorUnitarioItens);
     Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
     cxRadioGroup3 = grupoOpcoes(
