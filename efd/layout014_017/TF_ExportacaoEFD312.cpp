@@ -44,6 +44,13 @@ QGroupBox* grupoOpcoes(QWidget* parent, const QString& nome, const QString& titu
     auto* l = new QHBoxLayout(box);
     for (int i = 0; i < itens.size(); ++i) {
         auto* b = new QRadioButton(itens[i], box);
+        // A caption's trailing blanks pad it where there is room; they ask for none.
+        const QString& t = itens[i];
+        qsizetype fim = t.size();
+        while (fim > 0 && t.at(fim - 1) == u' ')
+            --fim;
+        if (fim < t.size())
+            b->setMinimumWidth(b->sizeHint().width() - b->fontMetrics().horizontalAdvance(t.mid(fim)));
         grupo->addButton(b, i);
         l->addWidget(b);
     }

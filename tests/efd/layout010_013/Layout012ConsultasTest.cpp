@@ -75,11 +75,13 @@ const Caso kCasos[] = {
      "VALOR, OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO, DATA_VENCIMENTO) VALUES "
      "(992202, 22003, 101, 30.00, 'FUNDERSUL', 'MS050001', 'U', 0, '2022-04-10')",
      {"|E110|", "|E111|", "|E116|"},
-     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E111|MS050001|Contribuição ao FUNDERSUL|30,00|",
-      "|E116|000|1524,00|10042022|1015|||||032022|"},
-     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|30,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E116|000|1524,00|10042022|1015|||||032022|",
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E111|MS050001|Contribuição ao FUNDERSUL|30,00|",
+      "|E116|000|345,62|10042022|1015|||||032022|"},
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|30,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E116|000|345,62|10042022|1015|||||032022|",
       "|E116|090|30,00|10042022|910||||Recolhimento da contribuição destinada ao FUNDERSUL|032022|"}},
     // Q_RegistroC113: a complement entry of a cattle settlement does not
     // name the settlement's purchase entry.
