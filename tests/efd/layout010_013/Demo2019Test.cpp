@@ -73,7 +73,7 @@ TEST_F(Demo2019Test, EachMonthTakesItsCiapCreditAsAnAdjustmentLine)
     // The month of the chamber's entry: its document carries no ICMS.
     const QStringList marco = exporta(19003);
     EXPECT_EQ(filtradas(marco, {QStringLiteral("|C190|090|2551|")}),
-              QStringList{QStringLiteral("|C190|090|2551|0,00|480000,00|0,00|0,00|0,00|0,00|0,00|0,00||")});
+              QStringList{QStringLiteral("|C190|090|2551|12,00|480000,00|0,00|0,00|0,00|0,00|0,00|0,00||")});
 }
 
 } // namespace
