@@ -20,8 +20,8 @@
 #include "QueryProfile.h"
 #include "SyntheticPeriod.h"
 
-#include <efd/layout014_017/ExportacaoEFD017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/export/ExportacaoEFD.h>
+#include <efd/LeiautesEFD.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -351,7 +351,7 @@ int main(int argc, char** argv)
             profiler = std::make_unique<QueryProfile>(handle);
             profiler->nameResources(db, QStringLiteral(":/efd"));
         }
-        efd::ExportacaoEFD017Params p;
+        efd::ExportacaoEFDParams p;
         p.codigoEmpresa = period.company();
         p.idApuracaoIcms = period.assessmentId();
         p.dataInicial = period.firstDay();
@@ -372,7 +372,7 @@ int main(int argc, char** argv)
             const double exportCpu = cpuSeconds();
             t.restart();
             {
-                efd::ExportacaoEFD017 run(db, layout(), p);
+                efd::ExportacaoEFD run(db, layout(), p);
                 run.gerar();
             }
             const double seconds = double(t.nsecsElapsed()) / 1e9;

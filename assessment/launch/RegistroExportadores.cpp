@@ -6,8 +6,8 @@
 #include <declarations/gia/TF_ExportacaoNovaGIA.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
-#include <efd/layout014_017/LeiautesEFD.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/LeiautesEFD.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@ namespace {
 ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout)
 {
     return [layout](QWidget* dono, const ArgumentosExportacao& a) {
-        TF_ExportacaoEFD312 janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+        TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
                                    a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
         janela.ShowModal();
         return ResultadoExportacao{janela.concluido(), std::nullopt};

@@ -1,7 +1,7 @@
 #include "ExportacaoPGVAT.h"
 
 #include <efd/frame/RunContext.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/export/ExportacaoEFD.h>
 
 #include <declarations/common/Verificacao.h>
 
@@ -24,7 +24,7 @@ void ExportacaoPGVAT::gerar()
         const efd::RelatorioInconsistencias relatorio(db_, layout_, {efd::secaoInconsistenciaInscricao()});
         inconsistencias_ = relatorio.linhas(params().codigoEmpresa, params().dataInicial, params().dataFinal);
         if (!inconsistencias_.isEmpty() && visualizador_
-            && dialogs::confirm(efd::ExportacaoEFD017::kPerguntaInconsistencias))
+            && dialogs::confirm(efd::ExportacaoEFD::kPerguntaInconsistencias))
             visualizador_(inconsistencias_);
     } catch (...) {
         dialogs::information(QStringLiteral("Erro ao tentar gerar o arquivo!"));

@@ -5,7 +5,7 @@
 #include "LayoutPGVAT.h"
 
 #include <efd/frame/EfdRun.h>
-#include <efd/layout014_017/InconsistenciasEFD017.h>
+#include <efd/export/InconsistenciasEFD.h>
 
 #include <functional>
 

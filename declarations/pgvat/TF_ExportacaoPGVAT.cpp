@@ -2,7 +2,7 @@
 
 #include "ExportacaoPGVAT.h"
 
-#include <efd/layout014_017/RB_Inscricao.h>
+#include <efd/export/RB_Inscricao.h>
 #include <framework/database/TDataModule_Library.h>
 #include <framework/print/TF_Preview.h>
 

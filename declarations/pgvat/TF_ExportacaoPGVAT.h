@@ -1,7 +1,7 @@
 #pragma once
 // The PGVAT export window: the file's purpose and "&Gerar Arquivo", which
 // runs ExportacaoPGVAT for the assessment it was made for.
-#include <efd/layout014_017/InconsistenciasEFD017.h>
+#include <efd/export/InconsistenciasEFD.h>
 #include <framework/print/TF_Print_Form5.h>
 
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "BlocoEEFD017.h"
 #include "BlocoGEFD017.h"
 #include "BlocoKEFD017.h"
-#include "Coleta.h"
+#include <efd/export/Coleta.h>
 #include "Layout017.h"
 
 #include <efd/frame/EscolhaInscricaoEstadual.h>
@@ -189,16 +189,6 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
         inclui.execSql();
     }
     fonte.close();
-}
-
-bool configuracaoExiste(RunContext& ctx)
-{
-    kdb::Query& c = ctx.query(QStringLiteral("0100"), QStringLiteral("Q_Registro0100"));
-    c.setParams(ctx.params());
-    c.open();
-    const bool existe = !c.eof();
-    c.close();
-    return existe;
 }
 
 BlockDef bloco0EFD017()

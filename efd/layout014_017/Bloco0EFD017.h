@@ -16,6 +16,8 @@
 //   and 0220), 0190, conversoes0220, 0200, 0300,
 //   0400, 0450, 0460, 0500, 0600.
 // The collection steps of blocks whose registers are not written yet do nothing.
+#include <efd/export/EstadoExportacao.h>
+
 #include <efd/frame/LayoutDef.h>
 #include <efd/frame/RunContext.h>
 
@@ -24,20 +26,6 @@
 
 namespace efd {
 
-// The columns of Q_Registro0000 that later steps read (ctx.state<Controle0000>()).
-struct Controle0000 {
-    QVariant geraBloco1400;
-    int geraBlocoK = 0;
-    int tipoDocBlocoK = 0;
-    int blocoKCompleto = 0;
-    int geraRegistroC197 = 0;
-    QString indTpLeiaute;
-    QString uf;      // field UF: the C101 rule
-    QString indAtiv; // field IND_ATIV: the IPI registers of block E only with "0"
-    bool lido = false;
-    bool ciap = false; // block G has G125 lines (0300, G001)
-};
-
 BlockDef bloco0EFD017();
 
 // The 0150 pass over queries of the layout: each participant row of `fonte`
@@ -45,8 +33,5 @@ BlockDef bloco0EFD017();
 // state-registration choice keeps (Q_entidade of the layout). Rows of one
 // COD_PART come together; only the first of them is taken.
 void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inclui);
-
-// Whether Q_Registro0100 finds the accountant, the company's postal code and city.
-bool configuracaoExiste(RunContext& ctx);
 
 } // namespace efd

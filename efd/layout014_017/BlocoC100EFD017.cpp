@@ -1,7 +1,7 @@
 #include "BlocoC100EFD017.h"
 
 #include "BlocoCEFD017.h"
-#include "Coleta.h"
+#include <efd/export/Coleta.h>
 #include "Layout017.h"
 
 #include <db/DbError.h>

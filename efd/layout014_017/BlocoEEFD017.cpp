@@ -1,6 +1,6 @@
 #include "BlocoEEFD017.h"
 
-#include "Coleta.h"
+#include <efd/export/Coleta.h>
 #include "Layout017.h"
 
 #include <efd/frame/EfdWriter.h>

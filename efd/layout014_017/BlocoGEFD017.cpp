@@ -1,7 +1,7 @@
 #include "BlocoGEFD017.h"
 
 #include "Bloco0EFD017.h"
-#include "Coleta.h"
+#include <efd/export/Coleta.h>
 #include "Layout017.h"
 
 #include <db/Query.h>

@@ -1,86 +1,8 @@
 #include "BlocoHEFD017.h"
 
-#include "InventarioEFD.h"
 #include "Layout017.h"
 
-#include <dialogs/Dialogs.h>
-#include <dialogs/SlotGuard.h>
-
-#include <db/Query.h>
-
-#include <cmath>
-
 namespace efd {
-
-const QString kMensagemSemTabelaPreco = QStringLiteral(
-    "Informe a Tabela de Preço para o Valor Unitário Baseado em \"Tabela Preço Estoque\"!");
-
-QString perguntaInventarioSemValor(const QDate& dataBase)
-{
-    return QStringLiteral("O inventário da Data Base %1 não tem valor total maior que zero: o Bloco H será gerado "
-                          "sem inventário. Deseja continuar?")
-        .arg(dataBase.toString(QStringLiteral("dd/MM/yyyy")));
-}
-
-namespace {
-
-// An amount already rounded to cents, as whole cents.
-qint64 centavos(double v)
-{
-    return std::llround(v * 100.0);
-}
-
-} // namespace
-
-void coletaInventarioH(RunContext& ctx, const ExportacaoEFD017Params& o)
-{
-    if (o.valorUnitario == vuTabelaPreco && o.sequencialTabelaPreco == 0) {
-        dialogs::error(kMensagemSemTabelaPreco);
-        dialogs::abortSilently();
-    }
-    OpcoesInventario inv;
-    inv.codigoEmpresa = o.codigoEmpresa;
-    inv.dataInicial = o.dataInicial;
-    inv.dataFinal = o.dataFinal;
-    inv.dataBase = o.dataBase.isValid() ? o.dataBase : o.dataFinal;
-    inv.custo = o.valorUnitario;
-    inv.sequencialTabelaPreco = o.sequencialTabelaPreco;
-    inv.naoIncluirInativos = o.naoIncluirInativos;
-    inv.opcaoInclusao = o.opcaoInclusao;
-    InventarioEFD(ctx.db(), ctx.layout()).calcula(inv, o.editarInventario && o.opcaoInclusao != oiValoresSistema);
-    ctx.setParam(QStringLiteral("DATA_BASE"), inv.dataBase);
-
-    kdb::Query& h010 = ctx.query(QStringLiteral("H010"), QStringLiteral("Q_RegistroH010"));
-    ctx.bindParams(h010);
-    qint64 total = 0;
-    for (h010.open(); !h010.eof(); h010.next())
-        total += centavos(h010.field(QStringLiteral("VL_ITEM")).asDouble());
-    h010.close();
-    ctx.state<ControleH>().centavos = total > 0 ? total : 0;
-    ctx.setParam(QStringLiteral("VL_INV"), double(total > 0 ? total : 0) / 100.0);
-    if (total <= 0) {
-        if (!dialogs::confirm(perguntaInventarioSemValor(inv.dataBase)))
-            dialogs::abortSilently();
-        return;
-    }
-    ctx.setParam(QStringLiteral("CONTA_INVENTARIO"), o.contaContabil);
-    ScratchSet& s = ctx.scratch();
-    ctx.bindParams(h010);
-    for (h010.open(); !h010.eof(); h010.next()) {
-        const QString part = h010.field(QStringLiteral("COD_PART")).asString().trimmed();
-        if (!part.isEmpty())
-            s.insert(ChaveParticipantes, QVariant(), part.toDouble());
-        const QVariant material = h010.field(QStringLiteral("CODIGO_MATERIAL")).value;
-        if (h010.field(QStringLiteral("TIPO_MATERIAL")).asString() == QLatin1String("M") && !material.isNull())
-            s.insert(ChaveMateriais, QString::number(qint64(material.toDouble())), material.toDouble());
-        else
-            s.insertText(ChaveProdutos, h010.field(QStringLiteral("COD_ITEM")).asString().trimmed());
-        const QString unid = h010.field(QStringLiteral("UNID")).asString().trimmed();
-        if (!unid.isEmpty())
-            s.insertText(ChaveUnidades, unid);
-    }
-    h010.close();
-}
 
 BlockDef blocoHEFD017()
 {

@@ -1,7 +1,7 @@
 #include "Layout015.h"
 
 #include "Bloco0EFD017.h"
-#include "Coleta.h"
+#include <efd/export/Coleta.h>
 #include "Layout016.h"
 #include "Layout017.h"
 

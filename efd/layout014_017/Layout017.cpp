@@ -8,7 +8,7 @@
 #include "BlocoGEFD017.h"
 #include "BlocoHEFD017.h"
 #include "BlocoKEFD017.h"
-#include "InconsistenciasEFD017.h"
+#include <efd/export/InconsistenciasEFD.h>
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
@@ -94,7 +94,7 @@ LayoutDef layout017()
     l.checks = {{QStringLiteral("Q_ValidaRegistroC400"), ChaveSerieEcf, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")},
                 {QStringLiteral("Q_ValidaRegistroC197"), ChaveDifal, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
                 {QStringLiteral("Q_ValidaRegistroD197"), ChaveDifal, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")}};
-    for (const SecaoInconsistencia& s : secoesInconsistencia017())
+    for (const SecaoInconsistencia& s : secoesInconsistenciaEFD())
         l.reportSections << s.consulta;
 
     // B001 always declares a block without data (IND_DAD 1).

@@ -10,7 +10,7 @@
 
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 #include <erp/demo/Demo.h>
 #include <framework/core/FrameworkError.h>
 #include <framework/support/FrameworkFixture.h>
@@ -87,7 +87,7 @@ protected:
     {
         QStringList* v = &visto;
         const dialogs::ScriptedDialogs* d = &dialogos;
-        quandoModal<TF_ExportacaoEFD312>(passos, "the EFD export window", [v, d](TF_ExportacaoEFD312* exportacao) {
+        quandoModal<TF_ExportacaoEFD>(passos, "the EFD export window", [v, d](TF_ExportacaoEFD* exportacao) {
             *v << exportacao->windowTitle() << exportacao->objectName();
             exportacao->cxRadioGroup1Itens->button(0)->click();
             exportacao->B_Imprime->click();

@@ -16,7 +16,7 @@
 #include <assessment/launch/RegistroExportadores.h>
 #include <declarations/gia/TF_ExportacaoNovaGIA0210.h>
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 #include <framework/start/ModalShow.h>
 #include <framework/windows/TF_Global_Form5.h>
 
@@ -248,7 +248,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
     };
     const Caso casos[] = {
         {"TF_ExportacaoEFD312",
-         [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD312&>(w).CheckBox2; }},
+         [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
         {"TF_ExportacaoSintegra",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoSintegra&>(w).CheckBox2; }},
         {"TF_ExportacaoNovaGIA0210",

@@ -5,8 +5,8 @@
 // report of the participants whose registration failed.
 #include <declarations/pgvat/ExportacaoPGVAT.h>
 #include <declarations/pgvat/TF_ExportacaoPGVAT.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
-#include <efd/layout014_017/RB_Inscricao.h>
+#include <efd/export/ExportacaoEFD.h>
+#include <efd/export/RB_Inscricao.h>
 #include <framework/print/TF_Preview.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
@@ -295,7 +295,7 @@ TEST_F(ExportacaoPGVATTest, AFailedRegistrationIsOfferedInTheReport)
             return int(QDialog::Accepted);
         });
         janela.B_ImprimeClick(nullptr);
-        EXPECT_EQ(d->texts_shown(), QStringList({efd::ExportacaoEFD017::kPerguntaInconsistencias,
+        EXPECT_EQ(d->texts_shown(), QStringList({efd::ExportacaoEFD::kPerguntaInconsistencias,
                                                  QStringLiteral("Processamento Concluído!")}));
         EXPECT_EQ(mostrados, resposta == int(dialogs::Yes) ? 1 : 0);
         EXPECT_TRUE(janela.concluido());

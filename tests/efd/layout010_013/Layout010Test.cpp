@@ -5,9 +5,9 @@
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
 #include <efd/layout014_017/Fixture017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 #include <efd/layout014_017/PastaDeConsultas.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <dialogs/ScriptedDialogs.h>
 #include <widgets/DbGrid.h>
@@ -124,14 +124,14 @@ TEST(Layout010, FieldTableOfTheGuide2016)
 // The window of "010" over the fixture's January 2023 (assessment 100).
 class Janela010 : public Fixture017 {
 protected:
-    std::unique_ptr<TF_ExportacaoEFD312> janela(const efd::LayoutDef& leiaute)
+    std::unique_ptr<TF_ExportacaoEFD> janela(const efd::LayoutDef& leiaute)
     {
-        auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+        auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
                                                        dir.file(QStringLiteral("efd.txt")), QVariant(), leiaute);
         w->show();
         return w;
     }
-    static bool editavel(TF_ExportacaoEFD312& w)
+    static bool editavel(TF_ExportacaoEFD& w)
     {
         return w.chkRegistroH010->isEnabled() && w.b_AdicionaProduto->isVisible() && !w.cxGrid1->isReadOnly();
     }

@@ -7,9 +7,9 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout014_017/Fixture017.h>
 #include <efd/layout014_017/Layout017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 #include <efd/layout014_017/PastaDeConsultas.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST_F(Janela011, RegistryRowOpensTheWindowOfLayout011)
     const auto leiaute = efd::leiauteEFD(QStringLiteral("011"));
     ASSERT_TRUE(leiaute);
     EXPECT_EQ(leiaute().codVer, QStringLiteral("011"));
-    auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+    auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
                                                    dir.file(QStringLiteral("efd.txt")), QVariant(), leiaute());
     EXPECT_EQ(w->objectName(), QStringLiteral("F_ExportacaoEFD219"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 2.0.19"));

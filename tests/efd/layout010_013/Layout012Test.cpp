@@ -4,9 +4,9 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Fixture017.h>
-#include <efd/layout014_017/InventarioEFD.h>
-#include <efd/layout014_017/LeiautesEFD.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/InventarioEFD.h>
+#include <efd/LeiautesEFD.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <db/Query.h>
 
@@ -119,7 +119,7 @@ protected:
 // The export window names and titles itself from the layout.
 TEST_F(Janela012, IsNamedAndTitledByItsLayout)
 {
-    auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+    auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
                                                    dir.file(QStringLiteral("efd.txt")), QVariant(), efd::layout012());
     EXPECT_EQ(w->objectName(), QStringLiteral("F_ExportacaoEFD221"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 2.0.21"));
@@ -133,7 +133,7 @@ TEST_F(Janela012, StoredInventoryWithoutOwner)
     estoque();
     const efd::OpcoesInventario o = opcoes();
     ASSERT_TRUE(efd::InventarioEFD(db(), efd::layout013()).regenera(o));
-    efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"));
+    efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
     p.editarInventario = true;
     p.opcaoInclusao = efd::oiUltimoProcessamento;
     auto h010 = [](const QStringList& arquivo) { return arquivo.filter(QRegularExpression(QStringLiteral("^\\|H0[01]"))); };

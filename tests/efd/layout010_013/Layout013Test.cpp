@@ -6,7 +6,7 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 #include <efd/layout014_017/PastaDeConsultas.h>
 
 

@@ -4,7 +4,7 @@
 
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <dialogs/ScriptedDialogs.h>
 #include <widgets/DatasetModel.h>
@@ -36,7 +36,7 @@ TEST_F(TF_ExportacaoEFD301Test, InventoryGridOfEachLayout)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+        auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
                                                        dir.file(QStringLiteral("efd.txt")), QVariant(), c.leiaute);
         w->show();
         EXPECT_EQ(w->objectName(), QString::fromLatin1(c.nome));

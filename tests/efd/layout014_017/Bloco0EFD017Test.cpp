@@ -68,7 +68,7 @@ QString reg(const QString& line)
 
 class Bloco0EFD017Test : public Fixture017 {
 protected:
-    QStringList gerar(efd::ExportacaoEFD017& run)
+    QStringList gerar(efd::ExportacaoEFD& run)
     {
         dialogs::ScopedScriptedDialogs d;
         run.run();
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(Bloco0EFD017Test, WholeFileOfTheMonth)
 {
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     ASSERT_GT(got.size(), kArquivo.size());
     EXPECT_EQ(got.mid(0, kArquivo.size()), kArquivo);
@@ -90,7 +90,7 @@ TEST_F(Bloco0EFD017Test, WholeFileOfTheMonth)
 
 TEST_F(Bloco0EFD017Test, Block9CountsTheLinesWritten)
 {
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     QHash<QString, int> written;
     for (const QString& l : got)
@@ -127,7 +127,7 @@ TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, MODELO, SERIE, COD_SIT, DATA_EMISSAO,
           REGISTRO_EFD, GERAREGISTROITEM) VALUES (1, NULL, '2D', 'ECF7', '00', '2023-01-23', 'C400', 0);
     )"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     gerar(run);
     // Registration that failed twice, item with a stand-in NCM, unit missing
     // from the register, conversions written with factor 1, fiscal-printer
@@ -145,7 +145,7 @@ TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
 TEST_F(Bloco0EFD017Test, EveryNatureOfC170IsListedIn0400)
 {
     script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.NATUREZA_OPERACAO" WHERE CODIGO_NATUREZA_OPERACAO = '1556';)"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     QSet<QString> naturezas;
     QSet<QString> usadas;
@@ -174,7 +174,7 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
           DATA_EMISSAO, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_PRODUTO, UNIDADE_MEDIDA, CFOP)
         VALUES (1, 9002009, 609, '55', '00', '2023-01-25', 'MS', 'C100', 1, 21, '77', 'UN', '5101');
     )"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     EXPECT_TRUE(got.contains(QStringLiteral("|0200|77|Brinde avulso|||UN|04|IBrindea||||||")));
     EXPECT_EQ(scratch(efd::ChaveNcmDescricao), QStringList{QStringLiteral("Brinde avulso|")});
@@ -184,7 +184,7 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
 TEST_F(Bloco0EFD017Test, CodVerIsTheLayouts)
 {
     const efd::LayoutDef l016 = efd::layout017().patched(QStringLiteral("016"), {});
-    efd::ExportacaoEFD017 run(db(), l016, params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), l016, params(QStringLiteral("efd.txt")));
     const QString esperado = QString(kArquivo[0]).replace(QStringLiteral("|017|"), QStringLiteral("|016|"));
     EXPECT_EQ(gerar(run).value(0), esperado);
 }
@@ -264,7 +264,7 @@ TEST_P(CamposCortados, AreCutByTheWriterAndRecorded)
     const CampoCortado& c = GetParam();
     if (!c.sql.isEmpty())
         script(c.sql);
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     QStringList linhas;
     for (const QString& l : gerar(run))
         if (reg(l) == QLatin1String(c.reg))
@@ -378,7 +378,7 @@ TEST_P(SelecoesItens, EachItemRegisterKeepsItsOwnSelection)
         ASSERT_TRUE(esperado.contains(de)) << de.toStdString();
         esperado.replace(esperado.indexOf(de), para);
     }
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     EXPECT_EQ(linhasDeItens(gerar(run)), esperado);
 }
 
@@ -417,7 +417,7 @@ TEST_F(Bloco0EFD017Test, CollectedParticipantsItemsAndUnitsReachBlock0)
         DELETE FROM "KORVA_FIS.V_NOTA_SAIDA_ICMS";
     )"));
     Coletas017 coletas;
-    efd::ExportacaoEFD017 run(db(), coletas.layout, params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), coletas.layout, params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     QStringList bloco0;
     for (const QString& l : got)
@@ -460,7 +460,7 @@ TEST_F(Bloco0EFD017Test, ParticipantOfManyDocumentsIsWrittenOnceFromItsFirst)
         INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, CPF_CNPJ_DESTINATARIO) VALUES
           (9001009, 2, '111.444.777-35'), (9001010, 1, '390.533.447-05'), (9002001, 1, '529.982.247-25');
     )"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     QStringList participantes;
     for (const QString& l : gerar(run))
         if (reg(l) == QStringLiteral("0150"))
@@ -483,7 +483,7 @@ TEST_F(Bloco0EFD017Test, ParticipantOfManyDocumentsIsWrittenOnceFromItsFirst)
 TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
 {
     script(QStringLiteral(R"(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP";)"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
     for (const QString& l : got)
         for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
@@ -501,7 +501,7 @@ TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)
         INSERT INTO "KORVA_FIS.BEM_AGREGADO" (ID_BEM_PRINCIPAL, ID_BEM_AGREGADO) VALUES (1, 2);
         UPDATE "KORVA_FIS.CONTA_CORRENTE_CIAP" SET ID_BEM = 2, CODIGO_EMPRESA = 2;
     )"));
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     QStringList bens;
     for (const QString& l : gerar(run))
         if (l.startsWith(QStringLiteral("|03")) || l.startsWith(QStringLiteral("|06")))

@@ -4,8 +4,9 @@
 // for a person to look at.
 #include "VerificaLeiaute017.h"
 
-#include <efd/layout014_017/ExportacaoEFD017.h>
-#include <efd/layout014_017/RB_Inscricao.h>
+#include <efd/export/ExportacaoEFD.h>
+#include <efd/layout014_017/Layout017.h>
+#include <efd/export/RB_Inscricao.h>
 #include <erp/ErpDatabase.h>
 #include <erp/demo/Demo.h>
 #include <framework/support/FrameworkFixture.h>
@@ -32,17 +33,17 @@ protected:
         erp::setClock(handle(), QDateTime(QDate(2023, 4, 4), QTime(9, 0)));
     }
 
-    QStringList exporta(int mes, efd::ExportacaoEFD017* run = nullptr)
+    QStringList exporta(int mes, efd::ExportacaoEFD* run = nullptr)
     {
-        efd::ExportacaoEFD017Params p;
+        efd::ExportacaoEFDParams p;
         p.codigoEmpresa = 1;
         p.idApuracaoIcms = mes;
         p.dataInicial = QDate(2023, mes, 1);
         p.dataFinal = p.dataInicial.addMonths(1).addDays(-1);
         p.caminhoArquivo = dir.file(QStringLiteral("demo%1.txt").arg(mes));
         dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 proprio(db(), p);
-        efd::ExportacaoEFD017& r = run ? *run : proprio;
+        efd::ExportacaoEFD proprio(db(), efd::layout017(), p);
+        efd::ExportacaoEFD& r = run ? *run : proprio;
         if (run)
             r.gerar();
         else
@@ -87,13 +88,13 @@ TEST_F(Bloco1DemoTest, MarchDeclaresItsExportPaymentsAndContingency)
 // The report of March as the preview shows it, first page as a PNG.
 TEST_F(Bloco1DemoTest, MarchReportAsAPicture)
 {
-    efd::ExportacaoEFD017Params p;
+    efd::ExportacaoEFDParams p;
     p.codigoEmpresa = 1;
     p.idApuracaoIcms = 3;
     p.dataInicial = QDate(2023, 3, 1);
     p.dataFinal = QDate(2023, 3, 31);
     p.caminhoArquivo = dir.file(QStringLiteral("marco.txt"));
-    efd::ExportacaoEFD017 run(db(), p);
+    efd::ExportacaoEFD run(db(), efd::layout017(), p);
     QList<efd::LinhaInconsistencia> vistas;
     run.setVisualizador([&](const QList<efd::LinhaInconsistencia>& l) { vistas = l; });
     {

@@ -6,7 +6,7 @@
 #include "Fixture017.h"
 #include "VerificaLeiaute017.h"
 
-#include <efd/layout014_017/Coleta.h>
+#include <efd/export/Coleta.h>
 
 #include <support/QtPrinters.h>
 

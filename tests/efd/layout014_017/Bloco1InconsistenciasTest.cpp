@@ -4,8 +4,8 @@
 // question and preview.
 #include "Fixture017.h"
 
-#include <efd/layout014_017/RB_Inscricao.h>
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/RB_Inscricao.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 #include <framework/print/TF_Preview.h>
 #include <framework/start/ModalShow.h>
 
@@ -117,7 +117,7 @@ TEST_F(Bloco1InconsistenciasTest, OneSectionPerKind)
 TEST_F(Bloco1InconsistenciasTest, EveryReportKeyHasASection)
 {
     QSet<int> chaves;
-    for (const efd::SecaoInconsistencia& s : efd::secoesInconsistencia017())
+    for (const efd::SecaoInconsistencia& s : efd::secoesInconsistenciaEFD())
         for (int k : s.chaves)
             chaves << k;
     for (int k : {7, 8, 9, 12, 16, 17, 18, 19, 20, 21})
@@ -132,7 +132,7 @@ TEST_F(Bloco1InconsistenciasTest, NoRowsWithoutProblemsAndSectionsSlotIn)
                           "DELETE FROM \"KORVA_FIN.MOVIMENTO_BANCARIO\""));
     EXPECT_TRUE(linhas().isEmpty());
     script(QStringLiteral("INSERT INTO \"KORVA.CLAUSULA_IN\" (CHAVE, CARACTER) VALUES (17, 'ZZ'), (17, 'AA')"));
-    QList<efd::SecaoInconsistencia> secoes = efd::secoesInconsistencia017();
+    QList<efd::SecaoInconsistencia> secoes = efd::secoesInconsistenciaEFD();
     efd::SecaoInconsistencia nova;
     nova.chaves = {17};
     nova.titulo = QStringLiteral("Seção de outro bloco");
@@ -176,8 +176,8 @@ TEST_F(Bloco1InconsistenciasTest, WindowAsksAndShowsThePreview)
 {
     for (const int resposta : {int(dialogs::Yes), int(dialogs::No)}) {
         SCOPED_TRACE(resposta);
-        TF_ExportacaoEFD312 w(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
-                              dir.file(QStringLiteral("janela.txt")), QVariant());
+        TF_ExportacaoEFD w(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
+                              dir.file(QStringLiteral("janela.txt")), QVariant(), efd::layout017());
         w.show();
         dialogs::ScopedScriptedDialogs d;
         d->answers.enqueue(resposta);
@@ -193,7 +193,7 @@ TEST_F(Bloco1InconsistenciasTest, WindowAsksAndShowsThePreview)
             return int(QDialog::Accepted);
         });
         w.B_Imprime->click();
-        EXPECT_TRUE(d->texts_shown().contains(efd::ExportacaoEFD017::kPerguntaInconsistencias));
+        EXPECT_TRUE(d->texts_shown().contains(efd::ExportacaoEFD::kPerguntaInconsistencias));
         EXPECT_EQ(d->texts_shown().last(), QStringLiteral("Processamento Concluído!"));
         EXPECT_EQ(mostrados, resposta == int(dialogs::Yes) ? 1 : 0);
         EXPECT_TRUE(w.concluido());

@@ -751,7 +751,7 @@ TEST_F(BlocoC100Test, RowWithoutItemLineCountsInItsGroupAndTakesNoNumber)
 TEST_F(BlocoC100Test, SecondRunOfTheSameExportGivesTheSameLines)
 {
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     run.run();
     const QStringList primeiro = lines(run.params().caminhoArquivo);
     run.run();

@@ -46,7 +46,7 @@ TEST_P(ConferenciaPelaExportacao, ReportsEachDifferenceAndWritesTheLinesAsTheyAr
 {
     script(QString::fromUtf8(GetParam().sql));
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     run.run();
     const QStringList antes = lines(run.params().caminhoArquivo);
     EXPECT_EQ(scratch(efd::ChaveDiferencaE110), GetParam().diferencas);

@@ -3,7 +3,7 @@
 // header works out by hand.
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/export/ExportacaoEFD.h>
 #include <efd/layout014_017/Layout017.h>
 #include <erp/ErpDatabase.h>
 #include <assessment/demo/ApuracoesDemo.h>
@@ -43,14 +43,14 @@ UPDATE "KORVA_FIS.APURACAO_DIFAL" SET ID_TABELA_OBRIGACAO_ICMS = CASE ORIGEM WHE
     // block E; `problemas` gets the field problems the run recorded.
     QStringList blocoE(int id = 3, QStringList* problemas = nullptr)
     {
-        efd::ExportacaoEFD017Params p;
+        efd::ExportacaoEFDParams p;
         p.codigoEmpresa = 1;
         p.idApuracaoIcms = id;
         p.dataInicial = QDate(2023, id, 1);
         p.dataFinal = p.dataInicial.addMonths(1).addDays(-1);
         p.caminhoArquivo = dir.file(QStringLiteral("mes%1.txt").arg(id));
         dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), p);
+        efd::ExportacaoEFD run(db(), efd::layout017(), p);
         run.run();
         if (problemas)
             for (const efd::FieldProblem& f : run.problems())

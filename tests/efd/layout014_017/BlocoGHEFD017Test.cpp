@@ -5,7 +5,7 @@
 #include "Fixture017.h"
 
 #include <efd/layout014_017/BlocoHEFD017.h>
-#include <efd/layout014_017/InventarioEFD.h>
+#include <efd/export/InventarioEFD.h>
 
 #include <db/DbError.h>
 #include <erp/demo/Demo.h>
@@ -113,7 +113,7 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET QUANTIDADE = 1 WHERE ID_ITEM_ENTRADA 
         EXPECT_EQ(h005.isEmpty() ? 0 : centavos(campo(h005.first(), 3)), soma);
     }
 
-    QStringList exportaVerificado(const efd::ExportacaoEFD017Params& p)
+    QStringList exportaVerificado(const efd::ExportacaoEFDParams& p)
     {
         const QStringList f = exporta(p);
         confere(f);
@@ -362,11 +362,11 @@ TEST_F(BlocoGHEFD017Test, TheEditorReadsTheCompaniesOfTheLayoutsScope)
 TEST_F(BlocoGHEFD017Test, WithoutValueOrPriceTableTheUserIsTold)
 {
     // Valuation by price table without a table: refused before anything is written.
-    efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"), efd::vuTabelaPreco);
+    efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"), efd::vuTabelaPreco);
     p.sequencialTabelaPreco = 0;
     {
         dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), p);
+        efd::ExportacaoEFD run(db(), efd::layout017(), p);
         EXPECT_THROW(run.run(), dialogs::SilentAbort);
         EXPECT_EQ(d->texts_shown(), QStringList{efd::kMensagemSemTabelaPreco});
     }
@@ -375,11 +375,11 @@ TEST_F(BlocoGHEFD017Test, WithoutValueOrPriceTableTheUserIsTold)
     // An inventory without value: asked; No stops, Yes writes an empty block H.
     script(QStringLiteral("UPDATE \"KORVA_MAT.CONTA_CORRENTE_ESTOQUE\" SET VALOR_UNITARIO = 0;"
                           "UPDATE \"KORVA_MAT.MATERIAL\" SET CUSTO_MERCADO = 0;"));
-    const efd::ExportacaoEFD017Params semValor = comInventario(QStringLiteral("efd.txt"));
+    const efd::ExportacaoEFDParams semValor = comInventario(QStringLiteral("efd.txt"));
     for (const bool sim : {false, true}) {
         dialogs::ScopedScriptedDialogs d;
         d->answers.enqueue(sim ? dialogs::Yes : dialogs::No);
-        efd::ExportacaoEFD017 run(db(), semValor);
+        efd::ExportacaoEFD run(db(), efd::layout017(), semValor);
         if (!sim) {
             EXPECT_THROW(run.run(), dialogs::SilentAbort);
             continue;
@@ -498,7 +498,7 @@ TEST_F(InventarioEFDTest, GridRowsWriteBackAndReachTheFile)
     EXPECT_EQ(g.last(), QStringLiteral("2022-12-31|M2000|3|7.5|0||")) << "own stock, as the grid shows it";
 
     // The stored copy in the file: lines rounded to cents, H005 their sum.
-    efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"));
+    efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
     p.editarInventario = true;
     p.opcaoInclusao = efd::oiUltimoProcessamento;
     const QStringList h = registros(exportaVerificado(p), {QStringLiteral("H005"), QStringLiteral("H010")});
@@ -548,7 +548,7 @@ protected:
 
 TEST_F(BlocoGHDemoTest, FebruaryDeclaresTheInventoryOfDecember)
 {
-    efd::ExportacaoEFD017Params p;
+    efd::ExportacaoEFDParams p;
     p.codigoEmpresa = 1;
     p.idApuracaoIcms = 2;
     p.dataInicial = QDate(2023, 2, 1);

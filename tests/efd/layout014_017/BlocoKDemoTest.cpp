@@ -5,7 +5,8 @@
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>
 #include <assessment/launch/OrdensProducaoAbertas.h>
-#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/export/ExportacaoEFD.h>
+#include <efd/layout014_017/Layout017.h>
 #include <erp/ErpDatabase.h>
 #include <erp/demo/Demo.h>
 #include <framework/support/FrameworkFixture.h>
@@ -44,14 +45,14 @@ protected:
 
     QStringList marco()
     {
-        efd::ExportacaoEFD017Params p;
+        efd::ExportacaoEFDParams p;
         p.codigoEmpresa = 4;
         p.idApuracaoIcms = 40;
         p.dataInicial = QDate(2023, 3, 1);
         p.dataFinal = QDate(2023, 3, 31);
         p.caminhoArquivo = dir.file(QStringLiteral("marco.txt"));
         dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017 run(db(), p);
+        efd::ExportacaoEFD run(db(), efd::layout017(), p);
         run.run();
         EXPECT_TRUE(run.problems().isEmpty());
         QFile f(p.caminhoArquivo);

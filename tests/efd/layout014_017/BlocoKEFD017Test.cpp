@@ -432,7 +432,7 @@ TEST_F(BlocoKEFD017Test, ProductionOrdersAndTheirConsumption)
 TEST_F(BlocoKEFD017Test, ZeroWeightsGiveNoShare)
 {
     script(QStringLiteral(R"(UPDATE "KORVA_PEC.PESAGEM_DESOSSA" SET PESO = 0 WHERE ID_PESAGEM_DESOSSA IN (1, 2))"));
-    efd::ExportacaoEFD017Params p = params(QStringLiteral("efd.txt"));
+    efd::ExportacaoEFDParams p = params(QStringLiteral("efd.txt"));
     const QStringList k = blocoK(exporta(p));
     for (const QString& l : doRegistro(k, QStringLiteral("K235")))
         EXPECT_NE(campo(l, 3), QStringLiteral("DIANT")) << l.toStdString();

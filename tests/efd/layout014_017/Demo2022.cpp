@@ -3,7 +3,7 @@
 #include "Fixture017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 
 #include <db/Query.h>
 

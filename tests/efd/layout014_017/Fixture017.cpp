@@ -136,9 +136,9 @@ INSERT INTO "KORVA_FIS.CONTA_CORRENTE_CIAP" (ID_CONTA_CORRENTE_CIAP, ID_BEM, COD
 )SQL"));
 }
 
-efd::ExportacaoEFD017Params Fixture017::params(const QString& file) const
+efd::ExportacaoEFDParams Fixture017::params(const QString& file) const
 {
-    efd::ExportacaoEFD017Params p;
+    efd::ExportacaoEFDParams p;
     p.codigoEmpresa = 1;
     p.idApuracaoIcms = 100;
     p.dataInicial = QDate(2023, 1, 1);
@@ -181,9 +181,9 @@ INSERT INTO "KORVA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, C
 )SQL"));
 }
 
-efd::ExportacaoEFD017Params Fixture017::comInventario(const QString& file, int custo) const
+efd::ExportacaoEFDParams Fixture017::comInventario(const QString& file, int custo) const
 {
-    efd::ExportacaoEFD017Params p = params(file);
+    efd::ExportacaoEFDParams p = params(file);
     p.geraBlocoH = true;
     p.dataBase = QDate(2022, 12, 31);
     p.valorUnitario = custo;
@@ -192,15 +192,15 @@ efd::ExportacaoEFD017Params Fixture017::comInventario(const QString& file, int c
     return p;
 }
 
-QStringList Fixture017::exporta(const efd::ExportacaoEFD017Params& p)
+QStringList Fixture017::exporta(const efd::ExportacaoEFDParams& p)
 {
     return exporta(efd::layout017(), p);
 }
 
-QStringList Fixture017::exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFD017Params& p)
+QStringList Fixture017::exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFDParams& p)
 {
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), layout, p);
+    efd::ExportacaoEFD run(db(), layout, p);
     run.run();
     return lines(p.caminhoArquivo);
 }
@@ -300,7 +300,7 @@ QStringList exportaApuracao(kdb::Connection& db, const efd::LayoutDef& layout, i
                                     "WHERE ID_APURACAO_ICMS = :ID"));
     a.setParam(QStringLiteral("ID"), idApuracao);
     a.open();
-    efd::ExportacaoEFD017Params p;
+    efd::ExportacaoEFDParams p;
     p.codigoEmpresa = int(a.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
     p.idApuracaoIcms = idApuracao;
     p.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
@@ -310,7 +310,7 @@ QStringList exportaApuracao(kdb::Connection& db, const efd::LayoutDef& layout, i
     p.geraBlocoH = inventario.isValid();
     p.dataBase = inventario;
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db, layout, p);
+    efd::ExportacaoEFD run(db, layout, p);
     run.run();
     if (problemas)
         *problemas = run.problems().size();

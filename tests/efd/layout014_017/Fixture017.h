@@ -4,7 +4,7 @@
 // January 2023 of company 1; an accountant and office; participants of
 // every kind the choice of registrations meets; items, units, conversions,
 // natures, observations and one CIAP good.
-#include <efd/layout014_017/ExportacaoEFD017.h>
+#include <efd/export/ExportacaoEFD.h>
 #include <efd/layout014_017/Layout017.h>
 #include <framework/support/FrameworkFixture.h>
 #include <support/TempDir.h>
@@ -15,7 +15,7 @@ class Fixture017 : public FrameworkFixture {
 protected:
     void SetUp() override;
 
-    efd::ExportacaoEFD017Params params(const QString& file) const;
+    efd::ExportacaoEFDParams params(const QString& file) const;
     // A stock ledger of December 2022 for block H: product 101 made in the
     // warehouses of companies 1 (4,10) and 2 (4,30), 10 each, and 5 of it held
     // for supplier 20 (IND_PROP 2); materials 2000 (6 at an average of 0,15)
@@ -23,12 +23,12 @@ protected:
     // of the inventory; price table 10 and the stock account 51 ("1.1.4.01").
     void estoque();
     // params() with block H of base date 31/12/2022 valued by `custo`.
-    efd::ExportacaoEFD017Params comInventario(const QString& file, int custo = 0) const;
+    efd::ExportacaoEFDParams comInventario(const QString& file, int custo = 0) const;
     // Runs the export with the dialogs scripted; returns the written file's lines.
-    QStringList exporta(const efd::ExportacaoEFD017Params& p);
+    QStringList exporta(const efd::ExportacaoEFDParams& p);
     QStringList exporta() { return exporta(params(QStringLiteral("efd.txt"))); }
     // The same for another layout (a patch of "017" that exists only in a test).
-    QStringList exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFD017Params& p);
+    QStringList exporta(const efd::LayoutDef& layout, const efd::ExportacaoEFDParams& p);
     // A layout "900" of the tests: "017" patched, its own query folder dir.
     efd::LayoutDef leiauteDeTeste() const;
     // A query component of leiauteDeTeste()'s own folder.

@@ -15,7 +15,7 @@
 #include <efd/layout014_017/Layout015.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>

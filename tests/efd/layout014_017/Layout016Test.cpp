@@ -11,10 +11,10 @@
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <efd/frame/RunContext.h>
-#include <efd/layout014_017/InconsistenciasEFD017.h>
+#include <efd/export/InconsistenciasEFD.h>
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/LeiautesEFD.h>
 
 #include <db/DbError.h>
 #include <db/Query.h>
@@ -122,7 +122,7 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
                                    QStringLiteral("Q_ValidaRegistroD197 16 SEQUENCIAL_NOTA_ENTRADA")}));
 
     QStringList todas;
-    for (const efd::SecaoInconsistencia& s : efd::secoesInconsistencia017())
+    for (const efd::SecaoInconsistencia& s : efd::secoesInconsistenciaEFD())
         todas << s.consulta;
     EXPECT_EQ(l017.reportSections, todas);
     QStringList semAgencia = todas;

@@ -6,8 +6,8 @@
 // computes and closes it when it is still open, as "Apurar" and "Fechar"
 // would, and writes the declaration file to --out. Messages go to standard
 // error; the exit code is 0 on success.
-#include <efd/tools/ArgumentosAmostra.h>
-#include <efd/tools/ConsoleDialogs.h>
+#include "ArgumentosAmostra.h"
+#include "ConsoleDialogs.h"
 
 #include <assessment/computation/CalculoApuracao.h>
 #include <assessment/computation/FechamentoApuracao.h>

@@ -1,32 +1,30 @@
 #pragma once
-// The run of the EFD ICMS/IPI file of layout "017" (or of a layout patched
-// from it) for one closed assessment, without a window: the layout's checks
-// (017: fiscal-printer series into key 12, DIFAL adjustment codes into key
-// 16), the fiscal-year configuration, then the layout's blocks 0 to 1, block
-// 9 and the report's sections the layout names.
-// The export window TF_ExportacaoEFD312 sets the parameters from its
+// The run of the EFD ICMS/IPI file of a layout that reads the invoice views
+// for one closed assessment, without a window: the layout's checks (017:
+// fiscal-printer series into key 12, DIFAL adjustment codes into key 16),
+// the fiscal-year configuration, then the layout's blocks 0 to 1, block 9
+// and the report's sections the layout names.
+// The export window TF_ExportacaoEFD sets the parameters from its
 // controls and calls gerar().
-#include "Bloco0EFD017.h"
-#include "ExportacaoEFD017Params.h"
-#include "InconsistenciasEFD017.h"
+#include "EstadoExportacao.h"
+#include "ExportacaoEFDParams.h"
+#include "InconsistenciasEFD.h"
 
 #include <efd/frame/EfdRun.h>
 
 namespace efd {
 
-class ExportacaoEFD017 : public EfdRun {
+class ExportacaoEFD : public EfdRun {
 public:
-    ExportacaoEFD017(kdb::Connection& db, ExportacaoEFD017Params params);
-    // A run of another layout with the same checks and parameters.
-    ExportacaoEFD017(kdb::Connection& db, LayoutDef layout, ExportacaoEFD017Params params);
-    ~ExportacaoEFD017() override;
+    ExportacaoEFD(kdb::Connection& db, LayoutDef layout, ExportacaoEFDParams params);
+    ~ExportacaoEFD() override;
 
     // The generate sequence: run(); on any failure "Erro ao tentar gerar o
     // arquivo!" and the exception passes on (a refusal has shown its own
     // message first); then the inconsistency report and "Processamento Concluído!".
     void gerar();
 
-    const ExportacaoEFD017Params& opcoes() const { return opcoes_; }
+    const ExportacaoEFDParams& opcoes() const { return opcoes_; }
     // The control columns of the last run's 0000.
     const Controle0000& controle() const { return controle_; }
 
@@ -56,7 +54,7 @@ protected:
 private:
     void parametros(RunContext& ctx);
 
-    ExportacaoEFD017Params opcoes_;
+    ExportacaoEFDParams opcoes_;
     Controle0000 controle_;
     Visualizador visualizador_;
     QList<LinhaInconsistencia> inconsistencias_;

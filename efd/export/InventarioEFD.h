@@ -8,6 +8,8 @@
 //
 // Every EFD layout's window uses this one class; a layout's queries are
 // looked up along its own folders, so a layout states only its differences.
+#include "ExportacaoEFDParams.h"
+
 #include <efd/frame/LayoutDef.h>
 
 #include <db/Connection.h>
@@ -117,5 +119,22 @@ private:
     kdb::Connection& db_;
     const LayoutDef& layout_;
 };
+
+class RunContext;
+
+// Block H's inventory before block 0 of a run: runs the inventory into
+// EFD_INVENTARIO and reads the H010 lines once: the total VL_INV is the sum
+// of their VL_ITEM in cents (run parameter VL_INV, ControleH); when it is
+// above 0 their participants go to key 13, their materials to key 6, their
+// products to key 10, their units to key 11 and the chosen account becomes
+// the run parameter CONTA_INVENTARIO (0500).
+// Before that, valuation by price table without a table is refused with a
+// message, and an inventory whose total is not above 0 is asked about.
+void coletaInventarioH(RunContext& ctx, const ExportacaoEFDParams& o);
+
+// The refusal of a price-table valuation without a table.
+extern const QString kMensagemSemTabelaPreco;
+// The question about an inventory without value (%1: the base date).
+QString perguntaInventarioSemValor(const QDate& dataBase);
 
 } // namespace efd

@@ -13,8 +13,8 @@
 #include "ArgumentosAmostra.h"
 #include "ConsoleDialogs.h"
 
-#include <efd/layout014_017/ExportacaoEFD017.h>
-#include <efd/layout014_017/LeiautesEFD.h>
+#include <efd/export/ExportacaoEFD.h>
+#include <efd/LeiautesEFD.h>
 
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
             throw erp::ErpError(QStringLiteral("a geração do arquivo EFD na versão %1 não está disponível nesta versão "
                                                "do sistema")
                                     .arg(versao));
-        efd::ExportacaoEFD017Params p;
+        efd::ExportacaoEFDParams p;
         p.idApuracaoIcms = int(q.field(QStringLiteral("ID_APURACAO_ICMS")).asInt());
         p.codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
         p.dataInicial = q.field(QStringLiteral("DATA_INICIAL")).asDate();
@@ -164,7 +164,7 @@ int main(int argc, char** argv)
         }
 
         {
-            efd::ExportacaoEFD017 run(db, leiaute(), p);
+            efd::ExportacaoEFD run(db, leiaute(), p);
             run.gerar();
             // What the layout's field tables found (the file holds the lines as written).
             for (const efd::FieldProblem& f : run.problems())

@@ -1,6 +1,6 @@
-#include "InconsistenciasEFD017.h"
+#include "InconsistenciasEFD.h"
 
-#include "Layout017.h"
+#include "EstadoExportacao.h"
 
 #include <efd/frame/RunContext.h>
 
@@ -58,7 +58,7 @@ SecaoInconsistencia secaoInconsistenciaInscricao()
                  "Q_InconsistenciaInscricao");
 }
 
-QList<SecaoInconsistencia> secoesInconsistencia017()
+QList<SecaoInconsistencia> secoesInconsistenciaEFD()
 {
     const QString codigoNome[] = {QStringLiteral("Código"), QStringLiteral("Nome")};
     SecaoInconsistencia campos = secao({ChaveProblemaCampo}, QStringLiteral("Problemas nos Campos do Arquivo"),
@@ -108,7 +108,7 @@ QList<SecaoInconsistencia> secoesInconsistencia017()
 
 QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout)
 {
-    const QList<SecaoInconsistencia> todas = secoesInconsistencia017();
+    const QList<SecaoInconsistencia> todas = secoesInconsistenciaEFD();
     QList<SecaoInconsistencia> out;
     for (const QString& consulta : layout.reportSections) {
         const auto it = std::find_if(todas.begin(), todas.end(),

@@ -1,34 +1,45 @@
-#include "ExportacaoEFD017.h"
+#include "ExportacaoEFD.h"
 
-#include "BlocoHEFD017.h"
 #include "Coleta.h"
-#include "Layout017.h"
+#include "InventarioEFD.h"
 
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
 
+#include <db/Query.h>
+
 namespace efd {
 
-const QString ExportacaoEFD017::kMensagemConfiguracao = QStringLiteral(
-    "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
-const QString ExportacaoEFD017::kPerguntaInconsistencias
-    = QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+namespace {
 
-ExportacaoEFD017::ExportacaoEFD017(kdb::Connection& db, ExportacaoEFD017Params params)
-    : ExportacaoEFD017(db, layout017(), std::move(params))
+// Whether Q_Registro0100 finds the accountant, the company's postal code and city.
+bool configuracaoExiste(RunContext& ctx)
 {
+    kdb::Query& c = ctx.query(QStringLiteral("0100"), QStringLiteral("Q_Registro0100"));
+    c.setParams(ctx.params());
+    c.open();
+    const bool existe = !c.eof();
+    c.close();
+    return existe;
 }
 
-ExportacaoEFD017::ExportacaoEFD017(kdb::Connection& db, LayoutDef layout, ExportacaoEFD017Params params)
+} // namespace
+
+const QString ExportacaoEFD::kMensagemConfiguracao = QStringLiteral(
+    "Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ");
+const QString ExportacaoEFD::kPerguntaInconsistencias
+    = QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+
+ExportacaoEFD::ExportacaoEFD(kdb::Connection& db, LayoutDef layout, ExportacaoEFDParams params)
     : EfdRun(db, std::move(layout), params)
     , opcoes_(std::move(params))
 {
     opcoes_.caminhoArquivo = EfdRun::params().caminhoArquivo;
 }
 
-ExportacaoEFD017::~ExportacaoEFD017() = default;
+ExportacaoEFD::~ExportacaoEFD() = default;
 
-void ExportacaoEFD017::gerar()
+void ExportacaoEFD::gerar()
 {
     try {
         run();
@@ -40,9 +51,9 @@ void ExportacaoEFD017::gerar()
     dialogs::information(QStringLiteral("Processamento Concluído!"));
 }
 
-void ExportacaoEFD017::parametros(RunContext& ctx)
+void ExportacaoEFD::parametros(RunContext& ctx)
 {
-    const ExportacaoEFD017Params& o = opcoes_;
+    const ExportacaoEFDParams& o = opcoes_;
     ctx.setParam(QStringLiteral("DATA_INICIO"), o.dataInicial);
     ctx.setParam(QStringLiteral("ENVIAR_INVENTARIO"), o.geraBlocoH ? QStringLiteral("S") : QStringLiteral("N"));
     ctx.setParam(QStringLiteral("DATA_BASE"), o.dataBase.isValid() ? QVariant(o.dataBase) : QVariant());
@@ -59,7 +70,7 @@ void ExportacaoEFD017::parametros(RunContext& ctx)
     ctx.setParam(QStringLiteral("UF_EMPRESA"), QVariant());
 }
 
-void ExportacaoEFD017::checks(RunContext& ctx)
+void ExportacaoEFD::checks(RunContext& ctx)
 {
     parametros(ctx);
     controle_ = {};
@@ -75,17 +86,17 @@ void ExportacaoEFD017::checks(RunContext& ctx)
         coletaInventario(ctx);
 }
 
-void ExportacaoEFD017::finished(RunContext& ctx)
+void ExportacaoEFD::finished(RunContext& ctx)
 {
     controle_ = ctx.state<Controle0000>();
 }
 
-void ExportacaoEFD017::coletaInventario(RunContext& ctx)
+void ExportacaoEFD::coletaInventario(RunContext& ctx)
 {
     coletaInventarioH(ctx, opcoes_);
 }
 
-void ExportacaoEFD017::relatorioInconsistencias()
+void ExportacaoEFD::relatorioInconsistencias()
 {
     const RelatorioInconsistencias relatorio(db_, layout_);
     inconsistencias_ = relatorio.linhas(params_.codigoEmpresa, params_.dataInicial, params_.dataFinal);

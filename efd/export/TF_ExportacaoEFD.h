@@ -1,16 +1,16 @@
 #pragma once
-// The export window of the EFD ICMS/IPI file of a layout ("017" unless
-// another is given): the file's purpose, the block-H options and the account
-// for the inventory's COD_CTA. Its name and title are the layout's.
-// "&Gerar Arquivo" runs ExportacaoEFD017 with the options the controls hold;
+// The export window of the EFD ICMS/IPI file of a layout: the file's
+// purpose, the block-H options and the account for the inventory's COD_CTA.
+// Its name and title are the layout's (windowClass, windowCaption).
+// "&Gerar Arquivo" runs ExportacaoEFD with the options the controls hold;
 // the run shows its own closing message or "Erro ao tentar gerar o arquivo!".
 // After a run with inconsistencies the run asks whether to see them and
 // shows RB_Inscricao in the preview window.
 // The inventory editor (block H's options, the stored copy's regeneration
 // and its grid) binds the controls to efd::InventarioEFD; the handlers keep
 // their names and run under the slot guard.
-#include "ExportacaoEFD017Params.h"
-#include "InconsistenciasEFD017.h"
+#include "ExportacaoEFDParams.h"
+#include "InconsistenciasEFD.h"
 #include "InventarioEFD.h"
 
 #include <efd/frame/LayoutDef.h>
@@ -37,14 +37,14 @@ namespace widgets {
 class DbGrid;
 }
 
-class TF_ExportacaoEFD312 : public TF_Print_Form5 {
+class TF_ExportacaoEFD : public TF_Print_Form5 {
     Q_OBJECT
 public:
     // contaContabil: the account's CODIGO_CONTA_CONTABIL, or Null.
-    TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+    TF_ExportacaoEFD(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
                         const QDate& dataInicial, const QDate& dataFinal, const QString& caminhoArquivo,
-                        const QVariant& contaContabil, efd::LayoutDef layout = {});
-    ~TF_ExportacaoEFD312() override;
+                        const QVariant& contaContabil, efd::LayoutDef layout);
+    ~TF_ExportacaoEFD() override;
 
     // Generates the file; errors pass on to the caller (the button's guard).
     void B_ImprimeClick(QObject* Sender) override;
@@ -56,7 +56,7 @@ public:
     // The last run finished without error.
     bool concluido() const { return concluido_; }
     // The run's options as the controls hold them now.
-    efd::ExportacaoEFD017Params parametros() const;
+    efd::ExportacaoEFDParams parametros() const;
 
     int v_CodigoEmpresa = 0;
     int v_idApuracaoIcms = 0;

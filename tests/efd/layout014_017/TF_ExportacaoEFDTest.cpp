@@ -2,7 +2,7 @@
 // it hands to the run, and a generation through the button's guard.
 #include "Fixture017.h"
 
-#include <efd/layout014_017/TF_ExportacaoEFD312.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <db/Query.h>
 #include <widgets/DbGrid.h>
@@ -29,18 +29,18 @@
 
 namespace {
 
-class TF_ExportacaoEFD312Test : public Fixture017 {
+class TF_ExportacaoEFDTest : public Fixture017 {
 protected:
-    std::unique_ptr<TF_ExportacaoEFD312> janela(const QString& caminho, const QVariant& conta = QVariant())
+    std::unique_ptr<TF_ExportacaoEFD> janela(const QString& caminho, const QVariant& conta = QVariant())
     {
-        auto w = std::make_unique<TF_ExportacaoEFD312>(nullptr, 1, 100, 1, QDate(2023, 1, 1),
-                                                       QDate(2023, 1, 31), caminho, conta);
+        auto w = std::make_unique<TF_ExportacaoEFD>(nullptr, 1, 100, 1, QDate(2023, 1, 1),
+                                                       QDate(2023, 1, 31), caminho, conta, efd::layout017());
         w->show();
         return w;
     }
 };
 
-TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
+TEST_F(TF_ExportacaoEFDTest, OpensWithItsCaptionsAndTheInventoryOptionsOff)
 {
     auto w = janela(QStringLiteral("  ") + dir.file(QStringLiteral("efd.txt")) + QStringLiteral(" "));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 3.1.2"));
@@ -81,7 +81,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
                             static_cast<QWidget*>(w->lblValorUnitarioBaseado)})
         EXPECT_FALSE(oculto->isVisible()) << oculto->objectName().toStdString();
 
-    const efd::ExportacaoEFD017Params p = w->parametros();
+    const efd::ExportacaoEFDParams p = w->parametros();
     EXPECT_EQ(p.caminhoArquivo, dir.file(QStringLiteral("efd.txt")));
     EXPECT_EQ(p.codigoEmpresa, 1);
     EXPECT_EQ(p.idApuracaoIcms, 100);
@@ -93,7 +93,7 @@ TEST_F(TF_ExportacaoEFD312Test, OpensWithItsCaptionsAndTheInventoryOptionsOff)
     EXPECT_FALSE(w->concluido());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
+TEST_F(TF_ExportacaoEFDTest, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
 {
     script(QStringLiteral("INSERT INTO \"KORVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
                           "DESCRICAO) VALUES (55, 1, '1150', 'Estoque de Mercadorias');"));
@@ -119,7 +119,7 @@ TEST_F(TF_ExportacaoEFD312Test, ShowsTheGivenAccountAndHandsItsCodeToTheRun)
     EXPECT_TRUE(semConta->lblContaContabil->text().isEmpty());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
+TEST_F(TF_ExportacaoEFDTest, TheControlsSetTheRunsOptions)
 {
     auto w = janela(dir.file(QStringLiteral("efd.txt")));
     w->cxRadioGroup1Itens->button(1)->setChecked(true);
@@ -129,7 +129,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
     w->chkItensInativos->setChecked(false);
     w->cxRadioGroup2ValorUnitarioItens->button(3)->setChecked(true);
     w->cxRadioGroup3Itens->button(2)->setChecked(true);
-    const efd::ExportacaoEFD017Params p = w->parametros();
+    const efd::ExportacaoEFDParams p = w->parametros();
     EXPECT_EQ(p.codigoFinalidade, 1);
     EXPECT_TRUE(p.geraBlocoH);
     EXPECT_EQ(p.dataBase, QDate(2022, 12, 31));
@@ -140,7 +140,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheControlsSetTheRunsOptions)
     EXPECT_EQ(p.geraBloco1010, 1);
 }
 
-TEST_F(TF_ExportacaoEFD312Test, GenerateButtonWritesTheFileAndReportsOnce)
+TEST_F(TF_ExportacaoEFDTest, GenerateButtonWritesTheFileAndReportsOnce)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
     auto w = janela(path);
@@ -159,7 +159,7 @@ TEST_F(TF_ExportacaoEFD312Test, GenerateButtonWritesTheFileAndReportsOnce)
     EXPECT_FALSE(w->b_AdicionaProduto->isEnabled());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, AnEditedInventoryGeneratesOnlyOnce)
+TEST_F(TF_ExportacaoEFDTest, AnEditedInventoryGeneratesOnlyOnce)
 {
     const QString path = dir.file(QStringLiteral("efd.txt"));
     auto w = janela(path);
@@ -170,7 +170,7 @@ TEST_F(TF_ExportacaoEFD312Test, AnEditedInventoryGeneratesOnlyOnce)
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
+TEST_F(TF_ExportacaoEFDTest, AMissingFolderShowsTheErrorAndIsNotConcluded)
 {
     auto w = janela(dir.file(QStringLiteral("nao-existe/efd.txt")));
     std::exception_ptr erro;
@@ -194,7 +194,7 @@ TEST_F(TF_ExportacaoEFD312Test, AMissingFolderShowsTheErrorAndIsNotConcluded)
 }
 
 // The window fits what it shows: the last box ends at the foot of the client area.
-TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
+TEST_F(TF_ExportacaoEFDTest, TheWindowFitsItsControls)
 {
     auto w = janela(dir.file(QStringLiteral("efd.txt")));
     QCoreApplication::processEvents();
@@ -213,7 +213,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheWindowFitsItsControls)
 // The inventory editor as a user works it: block H on, the base date of
 // the inventory, a regeneration confirmed, a row typed into the grid, and
 // the file made from the edited copy.
-TEST_F(TF_ExportacaoEFD312Test, TypingIntoTheInventoryEditor)
+TEST_F(TF_ExportacaoEFDTest, TypingIntoTheInventoryEditor)
 {
     estoque();
     const QString path = dir.file(QStringLiteral("efd.txt"));
@@ -276,7 +276,7 @@ TEST_F(TF_ExportacaoEFD312Test, TypingIntoTheInventoryEditor)
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, TheBlockKStartLocksTheEditorForTheWindowsCompany)
+TEST_F(TF_ExportacaoEFDTest, TheBlockKStartLocksTheEditorForTheWindowsCompany)
 {
     estoque();
     // Company 2's date does not lock company 1's window.
@@ -304,7 +304,7 @@ TEST_F(TF_ExportacaoEFD312Test, TheBlockKStartLocksTheEditorForTheWindowsCompany
     EXPECT_TRUE(w->DBEdtConta->text().isEmpty());
 }
 
-TEST_F(TF_ExportacaoEFD312Test, PriceTableAndAccountChecks)
+TEST_F(TF_ExportacaoEFDTest, PriceTableAndAccountChecks)
 {
     estoque();
     const QString path = dir.file(QStringLiteral("efd.txt"));

@@ -9,7 +9,7 @@
 
 namespace efd {
 
-struct ExportacaoEFD017Params : EfdRunParams {
+struct ExportacaoEFDParams : EfdRunParams {
     int geraBloco1010 = 0;          // kept; no step reads it
     QVariant contaContabil;         // CODIGO_CONTA_CONTABIL of the inventory's account (H010 COD_CTA), or Null
     bool geraBlocoH = false;        // "Gerar Bloco H - Inventário Físico"

@@ -20,7 +20,7 @@
 
 namespace {
 
-class ExportacaoEFD017Test : public Fixture017 {
+class ExportacaoEFDTest : public Fixture017 {
 protected:
     void escreve(const QString& path, const QByteArray& text)
     {
@@ -42,7 +42,7 @@ struct SemEndereco {
     const char* sql;
 };
 
-class ConfiguracaoRecusada : public ExportacaoEFD017Test, public ::testing::WithParamInterface<SemEndereco> {};
+class ConfiguracaoRecusada : public ExportacaoEFDTest, public ::testing::WithParamInterface<SemEndereco> {};
 
 TEST_P(ConfiguracaoRecusada, RefusesWithTheMessageAndKeepsTheEarlierFile)
 {
@@ -50,7 +50,7 @@ TEST_P(ConfiguracaoRecusada, RefusesWithTheMessageAndKeepsTheEarlierFile)
     const QString path = dir.file(QStringLiteral("efd.txt"));
     escreve(path, "anterior\r\n");
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     EXPECT_THROW(run.gerar(), dialogs::SilentAbort);
     ASSERT_EQ(d->shown.size(), 2);
     EXPECT_EQ(d->shown[0].icon, dialogs::Icon::Error);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"(UPDATE "KORVA_FIN.CEP" SET CODIGO_CIDADE = NULL WHERE CEP = '79002-000')"}),
     [](const ::testing::TestParamInfo<SemEndereco>& i) { return std::string(i.param.nome); });
 
-TEST_F(ExportacaoEFD017Test, TargetThatCannotBeCreatedGivesTheSystemsReason)
+TEST_F(ExportacaoEFDTest, TargetThatCannotBeCreatedGivesTheSystemsReason)
 {
     struct Caso {
         QString alvo;
@@ -79,9 +79,9 @@ TEST_F(ExportacaoEFD017Test, TargetThatCannotBeCreatedGivesTheSystemsReason)
     };
     for (const Caso& c : casos) {
         dialogs::ScopedScriptedDialogs d;
-        efd::ExportacaoEFD017Params p = params(QStringLiteral("x"));
+        efd::ExportacaoEFDParams p = params(QStringLiteral("x"));
         p.caminhoArquivo = c.alvo;
-        efd::ExportacaoEFD017 run(db(), p);
+        efd::ExportacaoEFD run(db(), efd::layout017(), p);
         try {
             run.gerar();
             ADD_FAILURE() << "no error for " << c.alvo.toStdString();
@@ -95,10 +95,10 @@ TEST_F(ExportacaoEFD017Test, TargetThatCannotBeCreatedGivesTheSystemsReason)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(ExportacaoEFD017Test, RunTwiceGivesTheSameFileAndTheCompletionMessage)
+TEST_F(ExportacaoEFDTest, RunTwiceGivesTheSameFileAndTheCompletionMessage)
 {
     dialogs::ScopedScriptedDialogs d;
-    efd::ExportacaoEFD017 run(db(), params(QStringLiteral("efd.txt")));
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     run.gerar();
     const QByteArray primeiro = le(dir.file(QStringLiteral("efd.txt")));
     run.gerar();
@@ -110,7 +110,7 @@ TEST_F(ExportacaoEFD017Test, RunTwiceGivesTheSameFileAndTheCompletionMessage)
     EXPECT_TRUE(primeiro.endsWith("|\r\n"));
 }
 
-TEST_F(ExportacaoEFD017Test, ScratchSetAndStagingArePrivateToTheRunsConnection)
+TEST_F(ExportacaoEFDTest, ScratchSetAndStagingArePrivateToTheRunsConnection)
 {
     // Two connections to one database file: the other's scratch keys and
     // staging rows survive this run, and this run sees none of them.
@@ -131,9 +131,9 @@ TEST_F(ExportacaoEFD017Test, ScratchSetAndStagingArePrivateToTheRunsConnection)
     {
         kdb::Connection conn;
         conn.adopt(a);
-        efd::ExportacaoEFD017Params p = params(QStringLiteral("a.txt"));
+        efd::ExportacaoEFDParams p = params(QStringLiteral("a.txt"));
         p.idApuracaoIcms = 1;
-        efd::ExportacaoEFD017 run(conn, p);
+        efd::ExportacaoEFD run(conn, efd::layout017(), p);
         dialogs::ScopedScriptedDialogs d;
         run.run();
         conn.dropHandle();

@@ -1,7 +1,6 @@
-#include "TF_ExportacaoEFD312.h"
+#include "TF_ExportacaoEFD.h"
 
-#include "ExportacaoEFD017.h"
-#include "Layout017.h"
+#include "ExportacaoEFD.h"
 #include "RB_Inscricao.h"
 
 #include <db/Query.h>
@@ -77,13 +76,13 @@ void corDeEdicao(QWidget* w, bool ativo)
 
 } // namespace
 
-TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
+TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* AOwner, int CodigoEmpresa, int IdApuracao, int geraBloco1010,
                                          const QDate& dataInicial, const QDate& dataFinal,
                                          const QString& caminhoArquivo, const QVariant& contaContabil,
                                          efd::LayoutDef layout)
     : TF_Print_Form5(AOwner)
     , Q_InventarioEFD(Data_Base())
-    , layout_(layout.codVer.isEmpty() ? efd::layout017() : std::move(layout))
+    , layout_(std::move(layout))
     , inventario_(Data_Base(), layout_)
 {
     // The window's name is its class's without the "T".
@@ -111,9 +110,9 @@ TF_ExportacaoEFD312::TF_ExportacaoEFD312(QWidget* AOwner, int CodigoEmpresa, int
     }
 }
 
-TF_ExportacaoEFD312::~TF_ExportacaoEFD312() = default;
+TF_ExportacaoEFD::~TF_ExportacaoEFD() = default;
 
-void TF_ExportacaoEFD312::montaControles()
+void TF_ExportacaoEFD::montaControles()
 {
     botaoGerarArquivo(B_Imprime, QStringLiteral("Gerar arquivo"));
     B_Visualiza->setVisible(false);
@@ -215,10 +214,10 @@ void TF_ExportacaoEFD312::montaControles()
     l->addStretch();
 }
 
-void TF_ExportacaoEFD312::buscaContaContabil(const QVariant& codigo)
+void TF_ExportacaoEFD::buscaContaContabil(const QVariant& codigo)
 {
     kdb::Query q(Data_Base());
-    q.setSql(efd::loadSql(QStringLiteral(":/efd/layout014_017/Q_ContaContabil.sql")));
+    q.setSql(efd::loadSql(QStringLiteral(":/efd/export/Q_ContaContabil.sql")));
     q.setParam(QStringLiteral("CODIGO"), codigo);
     q.open();
     if (!q.eof()) {
@@ -228,7 +227,7 @@ void TF_ExportacaoEFD312::buscaContaContabil(const QVariant& codigo)
     q.close();
 }
 
-void TF_ExportacaoEFD312::FormShow()
+void TF_ExportacaoEFD::FormShow()
 {
     TF_Print_Form5::FormShow();
     GroupBox1->setVisible(false);
@@ -257,15 +256,15 @@ void TF_ExportacaoEFD312::FormShow()
     resize(sizeHint());
 }
 
-QDate TF_ExportacaoEFD312::dataBase() const
+QDate TF_ExportacaoEFD::dataBase() const
 {
     const QDate d = cxdDataBase->date();
     return d == cxdDataBase->minimumDate() ? QDate() : d;
 }
 
-efd::ExportacaoEFD017Params TF_ExportacaoEFD312::parametros() const
+efd::ExportacaoEFDParams TF_ExportacaoEFD::parametros() const
 {
-    efd::ExportacaoEFD017Params p;
+    efd::ExportacaoEFDParams p;
     p.codigoEmpresa = v_CodigoEmpresa;
     p.idApuracaoIcms = v_idApuracaoIcms;
     p.dataInicial = v_DataInicial;
@@ -286,7 +285,7 @@ efd::ExportacaoEFD017Params TF_ExportacaoEFD312::parametros() const
     return p;
 }
 
-void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
+void TF_ExportacaoEFD::B_ImprimeClick(QObject* Sender)
 {
     TF_Print_Form5::B_ImprimeClick(Sender);
     b_AdicionaProduto->setEnabled(false);
@@ -303,7 +302,7 @@ void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
 
     // The run shows "Erro ao tentar gerar o arquivo!" or "Processamento
     // Concluído!" itself; its errors pass on to the button's guard.
-    efd::ExportacaoEFD017 run(Data_Base(), layout_, parametros());
+    efd::ExportacaoEFD run(Data_Base(), layout_, parametros());
     run.setVisualizador([this](const QList<efd::LinhaInconsistencia>& linhas) { RelatorioInconsistencias(linhas); });
     run.gerar();
     concluido_ = true;
@@ -313,7 +312,7 @@ void TF_ExportacaoEFD312::B_ImprimeClick(QObject* Sender)
         B_Imprime->setEnabled(false);
 }
 
-void TF_ExportacaoEFD312::RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas)
+void TF_ExportacaoEFD::RelatorioInconsistencias(const QList<efd::LinhaInconsistencia>& linhas)
 {
     efd::InconsistenciasModel modelo(linhas);
     const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
@@ -321,7 +320,7 @@ void TF_ExportacaoEFD312::RelatorioInconsistencias(const QList<efd::LinhaInconsi
     preview.Execute(*relatorio);
 }
 
-efd::OpcoesInventario TF_ExportacaoEFD312::opcoesInventario() const
+efd::OpcoesInventario TF_ExportacaoEFD::opcoesInventario() const
 {
     efd::OpcoesInventario o;
     o.codigoEmpresa = v_CodigoEmpresa;
@@ -335,7 +334,7 @@ efd::OpcoesInventario TF_ExportacaoEFD312::opcoesInventario() const
     return o;
 }
 
-void TF_ExportacaoEFD312::montaEditor()
+void TF_ExportacaoEFD::montaEditor()
 {
     using dialogs::connectGuarded;
     using widgets::DbGridColumn;
@@ -412,7 +411,7 @@ void TF_ExportacaoEFD312::montaEditor()
 }
 
 // F3 in the price-table and account edits and in the grid's code column opens their lookups.
-bool TF_ExportacaoEFD312::eventFilter(QObject* watched, QEvent* event)
+bool TF_ExportacaoEFD::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         if (watched == Ed_TabelaPreco)
@@ -428,7 +427,7 @@ bool TF_ExportacaoEFD312::eventFilter(QObject* watched, QEvent* event)
     return TF_Print_Form5::eventFilter(watched, event);
 }
 
-void TF_ExportacaoEFD312::ajustaTela(bool expandir)
+void TF_ExportacaoEFD::ajustaTela(bool expandir)
 {
     GroupBox1->setVisible(expandir);
     // The window grows and shrinks below its title bar: the controls stay where
@@ -436,7 +435,7 @@ void TF_ExportacaoEFD312::ajustaTela(bool expandir)
     redimensiona(QSize(957, expandir ? 657 : 335));
 }
 
-void TF_ExportacaoEFD312::CheckBox2Click()
+void TF_ExportacaoEFD::CheckBox2Click()
 {
     if (!CheckBox2->isChecked()) {
         // The editor switch first: its handler enables the base date, which stays off here.
@@ -502,12 +501,12 @@ void TF_ExportacaoEFD312::CheckBox2Click()
     }
 }
 
-void TF_ExportacaoEFD312::cxdDataBaseExit()
+void TF_ExportacaoEFD::cxdDataBaseExit()
 {
     CheckBox2Click();
 }
 
-void TF_ExportacaoEFD312::chkRegistroH010Click()
+void TF_ExportacaoEFD::chkRegistroH010Click()
 {
     const bool editar = chkRegistroH010->isChecked();
     if (editar)
@@ -522,7 +521,7 @@ void TF_ExportacaoEFD312::chkRegistroH010Click()
     corDeEdicao(cxdDataBase, true);
 }
 
-void TF_ExportacaoEFD312::SpeedButton1Click()
+void TF_ExportacaoEFD::SpeedButton1Click()
 {
     cxdDataBase->setEnabled(false);
     corDeEdicao(cxdDataBase, false);
@@ -540,12 +539,12 @@ void TF_ExportacaoEFD312::SpeedButton1Click()
     B_Imprime->setEnabled(true);
 }
 
-void TF_ExportacaoEFD312::cxRadioGroup3Click()
+void TF_ExportacaoEFD::cxRadioGroup3Click()
 {
     Q_InventarioEFD.close();
 }
 
-void TF_ExportacaoEFD312::cxRadioGroup2ValorUnitarioClick()
+void TF_ExportacaoEFD::cxRadioGroup2ValorUnitarioClick()
 {
     const bool tabela = cxRadioGroup2ValorUnitarioItens->checkedId() == efd::vuTabelaPreco;
     for (QWidget* w : {static_cast<QWidget*>(L_TabelaPreco), static_cast<QWidget*>(Ed_TabelaPreco),
@@ -554,7 +553,7 @@ void TF_ExportacaoEFD312::cxRadioGroup2ValorUnitarioClick()
     Ed_TabelaPreco->setText(QStringLiteral("0"));
 }
 
-void TF_ExportacaoEFD312::Btn_TabelaPrecoClick()
+void TF_ExportacaoEFD::Btn_TabelaPrecoClick()
 {
     Ed_TabelaPreco->setFocus();
     const QVariant escolhida = pesquisa(inventario_.sqlTabelasPreco());
@@ -564,7 +563,7 @@ void TF_ExportacaoEFD312::Btn_TabelaPrecoClick()
     Ed_TabelaPrecoExit();
 }
 
-void TF_ExportacaoEFD312::Ed_TabelaPrecoExit()
+void TF_ExportacaoEFD::Ed_TabelaPrecoExit()
 {
     const QString numero = Ed_TabelaPreco->text().trimmed();
     if (numero.isEmpty() || numero == QLatin1String("0")) {
@@ -584,7 +583,7 @@ void TF_ExportacaoEFD312::Ed_TabelaPrecoExit()
     nSeq_TabelaPreco = tabela->sequencial;
 }
 
-void TF_ExportacaoEFD312::b_conta_contabilClick()
+void TF_ExportacaoEFD::b_conta_contabilClick()
 {
     DBEdtConta->setFocus();
     QString sql = inventario_.sqlContas();
@@ -597,7 +596,7 @@ void TF_ExportacaoEFD312::b_conta_contabilClick()
     DBEdtContaExit();
 }
 
-void TF_ExportacaoEFD312::DBEdtContaExit()
+void TF_ExportacaoEFD::DBEdtContaExit()
 {
     const QString numero = DBEdtConta->text().trimmed();
     if (numero.isEmpty() || numero == QLatin1String("0"))
@@ -614,7 +613,7 @@ void TF_ExportacaoEFD312::DBEdtContaExit()
     vconta_contabil = conta->codigo;
 }
 
-void TF_ExportacaoEFD312::b_AdicionaProdutoClick()
+void TF_ExportacaoEFD::b_AdicionaProdutoClick()
 {
     cxGrid1->setReadOnly(false);
     Q_InventarioEFD.append();
@@ -622,26 +621,26 @@ void TF_ExportacaoEFD312::b_AdicionaProdutoClick()
     cxGrid1->setCurrentIndex(cxGrid1->model()->index(Q_InventarioEFD.recNo(), 0));
 }
 
-void TF_ExportacaoEFD312::b_ExcluiProdutoClick()
+void TF_ExportacaoEFD::b_ExcluiProdutoClick()
 {
     if (Q_InventarioEFD.isEmpty() || !dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
         return;
     Q_InventarioEFD.deleteRow();
 }
 
-void TF_ExportacaoEFD312::Adiciona3Click()
+void TF_ExportacaoEFD::Adiciona3Click()
 {
     if (b_AdicionaProduto->isEnabled())
         b_AdicionaProdutoClick();
 }
 
-void TF_ExportacaoEFD312::Exclui3Click()
+void TF_ExportacaoEFD::Exclui3Click()
 {
     if (b_ExcluiProduto->isVisible())
         b_ExcluiProdutoClick();
 }
 
-void TF_ExportacaoEFD312::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
 {
     const QVariant escolhido = pesquisa(inventario_.sqlItens());
     if (escolhido.isNull())
@@ -649,7 +648,7 @@ void TF_ExportacaoEFD312::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
     inventario_.defineItem(Q_InventarioEFD, escolhido.toString());
 }
 
-void TF_ExportacaoEFD312::cxGrid1DBTableView1PropertiesValidate(const QString& campo)
+void TF_ExportacaoEFD::cxGrid1DBTableView1PropertiesValidate(const QString& campo)
 {
     const auto estado = Q_InventarioEFD.state();
     if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)

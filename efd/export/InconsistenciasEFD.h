@@ -49,7 +49,7 @@ SecaoInconsistencia secaoInconsistenciaInscricao();
 
 // The sections of layout "017" (keys 7, 8, 9, 12, 16, 17, 18, 19, 20, 21 and
 // the payment intermediaries and agencies of 1601), in report order.
-QList<SecaoInconsistencia> secoesInconsistencia017();
+QList<SecaoInconsistencia> secoesInconsistenciaEFD();
 
 // The sections the layout's report names (LayoutDef::reportSections), in its
 // order, from those of layout "017"; throws kdb::DbError for a name that is none.

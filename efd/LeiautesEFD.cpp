@@ -1,9 +1,9 @@
 #include "LeiautesEFD.h"
 
-#include "Layout014.h"
-#include "Layout015.h"
-#include "Layout016.h"
-#include "Layout017.h"
+#include <efd/layout014_017/Layout014.h>
+#include <efd/layout014_017/Layout015.h>
+#include <efd/layout014_017/Layout016.h>
+#include <efd/layout014_017/Layout017.h>
 
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
