@@ -267,7 +267,7 @@ TEST_F(BlocoGHEFD017Test, LateMastersAndOldInventoriesAreRecorded)
         SCOPED_TRACE(c.nome);
         if (*c.sql)
             script(QString::fromUtf8(c.sql));
-        efd::ExportacaoEFD017Params p = comInventario(QStringLiteral("efd.txt"));
+        efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
         p.dataBase = c.inventario;
         const QStringList f = exporta(p);
         EXPECT_TRUE(std::any_of(f.begin(), f.end(), [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.linha)); }))
