@@ -543,7 +543,7 @@ void TF_ApuracaoIcmsIPIDetalhe::CarregaTela()
     }
 
     // 10. The options are open while the assessment is.
-    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), fechamento->btnReabrir->text() == QLatin1String("Fechar"));
+    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), ReabrirOuFechar(idAtual()) == QLatin1String("Fechar"));
     repinta();
 }
 

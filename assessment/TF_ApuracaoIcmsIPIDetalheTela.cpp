@@ -117,8 +117,8 @@ void TF_ApuracaoIcmsIPIDetalhe::montaTela()
     PageControl1->addTab(fechamento, QStringLiteral("Fechamento"));
     root->addWidget(PageControl1, 1);
 
-    binder_->bind(dtpDataInicial, QStringLiteral("DATA_INICIAL"));
-    binder_->bind(dtpDataFinal, QStringLiteral("DATA_FINAL"));
+    binder_->bind(dtpDataInicial, QStringLiteral("DATA_INICIAL"), QStringLiteral("Data Inicial"));
+    binder_->bind(dtpDataFinal, QStringLiteral("DATA_FINAL"), QStringLiteral("Data Final"));
 }
 
 QWidget* TF_ApuracaoIcmsIPIDetalhe::montaParametros()

@@ -19,6 +19,7 @@
 #include <db/Query.h>
 #include <dialogs/SlotGuard.h>
 #include <erp/ErpDatabase.h>
+#include <textfile/ReplacementTarget.h>
 #include <assessment/demo/ApuracoesDemo.h>
 
 #include <QCoreApplication>
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
             demo::criaDemo(handle);
         kdb::Connection db;
         db.adopt(handle);
+        // The scratch copy below closes the database: the output may not be one of its files.
+        textfile::ReplacementTarget::requireNotInUse(out);
 
         kdb::Query q(db, QStringLiteral(
                              "SELECT ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, CODIGO_CONTA_CONTABIL, "

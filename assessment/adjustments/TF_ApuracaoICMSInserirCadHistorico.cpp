@@ -253,8 +253,8 @@ void TF_ApuracaoICMSInserirCadHistorico::monta()
     binderRessarcimento_ = new widgets::FieldBinder(&Q_Ressarcimento, this);
     binderRessarcimento_->bind(edtIE, QStringLiteral("IE"));
     binderRessarcimento_->bind(edtNotaFiscal, QStringLiteral("NOTA_FISCAL"));
-    binderRessarcimento_->bind(edtDataInicial, QStringLiteral("DATA_INICIAL"));
-    binderRessarcimento_->bind(edtDataFinal, QStringLiteral("DATA_FINAL"));
+    binderRessarcimento_->bind(edtDataInicial, QStringLiteral("DATA_INICIAL"), QStringLiteral("Data Inicial"));
+    binderRessarcimento_->bind(edtDataFinal, QStringLiteral("DATA_FINAL"), QStringLiteral("Data Final"));
     binderRessarcimento_->bind(edtCodigoAutorizacao, QStringLiteral("CODIGO_AUTORIZACAO"));
     binderRessarcimento_->bindNumber(edtValorRessarcimento, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"),
         QStringLiteral("Valor do Ressarcimento"), false);

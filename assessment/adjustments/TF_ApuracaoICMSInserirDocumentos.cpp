@@ -134,7 +134,7 @@ TF_ApuracaoICMSInserirDocumentos::TF_ApuracaoICMSInserirDocumentos(TF_ApuracaoIC
     binder_->bind(DBESerie, QStringLiteral("SERIE"));
     binder_->bind(DBESubSerie, QStringLiteral("SUBSERIE"));
     binder_->bind(DBEModelo, QStringLiteral("MODELO"));
-    binder_->bind(CXD_Emissao, QStringLiteral("EMISSAO"));
+    binder_->bind(CXD_Emissao, QStringLiteral("EMISSAO"), QStringLiteral("Emissão"));
     binder_->bind(DBEChaveAcesso, QStringLiteral("CHAVE_ACESSO"));
     binder_->setOnExit(DBEEmitente, [this](QWidget*) { DBEEmitenteExit(); });
     binder_->setOnExit(DBEModelo, [this](QWidget*) { DBEModeloExit(); });

@@ -266,7 +266,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaResultado()
     bl->addWidget(Panel12);
     binder_->bind(rcbCodigoObrigacaoIcms, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
     binder_->bind(dbeCodigoReceita, QStringLiteral("CODIGO_RECEITA_EFD"));
-    binder_->bind(ddeDataVencimentoIcms, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
+    binder_->bind(ddeDataVencimentoIcms, QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("Data Vencimento"));
     return gbResultado;
 }
 
@@ -316,7 +316,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaImpostos()
         binder = new widgets::FieldBinder(&ds, this);
         binder->bind(obrigacao, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
         binder->bind(receita, QStringLiteral("CODIGO_RECEITA_EFD"));
-        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
+        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("Data Vencimento"));
         return aba;
     };
     tabIcmsST = painel(QStringLiteral("ST"), janela_->Q_ResumoIcmsST, QStringLiteral("_ICMS"), Panel23, tbUfST,
@@ -349,7 +349,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheFechamento::montaImpostos()
         al->addWidget(painelOut);
         al->addStretch(1);
         binder = new widgets::FieldBinder(&ds, this);
-        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO"));
+        binder->bind(vencimento, QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Data Vencimento"));
         return aba;
     };
     tabFundersul = fundo(Panel263, QStringLiteral("Panel263"), janela_->Q_ResumoFundersul, RxDBComboBox1,

@@ -1,5 +1,6 @@
 #include "DbLabel.h"
 
+#include <i18n/WindowTranslator.h>
 #include <widgets/DisplayFormat.h>
 
 DbLabel::DbLabel(kdb::Dataset* dataset, const QString& field, QWidget* parent, const QString& displayFormat)
@@ -8,6 +9,8 @@ DbLabel::DbLabel(kdb::Dataset* dataset, const QString& field, QWidget* parent, c
     , format_(displayFormat)
 {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A field's value, never a caption to translate.
+    setProperty(WindowTranslator::kDataProperty, true);
     setDataset(dataset);
 }
 

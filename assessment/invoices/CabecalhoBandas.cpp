@@ -1,5 +1,7 @@
 #include "CabecalhoBandas.h"
 
+#include <i18n/TextCatalog.h>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -64,6 +66,6 @@ void CabecalhoBandas::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r);
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter, b.titulo);
+        p.drawText(r, Qt::AlignCenter, TextCatalog::tr(b.titulo));
     }
 }

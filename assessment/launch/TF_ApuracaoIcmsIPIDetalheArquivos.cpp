@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +81,6 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::monta()
     using controles::botao;
     using controles::botaoPesquisa;
     using controles::editor;
-    using controles::linhaHorizontal;
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     PgcArquivos = controles::nomeado(new QTabWidget(this), QStringLiteral("PgcArquivos"));
@@ -103,17 +103,17 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::monta()
         {"EFD", &EdtSalvarEmEFD, "EdtSalvarEmEFD", &b_diretorioEFD, "b_diretorioEFD", &SpeedButton10, "SpeedButton10",
          "G&erar Arquivo", "USUARIO_GERACAO_EFD", "DATA_GERACAO_EFD", nullptr},
         {"Sintegra", &EdtSalvarEmSintegra, "EdtSalvarEmSintegra", &b_diretorioSintegra, "b_diretorioSintegra",
-         &SpeedButton12, "SpeedButton12", "Gerar &Arquivo", "USUARIO_GERACAO_SINTEGRA", "DATA_GERACAO_SINTEGRA", nullptr},
+         &SpeedButton12, "SpeedButton12", "G&erar Arquivo", "USUARIO_GERACAO_SINTEGRA", "DATA_GERACAO_SINTEGRA", nullptr},
         {"GIA", &EdtSalvarEmGIA, "EdtSalvarEmGIA", &b_diretorioGIA, "b_diretorioGIA", &b_GerarArquivoGIA,
-         "b_GerarArquivoGIA", "Gerar &Arquivo", "USUARIO_GERACAO_GIA", "DATA_GERACAO_GIA", nullptr},
+         "b_GerarArquivoGIA", "G&erar Arquivo", "USUARIO_GERACAO_GIA", "DATA_GERACAO_GIA", nullptr},
         {"DMA", &EdtSalvarEmDma, "EdtSalvarEmDma", &b_diretorioDMA, "b_diretorioDMA", &b_GerarArquivoDMA,
-         "b_GerarArquivoDMA", "Gerar &Arquivo", "USUARIO_GERACAO_DMA", "DATA_GERACAO_DMA", &tabDMA},
+         "b_GerarArquivoDMA", "G&erar Arquivo", "USUARIO_GERACAO_DMA", "DATA_GERACAO_DMA", &tabDMA},
         {"DIME", &EdtSalvarEmDIME, "EdtSalvarEmDIME", &b_diretorioDIME, "b_diretorioDIME", &b_GerarArquivoDIME,
-         "b_GerarArquivoDIME", "Gerar &Arquivo", "USUARIO_GERACAO_DIME", "DATA_GERACAO_DIME", &tabDIME},
+         "b_GerarArquivoDIME", "G&erar Arquivo", "USUARIO_GERACAO_DIME", "DATA_GERACAO_DIME", &tabDIME},
         {"PGVAT", &EdtSalvarEmPGVAT, "EdtSalvarEmPGVAT", &b_diretorioPGVAT, "b_diretorioPGVAT", &b_GerarArquivoPGVAT,
-         "b_GerarArquivoPGVAT", "Gerar &Arquivo", "USUARIO_GERACAO_PGVAT", "DATA_GERACAO_PGVAT", nullptr},
+         "b_GerarArquivoPGVAT", "G&erar Arquivo", "USUARIO_GERACAO_PGVAT", "DATA_GERACAO_PGVAT", nullptr},
         {"DIEF", &edtSalvarEmDIEF, "edtSalvarEmDIEF", &b_DiretorioDIEF, "b_DiretorioDIEF", &b_GerarArquivoDIEF,
-         "b_GerarArquivoDIEF", "Gerar &Arquivo", "USUARIO_GERACAO_DIEF", "DATA_GERACAO_DIEF", nullptr},
+         "b_GerarArquivoDIEF", "G&erar Arquivo", "USUARIO_GERACAO_DIEF", "DATA_GERACAO_DIEF", nullptr},
     };
     kdb::Dataset* linha = &janela_->linha();
     for (const Aba& a : abas) {
@@ -131,11 +131,18 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::monta()
         usuario->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.usuario));
         auto* quando = new DbLabel(linha, QString::fromLatin1(a.data), w, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
         quando->setObjectName(QStringLiteral("txt_") + QString::fromLatin1(a.data));
-        g->addWidget(linhaHorizontal(w, {usuario, quando}), 1, 1);
+        // The button on the line of the last generation: the closing tab fits a 768-pixel screen.
         *a.gera = botao(QString::fromLatin1(a.nomeGera), QString::fromUtf8(a.rotuloGera), w);
-        g->addWidget(*a.gera, 2, 1, Qt::AlignLeft);
+        auto* linhaGeracao = new QWidget(w);
+        auto* lg = new QHBoxLayout(linhaGeracao);
+        lg->setContentsMargins(0, 0, 0, 0);
+        lg->addWidget(usuario);
+        lg->addWidget(quando);
+        lg->addStretch(1);
+        lg->addWidget(*a.gera);
+        g->addWidget(linhaGeracao, 1, 1);
         g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
+        g->setRowStretch(2, 1);
         PgcArquivos->addTab(w, QString::fromLatin1(a.titulo));
         if (a.aba)
             *a.aba = w;

@@ -171,8 +171,8 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     tl->addWidget(lblUsuarioApuracao);
     tl->addStretch(1);
     root->addWidget(topo);
-    binder_->bind(dtpDataInicial, QStringLiteral("DATA_INICIAL"));
-    binder_->bind(dtpDataFinal, QStringLiteral("DATA_FINAL"));
+    binder_->bind(dtpDataInicial, QStringLiteral("DATA_INICIAL"), QStringLiteral("Data Inicial"));
+    binder_->bind(dtpDataFinal, QStringLiteral("DATA_FINAL"), QStringLiteral("Data Final"));
 
     auto* corpo = new QHBoxLayout;
     // Result box.
@@ -210,7 +210,7 @@ TF_ApuracaoIcmsIPIDetalheApuracaoParcial::TF_ApuracaoIcmsIPIDetalheApuracaoParci
     rg->setRowStretch(linha + 1, 1);
     binder_->bind(rcbCodigoObrigacaoIcms, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
     binder_->bind(dbeCodigoReceita, QStringLiteral("CODIGO_RECEITA_EFD"));
-    binder_->bind(ddeDataVencimentoIcms, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
+    binder_->bind(ddeDataVencimentoIcms, QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("Data Vencimento"));
     corpo->addWidget(gbResultado);
 
     // The states of ICMS ST, DIFAL and FCP.
@@ -303,7 +303,7 @@ QWidget* TF_ApuracaoIcmsIPIDetalheApuracaoParcial::montaEstado(QWidget* parent, 
     auto* b = new widgets::FieldBinder(&ds, this);
     b->bind(obrigacao, QStringLiteral("ID_TABELA_OBRIGACAO_ICMS"));
     b->bind(receita, QStringLiteral("CODIGO_RECEITA_EFD"));
-    b->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"));
+    b->bind(vencimento, QStringLiteral("DATA_VENCIMENTO_RECOLHER"), QStringLiteral("Data Vencimento"));
     bindersEstados_ << b;
     return pagina;
 }
@@ -470,7 +470,7 @@ void TF_ApuracaoIcmsIPIDetalheApuracaoParcial::AtualizaTelaParcial()
             AtivaDesativaCampos(QString::fromLatin1(e.tipo),
                                 e.ds->field(QString::fromLatin1(e.aPagar)).asDouble() > 0 && aberta);
     }
-    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), detalhe_->fechamento->btnReabrir->text() == QLatin1String("Fechar"));
+    AtivaDesativaCampos(QStringLiteral("PARAMETROS"), detalhe_->ReabrirOuFechar(detalhe_->idAtual()) == QLatin1String("Fechar"));
     for (DbLabel* v : valores_)
         v->refresh();
     for (widgets::FieldBinder* b : bindersEstados_)

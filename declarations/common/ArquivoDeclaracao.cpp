@@ -45,6 +45,15 @@ void ArquivoDeclaracao::registraSomasComNulo(const DefRegistro& registro, const 
         inconsistencias_.registra(registro.tipo, campo, doc, QString(), motivo);
 }
 
+void ArquivoDeclaracao::registraEmitidasDepois(const QString& registro, kdb::Query& documentos)
+{
+    for (; !documentos.eof(); documentos.next())
+        inconsistencias_.registra(
+            registro, QStringLiteral("DATA_EMISSAO"), documentos.field(QStringLiteral("DOCUMENTO")).asString(),
+            documentos.field(QStringLiteral("DATA_EMISSAO")).asDate().toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("data posterior ao fim do período"));
+}
+
 QList<std::pair<QString, QString>> ArquivoDeclaracao::pares(const kdb::Query& linha, const QString& coluna)
 {
     QList<std::pair<QString, QString>> pares;

@@ -54,6 +54,12 @@ public:
     QString campo(const DefRegistro& registro, const QString& nome, const QVariant& valor,
                   const QString& documento = {});
 
+    // Each row of an open query of documents declared although their
+    // DATA_EMISSAO falls after the period's end (entries by their entry
+    // date, as the assessment takes them), recorded under the record that
+    // sums them with its DOCUMENTO, as the EFD records such a date.
+    void registraEmitidasDepois(const QString& registro, kdb::Query& documentos);
+
     // The period the dates of the lines belong to.
     void definePeriodo(const QDate& inicio, const QDate& fim);
     const Verificacao& verificacao() const { return verificacao_; }
@@ -65,8 +71,10 @@ public:
 
     // The bytes of the file as written so far. Throws TextFileError.
     QByteArray conteudo() { return arquivo_.contents(); }
-    // Renames the temporary file over the target. Throws TextFileError.
+    // Renames the temporary file over the target. Throws TextFileError;
+    // substituido() then tells whether the new file replaced the earlier one.
     void conclui();
+    bool substituido() const { return arquivo_.replaced(); }
     QString caminho() const { return arquivo_.targetPath(); }
 
 private:

@@ -1,10 +1,11 @@
 #include "ExecucaoDeclaracao.h"
 
-#include <textfile/AnsiTextFile.h>
+#include "ErroDeclaracao.h"
+#include "RelatorioDeclaracao.h"
+
+#include <textfile/TextFileError.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace decl {
 
@@ -17,9 +18,7 @@ ExecucaoDeclaracao::~ExecucaoDeclaracao() = default;
 
 QString ExecucaoDeclaracao::caminhoRelatorio() const
 {
-    const QFileInfo arquivo(caminho_);
-    return arquivo.absoluteDir().filePath(QStringLiteral("Inconsistências ") + arquivo.completeBaseName()
-                                          + QStringLiteral(".txt"));
+    return RelatorioDeclaracao::caminhoDe(caminho_);
 }
 
 void ExecucaoDeclaracao::executa()
@@ -27,25 +26,40 @@ void ExecucaoDeclaracao::executa()
     concluido_ = false;
     contagens_.clear();
     inconsistencias_.clear();
-    // A report of an earlier run never passes for this one's.
-    if (!caminho_.isEmpty() && QFileInfo(caminho_).absoluteDir().exists())
-        QFile::remove(caminhoRelatorio());
+    RelatorioDeclaracao relatorio(caminho_);
+    if (!caminho_.isEmpty())
+        relatorio.exigeLivre();
     ArquivoDeclaracao arquivo(caminho_);
     arquivo.definePeriodo(inicio_, fim_);
     escreve(arquivo);
+    const QList<Inconsistencia> lista = arquivo.inconsistencias().lista();
+    // A report that cannot be written (a long name, a full disk) leaves the
+    // earlier file and its report as they were.
+    relatorio.prepara(lista);
     antesDeConcluir(arquivo);
-    arquivo.conclui();
+    try {
+        arquivo.conclui();
+    } catch (...) {
+        // Replaced, then the folder failed: the report still goes with the new file.
+        if (arquivo.substituido()) {
+            try {
+                relatorio.conclui();
+            } catch (...) {
+                // the file's failure is the one to report
+            }
+        }
+        throw;
+    }
     contagens_ = arquivo.contagens();
-    inconsistencias_ = arquivo.inconsistencias().lista();
+    inconsistencias_ = lista;
     concluido_ = true;
-    if (inconsistencias_.isEmpty())
-        return;
-    AnsiTextFile relatorio(caminhoRelatorio());
-    relatorio.open();
-    relatorio.writeLine(QStringLiteral("Inconsistências do arquivo %1").arg(caminho_));
-    for (const Inconsistencia& i : inconsistencias_)
-        relatorio.writeLine(i.texto());
-    relatorio.commit();
+    try {
+        relatorio.conclui();
+    } catch (const TextFileError& e) {
+        throw ErroDeclaracao(QStringLiteral("O arquivo %1 foi gravado, mas o relatório de inconsistências %2 não: %3")
+                                 .arg(QDir::toNativeSeparators(caminho_), QDir::toNativeSeparators(relatorio.caminho()),
+                                      QString::fromUtf8(e.what())));
+    }
 }
 
 QString ExecucaoDeclaracao::mensagemConclusao(const QString& sucesso) const

@@ -7,9 +7,11 @@
 //
 // The lines' checks (ArquivoDeclaracao::monta) record what the file holds
 // against its layout's rules; a finished run with inconsistencies writes
-// them to a report beside the file ("Inconsistências <file>.txt", removed
-// when a run starts) and mensagemConclusao() names them instead of plain
-// success.
+// them to a report beside the file ("Inconsistências <file>.txt", on disk
+// before the file replaces the earlier one, which keeps its report when the
+// run fails; a clean run removes an earlier report) and
+// mensagemConclusao() names them instead of plain success. Neither the file
+// nor the report may be a file a database connection has open.
 #include "ArquivoDeclaracao.h"
 #include "Verificacao.h"
 
@@ -42,8 +44,9 @@ public:
 protected:
     // Writes every line; throws on any failure.
     virtual void escreve(ArquivoDeclaracao& arquivo) = 0;
-    // Runs once every line is written, before the file replaces the earlier
-    // one: a failure here still leaves the earlier file.
+    // Runs once every line is written and the report is on disk, before the
+    // file replaces the earlier one: a failure here still leaves the earlier
+    // file. What the run stores in the database is committed here.
     virtual void antesDeConcluir(ArquivoDeclaracao& arquivo) { (void)arquivo; }
     // The period the lines' dates are checked against.
     void definePeriodo(const QDate& inicio, const QDate& fim)

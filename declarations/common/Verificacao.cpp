@@ -2,6 +2,7 @@
 
 #include "ErroDeclaracao.h"
 
+#include <checks/ContentChecks.h>
 #include <statereg/FiscalIds.h>
 
 #include <QRegularExpression>
@@ -31,20 +32,6 @@ QString textoDe(const QVariant& v)
     return v.toString().trimmed();
 }
 
-QString motivoCnpj(const QString& d)
-{
-    if (d.size() != 14)
-        return QStringLiteral("CNPJ sem 14 dígitos");
-    return statereg::CnpjValido(d.toStdString()) ? QString() : QStringLiteral("dígitos verificadores do CNPJ inválidos");
-}
-
-QString motivoCpf(const QString& d)
-{
-    if (d.size() != 11)
-        return QStringLiteral("CPF sem 11 dígitos");
-    return statereg::CpfValido(d.toStdString()) ? QString() : QStringLiteral("dígitos verificadores do CPF inválidos");
-}
-
 QDate data(const QString& t)
 {
     QDate d = QDate::fromString(t.left(10), Qt::ISODate);
@@ -54,59 +41,46 @@ QDate data(const QString& t)
 }
 
 // The digits of a reference column, zero-filled to the key part's width.
-QString parte(const QVariant& v, int largura)
+std::string parte(const QVariant& v, int largura)
 {
     const QString d = digitos(textoDe(v));
-    return d.size() >= largura ? d.right(largura) : QString(largura - d.size(), u'0') + d;
+    return (d.size() >= largura ? d.right(largura) : QString(largura - d.size(), u'0') + d).toStdString();
 }
 
+// The key against the document's columns that `referencia` names (their
+// names tell the part: MODELO, SERIE or SER, NUM..., UF, else the issuer).
 QString motivoChave(const QString& texto, const QString& referencia, const ContextoVerificacao& c)
 {
-    if (texto.size() != 44 || digitos(texto) != texto)
-        return QStringLiteral("chave de acesso sem 44 dígitos");
     const std::string chave = texto.toStdString();
-    if (!statereg::ChaveAcessoValida(chave))
-        return QStringLiteral("dígito verificador da chave de acesso inválido");
-    const auto k = statereg::LeChaveAcesso(chave);
-    if (!k || referencia.isEmpty() || !c.coluna)
-        return {};
-    const auto qs = [](std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); };
-    QStringList diferentes;
+    if (QString motivo = checks::accessKey(chave); !motivo.isEmpty() || referencia.isEmpty() || !c.coluna)
+        return motivo;
+    std::string modelo, serie, numero, emitente; // the views of the document point here
+    checks::KeyDocument documento;
     for (const QString& nome : referencia.split(u',', Qt::SkipEmptyParts)) {
         const QString coluna = nome.trimmed();
         const QVariant v = c.coluna(coluna);
         if (v.isNull() || textoDe(v).isEmpty())
             continue;
         const QString u = coluna.toUpper();
-        bool difere = false;
         if (u.contains(QLatin1String("MODELO")))
-            difere = parte(v, 2) != qs(k->modelo);
+            documento.model = modelo = parte(v, 2);
         else if (u.contains(QLatin1String("SERIE")) || u == QLatin1String("SER"))
-            difere = parte(v, 3) != qs(k->serie);
+            documento.series = serie = parte(v, 3);
         else if (u.contains(QLatin1String("NUM")))
-            difere = parte(v, 9) != qs(k->numero);
+            documento.number = numero = parte(v, 9);
         else if (u.contains(QLatin1String("UF")))
-            difere = QString::number(statereg::CodigoUfIbge(textoDe(v).toUpper().toStdString())).rightJustified(2, u'0')
-                != qs(k->uf);
+            documento.uf = statereg::CodigoUfIbge(textoDe(v).toUpper().toStdString());
         else
-            difere = parte(v, 14) != qs(k->emitente);
-        if (difere)
-            diferentes << coluna;
+            documento.issuer = emitente = parte(v, 14);
     }
-    return diferentes.isEmpty()
-        ? QString()
-        : QStringLiteral("chave de acesso não confere com %1 do documento").arg(diferentes.join(QStringLiteral(", ")));
+    return checks::keyAgainstDocument(chave, documento).join(QStringLiteral("; "));
 }
 
 QString motivoValor(const QVariant& valor, bool comSinal)
 {
     if (valor.isNull() || !valor.isValid())
         return QStringLiteral("valor nulo, escrito como 0");
-    if (comSinal)
-        return {};
-    bool ok = false;
-    const double v = textoDe(valor).replace(u',', u'.').toDouble(&ok);
-    return ok && v < 0 ? QStringLiteral("valor negativo num campo sem sinal") : QString();
+    return comSinal ? QString() : checks::sign(textoDe(valor).toStdString());
 }
 
 } // namespace
@@ -147,36 +121,19 @@ QString verificaConteudo(CampoRegistro::Conteudo conteudo, const QString& refere
     if ((conteudo == C::Cnpj || conteudo == C::Cpf || conteudo == C::CnpjOuCpf)
         && digitos(texto).count(u'0') == digitos(texto).size() && !digitos(texto).isEmpty())
         return {};
+    const std::string d = digitos(texto).toStdString();
     switch (conteudo) {
     case C::Cnpj:
-        return motivoCnpj(digitos(texto));
+        return checks::cnpj(d);
     case C::Cpf:
-        return motivoCpf(digitos(texto));
-    case C::CnpjOuCpf: {
-        const QString d = digitos(texto);
-        if (d.size() == 11)
-            return motivoCpf(d);
-        // A CPF written in a 14-digit field.
-        if (d.size() == 14 && d.startsWith(QLatin1String("000")) && !statereg::CnpjValido(d.toStdString()))
-            return motivoCpf(d.mid(3));
-        return d.size() == 14 ? motivoCnpj(d) : QStringLiteral("CNPJ ou CPF sem 14 ou 11 dígitos");
-    }
+        return checks::cpf(d);
+    case C::CnpjOuCpf:
+        return checks::cnpjOrCpf(d);
     case C::ChaveAcesso:
         return motivoChave(texto, referencia, contexto);
-    case C::DataNoPeriodo: {
-        const QDate d = data(texto);
-        if (!d.isValid())
-            return QStringLiteral("data inválida");
-        if ((contexto.inicio.isValid() && d < contexto.inicio) || (contexto.fim.isValid() && d > contexto.fim))
-            return QStringLiteral("data fora do período de %1 a %2")
-                .arg(contexto.inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                     contexto.fim.toString(QStringLiteral("dd/MM/yyyy")));
-        return {};
-    }
+    case C::DataNoPeriodo:
+        return checks::date(data(texto), contexto.inicio, contexto.fim);
     case C::Cfop: {
-        const QString d = digitos(texto);
-        if (d.size() != 4 || d == QLatin1String("0000"))
-            return QStringLiteral("CFOP sem 4 dígitos");
         // "=E" or "=S": the record's own direction; else the column holding it.
         QString direcao;
         if (referencia.startsWith(u'='))
@@ -184,12 +141,9 @@ QString verificaConteudo(CampoRegistro::Conteudo conteudo, const QString& refere
         else if (!referencia.isEmpty() && contexto.coluna)
             direcao = textoDe(contexto.coluna(referencia));
         direcao = direcao.toUpper().left(1);
-        const QChar primeiro = d.front();
-        if (direcao == QLatin1String("E") && (primeiro < u'1' || primeiro > u'3'))
-            return QStringLiteral("CFOP de saída num documento de entrada");
-        if (direcao == QLatin1String("S") && (primeiro < u'5' || primeiro > u'7'))
-            return QStringLiteral("CFOP de entrada num documento de saída");
-        return {};
+        return checks::cfop(d, direcao == QLatin1String("E")   ? checks::Direction::Entry
+                               : direcao == QLatin1String("S") ? checks::Direction::Exit
+                                                               : checks::Direction::Any);
     }
     default:
         return {};

@@ -36,13 +36,16 @@ struct ContextoVerificacao {
 };
 
 // The reason the value fails its kind, empty when it passes (an empty value
-// passes: whether a field may be empty is the layout's own rule).
+// passes: whether a field may be empty is the layout's own rule). The rules
+// and their wording are the shared checks' (checks/ContentChecks.h); this
+// reads the value and the columns they compare with.
 //   Cnpj, Cpf, CnpjOuCpf  check digits (the digits of the text; 11 digits a
 //                         CPF, 14 a CNPJ; a CNPJ of 000 + a valid CPF is the CPF;
 //                         only zeros: no identifier, as for a foreign participant)
 //   ChaveAcesso           44 digits and the check digit; with `referencia`
 //                         "MODELO,SERIE,NUMERO,EMITENTE,UF" (columns, any may be
-//                         left out) also the agreement of the key's parts
+//                         left out) also the agreement of the key's parts,
+//                         the parts that differ joined by "; "
 //   DataNoPeriodo         a date (ISO or YYYYMMDD) from inicio to fim
 //   Cfop                  4 digits whose first tells the direction that the
 //                         column `referencia` holds ("E" entry: 1 to 3; "S"

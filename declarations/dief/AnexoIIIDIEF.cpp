@@ -5,6 +5,10 @@
 
 #include <db/Query.h>
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace dief {
 
 QString AnexoIIIDIEF::sql(const QString& componente)
@@ -85,7 +89,23 @@ std::optional<QString> AnexoIIIDIEF::recusaGravacao(kdb::Dataset& q)
         return QStringLiteral("Código da Receita e Valor, campos Obrigatório informar no Anexo III !");
     if (q.field(QStringLiteral("RESSARCIMENTO")).isNull())
         q.setField(QStringLiteral("RESSARCIMENTO"), 0.0);
+    if (const auto recusa = recusaRessarcimento(q))
+        return recusa;
     calculaValorTotal(q);
+    return std::nullopt;
+}
+
+std::optional<QString> AnexoIIIDIEF::recusaRessarcimento(const kdb::Dataset& q)
+{
+    const double valor = q.field(QStringLiteral("VALOR")).asDouble();
+    const double ressarcimento = q.field(QStringLiteral("RESSARCIMENTO")).asDouble();
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (valor < 0 || ressarcimento < 0)
+        return QStringLiteral("Valor e Ressarcimento do Anexo III não aceitam valor negativo!");
+    // Compared in cents: the total written is VALOR - RESSARCIMENTO.
+    if (std::llround(ressarcimento * 100.0) > std::llround(valor * 100.0))
+        return QStringLiteral("O Ressarcimento/Compensação (%1) não pode ser maior que o Valor ICMS (%2) no Anexo III!")
+            .arg(br.toString(ressarcimento, 'f', 2), br.toString(valor, 'f', 2));
     return std::nullopt;
 }
 

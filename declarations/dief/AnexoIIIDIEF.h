@@ -38,7 +38,12 @@ public:
     // is missing ("Código da Receita e Valor, campos Obrigatório informar no
     // Anexo III !"); otherwise an empty RESSARCIMENTO becomes 0 and the
     // total is computed.
+    // Also refuses a negative VALOR or RESSARCIMENTO and a RESSARCIMENTO above
+    // VALOR (recusaRessarcimento), whose total would be negative.
     static std::optional<QString> recusaGravacao(kdb::Dataset& q);
+    // The message when VALOR or RESSARCIMENTO is negative or RESSARCIMENTO
+    // exceeds VALOR (nulls as 0).
+    static std::optional<QString> recusaRessarcimento(const kdb::Dataset& q);
 
     // The lookup's rows ("Código", "Descrição").
     static QString sqlReceitas();

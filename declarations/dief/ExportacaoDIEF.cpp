@@ -159,29 +159,32 @@ void ExportacaoDIEF::gerar()
     }
     // The header, the caller's store and the file are one unit: a failed
     // generation leaves the stored answers and the earlier file as they were.
-    // The file replaces the earlier one after the last write of the unit and
-    // before its release, while the unit holds the write lock.
+    // The unit is released (committed) once the whole file is on disk and
+    // before the file replaces the earlier one (antesDeConcluir), so a failed
+    // commit keeps the earlier file.
     // A savepoint: its own transaction, or a part of the caller's.
     db_.execute(QStringLiteral("SAVEPOINT GERACAO_DIEF"));
+    unidadeGravada_ = false;
     try {
         cabecalho_.grava(db_, p_.codigoEmpresa, p_.idApuracaoIcms);
         executa();
-        db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
     } catch (...) {
-        try {
-            db_.execute(QStringLiteral("ROLLBACK TO GERACAO_DIEF"));
-            db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
-        } catch (...) {
-            // the first failure is the one to report
+        if (!unidadeGravada_) {
+            try {
+                db_.execute(QStringLiteral("ROLLBACK TO GERACAO_DIEF"));
+                db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
+            } catch (...) {
+                // the first failure is the one to report
+            }
         }
-        falhaGeracao(std::current_exception());
+        falhaGeracao(std::current_exception(), unidadeGravada_);
     }
     dialogs::information(mensagemConclusao(QStringLiteral("Arquivo DIEF gerado com sucesso!")));
 }
 
 // Another user's write lock is the database's error (the error window words
 // it), anything else a failed file.
-void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro)
+void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro, bool unidadeGravada)
 {
     try {
         std::rethrow_exception(erro);
@@ -190,8 +193,11 @@ void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro)
     } catch (const std::exception& e) {
         if (const auto* db = dynamic_cast<const kdb::DbError*>(&e); db && db->busy())
             throw;
+        // After the commit the header and the generation stay stored.
         throw decl::ErroDeclaracao(
-            QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what()));
+            QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what())
+            + (unidadeGravada ? QStringLiteral(" (o cabeçalho e a geração do arquivo ficaram gravados no banco de dados)")
+                              : QString()));
     }
 }
 
@@ -199,6 +205,8 @@ void ExportacaoDIEF::antesDeConcluir(decl::ArquivoDeclaracao& arquivo)
 {
     if (p_.gravaGeracao)
         p_.gravaGeracao(arquivo.conteudo());
+    db_.execute(QStringLiteral("RELEASE GERACAO_DIEF"));
+    unidadeGravada_ = true;
 }
 
 void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)

@@ -7,8 +7,8 @@
 // of annex II, refusing with its message before anything is stored; then,
 // as one unit, stores the header into the assessment row, writes the whole
 // file, hands its bytes to the caller's gravaGeracao (the file's copy and
-// the generation stamps) and only then puts the file over the earlier one
-// and commits; then says "Arquivo DIEF gerado com sucesso!". A field that
+// the generation stamps), commits, and only then puts the file over the
+// earlier one; then says "Arquivo DIEF gerado com sucesso!". A field that
 // does not fit, a total that disagrees with its parts, a failed store or
 // any other error stops the run with "Houve uma falha na geração do Arquivo
 // DIEF: " and the reason (another user's write lock: the database's error,
@@ -65,7 +65,7 @@ protected:
     void antesDeConcluir(decl::ArquivoDeclaracao& arquivo) override;
 
 private:
-    [[noreturn]] static void falhaGeracao(std::exception_ptr erro);
+    [[noreturn]] static void falhaGeracao(std::exception_ptr erro, bool unidadeGravada);
     void escreve10(decl::ArquivoDeclaracao& arquivo);
     void escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente);
     void escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo);
@@ -76,6 +76,7 @@ private:
     kdb::Connection& db_;
     ParametrosDIEF p_;
     CabecalhoDIEF cabecalho_;
+    bool unidadeGravada_ = false; // the savepoint was released
 };
 
 } // namespace dief

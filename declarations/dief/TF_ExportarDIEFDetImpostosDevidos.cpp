@@ -63,13 +63,22 @@ TF_ExportarDIEFDetImpostosDevidos::TF_ExportarDIEFDetImpostosDevidos(QWidget* AO
     binder_->bind(dbeReferencia, QStringLiteral("REFERENCIA"));
     binder_->bind(dbeReceita, QStringLiteral("CODIGO"));
     binder_->bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-    binder_->bindNumber(dbeValor, QStringLiteral("VALOR"), QStringLiteral("#,0.00"), QStringLiteral("Valor"));
+    binder_->bindNumber(dbeValor, QStringLiteral("VALOR"), QStringLiteral("#,0.00"), QStringLiteral("Valor"), false);
     binder_->bindNumber(dbeRessarcimento, QStringLiteral("RESSARCIMENTO"), QStringLiteral("#,0.00"),
-        QStringLiteral("Ressarcimento"));
+        QStringLiteral("Ressarcimento"), false);
     binder_->bindNumber(dbeTotal, QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00"), QStringLiteral("Total"));
     binder_->setOnExit(dbeReceita, [this](QWidget*) { dbeReceitaExit(); });
     binder_->setOnExit(dbeValor, [this](QWidget*) { CalculaValorTotal(); });
-    binder_->setOnExit(dbeRessarcimento, [this](QWidget*) { CalculaValorTotal(); });
+    binder_->setOnExit(dbeRessarcimento, [this](QWidget*) {
+        // A reimbursement above the value is refused where it was typed.
+        if (const auto recusa = dief::AnexoIIIDIEF::recusaRessarcimento(anexo_)) {
+            dialogs::information(*recusa, this);
+            dbeRessarcimento->setFocus();
+            dbeRessarcimento->selectAll();
+            dialogs::abortSilently();
+        }
+        CalculaValorTotal();
+    });
     dialogs::connectGuarded(
         btnBuscaReceita, &QToolButton::clicked, this, [this](bool) { btnBuscaReceitaClick(); });
     connect(&anexo_, &kdb::Dataset::rowChanged, binder_, [this](int) { binder_->refresh(); });

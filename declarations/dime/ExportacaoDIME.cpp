@@ -432,6 +432,12 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
         const QString tp = QString::fromLatin1(tipo);
         for (const QString& l : linhasConsulta(arquivo, tp, QStringLiteral("CFOP")))
             arquivo.escreve(t.registro(tp), l);
+        if (tp == QLatin1String("22")) {
+            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
+            emitidas.setParams(parametros());
+            emitidas.open();
+            arquivo.registraEmitidasDepois(tp, emitidas);
+        }
         avanca();
     }
     for (const char* tipo : {"24", "25", "26", "30"}) {

@@ -1,5 +1,6 @@
 #include "GradeQuadro.h"
 
+#include <dialogs/Dialogs.h>
 #include <textfile/NumberFormat.h>
 #include <widgets/AmountText.h>
 
@@ -36,13 +37,23 @@ public:
     }
 };
 
-// An amount shown with two decimals and thousands grouped ("###,###0.00");
-// the cell keeps what was typed.
-class DelegadoValor : public QStyledItemDelegate {
+// A number cell: what is typed goes through the one amount parser with the
+// column's rules (decimals, sign) when the editor is committed; a text they
+// refuse is named in a message and the cell keeps its value. An amount is
+// shown with two decimals and thousands grouped ("###,###0.00").
+class DelegadoNumero : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
+    DelegadoNumero(const QString& titulo, const widgets::AmountRules& regras, bool valor, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , titulo_(titulo)
+        , regras_(regras)
+        , valor_(valor)
     {
+    }
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (!valor_)
+            return QStyledItemDelegate::displayText(value, locale);
         const QString t = value.toString().trimmed();
         const widgets::AmountText::Parsed p = widgets::AmountText::parse(t, kNumero);
         if (!p.ok())
@@ -51,6 +62,29 @@ public:
             QLocale(QLocale::Portuguese, QLocale::Brazil).toString(textfile::roundHalfAway(p.value, 2), 'f', 2),
             widgets::AmountFormat::current());
     }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (!e)
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        const QString t = e->text().trimmed();
+        if (t == model->data(index).toString().trimmed())
+            return;
+        const widgets::AmountText::Parsed p = widgets::AmountText::parse(t, regras_);
+        if (p.status != widgets::AmountText::Status::Ok && p.status != widgets::AmountText::Status::Empty) {
+            dialogs::provider().message(editor->window(), dialogs::Icon::Warning, QStringLiteral("Atenção"),
+                                        widgets::AmountText::refusal(p.status, titulo_, t,
+                                                                     widgets::AmountFormat::current(), regras_),
+                                        dialogs::Ok, dialogs::Ok);
+            return;
+        }
+        model->setData(index, t);
+    }
+
+private:
+    QString titulo_;
+    widgets::AmountRules regras_;
+    bool valor_;
 };
 
 } // namespace
@@ -83,8 +117,11 @@ GradeQuadro::GradeQuadro(const QString& nome, const QList<Coluna>& colunas, QWid
     for (int c = 0; c < colunas.size(); ++c) {
         if (colunas[c].data)
             Grid->setItemDelegateForColumn(c, new DelegadoData(Grid));
-        if (colunas[c].valor)
-            Grid->setItemDelegateForColumn(c, new DelegadoValor(Grid));
+        else if (!colunas[c].somenteLeitura)
+            Grid->setItemDelegateForColumn(
+                c, new DelegadoNumero(colunas[c].titulo,
+                                      widgets::AmountRules{colunas[c].valor ? 2 : 0, colunas[c].negativo},
+                                      colunas[c].valor, Grid));
         Grid->setColumnWidth(c, colunas[c].somenteLeitura ? 320 : 120);
     }
 

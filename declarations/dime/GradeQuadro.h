@@ -1,6 +1,9 @@
 #pragma once
 // An in-memory grid of a user-entered DIME quadro: a tool bar with insert,
-// post and delete, and a table whose columns are the quadro's fields.
+// post and delete, and a table whose columns are the quadro's fields. Every
+// column but a date and a caption is a number: an amount (`valor`) with up
+// to two decimals, any other a whole number; typed numbers are checked by
+// the one amount parser and the column's sign rule when the cell is left.
 // Nothing is stored; rows live as long as the grid. A row whose cells are
 // all empty (a new row left untouched) is not a row of the quadro.
 #include <QList>
@@ -23,6 +26,7 @@ public:
         bool data = false;     // typed with the mask "99/99/0000"
         bool somenteLeitura = false; // a caption looked up, not typed
         bool valor = false;    // an amount, shown as "1.234,56"
+        bool negativo = false; // a number of the column may be negative
     };
 
     GradeQuadro(const QString& nome, const QList<Coluna>& colunas, QWidget* parent = nullptr);

@@ -177,8 +177,15 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
         arquivo.escreve(r01, arquivo.monta(r01, declarantes, documentoEmpresa(declarantes)));
     declarantes.close();
 
-    for (const char* tipo : {"08", "09", "10", "11", "13", "14", "15", "16", "17"})
+    for (const char* tipo : {"08", "09", "10", "11", "13", "14", "15", "16", "17"}) {
         escreveConsulta(arquivo, QString::fromLatin1(tipo), QStringLiteral("Q_Tipo") + QString::fromLatin1(tipo));
+        if (qstrcmp(tipo, "10") == 0) {
+            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
+            emitidas.setParams(parametros());
+            emitidas.open();
+            arquivo.registraEmitidasDepois(QStringLiteral("10"), emitidas);
+        }
+    }
 
     // 21 and 22 from the one configuration row of the accountant.
     kdb::Query contabilista(db_, sql(QStringLiteral("Q_Tipo21")));

@@ -96,6 +96,29 @@ public:
         folha(elemento, valorMT(v, elemento));
     }
 
+    // An amount summed from documents whose Nulls are recorded under the
+    // element (as 0): a sum made negative by them is refused naming them,
+    // not as a plain negative amount.
+    void soma(const QString& elemento, const QVariant& v)
+    {
+        QString texto;
+        try {
+            texto = valorMT(v, elemento);
+        } catch (const decl::ErroDeclaracao& e) {
+            const QString registro = abertos_.isEmpty() ? QStringLiteral("GIA") : abertos_.last();
+            QStringList nulos;
+            for (const decl::Inconsistencia& i : arquivo_.inconsistencias().lista())
+                if (i.registro == registro && i.campo == elemento && i.motivo.startsWith(QLatin1String("valor nulo")))
+                    nulos << i.documento;
+            if (nulos.isEmpty())
+                throw;
+            throw decl::ErroDeclaracao(QStringLiteral("o valor nulo de %1, somado como 0, deixa o %2")
+                                           .arg(nulos.join(QStringLiteral(", ")), e.motivo()),
+                                       registro, elemento, nulos.first());
+        }
+        folha(elemento, texto);
+    }
+
 private:
     decl::ArquivoDeclaracao& arquivo_;
     QString documento_;
@@ -123,7 +146,7 @@ void folhas(EscritorXml& xml, const kdb::Query& q, int pula = 0, bool registraNu
     for (int i = pula; i < q.fieldCount(); ++i) {
         const QString nome = q.fieldName(i);
         if (nome.startsWith(QLatin1String("valr")) && !registraNulo)
-            xml.folha(nome, valorMT(q.value(i), nome));
+            xml.soma(nome, q.value(i));
         else if (nome.startsWith(QLatin1String("valr")))
             xml.valor(nome, q.value(i));
         else

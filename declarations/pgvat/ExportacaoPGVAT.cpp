@@ -3,10 +3,14 @@
 #include <efd/frame/RunContext.h>
 #include <efd/export/ExportacaoEFD.h>
 
+#include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/Verificacao.h>
 
 #include <db/DbError.h>
 #include <dialogs/Dialogs.h>
+#include <textfile/TextFileError.h>
+
+#include <QDir>
 
 namespace pgvat {
 
@@ -19,7 +23,10 @@ void ExportacaoPGVAT::gerar()
 {
     concluido_ = false;
     inconsistencias_.clear();
+    relatorio_.emplace(params().caminhoArquivo);
     try {
+        if (!params().caminhoArquivo.isEmpty())
+            relatorio_->exigeLivre();
         run();
         const efd::RelatorioInconsistencias relatorio(db_, layout_, {efd::secaoInconsistenciaInscricao()});
         inconsistencias_ = relatorio.linhas(params().codigoEmpresa, params().dataInicial, params().dataFinal);
@@ -31,10 +38,31 @@ void ExportacaoPGVAT::gerar()
         throw;
     }
     concluido_ = true;
+    const QList<decl::Inconsistencia> lista = inconsistenciasDosCampos();
+    try {
+        relatorio_->conclui();
+    } catch (const TextFileError& e) {
+        throw decl::ErroDeclaracao(
+            QStringLiteral("O arquivo %1 foi gravado, mas o relatório de inconsistências %2 não: %3")
+                .arg(QDir::toNativeSeparators(params().caminhoArquivo), QDir::toNativeSeparators(relatorio_->caminho()),
+                     QString::fromUtf8(e.what())));
+    }
+    dialogs::information(decl::mensagemComInconsistencias(QStringLiteral("Processamento Concluído!"), lista,
+                                                          lista.isEmpty() ? QString()
+                                                                          : QDir::toNativeSeparators(relatorio_->caminho())));
+}
+
+QList<decl::Inconsistencia> ExportacaoPGVAT::inconsistenciasDosCampos() const
+{
     QList<decl::Inconsistencia> lista;
     for (const efd::FieldProblem& p : problems())
         lista.append({p.reg, p.field, p.document, p.value, p.problem});
-    dialogs::information(decl::mensagemComInconsistencias(QStringLiteral("Processamento Concluído!"), lista));
+    return lista;
+}
+
+void ExportacaoPGVAT::beforeCommit(efd::RunContext&)
+{
+    relatorio_->prepara(inconsistenciasDosCampos());
 }
 
 // Without a 0000 the file would have no producer: refused, naming the company.

@@ -7,7 +7,10 @@
 #include <efd/frame/EfdRun.h>
 #include <efd/export/InconsistenciasEFD.h>
 
+#include <declarations/common/RelatorioDeclaracao.h>
+
 #include <functional>
+#include <optional>
 
 namespace pgvat {
 
@@ -17,7 +20,9 @@ public:
 
     // run(); then, when participants failed their registration check and a
     // viewer is set, the EFD's question and, on Yes, the viewer; then
-    // "Processamento Concluído!". On any failure "Erro ao tentar gerar o
+    // "Processamento Concluído!", with the field problems, which are also
+    // written to the report beside the file (RelatorioDeclaracao), on disk
+    // before the file replaces the earlier one. On any failure "Erro ao tentar gerar o
     // arquivo!", the exception passes on and no report is offered.
     void gerar();
     // The last gerar() finished its file.
@@ -29,12 +34,18 @@ public:
     // The report's rows of the last finished run: the participants of key 7,
     // in the EFD report's one section "Inconsistências Inscrição Estadual".
     const QList<efd::LinhaInconsistencia>& inconsistencias() const { return inconsistencias_; }
+    // The report of the field problems beside the file.
+    QString caminhoRelatorio() const { return decl::RelatorioDeclaracao::caminhoDe(params().caminhoArquivo); }
 
 protected:
     void checks(efd::RunContext& ctx) override;
+    void beforeCommit(efd::RunContext& ctx) override;
 
 private:
+    QList<decl::Inconsistencia> inconsistenciasDosCampos() const;
+
     bool concluido_ = false;
+    std::optional<decl::RelatorioDeclaracao> relatorio_;
     Visualizador visualizador_;
     QList<efd::LinhaInconsistencia> inconsistencias_;
 };

@@ -17,23 +17,6 @@ namespace {
 
 using efd::RegisterDef;
 
-RegisterDef registro(const char* code, RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
-{
-    RegisterDef r;
-    r.code = QString::fromLatin1(code);
-    r.query = QStringLiteral("Q_Registro") + r.code;
-    r.occurrence = occurrence;
-    return r;
-}
-
-RegisterDef itens(const char* code, const char* parent)
-{
-    RegisterDef r = registro(code);
-    r.parent = QString::fromLatin1(parent);
-    r.bindings = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
-    return r;
-}
-
 // What a PGVAT line must hold beyond its field table, checked by the
 // declarations' one content check; a failure is the run's field problem.
 struct Conteudo {
@@ -135,19 +118,19 @@ efd::LayoutDef layoutPGVAT()
     efd::BlockDef zero;
     zero.code = QStringLiteral("0");
     zero.closer = QStringLiteral("0990");
-    RegisterDef r0000 = registro("0000", RegisterDef::Occurrence::AtMostOne);
+    RegisterDef r0000 = efd::registro(QStringLiteral("0000"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
     r0000.document = QStringLiteral("CODIGO_EMPRESA");
     zero.addFamily({r0000});
-    zero.addFamily({registro("0001", RegisterDef::Occurrence::AtMostOne)});
+    zero.addFamily({efd::registro(QStringLiteral("0001"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)});
     zero.addPass(QStringLiteral("participantes"), passeParticipantes);
-    RegisterDef r0150 = registro("0150");
+    RegisterDef r0150 = efd::registro(QStringLiteral("0150"), RegisterDef::Count::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     r0150.onRow = [r0150](kdb::Query& row, efd::RunContext& ctx) {
         ctx.state<Participantes0150>().codigos.insert(row.field(QStringLiteral("COD_PART")).asString().trimmed());
         return verifica(r0150, {{"CNPJ", C::CnpjOuCpf}}, row, ctx);
     };
     zero.addFamily({r0150});
-    RegisterDef r0300 = registro("0300");
+    RegisterDef r0300 = efd::registro(QStringLiteral("0300"), RegisterDef::Count::AfterFamily);
     r0300.document = QStringLiteral("COD_MERC");
     // Only the transport and communication services go without a unit.
     r0300.onRow = [r0300](kdb::Query& row, efd::RunContext& ctx) {
@@ -163,9 +146,9 @@ efd::LayoutDef layoutPGVAT()
     cinco.code = QStringLiteral("5");
     cinco.opener = QStringLiteral("5001");
     cinco.closer = QStringLiteral("5990");
-    RegisterDef r5200 = registro("5200");
+    RegisterDef r5200 = efd::registro(QStringLiteral("5200"), RegisterDef::Count::AfterFamily);
     r5200.document = QStringLiteral("DOCUMENTO");
-    RegisterDef r5400 = registro("5400");
+    RegisterDef r5400 = efd::registro(QStringLiteral("5400"), RegisterDef::Count::AfterFamily);
     r5400.document = QStringLiteral("DOCUMENTO");
     // A document names a participant of 0150, and its dates are the period's.
     const auto documento = [](const RegisterDef& def, QList<Conteudo> conteudos) {
@@ -181,11 +164,11 @@ efd::LayoutDef layoutPGVAT()
     };
     r5200.onRow = documento(r5200, kDocumento + QList<Conteudo>{{"DT_E", C::DataNoPeriodo}});
     r5400.onRow = documento(r5400, kDocumento + QList<Conteudo>{{"DT_EMISSAO", C::DataNoPeriodo}});
-    RegisterDef r5220 = itens("5220", "5200");
+    RegisterDef r5220 = efd::registro(QStringLiteral("5220"), RegisterDef::Count::AfterFamily, QStringLiteral("5200"), {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}});
     r5220.onRow = [r5220](kdb::Query& row, efd::RunContext& ctx) {
         return verifica(r5220, {{"CFOP", C::Cfop, "=E"}, {"VL_ENT", C::Valor}, {"VL_BC_ICMS", C::Valor}}, row, ctx);
     };
-    RegisterDef r5440 = itens("5440", "5400");
+    RegisterDef r5440 = efd::registro(QStringLiteral("5440"), RegisterDef::Count::AfterFamily, QStringLiteral("5400"), {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}});
     r5440.onRow = [r5440](kdb::Query& row, efd::RunContext& ctx) {
         return verifica(r5440, {{"CFOP", C::Cfop, "=S"}, {"VL_SAI", C::Valor}, {"VL_BC_ICMS", C::Valor},
                                 {"VL_ICMS", C::Valor}}, row, ctx);
@@ -198,7 +181,7 @@ efd::LayoutDef layoutPGVAT()
     };
     cinco.addFamily({r5200, r5220});
     cinco.addFamily({r5400, r5440});
-    RegisterDef r5800 = registro("5800");
+    RegisterDef r5800 = efd::registro(QStringLiteral("5800"), RegisterDef::Count::AfterFamily);
     r5800.document = QStringLiteral("DOCUMENTO");
     r5800.onRow = [r5800](kdb::Query& row, efd::RunContext& ctx) { return verifica(r5800, {}, row, ctx); };
     cinco.addFamily({r5800});

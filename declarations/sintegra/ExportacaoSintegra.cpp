@@ -10,6 +10,7 @@
 
 #include <dialogs/Dialogs.h>
 #include <textfile/AnsiTextFile.h>
+#include <textfile/ReplacementTarget.h>
 
 #include <QDir>
 #include <QFile>
@@ -196,8 +197,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     // Logs of an earlier run never pass for this one's.
     log54_.clear();
     log71_.clear();
-    QFile::remove(caminhoLog54());
-    QFile::remove(caminhoLog71());
+    textfile::ReplacementTarget::remove(caminhoLog54());
+    textfile::ReplacementTarget::remove(caminhoLog71());
     registro74_ = false;
     avisoFiltroUF_.clear();
 
@@ -273,7 +274,12 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
         const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("75"));
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
         q.setParams(parametros());
-        for (q.open(); !q.eof(); q.next())
+        for (q.open(); !q.eof(); q.next()) {
+            const QString produto = QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString();
+            // The unit is required of every product and service.
+            if (q.field(QStringLiteral("CAMPO07")).asString().trimmed().isEmpty())
+                arquivo.inconsistencias().registra(QStringLiteral("75"), QStringLiteral("CAMPO07"), produto, QString(),
+                                                   QStringLiteral("unidade de medida em branco"));
             arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) -> QVariant {
@@ -282,7 +288,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                                          const int i = q.fieldIndex(campo);
                                          return i < 0 ? QVariant(QString()) : q.value(i);
                                      },
-                                     QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString()));
+                                     produto));
+        }
     }
     escreveConsulta(arquivo, QStringLiteral("76"), QStringLiteral("Q_Registro76"));
     escreveConsulta(arquivo, QStringLiteral("77"), QStringLiteral("Q_Registro77"));

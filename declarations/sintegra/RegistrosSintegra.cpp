@@ -7,7 +7,7 @@ namespace {
 using decl::CampoRegistro;
 using decl::DefRegistro;
 
-// The content a short code's suffix marks: "/D" CNPJ or CPF, "/P" a date of
+// The content a short code's suffix marks: "/D" CNPJ or CPF, "/J" CNPJ, "/P" a date of
 // the period, "/C" a CFOP ("/C:COLUNA" with the column of its direction,
 // "/C:=E" or "/C:=S" the record's own).
 CampoRegistro conteudo(CampoRegistro c, const QString& sufixo)
@@ -17,6 +17,9 @@ CampoRegistro conteudo(CampoRegistro c, const QString& sufixo)
     switch (sufixo.isEmpty() ? u' ' : sufixo.front().unicode()) {
     case 'D':
         c.conteudo = K::CnpjOuCpf;
+        break;
+    case 'J':
+        c.conteudo = K::Cnpj;
         break;
     case 'P':
         c.conteudo = K::DataNoPeriodo;
@@ -78,7 +81,7 @@ DefRegistro nomeado(const char* tipo, std::initializer_list<std::pair<const char
 decl::TabelaRegistros monta()
 {
     decl::TabelaRegistros t;
-    t.adiciona(numerado("10", {"=10", "T14", "T14", "T35", "T30", "T2", "T10", "T8", "T8", "=3", "I1", "I1"}));
+    t.adiciona(numerado("10", {"=10", "T14/J", "T14", "T35", "T30", "T2", "T10", "T8", "T8", "=3", "I1", "I1"}));
     t.adiciona(numerado("11", {"=11", "T34", "I5", "T22", "T15", "T8", "T28", "I12"}));
     t.adiciona(numerado("50", {"=50", "I14/D", "T14", "T8/P", "T2", "T2", "T3", "I6", "I4/C:DIRECAO", "=P", "V13", "V13", "V13",
                                "V13", "V13", "I4", "T1"}));
@@ -93,13 +96,13 @@ decl::TabelaRegistros monta()
     t.adiciona(numerado("70", {"=70", "I14/D", "T14", "T8/P", "T2", "I2", "T1", "T2", "I6", "I4/C:DIRECAO", "V13", "V14", "V14",
                                "V14", "V14", "T1", "T1"}));
     // The transport document's own model (57 for a CT-e), then the note it carries.
-    t.adiciona(numerado("71", {"=71", "I14", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "T2", "I14", "T14", "T8",
+    t.adiciona(numerado("71", {"=71", "I14/D", "T14", "T8", "T2", "I2", "T1", "T2", "I6", "T2", "I14/D", "T14", "T8",
                                "I2", "T3", "I6", "V14", "B12"}));
     t.adiciona(numerado("74", {"=74", "T8", "T14", "I13", "V13", "=1", "Z14", "B14", "B2", "B45"}));
     t.adiciona(numerado("75", {"=75", "T8", "T8", "T14", "T8", "T53", "T6", "I5", "I4", "I5", "V13"}));
-    t.adiciona(numerado("76", {"=76", "I14", "T14", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "T8", "T2", "V13", "V13",
+    t.adiciona(numerado("76", {"=76", "I14/D", "T14", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "T8", "T2", "V13", "V13",
                                "V12", "V12", "V12", "I2", "T1"}));
-    t.adiciona(numerado("77", {"=77", "I14", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "I3", "T11", "I13", "V12", "V12",
+    t.adiciona(numerado("77", {"=77", "I14/D", "T2", "T2", "T2", "I10", "I4/C:DIRECAO", "=1", "I3", "T11", "I13", "V12", "V12",
                                "V12", "I2", "Z14", "Z10"}));
     t.adiciona(numerado("85", {"=85", "I11", "T8", "=1", "I12", "T8", "T16", "T8", "=99", "I4", "Z8", "T8", "I6",
                                "T8", "I2", "T3", "B19"}));
@@ -140,7 +143,7 @@ decl::TabelaRegistros monta()
                                {"MENSAGEM", "=Sem Movimento de Entradas/Saídas"}, {"BRANCOS", "B77"}}));
     // The trailer: the informant, then up to nine pairs of type (2) and count
     // (8), blank-filled, and the number of 90 lines.
-    t.adiciona(nomeado("90", {{"TIPO", "=90"}, {"CNPJ", "T14"}, {"IE", "T14"}, {"TOTAIS", "T95"},
+    t.adiciona(nomeado("90", {{"TIPO", "=90"}, {"CNPJ", "T14/J"}, {"IE", "T14"}, {"TOTAIS", "T95"},
                               {"LINHAS_90", "I1"}}));
     return t;
 }

@@ -2,9 +2,9 @@
 
 #include "EstadoExportacao.h"
 
+#include <efd/frame/EfdError.h>
 #include <efd/frame/RunContext.h>
 
-#include <db/DbError.h>
 #include <db/Query.h>
 
 #include <QMap>
@@ -114,8 +114,8 @@ QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout)
         const auto it = std::find_if(todas.begin(), todas.end(),
                                      [&](const SecaoInconsistencia& s) { return s.consulta == consulta; });
         if (it == todas.end())
-            throw kdb::DbError(QStringLiteral("Leiaute %1: seção %2 do relatório de inconsistências desconhecida.")
-                                   .arg(layout.codVer, consulta));
+            throw EfdError(QStringLiteral("Leiaute %1: seção %2 do relatório de inconsistências desconhecida.")
+                               .arg(layout.codVer, consulta));
         out << *it;
     }
     return out;

@@ -52,7 +52,7 @@ SecaoInconsistencia secaoInconsistenciaInscricao();
 QList<SecaoInconsistencia> secoesInconsistenciaEFD();
 
 // The sections the layout's report names (LayoutDef::reportSections), in its
-// order, from those of layout "017"; throws kdb::DbError for a name that is none.
+// order, from those of layout "017"; throws EfdError for a name that is none.
 QList<SecaoInconsistencia> secoesDoLeiaute(const LayoutDef& layout);
 
 class RelatorioInconsistencias {

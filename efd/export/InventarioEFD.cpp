@@ -11,6 +11,8 @@
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace efd {
@@ -327,6 +329,18 @@ void coletaInventarioH(RunContext& ctx, const ExportacaoEFDParams& o)
     inv.opcaoInclusao = o.opcaoInclusao;
     InventarioEFD(ctx.db(), ctx.layout()).calcula(inv, o.editarInventario && o.opcaoInclusao != oiValoresSistema);
     ctx.setParam(QStringLiteral("DATA_BASE"), inv.dataBase);
+
+    // Lines H010 cannot take (a quantity of zero or less) are named, not dropped.
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    kdb::Query& fora = ctx.query(QStringLiteral("H010#fora"), QStringLiteral("Q_InventarioForaH010"));
+    ctx.bindParams(fora);
+    for (fora.open(); !fora.eof(); fora.next())
+        ctx.writer().recordProblem(QStringLiteral("H010"), QStringLiteral("QTD"),
+                                   QStringLiteral("quantidade menor ou igual a zero: item fora do inventário (valor %1)")
+                                       .arg(br.toString(fora.field(QStringLiteral("VL_ITEM")).asDouble(), 'f', 2)),
+                                   fora.field(QStringLiteral("COD_ITEM")).asString().trimmed(),
+                                   br.toString(fora.field(QStringLiteral("QTD")).asDouble(), 'f', 3));
+    fora.close();
 
     kdb::Query& h010 = ctx.query(QStringLiteral("H010"), QStringLiteral("Q_RegistroH010"));
     ctx.bindParams(h010);

@@ -12,18 +12,19 @@
 #include <report/Report.h>
 #include <framework/routines/AuditLog.h>
 #include <framework/windows/TF_PesquisaGlobal5.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/DatasetModel.h>
 #include <widgets/DisplayFormat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,12 +123,8 @@ void TF_ExportacaoEFD::montaControles()
     auto* g = new QGridLayout(inventario);
     CheckBox2 = nomeado(new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), inventario), "CheckBox2");
     lblDataBase = nomeado(new QLabel(QStringLiteral("Data Base"), inventario), "lblDataBase");
-    cxdDataBase = nomeado(new QDateEdit(inventario), "cxdDataBase");
-    cxdDataBase->setCalendarPopup(true);
-    cxdDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // The minimum date stands for "no date": shown blank.
-    cxdDataBase->setMinimumDate(QDate(1899, 12, 30));
-    cxdDataBase->setSpecialValueText(QStringLiteral(" "));
+    cxdDataBase = nomeado(new widgets::DateEditor(inventario), "cxdDataBase");
+    cxdDataBase->setReferenceDate([this] { return v_DataFinal; });
     chkRegistroH010 = nomeado(
         new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), inventario), "chkRegistroH010");
     SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
@@ -240,7 +237,7 @@ void TF_ExportacaoEFD::FormShow()
     if (blocoH)
         cxdDataBase->setDate(v_DataFinal);
     else
-        cxdDataBase->setDate(cxdDataBase->minimumDate());
+        cxdDataBase->setDate(QDate());
     chkRegistroH010->setEnabled(blocoH);
     SpeedButton1->setEnabled(false);
     DBEdtConta->setEnabled(blocoH);
@@ -258,8 +255,7 @@ void TF_ExportacaoEFD::FormShow()
 
 QDate TF_ExportacaoEFD::dataBase() const
 {
-    const QDate d = cxdDataBase->date();
-    return d == cxdDataBase->minimumDate() ? QDate() : d;
+    return cxdDataBase->date();
 }
 
 efd::ExportacaoEFDParams TF_ExportacaoEFD::parametros() const
@@ -287,6 +283,7 @@ efd::ExportacaoEFDParams TF_ExportacaoEFD::parametros() const
 
 void TF_ExportacaoEFD::B_ImprimeClick(QObject* Sender)
 {
+    exigeDataBase();
     TF_Print_Form5::B_ImprimeClick(Sender);
     b_AdicionaProduto->setEnabled(false);
     b_ExcluiProduto->setEnabled(false);
@@ -365,8 +362,12 @@ void TF_ExportacaoEFD::montaEditor()
     if (layout_.editor.ownershipColumns)
         colunas << coluna("TIPO", "Tipo Estoque", "", true, 140)
                 << coluna("NOME_ENTIDADE_TERCEIRO", "Entidade Terceiro", "", true, 140);
-    colunas << coluna("UNID", "Unid", "", true, 45) << coluna("QTD", "Qtde", ",0.000", false, 80)
-            << coluna("VL_UNIT", "Valor", ",0.000000", false, 85) << total;
+    // Quantity and unit value as H010 takes them: never negative, 3 and 6 decimals.
+    DbGridColumn quantidade = coluna("QTD", "Qtde", ",0.000", false, 80);
+    quantidade.amount = {3, false};
+    DbGridColumn unitario = coluna("VL_UNIT", "Valor", ",0.000000", false, 85);
+    unitario.amount = {6, false};
+    colunas << coluna("UNID", "Unid", "", true, 45) << quantidade << unitario << total;
     cxGrid1->setColumns(colunas);
     cxGrid1->setReadOnly(true);
     connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
@@ -392,8 +393,11 @@ void TF_ExportacaoEFD::montaEditor()
 
     connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
     connectGuarded(chkRegistroH010, &QCheckBox::clicked, this, [this](bool) { chkRegistroH010Click(); });
-    if (layout_.editor.baseDateExit)
-        connectGuarded(cxdDataBase, &QDateEdit::editingFinished, this, [this] { cxdDataBaseExit(); });
+    if (layout_.editor.baseDateExit) {
+        // Return, a day picked, and leaving the typed date.
+        connectGuarded(cxdDataBase, &widgets::DateEditor::editingFinished, this, [this] { cxdDataBaseExit(); });
+        cxdDataBase->lineEdit()->installEventFilter(this);
+    }
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
     connectGuarded(cxRadioGroup3Itens, &QButtonGroup::idClicked, this, [this](int) { cxRadioGroup3Click(); });
     connectGuarded(cxRadioGroup2ValorUnitarioItens, &QButtonGroup::idClicked, this,
@@ -413,6 +417,14 @@ void TF_ExportacaoEFD::montaEditor()
 // F3 in the price-table and account edits and in the grid's code column opens their lookups.
 bool TF_ExportacaoEFD::eventFilter(QObject* watched, QEvent* event)
 {
+    if (cxdDataBase && watched == cxdDataBase->lineEdit() && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        // Once per text refused: the focus coming back and going again is no new exit.
+        const QString texto = cxdDataBase->text();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && texto != dataBaseRecusada_)
+            dialogs::guarded([this] { cxdDataBaseExit(); });
+        return TF_Print_Form5::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         if (watched == Ed_TabelaPreco)
             dialogs::guarded([this] { Btn_TabelaPrecoClick(); });
@@ -431,8 +443,26 @@ void TF_ExportacaoEFD::ajustaTela(bool expandir)
 {
     GroupBox1->setVisible(expandir);
     // The window grows and shrinks below its title bar: the controls stay where
-    // the user is about to click.
-    redimensiona(QSize(957, expandir ? 657 : 335));
+    // the user is about to click. Shrunk, it takes the height of what is left
+    // in view, as it opened.
+    if (expandir) {
+        redimensiona(QSize(957, 657));
+        return;
+    }
+    // The boxes whose controls were just hidden measure again first, and so
+    // do the sizes the layouts above them keep.
+    for (QWidget* w : ClientArea->findChildren<QWidget*>())
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->updateGeometry();
+        }
+    ClientArea->updateGeometry();
+    for (QLayout* l : {ClientArea->layout(), layout()})
+        if (l) {
+            l->invalidate();
+            l->activate();
+        }
+    redimensiona(QSize(957, sizeHint().height()));
 }
 
 void TF_ExportacaoEFD::CheckBox2Click()
@@ -444,7 +474,7 @@ void TF_ExportacaoEFD::CheckBox2Click()
         chkRegistroH010->setEnabled(false);
         cxdDataBase->setEnabled(false);
         corDeEdicao(cxdDataBase, false);
-        cxdDataBase->setDate(cxdDataBase->minimumDate());
+        cxdDataBase->setDate(QDate());
         SpeedButton1->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(cxRadioGroup3),
                            static_cast<QWidget*>(lblValorUnitarioBaseado),
@@ -503,7 +533,26 @@ void TF_ExportacaoEFD::CheckBox2Click()
 
 void TF_ExportacaoEFD::cxdDataBaseExit()
 {
+    exigeDataBase();
     CheckBox2Click();
+}
+
+// A base date typed that is no date stops here: block H would be written
+// for the period's end without a word.
+void TF_ExportacaoEFD::exigeDataBase()
+{
+    if (!CheckBox2->isChecked() || widgets::DateEditor::parse(cxdDataBase->text())) {
+        dataBaseRecusada_.clear();
+        return;
+    }
+    dataBaseRecusada_ = cxdDataBase->text();
+    dialogs::warning(QStringLiteral("\"%1\" não é uma data válida para o campo \"Data Base\". Digite a data como "
+                                    "dd/mm/aaaa.")
+                         .arg(cxdDataBase->text().trimmed()),
+                     this);
+    if (cxdDataBase->isEnabled() && cxdDataBase->isVisible())
+        cxdDataBase->setFocus();
+    dialogs::abortSilently();
 }
 
 void TF_ExportacaoEFD::chkRegistroH010Click()
@@ -530,7 +579,8 @@ void TF_ExportacaoEFD::SpeedButton1Click()
     if (!dialogs::confirm(efd::InventarioEFD::confirmacao(o.opcaoInclusao), this))
         dialogs::abortSilently();
     LogAuditoriaAtivo = true;
-    GravaLogAuditoria(efd::InventarioEFD::textoAuditoria(o, cxdDataBase->text()), QStringLiteral("Insert"),
+    GravaLogAuditoria(efd::InventarioEFD::textoAuditoria(
+                          o, dataBase().isValid() ? dataBase().toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral(" ")), QStringLiteral("Insert"),
                       QStringLiteral("F_ExportacaoEFD"));
     inventario_.regenera(o);
     inventario_.abreGrade(Q_InventarioEFD, o);

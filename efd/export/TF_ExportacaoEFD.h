@@ -25,7 +25,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +33,7 @@ class QAction;
 class QToolButton;
 
 namespace widgets {
+class DateEditor;
 class DbGrid;
 }
 
@@ -71,7 +71,7 @@ public:
     QButtonGroup* cxRadioGroup1Itens = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QLabel* lblDataBase = nullptr;
-    QDateEdit* cxdDataBase = nullptr; // at its minimum date it reads as empty
+    widgets::DateEditor* cxdDataBase = nullptr; // blank: no base date
     QCheckBox* chkRegistroH010 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QCheckBox* chkItensInativos = nullptr;
@@ -110,6 +110,8 @@ public:
 
     void CheckBox2Click();
     void cxdDataBaseExit();
+    // A Data Base typed that is no date, block H ticked: a message naming it, the focus on it, a silent abort.
+    void exigeDataBase();
     void chkRegistroH010Click();
     void ajustaTela(bool expandir);
     void SpeedButton1Click();
@@ -138,6 +140,7 @@ private:
     QDate dataBase() const;
 
     bool concluido_ = false;
+    QString dataBaseRecusada_; // the Data Base text last refused
     efd::LayoutDef layout_;
     efd::InventarioEFD inventario_;
 };

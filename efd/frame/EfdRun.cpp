@@ -1,8 +1,8 @@
 #include "EfdRun.h"
 
+#include "EfdError.h"
 #include "RegisterRunner.h"
 
-#include <db/DbError.h>
 #include <textfile/AnsiTextFile.h>
 
 namespace efd {
@@ -20,7 +20,7 @@ EfdRun::~EfdRun() = default;
 RunContext& EfdRun::context()
 {
     if (!ctx_)
-        throw kdb::DbError(QStringLiteral("Exportação EFD fora de execução."));
+        throw EfdError(QStringLiteral("Exportação EFD fora de execução."));
     return *ctx_;
 }
 
@@ -108,8 +108,9 @@ void EfdRun::run()
     for (const BlockDef& b : layout_.blocks)
         writeBlock(b, ctx);
     writer.writeBlock9();
-    file.commit();
     problems_ = writer.problems();
+    beforeCommit(ctx);
+    file.commit();
     finished(ctx);
 }
 

@@ -61,6 +61,9 @@ public:
 protected:
     // Parameters and checks before block 0 (document checks, configuration check).
     virtual void checks(RunContext&) {}
+    // Every line is written (problems() holds the run's), before the file
+    // replaces the earlier one: a failure here keeps the earlier file.
+    virtual void beforeCommit(RunContext&) {}
     // After the file is complete (inconsistency collection).
     virtual void finished(RunContext&) {}
 

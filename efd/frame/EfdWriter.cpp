@@ -1,10 +1,12 @@
 #include "EfdWriter.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
+
 #include <textfile/AnsiTextFile.h>
 #include <textfile/NumberFormat.h>
 #include <textfile/Windows1252.h>
 
+#include <checks/ContentChecks.h>
 #include <statereg/FiscalIds.h>
 
 #include <sqlite3.h>
@@ -66,18 +68,6 @@ bool allDigits(std::string_view t)
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Two numbers written as digits, leading zeros aside (an empty one is 0).
-bool sameNumber(std::string_view a, std::string_view b)
-{
-    if (!(a.empty() || allDigits(a)) || !(b.empty() || allDigits(b)))
-        return false;
-    while (!a.empty() && a.front() == '0')
-        a.remove_prefix(1);
-    while (!b.empty() && b.front() == '0')
-        b.remove_prefix(1);
-    return a == b;
-}
-
 // The published layout writes the series of an NF-e or NFC-e in C100, and of
 // a CT-e or CT-e OS in D100, with three positions, as the access key holds it.
 bool seriesOfThree(const QString& reg, std::string_view model)
@@ -89,15 +79,15 @@ bool seriesOfThree(const QString& reg, std::string_view model)
     return false;
 }
 
-// ddmmyyyy as yyyymmdd; empty when it is no date.
-std::string sortable(std::string_view ddmmyyyy)
+// A date as the file writes it (ddmmyyyy).
+QDate fileDate(std::string_view ddmmyyyy)
 {
-    if (ddmmyyyy.size() != 8 || !allDigits(ddmmyyyy))
-        return {};
-    std::string out(ddmmyyyy.substr(4, 4));
-    out += ddmmyyyy.substr(2, 2);
-    out += ddmmyyyy.substr(0, 2);
-    return out;
+    const auto part = [&](std::size_t at, std::size_t n) {
+        int v = 0;
+        std::from_chars(ddmmyyyy.data() + at, ddmmyyyy.data() + at + n, v);
+        return v;
+    };
+    return QDate(part(4, 4), part(2, 2), part(0, 2));
 }
 
 QString qs(std::string_view t)
@@ -155,18 +145,15 @@ EfdWriter::EfdWriter(AnsiTextFile& file, ScratchSet& scratch)
 
 void EfdWriter::setPeriod(const QDate& first, const QDate& last)
 {
-    periodFirst_ = first.isValid() ? first.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
-    periodLast_ = last.isValid() ? last.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
-    // An inventory goes in the file of the first or second month after its date.
-    inventoryFirst_ = first.isValid()
-        ? QDate(first.year(), first.month(), 1).addMonths(-2).toString(QStringLiteral("yyyyMMdd")).toStdString()
-        : std::string();
+    periodFirst_ = first;
+    periodLast_ = last;
 }
 
 void EfdWriter::reset()
 {
     declarant_ = {};
     participants_.clear();
+    declaredParts_.clear();
     for (LineView::Line& l : above_)
         l.reg = nullptr;
     counts_.clear();
@@ -226,9 +213,9 @@ const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb:
         } else {
             const int c = row.fieldIndex(f.name);
             if (c < 0)
-                throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
-                                       .arg(reg.code, f.name),
-                                   row.sql());
+                throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
+                                   .arg(reg.code, f.name),
+                               row.sql());
             cache.columns.push_back(c);
         }
     }
@@ -374,8 +361,9 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
             }
             appendNumber(line_, v, decimals);
         }
-        if (!f.sign && line_.size() > start && line_[start] == '-')
-            problem(f, QStringLiteral("número negativo num campo sem sinal"), QString::fromStdString(line_.substr(start)));
+        if (!f.sign && line_.size() > start)
+            if (const QString fault = checks::sign(std::string_view(line_).substr(start)); !fault.isEmpty())
+                problem(f, fault, QString::fromStdString(line_.substr(start)));
         if (f.width > 0) {
             std::size_t len = line_.size() - start;
             if (len > 0 && line_[start] == '-')
@@ -445,10 +433,10 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
                             const QString& document)
 {
     if (values.size() + 1 != std::size_t(reg.size()))
-        throw kdb::DbError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
-                               .arg(reg.code)
-                               .arg(values.size())
-                               .arg(reg.size() - 1));
+        throw EfdError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
+                           .arg(reg.code)
+                           .arg(values.size())
+                           .arg(reg.size() - 1));
     beginLine(reg, document, true);
     spans_.resize(std::size_t(reg.size()));
     spans_[0] = {quint32(line_.size()), 0};
@@ -533,6 +521,14 @@ void EfdWriter::checkLine(const LineView& line)
         who.uf = ufCode;
         return who;
     };
+    // Every participant a line names has its 0150, written in block 0 before them.
+    if (const int i = reg.indexOf(QLatin1StringView("COD_PART")); i >= 0 && !line.field(i).empty()) {
+        const QString part = qs(line.field(i));
+        if (reg.code == QLatin1StringView("0150"))
+            declaredParts_.insert(part);
+        else if (!declaredParts_.contains(part))
+            problem(reg.fields[i], QStringLiteral("participante sem registro 0150"), part);
+    }
     if (reg.level == 0) {
         const std::string_view uf = line.field(QLatin1StringView("UF"));
         declarant_ = issuer(statereg::CodigoUfIbge(uf));
@@ -547,59 +543,49 @@ void EfdWriter::checkLine(const LineView& line)
 void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineView& line)
 {
     using Check = FieldDef::Check;
+    QString fault;
     switch (f.check) {
     case Check::None:
         break;
     case Check::Cnpj:
-        if (!statereg::CnpjValido(text))
-            problem(f, QStringLiteral("CNPJ com dígitos verificadores inválidos"), qs(text));
+        fault = checks::cnpj(text);
         break;
     case Check::Cpf:
-        if (!statereg::CpfValido(text))
-            problem(f, QStringLiteral("CPF com dígitos verificadores inválidos"), qs(text));
+        fault = checks::cpf(text);
         break;
     case Check::CnpjCpf:
-        if (text.size() == 14 ? !statereg::CnpjValido(text) : text.size() == 11 ? !statereg::CpfValido(text) : true)
-            problem(f, QStringLiteral("CNPJ ou CPF com dígitos verificadores inválidos"), qs(text));
+        fault = checks::cnpjOrCpf(text);
         break;
     case Check::AccessKey:
     case Check::OtherAccessKey:
-        if (!statereg::LeChaveAcesso(text))
-            problem(f, QStringLiteral("chave de acesso sem 44 dígitos"), qs(text));
-        else if (!statereg::ChaveAcessoValida(text))
-            problem(f, QStringLiteral("chave de acesso com dígito verificador inválido"), qs(text));
-        else if (f.check == Check::AccessKey)
+        fault = checks::accessKey(text);
+        if (fault.isEmpty() && f.check == Check::AccessKey)
             checkAccessKey(f, text, line);
         break;
     case Check::InPeriod:
     case Check::NotAfterPeriod:
-    case Check::InventoryDate: {
-        if (periodLast_.empty())
-            break;
-        const std::string d = sortable(text);
-        if (d.empty())
-            break; // the kind's own check names it
-        if (d > periodLast_)
-            problem(f, QStringLiteral("data posterior ao fim do período"), qs(text));
-        else if (f.check == Check::InPeriod && d < periodFirst_)
-            problem(f, QStringLiteral("data anterior ao início do período"), qs(text));
-        else if (f.check == Check::InventoryDate && d < inventoryFirst_)
-            problem(f, QStringLiteral("inventário de data anterior ao segundo mês antes do período"), qs(text));
-        break;
-    }
-    case Check::Cfop: {
-        if (text.size() != 4 || !allDigits(text) || text[0] == '0' || text[0] == '4' || text[0] > '7') {
-            problem(f, QStringLiteral("CFOP inválido"), qs(text));
-            break;
+    case Check::InventoryDate:
+        // A text that is no ddmmyyyy is the kind's own problem.
+        if (periodLast_.isValid() && text.size() == 8 && allDigits(text)) {
+            const QDate d = fileDate(text);
+            fault = checks::date(d, periodFirst_, periodLast_,
+                                 f.check == Check::InPeriod ? checks::Period::Within : checks::Period::NotAfter);
+            // An inventory goes in the file of the first or second month after its date.
+            if (fault.isEmpty() && f.check == Check::InventoryDate && periodFirst_.isValid()
+                && d < QDate(periodFirst_.year(), periodFirst_.month(), 1).addMonths(-2))
+                fault = QStringLiteral("inventário de data anterior ao segundo mês antes do período");
         }
+        break;
+    case Check::Cfop: {
         const std::string_view op = line.inherited(QLatin1StringView("IND_OPER"));
-        if (op == "0" && text[0] >= '5')
-            problem(f, QStringLiteral("CFOP de saída num documento de entrada"), qs(text));
-        else if (op == "1" && text[0] <= '3')
-            problem(f, QStringLiteral("CFOP de entrada num documento de saída"), qs(text));
+        fault = checks::cfop(text, op == "0"   ? checks::Direction::Entry
+                                   : op == "1" ? checks::Direction::Exit
+                                               : checks::Direction::Any);
         break;
     }
     }
+    if (!fault.isEmpty())
+        problem(f, fault, qs(text));
 }
 
 // A valid key against its own line: model, series and number (a CF-e: the
@@ -608,53 +594,48 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
 // when the line says own issue, else its participant) and the issuer's state.
 void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const LineView& line)
 {
-    const statereg::ChaveAcesso k = *statereg::LeChaveAcesso(key);
-    auto differs = [&](const char* what) { problem(f, QStringLiteral("chave de acesso de ") + QString::fromUtf8(what), qs(key)); };
-    const std::string_view model = line.field(QLatin1StringView("COD_MOD"));
-    if (!model.empty() && model != k.modelo)
-        differs("outro modelo");
-    if (k.modelo == "59") {
-        const int sat = line.reg().indexOf(QLatin1StringView("NR_SAT"));
-        const int cfe = line.reg().indexOf(QLatin1StringView("NUM_CFE"));
-        if (sat >= 0 && !sameNumber(line.field(sat), key.substr(22, 9)))
-            differs("outro equipamento SAT");
-        if (cfe >= 0 && !sameNumber(line.field(cfe), key.substr(31, 6)))
-            differs("outro número");
-    } else {
-        int serie = line.reg().indexOf(QLatin1StringView("SER"));
-        if (serie < 0)
-            serie = line.reg().indexOf(QLatin1StringView("SERIE"));
-        const int numero = line.reg().indexOf(QLatin1StringView("NUM_DOC"));
-        if (serie >= 0 && !sameNumber(line.field(serie), k.serie))
-            differs("outra série");
-        else if (serie >= 0 && seriesOfThree(line.reg().code, model.empty() ? k.modelo : model)
-                 && line.field(serie) != k.serie)
-            problem(line.reg().fields[serie], QStringLiteral("série sem as três posições da chave de acesso"),
-                    qs(line.field(serie)));
-        if (numero >= 0 && !sameNumber(line.field(numero), k.numero))
-            differs("outro número");
-    }
+    const RegisterFields& reg = line.reg();
+    const auto field = [&](const char* name) -> std::optional<std::string_view> {
+        const int i = reg.indexOf(QLatin1StringView(name));
+        return i >= 0 ? std::optional(line.field(i)) : std::nullopt;
+    };
+    checks::KeyDocument doc;
+    if (const std::string_view model = line.field(QLatin1StringView("COD_MOD")); !model.empty())
+        doc.model = model;
+    doc.series = field("SER");
+    if (!doc.series)
+        doc.series = field("SERIE");
+    doc.number = field("NUM_DOC");
+    doc.satSerial = field("NR_SAT");
+    doc.couponNumber = field("NUM_CFE");
     // Who issued: IND_EMIT says; a line without it is an own document unless
     // it names a participant, whose role (issuer or recipient) it leaves open.
     const std::string_view emitente = line.field(QLatin1StringView("IND_EMIT"));
-    const std::string_view part = line.field(QLatin1StringView("COD_PART"));
-    if (emitente.empty() && line.reg().indexOf(QLatin1StringView("COD_PART")) >= 0)
-        return;
-    const bool own = emitente.empty() || emitente == "0";
-    const Issuer* who = own ? &declarant_ : nullptr;
-    if (!own) {
-        auto it = participants_.constFind(qs(part));
-        who = it == participants_.cend() ? nullptr : &*it;
+    if (!emitente.empty() || reg.indexOf(QLatin1StringView("COD_PART")) < 0) {
+        const bool own = emitente.empty() || emitente == "0";
+        const Issuer* who = own ? &declarant_ : nullptr;
+        if (!own) {
+            auto it = participants_.constFind(qs(line.field(QLatin1StringView("COD_PART"))));
+            who = it == participants_.cend() ? nullptr : &*it;
+        }
+        if (who && who->id.size() == 14) {
+            // Own issue: the key holds a CNPJ of the declarant's company (its
+            // root); a third party's: the participant's own CNPJ or CPF.
+            doc.issuer = who->id;
+            doc.issuerRoot = own && who->id.compare(0, 3, "000") != 0;
+            doc.uf = who->uf;
+        }
     }
-    if (!who || who->id.size() != 14)
-        return;
-    // Own issue: the key holds a CNPJ of the declarant's company (its root);
-    // a third party's: the participant's own CNPJ or CPF.
-    const bool root = own && who->id.compare(0, 3, "000") != 0;
-    if (root ? k.emitente.substr(0, 8) != std::string_view(who->id).substr(0, 8) : k.emitente != who->id)
-        differs("outro emitente");
-    if (who->uf != 0 && sameNumber(k.uf, std::to_string(who->uf)) == false)
-        differs("outra UF");
+    for (const QString& fault : checks::keyAgainstDocument(key, doc))
+        problem(f, fault, qs(key));
+    // A series that agrees with the key as a number, written without its zeros.
+    int serie = reg.indexOf(QLatin1StringView("SER"));
+    if (serie < 0)
+        serie = reg.indexOf(QLatin1StringView("SERIE"));
+    const statereg::ChaveAcesso k = *statereg::LeChaveAcesso(key);
+    if (serie >= 0 && k.modelo != "59" && seriesOfThree(reg.code, doc.model ? *doc.model : k.modelo)
+        && *doc.series != k.serie && checks::keyAgainstDocument(key, {.series = doc.series}).isEmpty())
+        problem(reg.fields[serie], QStringLiteral("série sem as três posições da chave de acesso"), qs(*doc.series));
 }
 
 void EfdWriter::writeFields(const QString& reg, const QStringList& fields)

@@ -24,7 +24,8 @@
 //
 // The checks of a key's issuer read the file's own lines: the declarant is
 // the level-0 line (its CNPJ or CPF and UF), a participant every line with
-// COD_PART and a CNPJ or CPF (0150: its COD_MUN gives its state).
+// COD_PART and a CNPJ or CPF (0150: its COD_MUN gives its state). A
+// COD_PART that no 0150 line declared is recorded.
 #include "FieldTable.h"
 #include "LineStyle.h"
 #include "ScratchSet.h"
@@ -32,6 +33,7 @@
 #include <db/Query.h>
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QDate>
 #include <QString>
@@ -113,7 +115,7 @@ public:
 
     // The columns of `row` that feed the register's fields; `numbered` names a
     // field written as the line's position (empty: none). Recomputed only when
-    // the query (or its SQL) differs from the cached one. Throws kdb::DbError
+    // the query (or its SQL) differs from the cached one. Throws EfdError
     // naming register and field when the query has no column for a field.
     static const std::vector<int>& columns(const RegisterFields& reg, const kdb::Query& row, RowColumns& cache,
                                            const QString& numbered = {});
@@ -187,11 +189,11 @@ private:
     std::vector<std::pair<quint32, quint32>> spans_; // the fields of the line being built
     std::array<LineView::Line, LineView::kLevels> above_;
     std::vector<std::function<void(const LineView&)>> observers_;
-    std::string periodFirst_; // yyyymmdd
-    std::string periodLast_;
-    std::string inventoryFirst_; // the first day of the second month before the period
+    QDate periodFirst_;
+    QDate periodLast_;
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
+    QSet<QString> declaredParts_; // the COD_PART of every 0150 line
 };
 
 } // namespace efd

@@ -1,6 +1,6 @@
 #include "FieldTable.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 
 #include <QFile>
 #include <QSet>
@@ -27,7 +27,7 @@ namespace {
 
 [[noreturn]] void malformed(const QString& origin, int line, const QString& why)
 {
-    throw kdb::DbError(QStringLiteral("Tabela de campos %1, linha %2: %3").arg(origin).arg(line).arg(why));
+    throw EfdError(QStringLiteral("Tabela de campos %1, linha %2: %3").arg(origin).arg(line).arg(why));
 }
 
 int number(const QString& s, bool* ok)
@@ -124,7 +124,9 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                     malformed(origin, n + 1, QStringLiteral("verificação de data num campo que não é data"));
             }
         }
-        if (f.check != FieldDef::Check::None || f.name == QLatin1String("IND_OPER"))
+        // IND_OPER: a CFOP's direction; COD_PART: a participant of 0150.
+        if (f.check != FieldDef::Check::None || f.name == QLatin1String("IND_OPER")
+            || f.name == QLatin1String("COD_PART"))
             current->checked = true;
         current->fields << f;
     }
@@ -135,7 +137,7 @@ FieldTable FieldTable::load(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(QStringLiteral("Tabela de campos não encontrada: ") + path);
+        throw EfdError(QStringLiteral("Tabela de campos não encontrada: ") + path);
     return parse(QString::fromUtf8(f.readAll()), path);
 }
 
@@ -158,7 +160,7 @@ const RegisterFields& FieldTable::at(const QString& code) const
 {
     const RegisterFields* r = find(code);
     if (!r)
-        throw kdb::DbError(QStringLiteral("Registro %1 sem tabela de campos.").arg(code));
+        throw EfdError(QStringLiteral("Registro %1 sem tabela de campos.").arg(code));
     return *r;
 }
 

@@ -56,7 +56,7 @@ struct RegisterFields {
 
 class FieldTable {
 public:
-    // Parses a table; origin names it in errors. Throws kdb::DbError on a
+    // Parses a table; origin names it in errors. Throws EfdError on a
     // malformed line (with its number) or a field named twice in a register.
     static FieldTable parse(const QString& text, const QString& origin = {});
     // parse() of a resource or file.
@@ -71,7 +71,7 @@ public:
     }
 
     const RegisterFields* find(const QString& code) const;
-    // Throws kdb::DbError when the register has no table.
+    // Throws EfdError when the register has no table.
     const RegisterFields& at(const QString& code) const;
     QStringList codes() const { return order_; }
     bool isEmpty() const { return registers_.isEmpty(); }

@@ -3,7 +3,7 @@
 #include "QueryPatch.h"
 #include "RunContext.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 
 #include <QFile>
 
@@ -52,7 +52,7 @@ int existingStep(const BlockDef& b, const QString& name)
 {
     const int i = indexOfStep(b, name);
     if (i < 0)
-        throw kdb::DbError(QStringLiteral("Bloco %1: passo %2 não encontrado.").arg(b.code, name));
+        throw EfdError(QStringLiteral("Bloco %1: passo %2 não encontrado.").arg(b.code, name));
     return i;
 }
 
@@ -114,11 +114,19 @@ RegisterDef* LayoutDef::find(const QString& reg, const QString& query)
     return nullptr;
 }
 
-int LayoutDef::removeAll(const QString& reg)
+int LayoutDef::remove(const QStringList& codes, Removal what)
 {
+    const FieldTable before = fields;
     int n = 0;
-    while (remove(reg))
-        ++n;
+    for (const QString& code : codes) {
+        if (what != Removal::FieldTable)
+            while (removeFirst(code))
+                ++n;
+        if (what != Removal::Lines)
+            fields.remove(code);
+    }
+    if (what == Removal::Lines)
+        fields = before;
     return n;
 }
 
@@ -136,7 +144,7 @@ bool LayoutDef::removeBlock(const QString& code)
     return false;
 }
 
-bool LayoutDef::remove(const QString& reg)
+bool LayoutDef::removeFirst(const QString& reg)
 {
     for (BlockDef& b : blocks) {
         for (int f = 0; f < b.steps.size(); ++f) {
@@ -187,8 +195,8 @@ void LayoutDef::insertAfter(const QString& after, const RegisterDef& def)
             }
         }
     }
-    throw kdb::DbError(QStringLiteral("Leiaute %1: registro %2 não encontrado para incluir %3.")
-                           .arg(codVer, after.isEmpty() ? def.parent : after, def.code));
+    throw EfdError(QStringLiteral("Leiaute %1: registro %2 não encontrado para incluir %3.")
+                       .arg(codVer, after.isEmpty() ? def.parent : after, def.code));
 }
 
 QStringList LayoutDef::registerCodes() const
@@ -210,8 +218,8 @@ QString LayoutDef::queryPath(const QString& query) const
         if (QFile::exists(path))
             return path;
     }
-    throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
-                           .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
+    throw EfdError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
+                       .arg(codVer, query, sqlFolders.join(QStringLiteral(", "))));
 }
 
 QString LayoutDef::querySql(const QString& query) const
@@ -229,8 +237,8 @@ QString LayoutDef::querySql(const QString& query) const
                 return text;
             return applyQueryPatch(resolve(i + 1), text, path);
         }
-        throw kdb::DbError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
-                               .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
+        throw EfdError(QStringLiteral("Leiaute %1: consulta %2 não encontrada em %3.")
+                           .arg(codVer, query, sqlFolders.mid(from).join(QStringLiteral(", "))));
     };
     return withoutRegionMarkers(resolve(0));
 }

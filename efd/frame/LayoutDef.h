@@ -129,12 +129,16 @@ struct LayoutDef {
     // The register of that code read from that query (K235 is read from
     // several), or null.
     RegisterDef* find(const QString& reg, const QString& query);
-    // Removes a register with its descendants and its field table; false when absent.
-    bool remove(const QString& reg);
-    // Removes every register of that code (K235, K265, K292 have several
-    // definitions; remove() takes the first), each with its descendants, and
-    // the field tables; returns how many definitions of the code went.
-    int removeAll(const QString& reg);
+    // What a patch takes out of its newer neighbour, each call saying what
+    // goes; returns how many register definitions went (K235, K265 and K292
+    // have several).
+    enum class Removal {
+        Register,   // every definition of each code with its descendants, and their field tables
+        Lines,      // every definition with its descendants; the field tables stay (the
+                    // layout's table lists registers it does not write)
+        FieldTable, // the field table alone (a register no step writes, or written by its parent)
+    };
+    int remove(const QStringList& codes, Removal what);
     // Removes a block (its opener, closer and every step) with the field
     // table of every register of its letter; false when absent.
     bool removeBlock(const QString& code);
@@ -149,6 +153,10 @@ struct LayoutDef {
     // (QueryPatch.h) applied to the text the later folders resolve to; a path
     // read as it stands. Without region markers. Throws when none is found.
     QString querySql(const QString& query) const;
+
+private:
+    // The first definition of the code with its descendants and their field tables.
+    bool removeFirst(const QString& reg);
 };
 
 } // namespace efd

@@ -7,7 +7,7 @@
 // section after "#"; a patch file with the regions it replaces, over the file
 // it patches), and its fields as the writer reads them; last the
 // registers of the field table no step names. The same layout gives the
-// same text. Throws kdb::DbError when a register's query is not found.
+// same text. Throws EfdError when a register's query is not found.
 #include "LayoutDef.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "QueryPatch.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +28,7 @@ QString endOf(const QString& name)
 
 [[noreturn]] void fail(const QString& where, const QString& what)
 {
-    throw kdb::DbError(QStringLiteral("Consulta %1: %2").arg(where, what));
+    throw EfdError(QStringLiteral("Consulta %1: %2").arg(where, what));
 }
 
 // Only blank lines and "--" comments may stand between a patch's blocks.

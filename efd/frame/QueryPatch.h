@@ -17,7 +17,7 @@ namespace efd {
 // Whether the text is a patch (it holds a /*REPLACE NAME*/ block).
 bool isQueryPatch(const QString& text);
 
-// The base text with the patch's regions replaced. Throws kdb::DbError naming
+// The base text with the patch's regions replaced. Throws EfdError naming
 // `where` when the patch has text outside its blocks, a block without its end,
 // or a region the base does not hold.
 QString applyQueryPatch(const QString& base, const QString& patch, const QString& where);

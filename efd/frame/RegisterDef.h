@@ -80,4 +80,15 @@ struct RegisterDef {
     QList<ScratchFeed> feeds;
 };
 
+// The one way a layout declares a register: read from its own query
+// Q_Registro<code>, with the count policy every declaration states; no
+// parent, no bindings and a line per parent row unless the declaration says
+// otherwise.
+RegisterDef registro(const QString& code, RegisterDef::Count count, const QString& parent = {},
+                     QList<ParentBinding> bindings = {},
+                     RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow);
+// The register read from another query than its own: a component of the
+// layout's folders ("Q_RegistroK235_DESOSSA") or a path.
+RegisterDef lidoDe(RegisterDef r, const QString& query);
+
 } // namespace efd

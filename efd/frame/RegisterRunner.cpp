@@ -1,6 +1,6 @@
 #include "RegisterRunner.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
 
 namespace efd {
 
@@ -8,7 +8,7 @@ RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
     : defs_(std::move(defs))
 {
     if (defs_.isEmpty())
-        throw kdb::DbError(QStringLiteral("Família de registros vazia."));
+        throw EfdError(QStringLiteral("Família de registros vazia."));
     nodes_.resize(defs_.size());
     mergedQueries_.assign(defs_.size(), nullptr);
     for (int i = 1; i < defs_.size(); ++i) {
@@ -17,8 +17,8 @@ RegisterRunner::RegisterRunner(QList<RegisterDef> defs)
             if (defs_[j].code == defs_[i].parent)
                 parent = j;
         if (parent < 0)
-            throw kdb::DbError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
-                                   .arg(defs_[i].code, defs_[i].parent));
+            throw EfdError(QStringLiteral("Registro %1: o pai %2 não o precede na família.")
+                               .arg(defs_[i].code, defs_[i].parent));
         nodes_[parent].children << i;
     }
 }
@@ -80,8 +80,8 @@ const std::vector<int>& RegisterRunner::parentColumns(int index, const kdb::Quer
     for (const QString& name : names) {
         const int col = parentRow.fieldIndex(name);
         if (col < 0)
-            throw kdb::DbError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, name),
-                               parentRow.sql());
+            throw EfdError(QStringLiteral("Registro %1: o pai não tem a coluna %2.").arg(def.code, name),
+                           parentRow.sql());
         n.parentColumns.push_back(col);
     }
     return n.parentColumns;
@@ -136,9 +136,9 @@ void RegisterRunner::runMerged(int index, const kdb::Query& parentRow, RunContex
         q.open();
         n.mergeColumn = q.fieldIndex(def.merge.childColumn);
         if (n.mergeColumn < 0)
-            throw kdb::DbError(QStringLiteral("Registro %1: a consulta não tem a coluna %2.")
-                                   .arg(def.code, def.merge.childColumn),
-                               q.sql());
+            throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna %2.")
+                               .arg(def.code, def.merge.childColumn),
+                           q.sql());
         n.merging = true;
         mergedQueries_[std::size_t(index)] = &q;
     }

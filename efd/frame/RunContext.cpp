@@ -1,6 +1,7 @@
 #include "RunContext.h"
 
-#include <db/DbError.h>
+#include "EfdError.h"
+
 #include <db/SqlSections.h>
 
 #include <QFile>
@@ -12,7 +13,7 @@ QString loadSql(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(QStringLiteral("Consulta não encontrada: ") + path);
+        throw EfdError(QStringLiteral("Consulta não encontrada: ") + path);
     return QString::fromUtf8(f.readAll());
 }
 
@@ -33,12 +34,12 @@ QString layoutSql(const LayoutDef& layout, const QString& query)
             tags << tag;
     }
     if (!tags.contains(section))
-        throw kdb::DbError(QStringLiteral("Consulta %1: seção %2 não encontrada.").arg(file, section));
+        throw EfdError(QStringLiteral("Consulta %1: seção %2 não encontrada.").arg(file, section));
     try {
         for (const QString& tag : tags)
             sql = kdb::alternaHintsSQL(sql, {tag}, tag == section);
     } catch (const kdb::SqlSectionError& e) {
-        throw kdb::DbError(QStringLiteral("Consulta %1: %2").arg(file, QString::fromStdString(e.what())));
+        throw EfdError(QStringLiteral("Consulta %1: %2").arg(file, QString::fromStdString(e.what())));
     }
     return sql;
 }

@@ -31,9 +31,9 @@ LayoutDef layout010()
     // No C116 nor C197 written (table 010 lists them), so no check of the
     // entry notes' DIFAL adjustment code and no report section for it. Its
     // K210 to K280 are never written.
-    semEscrever(l, {QStringLiteral("C116"), QStringLiteral("C197")});
-    for (const char* r : {"K210", "K215", "K260", "K265", "K270", "K275", "K280"})
-        l.fields.remove(QString::fromLatin1(r));
+    l.remove({QStringLiteral("C116"), QStringLiteral("C197")}, LayoutDef::Removal::Lines);
+    l.remove({QStringLiteral("K210"), QStringLiteral("K215"), QStringLiteral("K260"), QStringLiteral("K265"), QStringLiteral("K270"), QStringLiteral("K275"), QStringLiteral("K280")},
+             LayoutDef::Removal::FieldTable);
     l.checks.removeIf([](const RunCheck& c) { return c.query == QLatin1String("Q_ValidaRegistroC197"); });
     l.keysCleared.removeAll(int(ChaveDifal));
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaDifal"));

@@ -19,7 +19,7 @@ LayoutDef layout011()
 
     // Table 011: D100 and K220 shorter, no E531 (never written).
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos011.txt")));
-    l.fields.remove(QStringLiteral("E531"));
+    l.remove({QStringLiteral("E531")}, LayoutDef::Removal::FieldTable);
 
     // D100 writes no municipality: a document of a company without a city is
     // written (sql011/Q_RegistroD100), so none is collected or reported.

@@ -23,11 +23,9 @@ LayoutDef layout012()
     // and 1010 shorter, no 1960 to 1980.
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos012.txt")));
     l.removeBlock(QStringLiteral("B"));
-    l.remove(QStringLiteral("C191"));
-    for (const char* r : {"1960", "1970", "1975", "1980"}) {
-        l.remove(QString::fromLatin1(r));
-        l.fields.remove(QString::fromLatin1(r));
-    }
+    l.remove({QStringLiteral("C191"), QStringLiteral("1960"), QStringLiteral("1970"), QStringLiteral("1975"),
+              QStringLiteral("1980")},
+             LayoutDef::Removal::Register);
 
     // A document of COD_SIT 08 writes its values only when it has them
     // (sql012/Q_RegistroC100: none); its identification stays required.

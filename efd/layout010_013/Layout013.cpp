@@ -22,12 +22,16 @@ LayoutDef layout013()
     // on absent. It still lists 0205, D197, E112, E113, E115 and 1110, which
     // this layout does not write.
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout010_013/campos013.txt")));
-    l.remove(QStringLiteral("0002"));
-    for (const char* r : {"0002", "C180", "C185", "C330", "C380", "C430", "C480", "C591", "C595", "C597", "C810",
-                          "C815", "C870", "C880", "H030", "1250", "1255"})
-        l.fields.remove(QString::fromLatin1(r));
-    semEscrever(l, {QStringLiteral("0205"), QStringLiteral("D197"), QStringLiteral("E112"), QStringLiteral("E113"),
-                    QStringLiteral("E115"), QStringLiteral("1110")});
+    l.remove({QStringLiteral("0002")}, LayoutDef::Removal::Register);
+    l.remove({QStringLiteral("C180"), QStringLiteral("C185"), QStringLiteral("C330"),
+              QStringLiteral("C380"), QStringLiteral("C430"), QStringLiteral("C480"), QStringLiteral("C591"),
+              QStringLiteral("C595"), QStringLiteral("C597"), QStringLiteral("C810"), QStringLiteral("C815"),
+              QStringLiteral("C870"), QStringLiteral("C880"), QStringLiteral("H030"), QStringLiteral("1250"),
+              QStringLiteral("1255")},
+             LayoutDef::Removal::FieldTable);
+    l.remove({QStringLiteral("0205"), QStringLiteral("D197"), QStringLiteral("E112"), QStringLiteral("E113"),
+              QStringLiteral("E115"), QStringLiteral("1110")},
+             LayoutDef::Removal::Lines);
 
     // Without 1110 the export collection has nothing to collect; without
     // D197 its adjustment code is not checked.

@@ -17,23 +17,6 @@ namespace efd {
 
 namespace {
 
-// A register of block 0 written from its query Q_Registro<code>.
-RegisterDef registro(const char* code, RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
-{
-    return registro017(QString::fromLatin1(code), {}, {}, occurrence);
-}
-
-RegisterDef filho(const char* code, const char* parent, const char* param, const char* column,
-                   RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
-{
-    RegisterDef s = registro(code, occurrence);
-    s.parent = QString::fromLatin1(parent);
-    s.bindings = {{QString::fromLatin1(param), QString::fromLatin1(column)}};
-    return s;
-}
-
-constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
-
 QString texto(const kdb::Query& row, const char* column)
 {
     return row.field(QString::fromLatin1(column)).asString();
@@ -47,7 +30,7 @@ kdb::Query& consultaDe(RunContext& ctx, const char* component)
 
 RegisterDef registro0000()
 {
-    RegisterDef r = registro("0000", kUm);
+    RegisterDef r = registro(QStringLiteral("0000"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
     r.onRow = [](kdb::Query& row, RunContext& ctx) {
         Controle0000& c = ctx.state<Controle0000>();
         c.geraBloco1400 = row.field(QStringLiteral("GERA_BLOCO_1400")).value;
@@ -200,14 +183,14 @@ BlockDef bloco0EFD017()
     b.addFamily({registro0000()});
     b.addPass(QStringLiteral("parametros0000"), parametros0000);
     b.addPass(QStringLiteral("coleta1400"), coleta1400);
-    b.addFamily({registro("0001", kUm)});
-    RegisterDef r0002 = registro("0002", kUm);
+    b.addFamily({registro(QStringLiteral("0001"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)});
+    RegisterDef r0002 = registro(QStringLiteral("0002"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
     r0002.count = RegisterDef::Count::IfWritten;
     b.addFamily({r0002});
-    b.addFamily({registro("0005", kUm)});
+    b.addFamily({registro(QStringLiteral("0005"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)});
     b.addPass(QStringLiteral("passe0015"), passe0015);
-    b.addFamily({registro("0015")});
-    b.addFamily({registro("0100", kUm)});
+    b.addFamily({registro(QStringLiteral("0015"), RegisterDef::Count::AfterFamily)});
+    b.addFamily({registro(QStringLiteral("0100"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)});
     b.addPass(QStringLiteral("limpa0150"), [](RunContext& ctx) { consultaDe(ctx, "Q_DeleteTable0150").execSql(); });
 
     b.addPass(QStringLiteral("coletaBlocoK"), coletaBlocoK,
@@ -221,13 +204,13 @@ BlockDef bloco0EFD017()
     b.addPass(QStringLiteral("coletaCiap"), coletaCiap);
 
     b.addPass(QStringLiteral("passe0150"), passe0150);
-    RegisterDef r0150 = registro("0150");
+    RegisterDef r0150 = registro(QStringLiteral("0150"), RegisterDef::Count::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
     b.addPass(QStringLiteral("itensPeriodo"), itensPeriodo);
     // A unit without a register row has no description: it is written with
     // its code, since the lines name it, and listed for the report.
-    RegisterDef r0190 = registro("0190");
+    RegisterDef r0190 = registro(QStringLiteral("0190"), RegisterDef::Count::AfterFamily);
     r0190.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("CADASTRADA")).asInt() != 1)
             ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
@@ -237,7 +220,7 @@ BlockDef bloco0EFD017()
     b.addPass(QStringLiteral("conversoes0220"), conversoes0220);
     // An item written with a stand-in NCM is listed for the report: by its
     // material ("I" and the code) or, without one, by its description.
-    RegisterDef r0200 = registro("0200");
+    RegisterDef r0200 = registro(QStringLiteral("0200"), RegisterDef::Count::AfterFamily);
     r0200.document = QStringLiteral("COD_ITEM");
     r0200.onRow = [](kdb::Query& row, RunContext& ctx) {
         if (row.field(QStringLiteral("NCM_AUSENTE")).asInt() != 1)
@@ -249,22 +232,22 @@ BlockDef bloco0EFD017()
             ctx.scratch().insertText(ChaveNcmDescricao, d);
         return true;
     };
-    b.addFamily({r0200, filho("0205", "0200", "CODIGO_PRODUTO", "COD_ITEM", kUm),
-                 filho("0220", "0200", "CODIGO_MATERIAL", "CODIGO_MATERIAL")});
+    b.addFamily({r0200, registro(QStringLiteral("0205"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"), {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}}, RegisterDef::Occurrence::AtMostOne),
+                 registro(QStringLiteral("0220"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"), {{QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL")}})});
 
-    RegisterDef r0300 = registro("0300");
+    RegisterDef r0300 = registro(QStringLiteral("0300"), RegisterDef::Count::AfterFamily);
     r0300.when = comCiap;
-    b.addFamily({r0300, filho("0305", "0300", "ID_BEM", "ID_BEM", kUm)});
+    b.addFamily({r0300, registro(QStringLiteral("0305"), RegisterDef::Count::AfterFamily, QStringLiteral("0300"), {{QStringLiteral("ID_BEM"), QStringLiteral("ID_BEM")}}, RegisterDef::Occurrence::AtMostOne)});
     // A nature without a description in the ERP is recorded under its code.
-    RegisterDef r0400 = registro("0400");
+    RegisterDef r0400 = registro(QStringLiteral("0400"), RegisterDef::Count::AfterFamily);
     r0400.document = QStringLiteral("COD_NAT");
     b.addFamily({r0400});
-    b.addFamily({registro("0450")});
-    b.addFamily({registro("0460")});
+    b.addFamily({registro(QStringLiteral("0450"), RegisterDef::Count::AfterFamily)});
+    b.addFamily({registro(QStringLiteral("0460"), RegisterDef::Count::AfterFamily)});
     // The accounts of the goods of 0300 and of the inventory's H010.
-    b.addFamily({registro("0500")});
+    b.addFamily({registro(QStringLiteral("0500"), RegisterDef::Count::AfterFamily)});
     // The cost centres that 0305 lines refer to.
-    RegisterDef r0600 = registro("0600");
+    RegisterDef r0600 = registro(QStringLiteral("0600"), RegisterDef::Count::AfterFamily);
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
     b.addFamily({r0600});
     return b;

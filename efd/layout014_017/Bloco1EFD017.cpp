@@ -19,13 +19,11 @@ bool exportacaoIndireta(const kdb::Query* item, RunContext&)
 // block 0 walks the same queries under names of its own.
 QList<RegisterDef> familia1100(const QString& prefixo)
 {
-    RegisterDef r1100 = registro017(QStringLiteral("1100"));
-    RegisterDef r1105 = registro017(QStringLiteral("1105"), r1100.code,
-                                    {{QStringLiteral("ID_INVOICE"), QStringLiteral("ID_INVOICE")},
+    RegisterDef r1100 = registro(QStringLiteral("1100"), RegisterDef::Count::AfterFamily);
+    RegisterDef r1105 = registro(QStringLiteral("1105"), RegisterDef::Count::AfterFamily, r1100.code, {{QStringLiteral("ID_INVOICE"), QStringLiteral("ID_INVOICE")},
                                      {QStringLiteral("NAT_EXP"), QStringLiteral("NAT_EXP")}});
     // COD_ITEM is bound as the text it is: a product code need not be a number.
-    RegisterDef r1110 = registro017(QStringLiteral("1110"), r1105.code,
-                                    {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")},
+    RegisterDef r1110 = registro(QStringLiteral("1110"), RegisterDef::Count::AfterFamily, r1105.code, {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")},
                                      {QStringLiteral("ID_CONTAINER"), QStringLiteral("ID_CONTAINER")}});
     r1110.when = exportacaoIndireta;
     r1100.document = QStringLiteral("NRO_DE");
@@ -63,18 +61,17 @@ BlockDef bloco1EFD017()
     // 1010 is written on every run.
     b.hasContent = [](RunContext&) { return true; };
     b.addPass(QStringLiteral("indicadores1010"), indicadores1010);
-    b.addFamily({registro017(QStringLiteral("1010"), {}, {}, RegisterDef::Occurrence::AtMostOne)});
+    b.addFamily({registro(QStringLiteral("1010"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)});
     b.addFamily(familia1100({}));
-    RegisterDef r1400 = registro017(QStringLiteral("1400"));
+    RegisterDef r1400 = registro(QStringLiteral("1400"), RegisterDef::Count::AfterFamily);
     r1400.document = QStringLiteral("COD_ITEM_IPM");
     b.addFamily({r1400});
-    RegisterDef r1601 = registro017(QStringLiteral("1601"));
+    RegisterDef r1601 = registro(QStringLiteral("1601"), RegisterDef::Count::AfterFamily);
     r1601.document = QStringLiteral("COD_PART_IP");
     b.addFamily({r1601});
-    RegisterDef r1700 = registro017(QStringLiteral("1700"));
+    RegisterDef r1700 = registro(QStringLiteral("1700"), RegisterDef::Count::AfterFamily);
     r1700.document = QStringLiteral("NUM_DOC_INI");
-    RegisterDef r1710 = registro017(QStringLiteral("1710"), r1700.code,
-                                    {{QStringLiteral("NUM_DOC_INI"), QStringLiteral("NUM_DOC_INI")},
+    RegisterDef r1710 = registro(QStringLiteral("1710"), RegisterDef::Count::AfterFamily, r1700.code, {{QStringLiteral("NUM_DOC_INI"), QStringLiteral("NUM_DOC_INI")},
                                      {QStringLiteral("NUM_DOC_FIN"), QStringLiteral("NUM_DOC_FIN")},
                                      {QStringLiteral("SER"), QStringLiteral("SER")}});
     b.addFamily({r1700, r1710});

@@ -4,7 +4,8 @@
 #include <efd/export/Coleta.h>
 #include "Layout017.h"
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
+
 #include <db/Query.h>
 #include <textfile/NumberFormat.h>
 
@@ -20,13 +21,6 @@
 namespace efd {
 
 namespace {
-
-RegisterDef registro(const QString& code, const QString& parent = {}, QList<ParentBinding> bindings = {},
-                     RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
-{
-    // The family's counts reach key 2 only when C100 had a document.
-    return registro017(code, parent, std::move(bindings), occurrence, RegisterDef::Count::IfFamily);
-}
 
 ParentBinding liga(const QString& param, const QString& column)
 {
@@ -230,7 +224,7 @@ private:
             const auto* c = std::find_if(std::begin(kCampos), std::end(kCampos),
                                          [&nome](const auto& k) { return nome == QLatin1String(k.first); });
             if (c == std::end(kCampos))
-                throw kdb::DbError(QStringLiteral("Registro C190: o campo %1 não vem dos grupos.").arg(nome));
+                throw EfdError(QStringLiteral("Registro C190: o campo %1 não vem dos grupos.").arg(nome));
             campo_.push_back(c->second);
         }
         valores_.assign(campo_.size(), {});
@@ -270,11 +264,10 @@ private:
 
 QList<RegisterDef> familiaC100()
 {
-    const auto every = RegisterDef::Occurrence::EveryRow;
-    const auto once = RegisterDef::Occurrence::AtMostOne;
+    // The family's counts reach key 2 only when C100 had a document.
     const QString c100 = QStringLiteral("C100");
 
-    RegisterDef top = registro(c100);
+    RegisterDef top = registro(c100, RegisterDef::Count::IfFamily);
     top.document = QStringLiteral("NUM_DOC");
     // A participant missing from the ERP's register has no 0150 to declare
     // it: COD_PART stays empty and the document is recorded.
@@ -295,7 +288,7 @@ QList<RegisterDef> familiaC100()
 
     // C101 only for a participant of another state than 0000's (a row
     // without UF counts as 0000's state).
-    RegisterDef c101 = emOrdem(registro(QStringLiteral("C101"), c100));
+    RegisterDef c101 = emOrdem(registro(QStringLiteral("C101"), RegisterDef::Count::IfFamily, c100));
     c101.when = [](const kdb::Query* nota, RunContext& ctx) {
         const QString empresa = ctx.params().value(QStringLiteral("UF_EMPRESA")).toString().trimmed();
         QString uf = nota->field(QStringLiteral("UF")).asString().trimmed();
@@ -304,11 +297,11 @@ QList<RegisterDef> familiaC100()
         return uf != empresa;
     };
 
-    RegisterDef c110 = emOrdem(registro(QStringLiteral("C110"), c100));
+    RegisterDef c110 = emOrdem(registro(QStringLiteral("C110"), RegisterDef::Count::IfFamily, c100));
     QList<RegisterDef> referenciados;
     for (const QString& code :
          {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
-        RegisterDef r = registro(code, c110.code, {ligaNota()}, every);
+        RegisterDef r = registro(code, RegisterDef::Count::IfFamily, c110.code, {ligaNota()});
         r.when = sobPrimeiraC110;
         referenciados << r;
     }
@@ -322,20 +315,18 @@ QList<RegisterDef> familiaC100()
         return true;
     };
 
-    RegisterDef c120 = registro(QStringLiteral("C120"), c100, {ligaNota()});
+    RegisterDef c120 = registro(QStringLiteral("C120"), RegisterDef::Count::IfFamily, c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
-    RegisterDef c130 = emOrdem(registro(QStringLiteral("C130"), c100, {}, once));
-    RegisterDef c140 = registro(QStringLiteral("C140"), c100,
-                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, once);
+    RegisterDef c130 = emOrdem(registro(QStringLiteral("C130"), RegisterDef::Count::IfFamily, c100, {}, RegisterDef::Occurrence::AtMostOne));
+    RegisterDef c140 = registro(QStringLiteral("C140"), RegisterDef::Count::IfFamily, c100, {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, RegisterDef::Occurrence::AtMostOne);
     // Titles and carriage belong to notes of those models only: the other
     // documents do not ask.
     c140.when = modelos({QStringLiteral("01")});
-    RegisterDef c141 = registro(QStringLiteral("C141"), c140.code,
-                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
+    RegisterDef c141 = registro(QStringLiteral("C141"), RegisterDef::Count::IfFamily, c140.code, {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
-    RegisterDef c160 = registro(QStringLiteral("C160"), c100, {ligaNota()}, once);
+    RegisterDef c160 = registro(QStringLiteral("C160"), RegisterDef::Count::IfFamily, c100, {ligaNota()}, RegisterDef::Occurrence::AtMostOne);
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
-    RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), c100));
+    RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), RegisterDef::Count::IfFamily, c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
     // Every row counts in its C190 group; only the rows marked ESCRITO are
     // lines. A negative quantity is written as stored, and the writer records
@@ -344,8 +335,7 @@ QList<RegisterDef> familiaC100()
         ctx.state<GruposC190>().soma(row);
         return row.field(QStringLiteral("ESCRITO")).asInt() == 1;
     };
-    RegisterDef c172 = registro(QStringLiteral("C172"), c170.code,
-                                {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, once);
+    RegisterDef c172 = registro(QStringLiteral("C172"), RegisterDef::Count::IfFamily, c170.code, {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, RegisterDef::Occurrence::AtMostOne);
     c172.when = [](const kdb::Query* item, RunContext&) {
         return item && item->field(QStringLiteral("ISSQN")).asInt() == 1
             && item->field(QStringLiteral("ESCRITO")).asInt() == 1;
@@ -354,16 +344,16 @@ QList<RegisterDef> familiaC100()
     // bound with the group's CST_GRUPO, FCP_GRUPO and INTERESTADUAL; most
     // groups have no FCP, or carry it in C101: their query is not run (it
     // asks the same of the group).
-    const RegisterDef c191 = registro(QStringLiteral("C191"), QStringLiteral("C190"));
+    const RegisterDef c191 = registro(QStringLiteral("C191"), RegisterDef::Count::IfFamily, QStringLiteral("C190"));
     // The document's groups, summed from C170's rows, with the layout's C191 lines.
-    RegisterDef c190 = registro(QStringLiteral("C190"), c100);
+    RegisterDef c190 = registro(QStringLiteral("C190"), RegisterDef::Count::IfFamily, c100);
     c190.query.clear();
     c190.writeLines = [](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
         return ctx.state<GruposC190>().escreve(nota, ctx, documento);
     };
-    RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), c100));
+    RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), RegisterDef::Count::IfFamily, c100));
     // The document's adjustments follow its first observation only.
-    RegisterDef c197 = registro(QStringLiteral("C197"), c195.code, {ligaNota()});
+    RegisterDef c197 = registro(QStringLiteral("C197"), RegisterDef::Count::IfFamily, c195.code, {ligaNota()});
     c197.when = [](const kdb::Query* c195Row, RunContext&) {
         return c195Row && c195Row->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
     };

@@ -14,15 +14,6 @@ namespace efd {
 
 namespace {
 
-constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
-
-RegisterDef registro(const char* code, const char* parent = nullptr, QList<ParentBinding> bindings = {},
-                      RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
-{
-    return registro017(QString::fromLatin1(code), parent ? QString::fromLatin1(parent) : QString(),
-                       std::move(bindings), occurrence);
-}
-
 ParentBinding liga(const char* column)
 {
     return {QString::fromLatin1(column), QString::fromLatin1(column)};
@@ -42,7 +33,7 @@ double numero(const QVariant& v)
     return t.toDouble();
 }
 
-QString texto(const kdb::Query& row, const char* column)
+QString campoTexto(const kdb::Query& row, const char* column)
 {
     return EfdWriter::fieldText(row.field(QString::fromLatin1(column)).value).trimmed();
 }
@@ -182,7 +173,7 @@ struct SomaDocumento {
     {
         const bool escreve = !anterior || anterior(row, ctx);
         if (escreve)
-            conferencia->soma(campoDocumento(texto(row, "COD_AJ")), numero(row.field(QStringLiteral("VL_ICMS")).value));
+            conferencia->soma(campoDocumento(campoTexto(row, "COD_AJ")), numero(row.field(QStringLiteral("VL_ICMS")).value));
         return escreve;
     }
 };
@@ -230,31 +221,31 @@ void coletaE113(RunContext& ctx)
 QList<QList<RegisterDef>> familiasE()
 {
     const QList<RegisterDef> e100{
-        registro("E100", nullptr, {}, kUm),
-        registro("E110", "E100", {}, kUm),
-        registro("E111", "E110"),
-        registro("E112", "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
-        registro("E113", "E111", {liga("ID_APURACAO_ICMS_ITEM")}),
-        registro("E115", "E110"),
-        registro("E116", "E110"),
+        registro(QStringLiteral("E100"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E110"), RegisterDef::Count::AfterFamily, QStringLiteral("E100"), {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E111"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
+        registro(QStringLiteral("E112"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"), {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro(QStringLiteral("E113"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"), {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro(QStringLiteral("E115"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
+        registro(QStringLiteral("E116"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
     };
     const QList<RegisterDef> e200{
-        registro("E200"),
-        registro("E210", "E200", {liga("ID_APURACAO_ICMS_ST")}),
-        registro("E220", "E210", {liga("ID_APURACAO_ICMS_ST")}),
-        registro("E250", "E200", {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E200"), RegisterDef::Count::AfterFamily),
+        registro(QStringLiteral("E210"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"), {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E220"), RegisterDef::Count::AfterFamily, QStringLiteral("E210"), {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E250"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"), {liga("ID_APURACAO_ICMS_ST")}),
     };
     const QList<RegisterDef> e300{
-        registro("E300"),
-        registro("E310", "E300", {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro("E311", "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro("E316", "E310", {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E300"), RegisterDef::Count::AfterFamily),
+        registro(QStringLiteral("E310"), RegisterDef::Count::AfterFamily, QStringLiteral("E300"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E311"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E316"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
     };
     QList<RegisterDef> e500{
-        registro("E500", nullptr, {}, kUm),
-        registro("E510", "E500"),
-        registro("E520", "E500", {}, kUm),
-        registro("E530", "E520"),
+        registro(QStringLiteral("E500"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E510"), RegisterDef::Count::AfterFamily, QStringLiteral("E500")),
+        registro(QStringLiteral("E520"), RegisterDef::Count::AfterFamily, QStringLiteral("E500"), {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E530"), RegisterDef::Count::AfterFamily, QStringLiteral("E520")),
     };
     e500.front().when = [](const kdb::Query*, RunContext& ctx) {
         return ctx.params().value(QStringLiteral("IND_ATIV")).toString() == QLatin1String("0");
@@ -290,7 +281,7 @@ void preparaBlocoE(RunContext& ctx)
     ctx.writer().addLineObserver([c](const LineView& linha) { c->somaAnalitico(linha); });
     if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
         e111->onRow = [c](kdb::Query& row, RunContext&) {
-            c->soma(campoApuracao(texto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
+            c->soma(campoApuracao(campoTexto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
             return true;
         };
     }

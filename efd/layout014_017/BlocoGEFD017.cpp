@@ -41,28 +41,22 @@ BlockDef blocoGEFD017()
     g.closer = QStringLiteral("G990");
     g.hasContent = [](RunContext& ctx) { return ctx.state<Controle0000>().ciap; };
 
-    RegisterDef g110 = registro017(QStringLiteral("G110"), {}, {}, RegisterDef::Occurrence::AtMostOne,
-                                   RegisterDef::Count::IfFamily);
-    RegisterDef g125 = registro017(QStringLiteral("G125"), g110.code, {}, RegisterDef::Occurrence::EveryRow,
-                                   RegisterDef::Count::IfFamily);
+    RegisterDef g110 = registro(QStringLiteral("G110"), RegisterDef::Count::IfFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
+    RegisterDef g125 = registro(QStringLiteral("G125"), RegisterDef::Count::IfFamily, g110.code);
     g125.document = QStringLiteral("COD_IND_BEM");
     // The G125 line's values go down to G140 through its G130 rows.
-    RegisterDef g130 = registro017(QStringLiteral("G130"), g125.code,
-                                   {{QStringLiteral("ID_BEM"), QStringLiteral("ID_BEM")},
+    RegisterDef g130 = registro(QStringLiteral("G130"), RegisterDef::Count::IfFamily, g125.code, {{QStringLiteral("ID_BEM"), QStringLiteral("ID_BEM")},
                                     {QStringLiteral("TIPO_MOV"), QStringLiteral("TIPO_MOV")},
                                     {QStringLiteral("VL_IMOB_ICMS_OP"), QStringLiteral("VL_IMOB_ICMS_OP")},
                                     {QStringLiteral("VL_IMOB_ICMS_ST"), QStringLiteral("VL_IMOB_ICMS_ST")},
                                     {QStringLiteral("VL_IMOB_ICMS_FRT"), QStringLiteral("VL_IMOB_ICMS_FRT")},
-                                    {QStringLiteral("VL_IMOB_ICMS_DIF"), QStringLiteral("VL_IMOB_ICMS_DIF")}},
-                                   RegisterDef::Occurrence::EveryRow, RegisterDef::Count::IfFamily);
-    RegisterDef g140 = registro017(QStringLiteral("G140"), g130.code,
-                                   {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")},
+                                    {QStringLiteral("VL_IMOB_ICMS_DIF"), QStringLiteral("VL_IMOB_ICMS_DIF")}});
+    RegisterDef g140 = registro(QStringLiteral("G140"), RegisterDef::Count::IfFamily, g130.code, {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")},
                                     {QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")},
                                     {QStringLiteral("VL_IMOB_ICMS_OP"), QStringLiteral("VL_IMOB_ICMS_OP")},
                                     {QStringLiteral("VL_IMOB_ICMS_ST"), QStringLiteral("VL_IMOB_ICMS_ST")},
                                     {QStringLiteral("VL_IMOB_ICMS_FRT"), QStringLiteral("VL_IMOB_ICMS_FRT")},
-                                    {QStringLiteral("VL_IMOB_ICMS_DIF"), QStringLiteral("VL_IMOB_ICMS_DIF")}},
-                                   RegisterDef::Occurrence::EveryRow, RegisterDef::Count::IfFamily);
+                                    {QStringLiteral("VL_IMOB_ICMS_DIF"), QStringLiteral("VL_IMOB_ICMS_DIF")}});
     g140.numbered = QStringLiteral("NUM_ITEM");
     g.addFamily({g110, g125, g130, g140});
     return g;

@@ -13,7 +13,7 @@ namespace {
 constexpr auto kUm = RegisterDef::Occurrence::AtMostOne;
 constexpr auto kNunca = RegisterDef::Count::Never;
 
-QString texto(const kdb::Query& row, const QString& column)
+QString textoAparado(const kdb::Query& row, const QString& column)
 {
     const int c = row.fieldIndex(column);
     return c < 0 ? QString() : row.value(c).toString().trimmed();
@@ -64,13 +64,13 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
         return [](kdb::Query& row, RunContext& ctx) {
             if (somaZero(row))
                 return false;
-            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM")), texto(row, QStringLiteral("TIPO_MATERIAL")),
+            coletaItem(ctx, textoAparado(row, QStringLiteral("COD_ITEM")), textoAparado(row, QStringLiteral("TIPO_MATERIAL")),
                        valor(row, QStringLiteral("CODIGO_MATERIAL")),
-                       texto(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+                       textoAparado(row, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
             // The substituted input is a product that 0200 declares too, or
             // the material the query names (CODIGO_MATERIAL_SUBST).
             const QVariant substituto = valor(row, QStringLiteral("CODIGO_MATERIAL_SUBST"));
-            coletaItem(ctx, texto(row, QStringLiteral("COD_INS_SUBST")),
+            coletaItem(ctx, textoAparado(row, QStringLiteral("COD_INS_SUBST")),
                        substituto.isNull() ? QString() : QStringLiteral("M"), substituto, QString());
             return false;
         };
@@ -78,7 +78,7 @@ std::function<bool(kdb::Query&, RunContext&)> itens(bool coleta, const QString& 
         if (!somaZero(row))
             return true;
         ctx.writer().recordProblem(reg, campo, QStringLiteral("soma dos pesos igual a zero: linha não escrita"),
-                                   QString(), texto(row, QStringLiteral("COD_ITEM")));
+                                   QString(), textoAparado(row, QStringLiteral("COD_ITEM")));
         return false;
     };
 }
@@ -129,28 +129,16 @@ ParentBinding de(const char* param, const char* column)
     return {QString::fromLatin1(param), QString::fromLatin1(column)};
 }
 
-// A register written from another query than its own (K235 from
-// Q_RegistroK235_DESOSSA); only the first of a register's queries stores its count.
-RegisterDef filho(const char* code, const char* parent, const char* query, QList<ParentBinding> bindings,
-                  bool primeiro = true)
-{
-    RegisterDef r = registro017(QString::fromLatin1(code), QString::fromLatin1(parent), std::move(bindings),
-                                RegisterDef::Occurrence::EveryRow,
-                                primeiro ? RegisterDef::Count::AfterFamily : kNunca);
-    r.query = QString::fromLatin1(query);
-    return r;
-}
-
 RegisterDef registroK(const char* code, bool coleta)
 {
-    RegisterDef r = registro017(QString::fromLatin1(code));
+    RegisterDef r = registro(QString::fromLatin1(code), RegisterDef::Count::AfterFamily);
     r.onRow = itens(coleta, r.code, QString());
     return r;
 }
 
 QList<RegisterDef> familiaK200(bool coleta)
 {
-    RegisterDef k200 = registro017(QStringLiteral("K200"));
+    RegisterDef k200 = registro(QStringLiteral("K200"), RegisterDef::Count::AfterFamily);
     k200.document = QStringLiteral("COD_ITEM");
     if (coleta) {
         k200.feeds = {alimenta(ChaveParticipantes, QStringLiteral("ID_ENTIDADE"), {}, true)};
@@ -161,13 +149,13 @@ QList<RegisterDef> familiaK200(bool coleta)
 
 QList<RegisterDef> familiaK220(bool coleta)
 {
-    RegisterDef k220 = registro017(QStringLiteral("K220"));
+    RegisterDef k220 = registro(QStringLiteral("K220"), RegisterDef::Count::AfterFamily);
     if (coleta)
         k220.onRow = [](kdb::Query& row, RunContext& ctx) {
-            const QString tipo = texto(row, QStringLiteral("TIPO_MATERIAL"));
-            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM_ORI")), tipo,
+            const QString tipo = textoAparado(row, QStringLiteral("TIPO_MATERIAL"));
+            coletaItem(ctx, textoAparado(row, QStringLiteral("COD_ITEM_ORI")), tipo,
                        valor(row, QStringLiteral("CODIGO_MATERIAL_ORI")), QString());
-            coletaItem(ctx, texto(row, QStringLiteral("COD_ITEM_DEST")), tipo,
+            coletaItem(ctx, textoAparado(row, QStringLiteral("COD_ITEM_DEST")), tipo,
                        valor(row, QStringLiteral("CODIGO_MATERIAL_DEST")), QString());
             return false;
         };
@@ -187,17 +175,17 @@ QList<RegisterDef> familiaK230(bool coleta)
     const QList<ParentBinding> produto = faixa({de("CODIGO_PRODUTO", "COD_ITEM")});
     const QList<ParentBinding> produzido = faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")});
     QList<RegisterDef> f = {k230,
-                            filho("K235", "K230", "Q_RegistroK235_DESOSSA", produzido, false),
-                            filho("K235", "K230", "Q_RegistroK235_TENDAL", produto, false),
-                            filho("K235", "K230", "Q_RegistroMIUDOS#K235", produzido, false),
-                            filho("K235", "K230", "Q_RegistroK235_Insumos", produto, false)};
+                            lidoDe(registro(QStringLiteral("K235"), RegisterDef::Count::Never, QStringLiteral("K230"), produzido), QStringLiteral("Q_RegistroK235_DESOSSA")),
+                            lidoDe(registro(QStringLiteral("K235"), RegisterDef::Count::Never, QStringLiteral("K230"), produto), QStringLiteral("Q_RegistroK235_TENDAL")),
+                            lidoDe(registro(QStringLiteral("K235"), RegisterDef::Count::Never, QStringLiteral("K230"), produzido), QStringLiteral("Q_RegistroMIUDOS#K235")),
+                            lidoDe(registro(QStringLiteral("K235"), RegisterDef::Count::Never, QStringLiteral("K230"), produto), QStringLiteral("Q_RegistroK235_Insumos"))};
     for (int i = 1; i < f.size(); ++i) {
         f[i].when = seCompleto();
         f[i].onRow = coleta ? itens(true, QStringLiteral("K235"), QStringLiteral("QTD"))
                             : guarda(QStringLiteral("K235"), QStringLiteral("QTD"));
     }
     if (!coleta) {
-        RegisterDef soma = filho("K235", "K230", "Q_RegistroK235", {});
+        RegisterDef soma = lidoDe(registro(QStringLiteral("K235"), RegisterDef::Count::AfterFamily, QStringLiteral("K230")), QStringLiteral("Q_RegistroK235"));
         soma.when = seCompleto();
         f.insert(1, limpaConsumo(k230.code));
         f << soma;
@@ -207,8 +195,7 @@ QList<RegisterDef> familiaK230(bool coleta)
 
 QList<RegisterDef> familiaK250(bool coleta)
 {
-    RegisterDef k255 = filho("K255", "K250", "Q_RegistroRETORNOS#K255",
-                             {de("DATA_CONSUMO", "DATA_ENCERRAMENTO"), de("CODIGO_PRODUTO", "CODIGO_PRODUTO")});
+    RegisterDef k255 = lidoDe(registro(QStringLiteral("K255"), RegisterDef::Count::AfterFamily, QStringLiteral("K250"), {de("DATA_CONSUMO", "DATA_ENCERRAMENTO"), de("CODIGO_PRODUTO", "CODIGO_PRODUTO")}), QStringLiteral("Q_RegistroRETORNOS#K255"));
     k255.when = seCompleto();
     k255.onRow = itens(coleta, k255.code, QString());
     return {registroK("K250", coleta), k255};
@@ -222,16 +209,15 @@ QList<RegisterDef> familiaK260(bool coleta)
     const QList<ParentBinding> tabela =
         faixa({de("ID_TABELA_PCP", "ID_TABELA_PCP"), de("CODIGO_PRODUTO", "COD_ITEM")});
     QList<RegisterDef> f = {k260,
-                            filho("K265", "K260", "Q_RegistroK265_DESOSSA",
-                                  tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}, false),
-                            filho("K265", "K260", "Q_RegistroK265_TENDAL", tabela, false),
-                            filho("K265", "K260", "Q_RegistroK265_Insumos", tabela, false)};
+                            lidoDe(registro(QStringLiteral("K265"), RegisterDef::Count::Never, QStringLiteral("K260"), tabela + QList<ParentBinding>{de("PESO_PRODUZIDO", "QTDE_ENC")}), QStringLiteral("Q_RegistroK265_DESOSSA")),
+                            lidoDe(registro(QStringLiteral("K265"), RegisterDef::Count::Never, QStringLiteral("K260"), tabela), QStringLiteral("Q_RegistroK265_TENDAL")),
+                            lidoDe(registro(QStringLiteral("K265"), RegisterDef::Count::Never, QStringLiteral("K260"), tabela), QStringLiteral("Q_RegistroK265_Insumos"))};
     for (int i = 1; i < f.size(); ++i)
         f[i].onRow = coleta ? itens(true, QStringLiteral("K265"), QStringLiteral("QTD_CONS"))
                             : guarda(QStringLiteral("K265"), QStringLiteral("QTD_CONS"));
     if (!coleta) {
         f.insert(1, limpaConsumo(k260.code));
-        f << filho("K265", "K260", "Q_RegistroK265", {});
+        f << lidoDe(registro(QStringLiteral("K265"), RegisterDef::Count::AfterFamily, QStringLiteral("K260")), QStringLiteral("Q_RegistroK265"));
     }
     return f;
 }
@@ -248,11 +234,11 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
 {
     RegisterDef k290 = registroK("K290", coleta);
     k290.document = QStringLiteral("COD_DOC_OP");
-    RegisterDef k291 = registro017(QStringLiteral("K291"), k290.code, ordem());
+    RegisterDef k291 = registro(QStringLiteral("K291"), RegisterDef::Count::AfterFamily, k290.code, ordem());
     k291.bindings << de("DT_INICIO", "DT_INICIO") << de("DT_FINAL", "DT_FINAL");
     if (coleta)
         k291.onRow = [](kdb::Query& row, RunContext& ctx) {
-            const QString item = texto(row, QStringLiteral("COD_ITEM"));
+            const QString item = textoAparado(row, QStringLiteral("COD_ITEM"));
             coletaItem(ctx, item, QString(), QVariant(), QString());
             if (!item.isEmpty())
                 ctx.scratch().insertText(ChaveCoprodutos, item);
@@ -263,16 +249,15 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
         return f;
     const auto k292 = coleta ? itens(true, QStringLiteral("K292"), QStringLiteral("QTD"))
                              : guarda(QStringLiteral("K292"), QStringLiteral("QTD"));
-    RegisterDef desossa = filho("K292", "K290", "Q_RegistroK292_DESOSSA", faixa(ordem()), false);
-    RegisterDef tendal = filho("K292", "K290", "Q_RegistroK292_TENDAL", faixa(ordem()), false);
-    RegisterDef insumos = filho("K292", "K290", "Q_RegistroK292_Insumos", faixa(ordem()), false);
+    RegisterDef desossa = lidoDe(registro(QStringLiteral("K292"), RegisterDef::Count::Never, QStringLiteral("K290"), faixa(ordem())), QStringLiteral("Q_RegistroK292_DESOSSA"));
+    RegisterDef tendal = lidoDe(registro(QStringLiteral("K292"), RegisterDef::Count::Never, QStringLiteral("K290"), faixa(ordem())), QStringLiteral("Q_RegistroK292_TENDAL"));
+    RegisterDef insumos = lidoDe(registro(QStringLiteral("K292"), RegisterDef::Count::Never, QStringLiteral("K290"), faixa(ordem())), QStringLiteral("Q_RegistroK292_Insumos"));
     // The co-products walked again, after the order's other K292 lines, for
     // their offal; this walk writes no K291 line.
-    RegisterDef coprodutos = filho("K291", "K290", "Q_RegistroK291", k291.bindings, false);
+    RegisterDef coprodutos = lidoDe(registro(QStringLiteral("K291"), RegisterDef::Count::Never, QStringLiteral("K290"), k291.bindings), QStringLiteral("Q_RegistroK291"));
     coprodutos.code = QStringLiteral("K291_COPRODUTOS");
     coprodutos.onRow = [](kdb::Query&, RunContext&) { return false; };
-    RegisterDef miudos = filho("K292", "K291_COPRODUTOS", "Q_RegistroMIUDOS#K292",
-                               faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")}), false);
+    RegisterDef miudos = lidoDe(registro(QStringLiteral("K292"), RegisterDef::Count::Never, QStringLiteral("K291_COPRODUTOS"), faixa({de("CODIGO_PRODUTO", "COD_ITEM"), de("PESO_PRODUZIDO", "QTDE_ENC")})), QStringLiteral("Q_RegistroMIUDOS#K292"));
     for (RegisterDef* r : {&desossa, &tendal, &insumos, &miudos})
         r->onRow = k292;
     for (RegisterDef* r : {&desossa, &tendal, &insumos, &coprodutos})
@@ -280,19 +265,19 @@ QList<RegisterDef> familiaK290(bool coleta, bool comK292 = true)
     if (coleta)
         return f + QList<RegisterDef>{desossa, tendal, insumos, coprodutos, miudos};
     // The offal of every co-product and the order's other inputs in one line per item.
-    RegisterDef soma = filho("K292", "K290", "Q_RegistroK292", {});
+    RegisterDef soma = lidoDe(registro(QStringLiteral("K292"), RegisterDef::Count::AfterFamily, QStringLiteral("K290")), QStringLiteral("Q_RegistroK292"));
     soma.when = seCompleto();
     return f + QList<RegisterDef>{limpaConsumo(k290.code), desossa, tendal, insumos, coprodutos, miudos, soma};
 }
 
 QList<RegisterDef> familiaK300(bool coleta)
 {
-    RegisterDef k301 = filho("K301", "K300", "Q_RegistroK301", {de("DATA_PRODUCAO", "DATA_ENCERRAMENTO")});
-    RegisterDef k302 = filho("K302", "K300", "Q_RegistroRETORNOS#K302", {de("DATA_CONSUMO", "DATA_ENCERRAMENTO")});
+    RegisterDef k301 = lidoDe(registro(QStringLiteral("K301"), RegisterDef::Count::AfterFamily, QStringLiteral("K300"), {de("DATA_PRODUCAO", "DATA_ENCERRAMENTO")}), QStringLiteral("Q_RegistroK301"));
+    RegisterDef k302 = lidoDe(registro(QStringLiteral("K302"), RegisterDef::Count::AfterFamily, QStringLiteral("K300"), {de("DATA_CONSUMO", "DATA_ENCERRAMENTO")}), QStringLiteral("Q_RegistroRETORNOS#K302"));
     k302.when = seCompleto();
     k301.onRow = itens(coleta, k301.code, QString());
     k302.onRow = itens(coleta, k302.code, QString());
-    return {registro017(QStringLiteral("K300")), k301, k302};
+    return {registro(QStringLiteral("K300"), RegisterDef::Count::AfterFamily), k301, k302};
 }
 
 void preencheProducao(RunContext& ctx)
@@ -338,13 +323,13 @@ bool blocoKTemConteudo(RunContext& ctx)
 
 void adicionaBlocoK(BlockDef& k)
 {
-    RegisterDef k010 = registro017(QStringLiteral("K010"), {}, {}, kUm);
+    RegisterDef k010 = registro(QStringLiteral("K010"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
     k010.onRow = [](kdb::Query& row, RunContext& ctx) {
-        ctx.state<ControleK>().leiaute = texto(row, QStringLiteral("IND_TP_LEIAUTE"));
+        ctx.state<ControleK>().leiaute = textoAparado(row, QStringLiteral("IND_TP_LEIAUTE"));
         return true;
     };
     addStep(k, {k010}, comConteudo);
-    addStep(k, {registro017(QStringLiteral("K100"), {}, {}, kUm)}, comConteudo);
+    addStep(k, {registro(QStringLiteral("K100"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne)}, comConteudo);
     addStep(k, familiaK200(false), comConteudo);
     addStep(k, familiaK220(false), producaoComConteudo);
     addStep(k, familiaK230(false), producaoComConteudo);

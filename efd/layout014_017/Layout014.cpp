@@ -18,9 +18,8 @@ LayoutDef layout014()
     // Table 014 has no C181 and C186; it still lists K290 to K302, which this
     // layout does not write.
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos014.txt")));
-    l.fields.remove(QStringLiteral("C181"));
-    l.fields.remove(QStringLiteral("C186"));
-    semEscrever(l, {QStringLiteral("K290"), QStringLiteral("K300")});
+    l.remove({QStringLiteral("C181"), QStringLiteral("C186")}, LayoutDef::Removal::FieldTable);
+    l.remove({QStringLiteral("K290"), QStringLiteral("K300")}, LayoutDef::Removal::Lines);
     l.keysCleared.removeAll(int(ChaveCoprodutos));
     return l;
 }

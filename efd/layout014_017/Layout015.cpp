@@ -33,14 +33,6 @@ void coleta1600(RunContext& ctx)
 
 } // namespace
 
-void semEscrever(LayoutDef& l, const QStringList& registros)
-{
-    const FieldTable tabela = l.fields;
-    for (const QString& r : registros)
-        l.removeAll(r);
-    l.fields = tabela;
-}
-
 QString pastaSql015()
 {
     return QStringLiteral(":/efd/layout014_017/sql015");
@@ -94,11 +86,10 @@ LayoutDef layout015()
     // Table 015: 1600 for 1601, 0220 and C500 shorter; it still lists E530
     // and K260/K265, which this layout does not write.
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos015.txt")));
-    semEscrever(l, {QStringLiteral("E530"), QStringLiteral("K260")});
+    l.remove({QStringLiteral("E530"), QStringLiteral("K260")}, LayoutDef::Removal::Lines);
 
     // 0210 after each item's 0205, for the products of a complete block K.
-    RegisterDef r0210 = registro017(QStringLiteral("0210"), QStringLiteral("0200"),
-                                    {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
+    RegisterDef r0210 = registro(QStringLiteral("0210"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"), {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
     r0210.when = [](const kdb::Query* item, RunContext& ctx) { return item && blocoKCompleto(ctx) && tipoProduzido(*item); };
     l.insertAfter(QStringLiteral("0205"), r0210);
     BlockDef* b0 = l.block(QStringLiteral("0"));
@@ -106,14 +97,14 @@ LayoutDef layout015()
     b0->replaceStep(QStringLiteral("coleta1601"), {.name = QStringLiteral("coleta1600"), .pass = coleta1600});
 
     // 1600 where 1601 stood; 1010's IND_CART from it.
-    RegisterDef r1600 = registro017(QStringLiteral("1600"));
+    RegisterDef r1600 = registro(QStringLiteral("1600"), RegisterDef::Count::AfterFamily);
     r1600.document = QStringLiteral("COD_PART");
     l.block(QStringLiteral("1"))->replaceStep(QStringLiteral("1601"), {.name = r1600.code, .family = {r1600}});
     for (LayoutDef::Indicator& i : l.indicators1010)
         if (i.reg == QLatin1String("1601"))
             i.reg = r1600.code;
 
-    l.fields.remove(QStringLiteral("1601"));
+    l.remove({QStringLiteral("1601")}, LayoutDef::Removal::FieldTable);
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaIntermediador"));
     return l;
 }

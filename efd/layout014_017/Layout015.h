@@ -14,10 +14,6 @@ namespace efd {
 
 class RunContext;
 
-// Registers a layout's table lists but the layout does not write: each
-// definition of these codes goes with its descendants, their field tables stay.
-void semEscrever(LayoutDef& l, const QStringList& registros);
-
 // The resource folder of the query components of layout "015".
 QString pastaSql015();
 

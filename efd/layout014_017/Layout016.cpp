@@ -17,14 +17,14 @@ LayoutDef layout016()
 
     // Registers of "017" that the table of "016" lacks. The block-K layout
     // type that K010 declares comes from 0000's control column instead.
-    for (const char* reg : {"C855", "C895", "K010"})
-        l.remove(QString::fromLatin1(reg));
+    l.remove({QStringLiteral("C855"), QStringLiteral("C895"), QStringLiteral("K010")}, LayoutDef::Removal::Register);
     // The field tables of the registers of "017" that no step writes (C857
     // and C897 are built by their parents), and those whose fields differ in
     // guide 3.0.8.
-    for (const char* reg :
-         {"0221", "C857", "C897", "D700", "D730", "D731", "D735", "D737", "D750", "D760", "D761"})
-        l.fields.remove(QString::fromLatin1(reg));
+    l.remove({QStringLiteral("0221"), QStringLiteral("C857"), QStringLiteral("C897"), QStringLiteral("D700"),
+              QStringLiteral("D730"), QStringLiteral("D731"), QStringLiteral("D735"), QStringLiteral("D737"),
+              QStringLiteral("D750"), QStringLiteral("D760"), QStringLiteral("D761")},
+             LayoutDef::Removal::FieldTable);
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout014_017/campos016.txt")));
 
     // D190 under the documents of "017" but model 67.

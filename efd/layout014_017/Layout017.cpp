@@ -25,19 +25,6 @@ QString sql017(const QString& component)
     return pastaSql017() + u'/' + component + QStringLiteral(".sql");
 }
 
-RegisterDef registro017(const QString& code, const QString& parent, QList<ParentBinding> bindings,
-                        RegisterDef::Occurrence occurrence, RegisterDef::Count count)
-{
-    RegisterDef r;
-    r.code = code;
-    r.query = QStringLiteral("Q_Registro") + code;
-    r.parent = parent;
-    r.bindings = std::move(bindings);
-    r.occurrence = occurrence;
-    r.count = count;
-    return r;
-}
-
 std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos)
 {
     return [codigos](const kdb::Query* documento, RunContext&) {

@@ -17,12 +17,6 @@ namespace efd {
 QString pastaSql017();
 QString sql017(const QString& component);
 
-// A register of layout "017" read from its own query Q_Registro<code>.
-RegisterDef registro017(const QString& code, const QString& parent = {},
-                        QList<ParentBinding> bindings = {},
-                        RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow,
-                        RegisterDef::Count count = RegisterDef::Count::AfterFamily);
-
 // A child register's condition: the parent document's COD_MOD is one of these.
 std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos);
 

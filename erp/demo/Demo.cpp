@@ -1,5 +1,7 @@
 #include "Demo.h"
 
+#include "CopiaDemo.h"
+
 #include "../ErpDatabase.h"
 #include "../routines/Session.h"
 
@@ -14,6 +16,7 @@ void fillDemo(sqlite3* db)
     if (have.toLongLong() > 0)
         return;
     QDir dir(QStringLiteral(":/erp/demo"));
+    CopiaDemo copia(db);
     execScript(db, QStringLiteral("BEGIN"));
     try {
         for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
@@ -25,6 +28,7 @@ void fillDemo(sqlite3* db)
             } catch (const ErpError& e) {
                 throw ErpError(name + QStringLiteral(": ") + e.text());
             }
+            copia.terminaScript(name);
         }
         execScript(db, QStringLiteral("COMMIT"));
     } catch (...) {

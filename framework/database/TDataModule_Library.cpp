@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -111,9 +112,22 @@ double TDataModule_Library::parameterCompany() const
 
 QString TDataModule_Library::rolePassword()
 {
+    if (qEnvironmentVariableIsSet(kRolePasswordVariable))
+        return qEnvironmentVariable(kRolePasswordVariable);
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("korva"),
                              QStringLiteral("korva_apuracao"));
-    return settings.value(QStringLiteral("database/role_password")).toString();
+    const QString password = settings.value(QStringLiteral("database/role_password")).toString();
+    if (!password.isEmpty())
+        restrictToOwner(settings.fileName());
+    return password;
+}
+
+void TDataModule_Library::restrictToOwner(const QString& path)
+{
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    QFile f(path);
+    if (f.exists() && (f.permissions() & ~(own | QFile::ReadUser | QFile::WriteUser)))
+        f.setPermissions(own);
 }
 
 kdb::Connection& Data_Base()

@@ -40,10 +40,13 @@ public:
     // The connection parameter DEFAULT COMPANY as a number; 1 when missing or not a number.
     double parameterCompany() const;
 
-    // The password of the role KORVA_USER: key "database/role_password" of the
-    // module's settings (QSettings, INI, user scope, "korva"/"korva_apuracao");
-    // empty when not set.
+    // The password of the role KORVA_USER: the environment variable
+    // KORVA_ROLE_PASSWORD when it is set (even empty), else key
+    // "database/role_password" of the module's settings (QSettings, INI, user
+    // scope, "korva"/"korva_apuracao"); empty when neither is set. A settings
+    // file holding the password is made readable by its owner only.
     static QString rolePassword();
+    static constexpr const char* kRolePasswordVariable = "KORVA_ROLE_PASSWORD";
     // Name of the localizer file looked up beside the host's executable.
     static QString localizerFileName() { return QStringLiteral("traducaodevexpress.ini"); }
     // The folder the localizer file is looked up in: the executable's unless
@@ -52,6 +55,8 @@ public:
     static QString localizerFolder();
 
 private:
+    // Takes every permission but the owner's read and write away from the file.
+    static void restrictToOwner(const QString& path);
     sqlite3* logIn(const kdb::Connection& connection);
 };
 

@@ -11,6 +11,7 @@
 #include <report/ReportRenderer.h>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,7 +172,15 @@ TF_Preview::TF_Preview(QWidget* parent)
     });
     connectGuarded(Zoom1, &QAction::triggered, this,
         [this](bool) { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); });
-    connectGuarded(Sair1, &QAction::triggered, this, [this](bool) { B_SairClick(); });
+    connectGuarded(Sair1, &QAction::triggered, this, [this](bool) {
+        // Escape in the open Zoom list closes the list (the list has done it), not the preview.
+        if (escapeNaLista_) {
+            escapeNaLista_ = false;
+            return;
+        }
+        B_SairClick();
+    });
+    AdrockComboBox1->view()->installEventFilter(this);
     connectGuarded(this, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
@@ -291,6 +301,13 @@ void TF_Preview::ppViewer1PageChange()
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
 {
+    // The open list sees Escape before the window's shortcut does, and closes itself.
+    if (watched == AdrockComboBox1->view()
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        escapeNaLista_ = true;
+        QTimer::singleShot(0, this, [this] { escapeNaLista_ = false; });
+    }
     if (watched == NumEdit1 && event->type() == QEvent::KeyPress) {
         bool handled = false;
         dialogs::guarded([&] { handled = pageBoxKey(static_cast<QKeyEvent*>(event)); });

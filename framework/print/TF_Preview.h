@@ -81,4 +81,8 @@ protected:
 
 private:
     bool pageBoxKey(QKeyEvent* event);
+
+private:
+    // Escape reached the open Zoom list: the shortcut that follows closes nothing.
+    bool escapeNaLista_ = false;
 };

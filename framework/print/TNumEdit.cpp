@@ -113,7 +113,8 @@ void TNumEdit::beep()
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)
-        || event->matches(QKeySequence::Cut))
+        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll)
+        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
         return QLineEdit::keyPressEvent(event);
     const QString typed = event->text();
     // Keys that type nothing (arrows, Delete, Home, End) and the keys the

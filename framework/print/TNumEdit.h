@@ -5,7 +5,7 @@
 // `ShowSeparator`) placed by `Alignment`, grey when disabled.
 //
 // Typing: "." and "," give the decimal separator; digits, the separator, "-",
-// backspace and the copy, paste and cut keys are accepted, every other
+// backspace and the copy, paste, cut, select-all, undo and redo keys are accepted, every other
 // character is refused with a beep. "-" turns the sign (unless the whole text
 // is selected). With `Decimals` digits already after the separator a digit
 // typed there overwrites instead of growing the decimals.

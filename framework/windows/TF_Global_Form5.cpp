@@ -320,6 +320,10 @@ int TF_Global_Form5::larguraTitulo() const
 
 void TF_Global_Form5::redimensiona(const QSize& tamanho)
 {
+    // A control just hidden or shown: the window's minimum follows it now,
+    // not at the next layout pass (it would keep a grown window grown).
+    if (QLayout* l = layout())
+        l->activate();
     const QSize minimo = minimumSizeHint().expandedTo(minimumSize());
     const QSize novo = tamanho.expandedTo(minimo).expandedTo(QSize(larguraTitulo(), 0));
     if (!isVisible()) {

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <i18n/TextCatalog.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -52,12 +54,29 @@ int fromQt(int qt)
     }
 }
 
+// The window a box is centred on: the caller's, else the modal window or
+// the active one, else the module's visible window (right after the start
+// none is active yet, and a box without one opens in a corner).
+QWidget* dono(QWidget* parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
+
 class RealDialogs : public Provider {
 public:
     int message(QWidget* parent, Icon icon, const QString& caption, const QString& text, int buttons,
                 int defaultButton) override
     {
-        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        QMessageBox box(dono(parent));
         box.setWindowTitle(caption);
         box.setText(text);
         switch (icon) {
@@ -115,11 +134,57 @@ std::unique_ptr<Provider>& slot()
     return p;
 }
 
+// Puts the windows' messages and dialog captions in the user's language
+// before they reach the provider in use.
+class TranslatedDialogs : public Provider {
+public:
+    int message(QWidget* parent, Icon icon, const QString& caption, const QString& text, int buttons,
+                int defaultButton) override
+    {
+        return slot()->message(parent, icon, TextCatalog::tr(caption), TextCatalog::trMessage(text), buttons,
+                               defaultButton);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& defaultSuffix) override
+    {
+        return slot()->saveFileName(parent, TextCatalog::tr(caption), dir, translatedFilter(filter), defaultSuffix);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return slot()->openFileName(parent, TextCatalog::tr(caption), dir, translatedFilter(filter));
+    }
+    QString directory(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        return slot()->directory(parent, TextCatalog::tr(caption), dir);
+    }
+    QString text(QWidget* parent, const QString& caption, const QString& label, const QString& value,
+                 bool* ok) override
+    {
+        return slot()->text(parent, TextCatalog::tr(caption), TextCatalog::trMessage(label), value, ok);
+    }
+
+private:
+    // "Arquivo Texto (*.txt);;Todos (*.*)": the name before each pattern.
+    static QString translatedFilter(const QString& filter)
+    {
+        QStringList parts = filter.split(QStringLiteral(";;"));
+        for (QString& p : parts) {
+            const qsizetype paren = p.lastIndexOf(u'(');
+            if (paren > 0)
+                p = TextCatalog::tr(p.left(paren)) + p.mid(paren);
+            else
+                p = TextCatalog::tr(p);
+        }
+        return parts.join(QStringLiteral(";;"));
+    }
+};
+
 } // namespace
 
 Provider& provider()
 {
-    return *slot();
+    static TranslatedDialogs translated;
+    return translated;
 }
 
 std::unique_ptr<Provider> setProvider(std::unique_ptr<Provider> p)

@@ -1,6 +1,9 @@
 #include "TranslationDispatcher.h"
 
-#include <QCoreApplication>
+#include "TextCatalog.h"
+#include "WindowTranslator.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -68,6 +71,18 @@ QString TranslationDispatcher::resourceOf(int language)
     }
 }
 
+QString TranslationDispatcher::windowTextsOf(int language)
+{
+    switch (language) {
+    case Spanish:
+        return QStringLiteral(":/i18n/korva_es.ts");
+    case English:
+        return QStringLiteral(":/i18n/korva_en.ts");
+    default:
+        return {};
+    }
+}
+
 QString TranslationDispatcher::qtTranslationOf(int language)
 {
     const char* name = language == Spanish ? "qtbase_es.qm" : language == English ? nullptr : "qtbase_pt_BR.qm";
@@ -86,6 +101,12 @@ void TranslationDispatcher::uninstall()
     qtInstalled_ = false;
     translator_.reset();
     qtTranslator_.reset();
+    if (windowTranslator_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(windowTranslator_.get());
+    windowTranslator_.reset();
+    if (TextCatalog::active() == catalog_.get())
+        TextCatalog::setActive(nullptr);
+    catalog_.reset();
 }
 
 bool TranslationDispatcher::setActiveLanguage(int language)
@@ -109,6 +130,16 @@ bool TranslationDispatcher::setActiveLanguage(int language)
     const QString resource = resourceOf(language);
     if (resource.isEmpty())
         return true;
+    // The windows' own texts, put on the screen by the window translator.
+    auto catalog = std::make_unique<TextCatalog>();
+    if (!catalog->loadTs(windowTextsOf(language)))
+        return false;
+    catalog_ = std::move(catalog);
+    TextCatalog::setActive(catalog_.get());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        windowTranslator_ = std::make_unique<WindowTranslator>();
+        QCoreApplication::instance()->installEventFilter(windowTranslator_.get());
+    }
     auto t = std::make_unique<QTranslator>();
     if (!t->load(resource))
         return false;

@@ -8,13 +8,16 @@
 // language (qtbase_pt_BR.qm, qtbase_es.qm in Qt's translations folder), when
 // the system has them; English needs none. The language's locale becomes the
 // application's default locale (the calendars' month and day names) until
-// the dispatcher goes.
+// the dispatcher goes. The windows' own captions and messages are put in the
+// language on their way to the screen (TextCatalog, WindowTranslator).
 #include <QLocale>
 #include <QString>
 
 #include <memory>
 
 class QTranslator;
+class TextCatalog;
+class WindowTranslator;
 
 class TranslationDispatcher {
 public:
@@ -42,6 +45,9 @@ public:
     static QLocale localeOf(int language);
     // The resource holding a language's translations; empty for Portuguese.
     static QString resourceOf(int language);
+    // The .ts file holding a language's window texts (TextCatalog); empty
+    // for Portuguese.
+    static QString windowTextsOf(int language);
     // The file of Qt's own translations for a language; empty for English.
     static QString qtTranslationOf(int language);
 
@@ -54,4 +60,6 @@ private:
     bool installed_ = false;
     std::unique_ptr<QTranslator> qtTranslator_;
     bool qtInstalled_ = false;
+    std::unique_ptr<TextCatalog> catalog_;
+    std::unique_ptr<WindowTranslator> windowTranslator_;
 };

@@ -162,6 +162,23 @@ QByteArray AnsiTextFile::contents()
     return temporario.readAll();
 }
 
+void AnsiTextFile::sync()
+{
+    requireOpen();
+    try {
+        flushBuffer();
+        target_->sync();
+    } catch (...) {
+        discard();
+        throw;
+    }
+}
+
+bool AnsiTextFile::replaced() const
+{
+    return target_ && target_->replaced();
+}
+
 void AnsiTextFile::commit()
 {
     requireOpen();

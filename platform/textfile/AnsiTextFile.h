@@ -44,8 +44,13 @@ public:
     // The bytes written so far, as the temporary file holds them (flushed first). Throws
     // TextFileError.
     QByteArray contents();
-    // Flushes, closes and renames the temporary file over the target. Throws TextFileError.
+    // Flushes and puts the lines written so far on disk, so that a full disk shows before any
+    // rename. Throws TextFileError (the temporary file is then discarded).
+    void sync();
+    // Flushes, closes and renames the temporary file over the target. Throws TextFileError;
+    // replaced() then tells whether the new file had already replaced the target.
     void commit();
+    bool replaced() const;
     // Removes the temporary file; the target is untouched. Safe to call at any time.
     void discard();
 

@@ -95,11 +95,9 @@ int ReplacementTarget::create()
     const bool exists = ::stat(targetName_.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         fail("Não foi possível criar o arquivo", EISDIR);
-    const QString inUse = fileInUse(target);
-    if (!inUse.isEmpty())
-        throw TextFileError("O arquivo \"" + targetPath_.toStdString()
-                            + "\" é um arquivo do banco de dados aberto (" + inUse.toStdString()
-                            + ") e não pode ser substituído; escolha outro nome.");
+    if (QFile::encodeName(QFileInfo(target).fileName()).size() > NAME_MAX)
+        fail("Não foi possível criar o arquivo", ENAMETOOLONG);
+    requireNotInUse(target, targetPath_);
 
     const std::string stem = temporaryStem(QFile::encodeName(QFileInfo(target).fileName()).toStdString());
     removeStaleTemporaries(folder_, stem);
@@ -125,6 +123,37 @@ int ReplacementTarget::create()
     if (exists)
         (void)::fchmod(fd_, st.st_mode & 07777); // keep the replaced file's permissions
     return fd_;
+}
+
+void ReplacementTarget::requireNotInUse(const QString& path, const QString& shown)
+{
+    const QString inUse = fileInUse(path);
+    if (!inUse.isEmpty())
+        throw TextFileError("O arquivo \"" + (shown.isEmpty() ? path : shown).toStdString() + "\" é um arquivo do banco de dados aberto ("
+                            + inUse.toStdString() + ") e não pode ser substituído; escolha outro nome.");
+}
+
+void ReplacementTarget::remove(const QString& path)
+{
+    requireNotInUse(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (::lstat(name.constData(), &st) != 0)
+        return;
+    const auto failure = [&](int error) {
+        throw TextFileError("Não foi possível excluir o arquivo \"" + path.toStdString()
+                            + "\": " + std::system_category().message(error));
+    };
+    if (S_ISDIR(st.st_mode))
+        failure(EISDIR);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        failure(errno);
+}
+
+void ReplacementTarget::sync()
+{
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        fail("Erro ao gravar o arquivo", errno);
 }
 
 void ReplacementTarget::removeStaleTemporaries(const std::string& folder, const std::string& stem) const
@@ -167,6 +196,7 @@ void ReplacementTarget::commit()
         if (::rename(tempName_.c_str(), targetName_.c_str()) != 0)
             fail("Não foi possível substituir o arquivo", errno);
         tempName_.clear();
+        replaced_ = true;
     } catch (...) {
         discard();
         throw;
@@ -178,7 +208,9 @@ void ReplacementTarget::commit()
         const int error = errno;
         ::close(dir);
         if (rc != 0 && error != EINVAL && error != EROFS)
-            fail("Erro ao gravar a pasta do arquivo", error);
+            throw TextFileError("O arquivo \"" + targetPath_.toStdString()
+                                + "\" novo substituiu o anterior, mas a gravação da sua pasta no disco falhou: "
+                                + std::system_category().message(error));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <db/Value.h>
 #include <dialogs/SlotGuard.h>
+#include <i18n/TextCatalog.h>
 #include <textfile/NumberFormat.h>
 
 namespace widgets {
@@ -79,6 +80,21 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
     return cols_.isEmpty() ? shownFields_ : int(cols_.size());
 }
 
+namespace {
+
+// "#,##0.00", ",0.000", "0": a number's display format (a date's has letters).
+bool numberFormat(const QString& fmt)
+{
+    if (fmt.isEmpty())
+        return false;
+    for (QChar ch : fmt)
+        if (ch.isLetter())
+            return false;
+    return fmt.contains(u'0') || fmt.contains(u'#');
+}
+
+} // namespace
+
 FieldKind DatasetModel::kindOf(int column) const
 {
     const int dc = datasetColumn(column);
@@ -148,14 +164,17 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     } else if (role == Qt::EditRole) {
         const QVariant old = ds_->value(index.row(), dc);
         const QString text = value.toString();
-        const FieldKind kind = old.isNull()        ? kindOf(index.column())
+        FieldKind kind = old.isNull()              ? kindOf(index.column())
             : DisplayFormat::isIsoDate(old)        ? FieldKind::Date
             : (old.typeId() == QMetaType::QString) ? FieldKind::Text
                                                    : FieldKind::Number;
+        // An empty cell of a column shown as a number (a new row's) takes a number too.
+        if (old.isNull() && kind == FieldKind::Text && numberFormat(c.displayFormat))
+            kind = FieldKind::Number;
         if (text.trimmed().isEmpty() && kind != FieldKind::Text) {
             stored = QVariant();
         } else if (kind == FieldKind::Number && value.typeId() == QMetaType::QString) {
-            const AmountRules regras { 9, true };
+            const AmountRules regras = c.amount;
             const AmountText::Parsed p = AmountText::parse(text, regras);
             if (!p.ok()) {
                 // The cell keeps its value; the message names the column.
@@ -213,7 +232,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     const DbGridColumn c = column(section);
-    return c.caption.isEmpty() ? c.fieldName : c.caption;
+    return c.caption.isEmpty() ? c.fieldName : TextCatalog::tr(c.caption);
 }
 
 // The dataset has already changed when it signals; the views only need the

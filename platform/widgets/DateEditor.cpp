@@ -1,6 +1,7 @@
 #include "DateEditor.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -34,6 +35,25 @@ DateEditor::DateEditor(QWidget* parent)
     setFocusPolicy(edit_->focusPolicy());
     connect(button_, &QToolButton::clicked, this, &DateEditor::showCalendar);
     connect(edit_, &QLineEdit::returnPressed, this, &DateEditor::editingFinished);
+    edit_->installEventFilter(this);
+}
+
+// The click that gives the focus selects the date, so that what is typed
+// next replaces it (a full editor would take no more characters).
+bool DateEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_) {
+        if (event->type() == QEvent::FocusIn)
+            selectOnClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        else if (event->type() == QEvent::FocusOut)
+            selectOnClick_ = false;
+        else if (event->type() == QEvent::MouseButtonRelease && selectOnClick_) {
+            selectOnClick_ = false;
+            if (!edit_->hasSelectedText())
+                edit_->selectAll();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::optional<QDate> DateEditor::parse(const QString& text)

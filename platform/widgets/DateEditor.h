@@ -1,7 +1,8 @@
 #pragma once
 // A date editor typed as dd/mm/yyyy, with or without the slashes ("10042023"),
 // and a button that opens a calendar. It holds what was typed until it is
-// read: no mask, no sections, Tab leaves it like any line edit. An empty
+// read: no mask, no sections, Tab leaves it like any line edit; the click
+// that gives it the focus selects the date, so typing replaces it. An empty
 // editor is a null date. The calendar opens at the typed date, else at the
 // month of the reference date, else at today's; its names follow the
 // widget's locale (the application's default locale).
@@ -50,6 +51,9 @@ signals:
     // Return was pressed or a day was picked (leaving the editor is seen by its focus-out).
     void editingFinished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void pick(const QDate& date);
 
@@ -57,6 +61,7 @@ private:
     QToolButton* button_;
     QPointer<QCalendarWidget> calendar_;
     std::function<QDate()> reference_;
+    bool selectOnClick_ = false;
 };
 
 } // namespace widgets

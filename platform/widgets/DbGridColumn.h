@@ -1,5 +1,6 @@
 #pragma once
 // One column of a DbGrid: the field it shows and how.
+#include "AmountText.h"
 #include "FieldKinds.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ struct DbGridColumn {
     Footer footer = Footer::None;
     QString footerFormat; // "Total:,0"; the display format when empty
     int maxLength = 0; // longest text an editor takes; 0 no limit
+    AmountRules amount{9, true}; // what a number typed into the column may be: decimals, sign
 
     static DbGridColumn field(
         const QString& name, const QString& caption = {}, int width = 0, const QString& displayFormat = {})

@@ -4,11 +4,14 @@
 #include "DisplayFormat.h"
 
 #include <db/Value.h>
+#include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -72,12 +75,13 @@ void FieldBinder::bindNumber(QLineEdit* edit, const QString& field, const QStrin
     add(edit, b);
 }
 
-void FieldBinder::bind(DateEditor* edit, const QString& field)
+void FieldBinder::bind(DateEditor* edit, const QString& field, const QString& caption)
 {
     Binding b;
     b.control = edit;
     b.field = field;
     b.kind = Kind::Date;
+    b.caption = caption.isEmpty() ? field : caption;
     add(edit, b);
     edit->lineEdit()->installEventFilter(this);
     // Return and a day picked in the calendar write at once; leaving writes through the event filter.
@@ -181,8 +185,17 @@ QVariant FieldBinder::read(const Binding& b) const
     case Kind::Date: {
         const QString t = static_cast<DateEditor*>(b.control.data())->text();
         const std::optional<QDate> d = DateEditor::parse(t);
-        if (!d)
-            throw std::runtime_error(QStringLiteral("'%1' não é uma data válida.").arg(t).toStdString());
+        if (!d) {
+            dialogs::provider().message(b.control->window(), dialogs::Icon::Warning,
+                QCoreApplication::translate("widgets::FieldBinder", "Atenção"),
+                QCoreApplication::translate("widgets::FieldBinder",
+                    "\"%1\" não é uma data válida para o campo \"%2\". Digite a data como dd/mm/aaaa.")
+                    .arg(t.trimmed(), b.caption),
+                dialogs::Ok, dialogs::Ok);
+            if (b.control->isEnabled() && b.control->isVisible())
+                b.control->setFocus();
+            dialogs::abortSilently();
+        }
         return d->isValid() ? QVariant(kdb::isoDate(*d)) : QVariant();
     }
     case Kind::Memo: {
@@ -312,7 +325,11 @@ void FieldBinder::leave(QWidget* control)
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // A message box or a menu taking the focus is not leaving the control (a
+    // refusal's own box would refuse again).
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !bindings_.contains(w) && w->parentWidget() && bindings_.contains(w->parentWidget()))
             w = w->parentWidget(); // the inner line edit of a date editor

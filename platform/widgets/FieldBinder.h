@@ -45,8 +45,11 @@ public:
     void bindNumber(QLineEdit* edit, const QString& field, const QString& displayFormat = {},
         const QString& caption = {}, bool negative = true);
     // Null shows as an empty editor and an empty editor writes Null; text that is
-    // not a date is refused when written, and stays in the editor.
-    void bind(DateEditor* edit, const QString& field);
+    // not a date is refused when written: a message naming `caption` (the
+    // field's name when empty), the text kept in the editor and the focus back
+    // on it, nothing written, and a silent abort (so a save that commits the
+    // focused editor first stops too).
+    void bind(DateEditor* edit, const QString& field, const QString& caption = {});
     void bind(QPlainTextEdit* memo, const QString& field);
     void bind(
         QCheckBox* box, const QString& field, const QVariant& checked = 1, const QVariant& unchecked = 0);

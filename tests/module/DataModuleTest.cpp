@@ -88,6 +88,33 @@ TEST_F(AfterConnect, WithoutASettingThePasswordIsEmpty)
     EXPECT_EQ(roleArgs, (QStringList{QStringLiteral("KORVA_USER"), QString()}));
 }
 
+// The settings file that holds the password, as a user's editor or umask
+// leaves it (readable by everyone), is made readable by its owner only; the
+// environment's password is taken in place of the file's.
+TEST_F(AfterConnect, PasswordFileIsMadeOwnerOnlyAndTheEnvironmentComesFirst)
+{
+    setRolePassword(QStringLiteral("s3gr3d0"));
+    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("korva"),
+                                   QStringLiteral("korva_apuracao"))
+                             .fileName();
+    ASSERT_TRUE(file.startsWith(settingsDir.path()));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QFile::Permissions outros = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+
+    module.Database1.handle();
+    EXPECT_EQ(roleArgs.value(1), QStringLiteral("s3gr3d0"));
+    EXPECT_EQ(QFile::permissions(file) & outros, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(file) & QFile::ReadOwner);
+
+    qputenv(TDataModule_Library::kRolePasswordVariable, "d0-ambiente");
+    EXPECT_EQ(TDataModule_Library::rolePassword(), QStringLiteral("d0-ambiente"));
+    qputenv(TDataModule_Library::kRolePasswordVariable, "");
+    EXPECT_EQ(TDataModule_Library::rolePassword(), QString()) << "set but empty is the environment's";
+    qunsetenv(TDataModule_Library::kRolePasswordVariable);
+    EXPECT_EQ(TDataModule_Library::rolePassword(), QStringLiteral("s3gr3d0"));
+}
+
 TEST_F(AfterConnect, AdoptionRunsNothing)
 {
     sqlite3* h = erp::openMemoryDatabase();

@@ -14,7 +14,10 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <QKeySequence>
+
 #include <functional>
+#include <map>
 
 namespace geometria {
 
@@ -57,27 +60,54 @@ QList<QWidget*> controles(QWidget& janela)
     return r;
 }
 
-// Runs `f` with each page of every tab widget current, once at least.
-void emCadaPagina(QWidget& janela, const std::function<void()>& f)
+// Runs `f` on every page of the tab widgets under `raiz` (nested ones
+// included) that `f` has not seen yet: each page but the current one is made
+// current in turn; the current page comes back.
+void paginasDe(QWidget* raiz, QWidget& janela, const std::function<void()>& f)
 {
-    f();
-    for (QWidget* w : controles(janela)) {
-        auto* abas = qobject_cast<QTabWidget*>(w);
-        if (!abas)
+    for (QTabWidget* abas : raiz->findChildren<QTabWidget*>()) {
+        if (abas->window() != &janela || !mostrado(abas))
             continue;
-        if (!mostrado(abas))
+        // Only the tab widgets right under `raiz`: those inside their pages come with their page.
+        bool direto = true;
+        for (QWidget* p = abas->parentWidget(); p && p != raiz; p = p->parentWidget())
+            if (qobject_cast<QTabWidget*>(p)) {
+                direto = false;
+                break;
+            }
+        if (!direto)
             continue;
         const int atual = abas->currentIndex();
         for (int i = 0; i < abas->count(); ++i) {
-            if (i == atual || !abas->isTabVisible(i))
+            if (!abas->isTabVisible(i))
                 continue;
-            abas->setCurrentIndex(i);
-            QApplication::processEvents();
-            f();
+            if (i != atual) {
+                abas->setCurrentIndex(i);
+                QApplication::processEvents();
+                f();
+            }
+            paginasDe(abas->widget(i), janela, f);
         }
         abas->setCurrentIndex(atual);
         QApplication::processEvents();
     }
+}
+
+// Runs `f` with each page of every tab widget current, once at least.
+void emCadaPagina(QWidget& janela, const std::function<void()>& f)
+{
+    f();
+    paginasDe(&janela, janela, f);
+}
+
+// The tab pages now current, as "[Fechamento][GIA]".
+QString paginaAtual(QWidget& janela)
+{
+    QString pagina;
+    for (QWidget* w : controles(janela))
+        if (auto* abas = qobject_cast<QTabWidget*>(w); abas && mostrado(abas))
+            pagina += QStringLiteral(" [") + abas->tabText(abas->currentIndex()) + u']';
+    return pagina;
 }
 
 QString textoDe(const QWidget* w)
@@ -159,11 +189,7 @@ QStringList problemas(QWidget& janela, int larguraTitulo)
                  .arg(larguraTitulo)
                  .arg(janela.width());
     emCadaPagina(janela, [&] {
-        QString pagina;
-        for (QWidget* w : controles(janela))
-            if (auto* abas = qobject_cast<QTabWidget*>(w); abas && mostrado(abas))
-                pagina += QStringLiteral(" [") + abas->tabText(abas->currentIndex()) + u']';
-        moldura(pagina);
+        moldura(paginaAtual(janela));
         for (QWidget* w : controles(janela)) {
             if (!mostrado(w) || qobject_cast<QComboBox*>(w->parentWidget()))
                 continue;
@@ -210,6 +236,48 @@ QStringList textos(QWidget& janela)
         }
     });
     return t;
+}
+
+} // namespace geometria
+
+namespace geometria {
+
+QStringList atalhosRepetidos(QWidget& janela)
+{
+    QStringList p;
+    emCadaPagina(janela, [&] {
+        // The Alt keys of what is visible now: buttons, labels of a buddy, tabs.
+        std::map<int, QString> teclas;
+        auto conta = [&](const QString& texto, const QString& onde) {
+            const QKeySequence tecla = QKeySequence::mnemonic(texto);
+            if (tecla.isEmpty())
+                return;
+            const QString nome = semAtalho(texto) + QStringLiteral(" (") + onde + u')';
+            const auto [outro, novo] = teclas.emplace(tecla[0].toCombined(), nome);
+            if (novo)
+                return;
+            const QString linha = QStringLiteral("%1%2: %3 em \"%4\" e \"%5\"")
+                                      .arg(nomeDe(&janela), paginaAtual(janela),
+                                           tecla.toString(QKeySequence::PortableText), outro->second, nome);
+            if (!p.contains(linha))
+                p << linha;
+        };
+        for (QWidget* w : controles(janela)) {
+            if (!mostrado(w))
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                conta(b->text(), nomeDe(w));
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                conta(l->text(), nomeDe(w));
+            else if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable())
+                conta(g->title(), nomeDe(w));
+            else if (auto* tabs = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->isTabVisible(i))
+                        conta(tabs->tabText(i), nomeDe(w));
+        }
+    });
+    return p;
 }
 
 } // namespace geometria

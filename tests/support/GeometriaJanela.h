@@ -24,4 +24,9 @@ QStringList problemas(QWidget& janela, int larguraTitulo = 0);
 // tabs, the caption), every tab page included.
 QStringList textos(QWidget& janela);
 
+// One line per Alt key that two visible controls share (buttons, labels of a
+// buddy, checkable group boxes, tabs), every tab page looked at in turn:
+// Qt runs neither of them.
+QStringList atalhosRepetidos(QWidget& janela);
+
 } // namespace geometria

@@ -1,5 +1,5 @@
 -- 22: entries of the month by CFOP (one line per CFOP for the whole CNPJ),
--- by the later of entry and emission, through the state of the note (its
+-- by their entry date (as the assessment), through the state of the note (its
 -- rural property's city, else its own). Amounts summed with Nulls as 0;
 -- NULOS_DOCUMENTOS names each document whose accounting value, counted base
 -- or ICMS was Null (exempt and other amounts are empty where none apply).
@@ -20,8 +20,7 @@ WITH ITENS AS (
      AND IFNULL(N.SITUACAO_NFE, '') NOT IN ('C', 'G')
      AND IFNULL(N.ISENTA_VALOR_CONTABIL, 0) <> 1
      AND TRIM(IFNULL(N.CFOP, '')) <> ''
-     AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
-         BETWEEN :INICIO_MES AND :ULTIMO_DIA
+     AND substr(N.DATA_SAIDA_ENTRADA, 1, 10) BETWEEN :INICIO_MES AND :ULTIMO_DIA
 )
 SELECT CFOP, CFOP CODIGO_NATUREZA_OPERACAO,
        SUM(IFNULL(VC, 0)) VALOR_CONTABIL,

@@ -2,7 +2,7 @@
 -- 75"), of the inventory (after a 74 with stock) and of every other code
 -- the run wrote in 54 and 77 (SINTEGRA_PRODUTO_RUN, kept as they were
 -- written), so each code of 54, 74 and 77 has its 75; the largest NCM, unit
--- and rates of the code.
+-- and rates of the code. In the order of the code as field 4 holds it.
 WITH L0 AS (
   SELECT S.CODIGO_PRODUTO,
          CASE WHEN IFNULL(M.TIPO_MATERIAL, 'P') = 'M' THEN M.NOME
@@ -63,4 +63,4 @@ SELECT strftime('%Y%m%d', :DATA_INICIAL) CAMPO02,
        SUM(BC_ST) CAMPO11
   FROM L
  GROUP BY CODIGO_PRODUTO
- ORDER BY CAST(KORVA.SO_NUMERO(CODIGO_PRODUTO) AS INTEGER), CODIGO_PRODUTO
+ ORDER BY substr(CODIGO_PRODUTO, 1, 14), CODIGO_PRODUTO

@@ -1,6 +1,6 @@
 -- The conversion units of every material moved in the period, computed once
 -- per run for the 0220 lines: the units of its item lines (EFD_ITEM_PERIODO
--- but its FONTE 3 and the cancelled ones; the entries of CIAP goods) that
+-- but its FONTE 3 and 5 and the cancelled ones; the entries of CIAP goods) that
 -- differ from the material's own unit. FAT_CONV is the largest registered
 -- factor, 1 when none (COM_FATOR 0); COD_BARRA the largest barcode: the
 -- line's GTIN unless "SEM GTIN", else the product's unless the material's
@@ -8,7 +8,7 @@
 WITH FONTES AS (
   SELECT L.CODIGO_PRODUTO, L.CODIGO_MATERIAL, L.UNIDADE_MEDIDA, L.GTIN
     FROM EFD_ITEM_PERIODO L
-   WHERE L.FONTE <> 3 AND L.CANCELADA = 0
+   WHERE L.FONTE NOT IN (3, 5) AND L.CANCELADA = 0
   UNION ALL
   SELECT N.CODIGO_PRODUTO, N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.GTIN
     FROM KORVA_FIS.BEM B

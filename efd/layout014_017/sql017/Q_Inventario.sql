@@ -14,7 +14,8 @@
 -- COD_PART its related entity (none for own stock). Each warehouse stays a
 -- row of its own. QTD truncated to 3 decimals, VL_UNIT to 6; VL_ITEM the
 -- stored value rounded to cents, else round(QTD x VL_UNIT, 2). Rows with a
--- quantity above 0, by item code. Numbers unformatted.
+-- quantity or a value, by item code (one below zero, which H010 cannot take,
+-- is kept so that the run names it). Numbers unformatted.
 WITH ESTOQUES AS (
   SELECT M.CODIGO_MATERIAL, M.TIPO_MATERIAL, M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.CUSTO_MERCADO,
          A.CODIGO_ALMOXARIFADO, A.CODIGO_EMPRESA, IFNULL(A.TERCEIROS, 0) IND_PROP,
@@ -75,7 +76,7 @@ GRUPOS AS (
          round(SUM(round(L.VL_ITEM, 2)), 2) VL_ITEM_GUARDADO
     FROM LINHAS L
    GROUP BY L.COD_ITEM, substr(L.DESCRICAO, 1, 200), trim(L.UNID), L.CODIGO_ALMOXARIFADO, L.IND_PROP, L.COD_PART
-  HAVING SUM(L.QTD) > 0
+  HAVING SUM(L.QTD) <> 0 OR IFNULL(SUM(L.VL_ITEM), 0) <> 0
 )
 SELECT G.COD_ITEM COD_ITEM, G.DESCRICAO DESCRICAO, G.UNID UNID, G.QTD QTD, G.VL_UNIT VL_UNIT,
        COALESCE(G.VL_ITEM_GUARDADO, round(G.QTD * G.VL_UNIT, 2)) VL_ITEM,

@@ -7,11 +7,18 @@
 -- entries with DIFAL that are not cancelled (0190 and 0200 only); 4: exits,
 -- with the regular transport exits with FUNDERSUL, whose D197 names the item.
 -- ORDEM is the source's rank in 0200 (1 entries, 2 exits, 6 transport
--- entries, whose rate does not count).
+-- entries, whose rate does not count). FONTE 5: the C100 rows of the
+-- documents of EFD_NOTA_C100 whose items C170 does not write (NF-e of the
+-- company's own issue, exits of model 65) and no C197 line names (an entry's
+-- DIFAL, an exit's FUNDERSUL from March 2019): they list no item, unit or
+-- conversion, and count in 0200 only for the items other sources list.
 INSERT INTO EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN,
                               DESCRICAO, FONTE, CANCELADA)
 SELECT N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.ALIQUOTA_ICMS, 1, N.CODIGO_PRODUTO, N.NCM, N.GTIN, N.DESCRICAO,
-       CASE WHEN N.REGISTRO_EFD IN ('C100', 'C400') THEN 1 ELSE 2 END,
+       CASE WHEN N.REGISTRO_EFD = 'C100' AND IFNULL(N.DIFERENCIAL_ALIQUOTA_ICMS, 0) <= 0
+                 AND N.ID_NOTA_FISCAL IN (SELECT C.ID_NOTA_FISCAL FROM EFD_NOTA_C100 C
+                                           WHERE C.FONTE = 'E' AND CAST(C.EMITENTE AS INTEGER) = 0 AND C.COD_MOD = '55')
+            THEN 5 WHEN N.REGISTRO_EFD IN ('C100', 'C400') THEN 1 ELSE 2 END,
        IFNULL(N.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
  WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
@@ -34,7 +41,13 @@ SELECT N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, CASE WHEN N.REGISTRO_EFD = 'D100' TH
             AND N.DIFERENCIAL_ALIQUOTA_ICMS > 0)/*END TRANSPORTE_DIFAL*/)
 UNION
 SELECT S.CODIGO_MATERIAL, S.UNIDADE_MEDIDA, S.ALIQUOTA_ICMS, 2, S.CODIGO_PRODUTO, S.NCM, S.GTIN, S.DESCRICAO,
-       4, IFNULL(S.COD_SIT, '00') IN ('02', '03', '04', '05')
+       CASE WHEN S.REGISTRO_EFD = 'C100'
+                 AND NOT (IFNULL(S.VALOR_FUNDERSUL, 0) > 0 AND substr(S.DATA_EMISSAO, 1, 10) >= '2019-03-01')
+                 AND S.ID_NOTA_FISCAL IN (SELECT C.ID_NOTA_FISCAL FROM EFD_NOTA_C100 C
+                                           WHERE C.FONTE = 'S'
+                                             AND (C.COD_MOD = '65' OR (CAST(C.EMITENTE AS INTEGER) = 0 AND C.COD_MOD = '55')))/*BEGIN REMESSAS_K*//*END REMESSAS_K*/
+            THEN 5 ELSE 4 END,
+       IFNULL(S.COD_SIT, '00') IN ('02', '03', '04', '05')
   FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
  WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
    AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')

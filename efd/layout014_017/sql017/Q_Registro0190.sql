@@ -1,5 +1,5 @@
 -- 0190: the units of the item lines of the period (EFD_ITEM_PERIODO but its
--- FONTE 2) as 0200 takes them (the line's unit, else the product's, else
+-- FONTE 2 and 5) as 0200 takes them (the line's unit, else the product's, else
 -- the material's, and the material's own), of the entries of CIAP goods, of
 -- the items of keys 6 and 10 and of key 11, cut to 6 characters. Control
 -- column after the 2 fields: CADASTRADA (0: the unit has no row in
@@ -8,7 +8,7 @@
 WITH LINHAS AS NOT MATERIALIZED (
   SELECT L.UNIDADE_MEDIDA, L.CODIGO_PRODUTO, L.CODIGO_MATERIAL
     FROM EFD_ITEM_PERIODO L
-   WHERE L.FONTE <> 2
+   WHERE L.FONTE NOT IN (2, 5)
 ),
 UNIDADES AS MATERIALIZED (
   SELECT COALESCE(NULLIF(trim(L.UNIDADE_MEDIDA), ''), P.CODIGO_UNIDADE_MEDIDA, M.CODIGO_UNIDADE_MEDIDA) UNID,

@@ -1,7 +1,7 @@
 -- 0400: every COD_NAT that C170 writes: the CFOPs of the item lines of the
 -- documents of EFD_NOTA_C100 that C170 takes (regular documents, items with
 -- GERAREGISTROITEM 1 of the run's companies in the period, exits of model 65
--- left out),
+-- and NF-e of the company's own issue left out),
 -- with the description of the ERP's nature of operation. A CFOP without a
 -- nature row keeps an empty DESCR_NAT (recorded by the writer).
 WITH CFOPS AS (
@@ -14,6 +14,7 @@ WITH CFOPS AS (
      AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.GERAREGISTROITEM = 1
+     AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55')
   UNION
   SELECT KORVA.CODIGO_FIXO(S.CFOP, 4)
     FROM EFD_NOTA_C100 P
@@ -23,6 +24,7 @@ WITH CFOPS AS (
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')/*BEGIN SEM_NFCE*/
      AND IFNULL(trim(S.MODELO), ' ') <> '65'/*END SEM_NFCE*/
      AND S.GERAREGISTROITEM = 1
+     AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55')
 )
 SELECT C.CFOP COD_NAT, NT.NOME DESCR_NAT
   FROM CFOPS C

@@ -8,7 +8,8 @@
 --   6 exits this document gives back as a return (models 65 and 59 left out),
 --   7 the NFC-e an exit note typed on the exit-note screen refers to.
 -- IND_OPER, IND_EMIT, COD_PART, SER, NUM_DOC and DT_DOC are the referenced
--- document's. Control columns after the fields: CODIGO_PARTICIPANTE (COD_PART
+-- document's; a third party's document (IND_EMIT 1) is an entry, IND_OPER 0
+-- (a producer's note of a sale to the company included). Control columns after the fields: CODIGO_PARTICIPANTE (COD_PART
 -- as a number, for the participants of 0150) and SEM_PARTICIPANTE (the
 -- referenced document's participant when the ERP's register lacks it: COD_PART
 -- then stays empty).
@@ -95,7 +96,7 @@ REFERENCIAS AS (
      AND trim(NF.MODELO) = '65'
    GROUP BY NF.ID_NOTA_FISCAL/*END NFCE_REFERENCIADA*/
 )
-SELECT CAST(R.IND_OPER AS INTEGER) IND_OPER,
+SELECT CASE WHEN CAST(R.IND_EMIT AS INTEGER) = 1 THEN 0 ELSE CAST(R.IND_OPER AS INTEGER) END IND_OPER,
        CAST(R.IND_EMIT AS INTEGER) IND_EMIT,
        CASE WHEN EN.ID_ENTIDADE IS NOT NULL THEN CAST(R.ID_ENTIDADE AS INTEGER) END COD_PART,
        IFNULL(NULLIF(R.MODELO, ''), '55') COD_MOD,

@@ -3,7 +3,9 @@
 -- cancelled comes, for C190 sums them all; ESCRITO is 1 for the rows written
 -- as C170 lines: GERAREGISTROITEM 1 and counted by the document's totals
 -- (the run's companies, dated in the period as the document's totals take
--- them; exits of model 65 left out), numbered by the runner. A row without a
+-- them; exits of model 65 left out; no line under an NF-e of the company's
+-- own issue, which has none of the children C170 would stand beside: C176,
+-- C177, C180, C181), numbered by the runner. A row without a
 -- quantity above 0 is written too (and recorded), so that no line its
 -- document's totals count is lost.
 -- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
@@ -35,7 +37,8 @@ WITH ITENS AS (
                    -- the date as stored ("+" drops the column's numeric affinity: the bounds are not
                    -- converted again on every row)
                    AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
-                   AND N.GERAREGISTROITEM = 1 THEN 1 ELSE 0 END ESCRITO,
+                   AND N.GERAREGISTROITEM = 1
+                   AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55') THEN 1 ELSE 0 END ESCRITO,
          N.VALOR_CONTABIL, CASE WHEN N.BASE_CALCULO_ICMS_ST > 0 THEN N.VALOR_ICMS_ST END VALOR_ST_C190,
          IFNULL(N.VALOR_REDUCAO_BASE_CALCULO, 0)/*BEGIN REDUCAO_DESONERADA*/
            + IFNULL(N.BASE_CALCULO_DESONERACAO_ICMS, 0) * IFNULL(N.ALIQUOTA_DESONERACAO_ICMS, 0) / 100/*END REDUCAO_DESONERADA*/ REDUCAO,
@@ -58,7 +61,8 @@ WITH ITENS AS (
          CASE WHEN S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
                    AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')/*BEGIN SEM_NFCE*/
                    AND IFNULL(trim(S.MODELO), ' ') <> '65'/*END SEM_NFCE*/
-                   AND S.GERAREGISTROITEM = 1 THEN 1 ELSE 0 END,
+                   AND S.GERAREGISTROITEM = 1
+                   AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55') THEN 1 ELSE 0 END,
          S.VALOR_CONTABIL, CASE WHEN S.BASE_CALCULO_ICMS_ST > 0 THEN S.VALOR_ICMS_ST END,
          IFNULL(S.VALOR_REDUCAO_BASE_CALCULO, 0),
          CASE WHEN S.ALIQUOTA_IPI > 0 THEN S.VLR_IPI_ITEM END, S.TOTAL_FCP

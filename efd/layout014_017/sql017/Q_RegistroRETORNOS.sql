@@ -3,9 +3,8 @@
 -- DATA_CONSUMO; materials of EFD item type 00 to 05 or 10. A material of type
 -- "P" with a product is its product code, any other "M" + code.
 -- Sections: K255 (under K250) the non-joint tables that have an item of
--- CODIGO_PRODUTO, with DT_CONS and COD_INS_SUBST, the largest product of
--- CODIGO_PRODUTO's technical sheet that lists the material as its
--- substitute; K302 (under K300) the joint tables.
+-- CODIGO_PRODUTO, with DT_CONS and COD_INS_SUBST empty (from 01/01/2022 the
+-- field is not filled); K302 (under K300) the joint tables.
 WITH ITENS AS (
   SELECT IE.CODIGO_MATERIAL, IFNULL(IE.QUANTIDADE, 0) QUANTIDADE
     FROM KORVA_PCP.TABELA_PCP T
@@ -35,11 +34,7 @@ MATERIAIS AS (
 SELECT /*K255(I)*/ date(:DATA_CONSUMO) DT_CONS, /*K255(F)*/
        substr(IFNULL(X.CODIGO_PRODUTO, 'M' || CAST(X.CODIGO_MATERIAL AS INTEGER)), 1, 60) COD_ITEM,
        X.QTD QTD,
-       /*K255(I)*/ (SELECT substr(MAX(FI.CODIGO_PRODUTO), 1, 60)
-          FROM KORVA_PCP.FICHA_TECNICA F
-          JOIN KORVA_PCP.FICHA_TECNICA_ITEM FI ON FI.ID_FICHA_TECNICA = F.ID_FICHA_TECNICA
-          JOIN KORVA_PCP.FICHA_TECNICA_ITEM_SUB FS ON FS.ID_FICHA_TECNICA_ITEM = FI.ID_FICHA_TECNICA_ITEM
-         WHERE F.CODIGO_PRODUTO = :CODIGO_PRODUTO AND FS.CODIGO_MATERIAL = X.CODIGO_MATERIAL) COD_INS_SUBST, /*K255(F)*/
+       /*K255(I)*/ /*BEGIN COD_INS_SUBST*/NULL/*END COD_INS_SUBST*/ COD_INS_SUBST, /*K255(F)*/
        X.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,
        CASE WHEN X.CODIGO_PRODUTO IS NOT NULL THEN 'P' ELSE 'M' END TIPO_MATERIAL,
        CAST(X.CODIGO_MATERIAL AS INTEGER) CODIGO_MATERIAL

@@ -54,7 +54,11 @@ protected:
     {
         janela.show();
         QApplication::processEvents();
-        const QString classe = QString::fromLatin1(janela.metaObject()->className());
+        // The window's class as the layout names it: the name it carries
+        // ("F_ExportacaoEFD312", the export window of "017"), else its own.
+        QString classe = QString::fromLatin1(janela.metaObject()->className());
+        if (janela.objectName().startsWith(QLatin1String("F_")))
+            classe = u'T' + janela.objectName();
         vistas << classe;
         confere(janela);
         if (const auto passo = passos.find(classe); passo != passos.end())
@@ -74,17 +78,8 @@ protected:
     {
         const auto* base = qobject_cast<TF_Global_Form5*>(&janela);
         problemas << geometria::problemas(janela, base ? base->larguraTitulo() : 0);
-        // Two visible buttons with one Alt key: Qt runs neither.
-        std::map<QChar, QString> teclas;
-        for (const QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
-            const qsizetype i = b->text().indexOf(u'&');
-            if (b->window() != &janela || !TF_Global_Form5::visivel(b) || i < 0 || i + 1 >= b->text().size())
-                continue;
-            const QChar tecla = b->text().at(i + 1).toLower();
-            if (const auto [outro, novo] = teclas.emplace(tecla, b->text()); !novo)
-                problemas << janela.objectName() + QStringLiteral(": Alt+%1 em \"%2\" e \"%3\"")
-                                                       .arg(tecla, outro->second, b->text());
-        }
+        // Two visible controls with one Alt key, on any tab page: Qt runs neither.
+        problemas << geometria::atalhosRepetidos(janela);
         // The base's tool bar: its buttons' captions are the base window's.
         if (!base || idioma == TranslationDispatcher::Portuguese)
             return;
@@ -157,7 +152,7 @@ protected:
 
         for (const char* janela :
              {"TF_ApuracaoIcmsIPIDetalhe", "TF_ApuracaoIcmsIPIDetalheApuracaoParcial", "TF_Apuracao_icms_ipi",
-              "TF_ApuracaoICMSCadHistorico", "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD312",
+              "TF_ApuracaoICMSCadHistorico", "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD",
               "TF_ExportacaoNovaGIA0210", "TF_ExportacaoSintegra", "TF_ExportacaoDIME", "TF_ExportacaoDIEF",
               "TF_ExportacaoPGVAT"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(janela))) << janela << " was not shown";
@@ -247,7 +242,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
         std::function<QWidget*(QDialog&)> opcao;
     };
     const Caso casos[] = {
-        {"TF_ExportacaoEFD312",
+        {"TF_ExportacaoEFD",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
         {"TF_ExportacaoSintegra",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoSintegra&>(w).CheckBox2; }},
@@ -271,7 +266,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
                                .arg(antes.y())
                                .arg(w.frameGeometry().x())
                                .arg(w.frameGeometry().y());
-            if (QString::fromLatin1(c.janela) == QLatin1String("TF_ExportacaoEFD312")) {
+            if (QString::fromLatin1(c.janela) == QLatin1String("TF_ExportacaoEFD")) {
                 EXPECT_GT(w.height(), tamanho.height()) << "the inventory grid did not open";
             }
             confere(w);

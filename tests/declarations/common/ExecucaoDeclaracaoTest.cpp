@@ -1,14 +1,24 @@
 // The run object: counts from the lines written, the file replaced only
-// when the run finished, and finished() telling which happened.
+// when the run finished, and finished() telling which happened; the report
+// of the inconsistencies on disk before the file replaces the earlier one,
+// and never a file a database connection has open.
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/ExecucaoDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
+#include "PastaSemSync.h"
+
 #include <support/TempDir.h>
+
+#include <db/Connection.h>
+#include <textfile/TextFileError.h>
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -94,6 +104,132 @@ TEST(ExecucaoDeclaracaoTest, ALineOfAnotherWidthIsRefused)
                  [](ArquivoDeclaracao& a) { a.escreve(r01(), QStringLiteral("01 1")); });
     EXPECT_THROW(run.executa(), ErroDeclaracao);
     EXPECT_FALSE(run.concluido());
+}
+
+// A line with bad data: written, and recorded for the report.
+void linhaRuim(ArquivoDeclaracao& a)
+{
+    a.inconsistencias().registra(QStringLiteral("01"), QStringLiteral("N"), QStringLiteral("nota 1"), QString(),
+                                 QStringLiteral("valor nulo, escrito como 0"));
+    linha01(a, 0);
+}
+
+void escreveAnterior(const QString& caminho, const QByteArray& texto)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
+// A database of the report's name, open on a connection: a run with
+// inconsistencies would replace it, a clean one remove it. Both refuse
+// before writing; the database, the earlier file and its report's name stay.
+TEST(ExecucaoDeclaracaoTest, AReportNamingAnOpenDatabaseIsNeitherReplacedNorRemoved)
+{
+    TempDir dir;
+    const QString caminho = dir.file(QStringLiteral("dma.txt"));
+    const QString relatorio = dir.file(QStringLiteral("Inconsistências dma.txt"));
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(relatorio).constData(), &handle), SQLITE_OK);
+    kdb::Connection banco;
+    banco.adopt(handle);
+    banco.execute(QStringLiteral("CREATE TABLE T (X)"));
+    banco.execute(QStringLiteral("INSERT INTO T VALUES (42)"));
+    escreveAnterior(caminho, "anterior\r\n");
+    for (const bool comInconsistencia : {true, false}) {
+        SCOPED_TRACE(comInconsistencia);
+        Execucao run(caminho, [&](ArquivoDeclaracao& a) {
+            if (comInconsistencia)
+                linhaRuim(a);
+            else
+                linha01(a, 1);
+        });
+        EXPECT_EQ(run.caminhoRelatorio(), relatorio);
+        EXPECT_THROW(run.executa(), TextFileError);
+        EXPECT_FALSE(run.concluido());
+        EXPECT_EQ(conteudo(caminho), QByteArray("anterior\r\n"));
+        EXPECT_EQ(banco.selectValue(QStringLiteral("SELECT X FROM T")).toInt(), 42);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "temporary file left behind";
+    }
+    banco.dropHandle();
+    sqlite3_close(handle);
+}
+
+// The report's name passes the file system's limit while the file's does
+// not: the run fails before the file replaces the earlier one, which keeps
+// its report; a clean run of the same name still writes its file.
+TEST(ExecucaoDeclaracaoTest, AReportThatCannotBeWrittenLeavesTheEarlierFile)
+{
+    TempDir dir;
+    const QString nome = QString(240, u'd') + QStringLiteral(".txt");
+    const QString caminho = dir.file(nome);
+    escreveAnterior(caminho, "anterior\r\n");
+    Execucao run(caminho, linhaRuim);
+    try {
+        run.executa();
+        ADD_FAILURE() << "no error";
+    } catch (const TextFileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Inconsistências "))) << e.what();
+    }
+    EXPECT_FALSE(run.concluido());
+    EXPECT_EQ(conteudo(caminho), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{nome}) << "temporary file left behind";
+
+    Execucao limpo(caminho, [](ArquivoDeclaracao& a) { linha01(a, 1); });
+    limpo.executa();
+    EXPECT_TRUE(limpo.concluido());
+    EXPECT_EQ(conteudo(caminho), QByteArray("01001\r\n"));
+}
+
+// What the run stores runs with the report on disk and the earlier file
+// still in place; the report then goes with the new file.
+TEST(ExecucaoDeclaracaoTest, TheReportIsOnDiskBeforeTheFileIsReplaced)
+{
+    class ComGravacao : public Execucao {
+    public:
+        using Execucao::Execucao;
+        QByteArray arquivoAoGravar;
+        QStringList pastaAoGravar;
+
+    protected:
+        void antesDeConcluir(ArquivoDeclaracao& a) override
+        {
+            arquivoAoGravar = conteudo(a.caminho());
+            pastaAoGravar = QDir(QFileInfo(a.caminho()).absolutePath()).entryList(QDir::Files);
+        }
+    };
+    TempDir dir;
+    const QString caminho = dir.file(QStringLiteral("dime.txt"));
+    escreveAnterior(caminho, "anterior\r\n");
+    ComGravacao run(caminho, linhaRuim);
+    run.executa();
+    EXPECT_TRUE(run.concluido());
+    EXPECT_EQ(run.arquivoAoGravar, QByteArray("anterior\r\n"));
+    // The file's and the report's temporaries beside the earlier file.
+    EXPECT_EQ(run.pastaAoGravar.size(), 3) << run.pastaAoGravar.join(u' ').toStdString();
+    EXPECT_TRUE(conteudo(run.caminhoRelatorio()).contains("valor nulo, escrito como 0"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The folder cannot be put on disk after the rename: the failure says that
+// the new file replaced the earlier one, and its report went with it.
+TEST(ExecucaoDeclaracaoTest, AFailureAfterTheRenameSaysWhatWasKept)
+{
+    TempDir dir;
+    const QString caminho = dir.file(QStringLiteral("gia.txt"));
+    escreveAnterior(caminho, "anterior\r\n");
+    Execucao run(caminho, linhaRuim);
+    pastaSemSync = true;
+    try {
+        run.executa();
+        ADD_FAILURE() << "no error";
+    } catch (const TextFileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("novo substituiu o anterior"))) << e.what();
+    }
+    pastaSemSync = false;
+    EXPECT_EQ(conteudo(caminho), QByteArray("01000\r\n"));
+    EXPECT_TRUE(conteudo(run.caminhoRelatorio()).contains("valor nulo, escrito como 0"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "temporary file left behind";
 }
 
 TEST(ExecucaoDeclaracaoTest, AMissingFolderFailsBeforeWriting)

@@ -1,6 +1,8 @@
-// The one content check of the declarations' fields, and how a run records
-// what fails: the line still written, the inconsistency with record, field,
-// document and value in the run's report and in its closing message.
+// The one content check of the declarations' fields (what it reads of the
+// value and of the line's other columns; the rules themselves are the shared
+// checks', tests/platform/checks), and how a run records what fails: the line
+// still written, the inconsistency with record, field, document and value in
+// the run's report and in its closing message.
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/ExecucaoDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
@@ -53,32 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ConteudoTest,
     ::testing::Values(
         Caso{"CnpjValido", K::Cnpj, "", QStringLiteral("11.222.333/0001-81"), ""},
-        Caso{"CnpjDigitoErrado", K::Cnpj, "", QStringLiteral("11222333000182"), "dígitos verificadores do CNPJ inválidos"},
-        Caso{"CnpjCurto", K::Cnpj, "", QStringLiteral("1122233300018"), "CNPJ sem 14 dígitos"},
-        Caso{"CpfValido", K::Cpf, "", QStringLiteral("529.982.247-25"), ""},
-        Caso{"CpfErrado", K::Cpf, "", QStringLiteral("52998224726"), "dígitos verificadores do CPF inválidos"},
-        Caso{"CpfNumCampoDe14", K::CnpjOuCpf, "", QStringLiteral("00052998224725"), ""},
-        Caso{"CpfErradoNumCampoDe14", K::CnpjOuCpf, "", QStringLiteral("00052998224726"),
-             "dígitos verificadores do CPF inválidos"},
+        Caso{"CpfComMascaraErrado", K::Cpf, "", QStringLiteral("529.982.247-24"), "CPF com dígitos verificadores inválidos"},
         Caso{"ZerosDeUmEstrangeiro", K::CnpjOuCpf, "", QStringLiteral("00000000000000"), ""},
         Caso{"VazioPassa", K::Cnpj, "", QVariant(), ""},
         Caso{"Chave", K::ChaveAcesso, "MODELO,SER,NUM_DOC,UF", QString::fromLatin1(kChave), ""},
-        Caso{"ChaveDigito", K::ChaveAcesso, "", QStringLiteral("50230111222333000181550010000045211000000019"),
-             "dígito verificador da chave de acesso inválido"},
-        Caso{"ChaveCurta", K::ChaveAcesso, "", QStringLiteral("5023011122233300018155001000004521100000001"),
-             "chave de acesso sem 44 dígitos"},
         Caso{"ChaveDeOutroNumero", K::ChaveAcesso, "SER,NUMERO_OUTRO,NUM_DOC", QString::fromLatin1(kChave), ""},
         Caso{"DataNoPeriodo", K::DataNoPeriodo, "", QStringLiteral("20230131"), ""},
         Caso{"DataIsoNoPeriodo", K::DataNoPeriodo, "", QStringLiteral("2023-01-01"), ""},
         Caso{"DataForaDoPeriodo", K::DataNoPeriodo, "", QStringLiteral("20230201"),
              "data fora do período de 01/01/2023 a 31/01/2023"},
-        Caso{"DataInvalida", K::DataNoPeriodo, "", QStringLiteral("20230230"), "data inválida"},
         Caso{"CfopDeEntrada", K::Cfop, "DIRECAO", 1102, ""},
         Caso{"CfopDeSaidaNumaEntrada", K::Cfop, "DIRECAO", 5102, "CFOP de saída num documento de entrada"},
         Caso{"CfopDeEntradaNumaSaida", K::Cfop, "=S", QStringLiteral("2102"), "CFOP de entrada num documento de saída"},
-        Caso{"CfopZero", K::Cfop, "", 0, "CFOP sem 4 dígitos"},
         Caso{"ValorNulo", K::Valor, "", QVariant(), "valor nulo, escrito como 0"},
-        Caso{"ValorNegativo", K::Valor, "", -0.01, "valor negativo num campo sem sinal"},
+        Caso{"ValorNegativo", K::Valor, "", -0.01, "número negativo num campo sem sinal"},
         Caso{"ValorComSinalNegativo", K::ValorComSinal, "", -5.0, ""},
         Caso{"ValorComSinalNulo", K::ValorComSinal, "", QVariant(), "valor nulo, escrito como 0"},
         Caso{"Livre", K::Livre, "", QVariant(), ""}),
@@ -91,7 +81,7 @@ TEST(ConteudoTest, AKeyThatDisagreesWithItsDocumentNamesTheParts)
                                          {QStringLiteral("UF"), QStringLiteral("SP")}};
     ContextoVerificacao ctx{{}, {}, [&](const QString& n) { return outro.value(n); }};
     EXPECT_EQ(verificaConteudo(K::ChaveAcesso, QStringLiteral("SER,NUM_DOC,UF"), QString::fromLatin1(kChave), ctx),
-              QStringLiteral("chave de acesso não confere com SER, NUM_DOC, UF do documento"));
+              QStringLiteral("chave de acesso de outra série; chave de acesso de outro número; chave de acesso de outra UF"));
 }
 
 const DefRegistro& r50()
@@ -158,7 +148,7 @@ TEST(VerificacaoTest, ALineWithBadDataIsWrittenAndEveryProblemRecorded)
     for (const Inconsistencia& i : run.inconsistencias())
         textos << i.texto();
     EXPECT_EQ(textos, (QStringList{
-                          QStringLiteral("Registro 50, campo CNPJ, documento nota 7: dígitos verificadores do CNPJ "
+                          QStringLiteral("Registro 50, campo CNPJ, documento nota 7: CNPJ com dígitos verificadores "
                                          "inválidos (valor \"11222333000182\")"),
                           QStringLiteral("Registro 50, campo NOME, documento nota 7: 1 caractere(s) fora do Windows-1252 "
                                          "escrito(s) como \"?\" (valor \"Ação€✓ok\")"),

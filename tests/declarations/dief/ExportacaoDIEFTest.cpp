@@ -9,6 +9,7 @@
 #include <declarations/dief/CabecalhoDIEF.h>
 #include <declarations/dief/ExportacaoDIEF.h>
 #include <declarations/dief/TF_ExportacaoDIEF.h>
+#include <declarations/dief/TF_ExportarDIEFDetImpostosDevidos.h>
 #include <framework/error/TF_Erro.h>
 #include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -541,6 +543,58 @@ TEST_F(ExportacaoDIEFTest, LinhaDoAnexoIII)
         2);
 }
 
+// The row editor as it is typed: "Valor" and "Ressarcimento" take no minus
+// sign, and a reimbursement above the value (a negative total) is refused
+// where it is typed, the focus back on it; the save refuses it too.
+TEST_F(ExportacaoDIEFTest, RessarcimentoNegativoOuMaiorQueOValorRecusado)
+{
+    kdb::Dataset q(db());
+    dief::AnexoIIIDIEF::prepara(q, 500);
+    q.onNewRecord = [](kdb::Dataset& ds) { dief::AnexoIIIDIEF::novaLinha(ds, 500, QDate(2023, 3, 1)); };
+    q.open();
+    dialogs::ScopedScriptedDialogs d;
+    bool visto = false;
+    ModalShow::Scoped modal([&](QDialog& w) {
+        auto& e = static_cast<TF_ExportarDIEFDetImpostosDevidos&>(w);
+        visto = true;
+        e.show();
+        e.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+        auto digita = [&](QLineEdit* campo, const char* texto) {
+            campo->setFocus(Qt::TabFocusReason);
+            campo->selectAll();
+            QTest::keyClicks(campo, QString::fromLatin1(texto));
+            QTest::keyClick(campo, Qt::Key_Tab);
+        };
+        digita(e.dbeValor, "-100");
+        EXPECT_EQ(d->texts_shown().value(0), QStringLiteral("O campo \"Valor\" não aceita valor negativo (\"-100\")."));
+        digita(e.dbeValor, "100");
+        digita(e.dbeRessarcimento, "-5");
+        EXPECT_EQ(d->texts_shown().value(1),
+                  QStringLiteral("O campo \"Ressarcimento\" não aceita valor negativo (\"-5\")."));
+        EXPECT_TRUE(e.dbeRessarcimento->hasFocus());
+        digita(e.dbeRessarcimento, "865");
+        EXPECT_EQ(d->texts_shown().value(2),
+                  QStringLiteral("O Ressarcimento/Compensação (865,00) não pode ser maior que o Valor ICMS (100,00) "
+                                 "no Anexo III!"));
+        EXPECT_TRUE(e.dbeRessarcimento->hasFocus());
+        EXPECT_NE(q.field(QStringLiteral("VALOR_TOTAL")).asDouble(), -765.0);
+        // The save refuses the row while it stands so.
+        q.setField(QStringLiteral("ID_DIEF_OUTRAS_OBRIGACOES"), 1);
+        EXPECT_EQ(dief::AnexoIIIDIEF::recusaGravacao(q),
+                  QStringLiteral("O Ressarcimento/Compensação (865,00) não pode ser maior que o Valor ICMS (100,00) "
+                                 "no Anexo III!"));
+        digita(e.dbeRessarcimento, "30");
+        EXPECT_EQ(d->texts_shown().size(), 3);
+        EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR_TOTAL")).asDouble(), 70.0);
+        e.hide();
+        return int(QDialog::Rejected);
+    });
+    TF_ExportarDIEFDetImpostosDevidos editor(nullptr, q);
+    editor.NovoRegistro(&q);
+    EXPECT_TRUE(visto);
+}
+
 // The window: the header as it opens, "Ano Anterior" only in February, and
 // a generation from its controls.
 TEST_F(ExportacaoDIEFTest, JanelaGeraOArquivo)
@@ -710,6 +764,43 @@ TEST_F(ExportacaoDIEFDoisUsuarios, BancoBloqueadoPorOutroUsuario)
     EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
                                               "WHERE ID_APURACAO_ICMS = 500"))
                     .isNull());
+}
+
+// The unit is committed before the file replaces the earlier one: a commit
+// that fails (a deferred constraint that the store broke) leaves the earlier
+// file, no header, no copy and no temporary beside it.
+TEST_F(ExportacaoDIEFDoisUsuarios, AFailedCommitKeepsTheEarlierFile)
+{
+    const QString arquivo = alvo.file(QStringLiteral("DIEF.txt"));
+    escreveArquivoAnterior(arquivo);
+    db.execute(QStringLiteral("CREATE TEMP TABLE PAI (ID INTEGER PRIMARY KEY)"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE FILHO (ID_PAI INTEGER REFERENCES PAI (ID) DEFERRABLE INITIALLY DEFERRED)"));
+    const auto grava = [&](const QByteArray& conteudo) {
+        db.execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET ARQUIVO_DIEF = :ARQUIVO WHERE ID_APURACAO_ICMS = 500"),
+            { { QStringLiteral("ARQUIVO"), conteudo } });
+        db.execute(QStringLiteral("INSERT INTO FILHO VALUES (1)"));
+    };
+    dialogs::ScopedScriptedDialogs d;
+    dief::ExportacaoDIEF run(db, { 10, 500, QDate(2023, 3, 1), QDate(2023, 3, 31), arquivo, grava }, cabecalhoDaContadora());
+    try {
+        run.gerar();
+        ADD_FAILURE() << "generated although the commit failed";
+    } catch (const decl::ErroDeclaracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(run.concluido());
+    EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u'\n').toStdString();
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT NOME_CONTADOR_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500")).isNull());
+    EXPECT_TRUE(db.selectValue(QStringLiteral("SELECT ARQUIVO_DIEF FROM KORVA_FIS.APURACAO_ICMS "
+                                              "WHERE ID_APURACAO_ICMS = 500")).isNull());
+    QFile anterior(arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(alvo.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("DIEF.txt") });
 }
 
 // Answers every message as the scripted dialogs do and runs `aoMostrar`

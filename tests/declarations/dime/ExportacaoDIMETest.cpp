@@ -350,7 +350,8 @@ namespace {
 // Bad data of the ERP's documents and assessment, each recorded with record,
 // field and document while the file is still written: a Null amount a line
 // or item sums (counted as 0), an amount of the assessment that is Null (a
-// zero item, not written), a CFOP of the other direction in 22 or 23.
+// zero item, not written), a CFOP of the other direction in 22 or 23, an
+// entry issued after the month.
 class DadoRuimDIMETest : public ExportacaoDIMETest, public ::testing::WithParamInterface<CasoDadoRuim> { };
 
 TEST_P(DadoRuimDIMETest, IsRecordedWithItsDocument)
@@ -406,6 +407,13 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUM
   BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST) VALUES
   (10, 16, '55006', '2023-03-21', '2023-03-21', 'SC', '1403', 'A', 'ES', 110, 100, 12, 130, NULL);)",
             { "51 VALOR item 040, nota de entrada 55006: valor nulo, somado como 0" } },
+        // Entered in the month, issued after it: declared in the month, as
+        // the assessment counts it, and recorded.
+        CasoDadoRuim { "EntradaEmitidaDepoisDoMes",
+            "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET DATA_EMISSAO = '2023-04-03' WHERE ID_NOTA_FISCAL = 11",
+            { "22 DATA_EMISSAO nota de entrada 55001: data posterior ao fim do período" },
+            { "22010210200000000000200000000000000002000000000000000002400000000000000000000000000000000000"
+              "00" } },
         CasoDadoRuim { "CfopDeOutroSentido", R"(
 UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5556' WHERE ID_NOTA_FISCAL = 13;
 UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '2102' WHERE ID_NOTA_FISCAL = 3;)",

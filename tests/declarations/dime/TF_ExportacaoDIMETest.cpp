@@ -5,12 +5,16 @@
 
 #include <support/ShotsFolder.h>
 #include <assessment/launch/RegistroExportadores.h>
+#include <declarations/dime/GradeQuadro.h>
 #include <declarations/dime/TF_ExportacaoDIME.h>
 #include <framework/start/ModalShow.h>
 
 #include <dialogs/ScriptedDialogs.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProgressBar>
@@ -136,6 +140,50 @@ TEST_F(TF_ExportacaoDIMETest, TheGridsBecomeTheirRecords)
     j->CheckBox2->click();
     EXPECT_TRUE(j->Q_Tipo8x[0]->linhas().isEmpty());
     EXPECT_TRUE(j->quadros().anuais[0].isEmpty());
+}
+
+// Numbers typed into the grids go through the one amount parser and the
+// column's sign rule when the cell is left: a text they refuse is named with
+// its column and never reaches the cell (nor the file).
+TEST_F(TF_ExportacaoDIMETest, TypedCellsAreCheckedWhereTheyAreTyped)
+{
+    auto j = janela();
+    j->show();
+    j->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
+    GradeQuadro* g = j->Q_Tipo33;
+    g->insere();
+    const struct {
+        const char* campo;
+        int coluna;
+        const char* digitado;
+        const char* guardado;  // the cell afterwards
+        const char* mensagem;  // empty: accepted
+    } casos[] = {
+        {"VALOR", 3, "2500.75", "", "\"2500.75\" não é um valor válido para o campo \"Valor\". Digite o número no formato 1.250,50."},
+        {"VALOR", 3, "abc", "", "\"abc\" não é um valor válido para o campo \"Valor\". Digite o número no formato 1.250,50."},
+        {"VALOR", 3, "-5", "", "O campo \"Valor\" não aceita valor negativo (\"-5\")."},
+        {"VALOR", 3, "1,255", "", "O campo \"Valor\" aceita no máximo 2 casas decimais (\"1,255\")."},
+        {"VALOR", 3, "2.500,75", "2.500,75", ""},
+        {"ORIGEM", 0, "1,5", "", "O campo \"Origem\" aceita apenas números inteiros (\"1,5\")."},
+        {"ORIGEM", 0, "1", "1", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        dialogs::ScopedScriptedDialogs d;
+        const QModelIndex i = g->Grid->model()->index(0, c.coluna);
+        g->Grid->setFocus();
+        g->Grid->setCurrentIndex(i);
+        QTest::keyClick(g->Grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        static_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.digitado));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(g->texto(0, QString::fromLatin1(c.campo)), QString::fromLatin1(c.guardado));
+        EXPECT_EQ(d->texts_shown(), *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+    }
+    EXPECT_DOUBLE_EQ(g->numero(0, QStringLiteral("VALOR")).toDouble(), 2500.75);
 }
 
 // Each refusal is shown with its own text before the file is touched; a

@@ -301,7 +301,7 @@ namespace {
 // field and document while the file is still written: a Null amount a record
 // sums (counted as 0, so the line keeps the other documents' sum), a Null
 // amount of the assessment (written 0), a CFOP of the other direction (the
-// detail type comes from it).
+// detail type comes from it), an entry issued after the month.
 class DadoRuimDMATest : public ExportacaoDMATest, public ::testing::WithParamInterface<CasoDadoRuim> { };
 
 TEST_P(DadoRuimDMATest, IsRecordedWithItsDocument)
@@ -348,6 +348,15 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_F
         CasoDadoRuim { "ApuracaoSemSaldo",
             "UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET SALDO_DEVEDOR = NULL WHERE ID_APURACAO_ICMS = 500",
             { "15 SALDO_DEVEDOR inscrição 12345674: valor nulo, escrito como 0" } },
+        // Entered on the month's last day, issued after it: declared in the
+        // month, as the assessment counts it (record 08's BA line), and recorded.
+        CasoDadoRuim { "EntradaEmitidaDepoisDoMes", R"(
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO,
+  DATA_SAIDA_ENTRADA, UF, CFOP, SITUACAO_NFE, ORIGEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, VALOR_ICMS,
+  VALOR_ICMS_ISENTAS, VALOR_ICMS_OUTRAS, BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, TOTAL_ITEM) VALUES
+  (10, 16, '55006', '2023-04-03', '2023-03-31', 'BA', '1102', 'A', 'ES', 100, 100, 12, 0, 0, 0, 0, 100);)",
+            { "10 DATA_EMISSAO nota de entrada 55006: data posterior ao fim do período" },
+            { "0820230312345674BA000000018000000000010000000000008000000000000000000000000000" } },
         CasoDadoRuim { "CfopDeOutroSentido", R"(
 UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5949' WHERE ID_NOTA_FISCAL = 12;
 UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CFOP = '1.949' WHERE ID_NOTA_FISCAL = 5;)",

@@ -748,6 +748,25 @@ TEST_F(ExportacaoGIATest, XmlOfMatoGrossoParsesBack)
                                                           "empresa 13: valor nulo, escrito como 0")});
 }
 
+// MT: a Null base of a classified entry counted as 0 would leave its
+// class's taxed stock below zero (the exit of 4 000,00 of the same class):
+// refused naming the Null document, not as a plain negative amount, and the
+// earlier file stays.
+TEST_F(ExportacaoGIATest, XmlStockMadeNegativeByANullNamesIt)
+{
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA) VALUES (1, 'Caixa', 7);
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_MATERIAL_GIA" (CODIGO_EMPRESA, CODIGO_FAMILIA, CLASSE) VALUES (13, 7, 'ME');
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET BASE_CALCULO_ICMS = NULL, CODIGO_MATERIAL = 1 WHERE SEQUENCIAL_NOTA = 70;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_MATERIAL = 1 WHERE SEQUENCIAL_NOTA = 31;)"));
+    arquivoAnterior();
+    EXPECT_EQ(falha(13, 130),
+              QStringLiteral("Registro FINAL, campo valrMercadoriaTributada, documento nota de entrada 15630: o valor "
+                             "nulo de nota de entrada 15630, somado como 0, deixa o valor negativo (-4000.00) num "
+                             "campo sem sinal"));
+    EXPECT_EQ(bytes(), QByteArray("anterior\r\n"));
+}
+
 // MT: "Movimentação Exercício" Não leaves the annexes out; without the
 // fiscal-year configuration there is no GIA (and no empty one).
 TEST_F(ExportacaoGIATest, XmlAnnexesAndMissingConfiguration)

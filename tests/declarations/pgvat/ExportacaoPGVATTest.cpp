@@ -401,11 +401,25 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET NUMERO = '1009' WHERE ID_NOTA_FISCAL = 
     for (const QString& esperado :
          {QStringLiteral("5200 COD_REMETENTE 55001: participante sem registro 0150"),
           QStringLiteral("0300 UNIDADE P88: item sem unidade de medida"),
-          QStringLiteral("5400 CHAVE_ACESSO 1009: chave de acesso não confere com NUM_DOC do documento"),
+          QStringLiteral("5400 CHAVE_ACESSO 1009: chave de acesso de outro número"),
           QStringLiteral("5220 CFOP 55001: CFOP de saída num documento de entrada")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
     ASSERT_EQ(d->texts_shown().size(), 1);
     EXPECT_TRUE(d->texts_shown().front().startsWith(QStringLiteral("Processamento Concluído!\r\rO arquivo tem ")));
+}
+
+// The declarant's own CNPJ with wrong check digits is recorded in 0000.
+TEST_F(ExportacaoPGVATTest, TheDeclarantsCnpjIsChecked)
+{
+    script(QStringLiteral(
+        "UPDATE \"KORVA_FIS.EMPRESA\" SET CGC = '13344455000177' WHERE CODIGO_EMPRESA IN (10, 11);"));
+    dialogs::ScopedScriptedDialogs d;
+    pgvat::ExportacaoPGVAT run(db(), params());
+    run.gerar();
+    ASSERT_TRUE(run.concluido());
+    const QStringList textos = textosProblemas(run.problems());
+    EXPECT_TRUE(textos.contains(QStringLiteral("0000 CNPJ 10: CNPJ com dígitos verificadores inválidos")))
+        << textos.join(u'\n').toStdString();
 }
 
 } // namespace
@@ -426,6 +440,13 @@ TEST_P(ValorNuloPGVATTest, IsRecordedWithItsDocument)
     run.gerar();
     ASSERT_TRUE(run.concluido());
     confereCaso(GetParam(), textosProblemas(run.problems()), linhas());
+    // The report beside the file holds them, and the closing message names it.
+    QFile relatorio(run.caminhoRelatorio());
+    ASSERT_TRUE(relatorio.open(QIODevice::ReadOnly)) << run.caminhoRelatorio().toStdString();
+    EXPECT_TRUE(relatorio.readAll().contains("valor nulo"));
+    ASSERT_EQ(d->texts_shown().size(), 1);
+    EXPECT_TRUE(d->texts_shown().front().endsWith(QDir::toNativeSeparators(run.caminhoRelatorio())))
+        << d->texts_shown().front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValorNuloPGVATTest,

@@ -17,8 +17,13 @@
 #include <framework/support/FrameworkFixture.h>
 #include <support/TempDir.h>
 
+#include <db/Connection.h>
 #include <dialogs/ScriptedDialogs.h>
+#include <support/LinhasArquivo.h>
+#include <textfile/TextFileError.h>
 #include <widgets/DateEditor.h>
+
+#include <sqlite3.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -456,7 +461,7 @@ UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CPF_CNPJ = '123.456.780-63', CFOP = '
     for (const QString& esperado :
          {QStringLiteral("11 CAMPO03 endereço do informante: número do endereço não numérico (ou com mais de 5 "
                          "dígitos): escrito no logradouro, o campo número com 00000"),
-          QStringLiteral("50 CAMPO02 nota 501: dígitos verificadores do CPF inválidos"),
+          QStringLiteral("50 CAMPO02 nota 501: CPF com dígitos verificadores inválidos"),
           QStringLiteral("50 CAMPO09 nota 501: CFOP de saída num documento de entrada"),
           QStringLiteral("50 CAMPO13 nota 501: valor nulo, somado como 0")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.join(u'\n').toStdString();
@@ -560,6 +565,75 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Entrada88C", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 20;)",
              "88C CFOP nota 88: CFOP de saída num documento de entrada", nullptr, 60, "SP", true}),
     nome);
+
+// Identifiers with wrong check digits (the participants' of 71, 76 and 77,
+// the informant's own in 10 and 90) and a product without its unit.
+INSTANTIATE_TEST_SUITE_P(
+    Identificacao, InconsistenciaSintegraTest,
+    testing::Values(
+        Caso{"Tomador71", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CPF_CNPJ = '09876543000142' WHERE ID_NOTA_FISCAL = 2;)",
+             "71 CAMPO02 nota 77: dígitos verificadores do CNPJ inválidos"},
+        Caso{"Comunicacao76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, TIPO_REGISTRO_76 = 1,
+  CPF_CNPJ = '09876543000142', TIPO_PESSOA = 'J' WHERE ID_NOTA_FISCAL = 10;)",
+             "76 CAMPO02 nota 501: dígitos verificadores do CNPJ inválidos"},
+        Caso{"Servico77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, CPF_CNPJ = '09876543000142',
+  TIPO_PESSOA = 'J' WHERE ID_NOTA_FISCAL = 10;)",
+             "77 CAMPO02 nota 501: dígitos verificadores do CNPJ inválidos"},
+        Caso{"Informante10e90", R"(UPDATE "KORVA_FIS.EMPRESA" SET CGC = '11.222.333/0001-82' WHERE CODIGO_EMPRESA IN (40, 41);)",
+             "10 CAMPO02 : dígitos verificadores do CNPJ inválidos", "90 CNPJ : dígitos verificadores do CNPJ inválidos"},
+        Caso{"Unidade75", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET UNIDADE_MEDIDA = ' ' WHERE ID_ITEM_NOTA = 1;)",
+             "75 CAMPO07 produto P1: unidade de medida em branco"}),
+    nome);
+
+// Record 75 in the order of its product code as written: "300001" before
+// "3010" (the codes' digits read as numbers would put them the other way).
+TEST_F(ExportacaoSintegraTest, Record75IsInTheOrderOfItsCode)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_PRODUTO = '3010' WHERE ID_ITEM_NOTA = 1;
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_PRODUTO = '300001' WHERE ID_ITEM_NOTA = 2;
+)"));
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    QStringList codigos;
+    for (const QString& l : linhas(arquivo))
+        if (l.startsWith(QStringLiteral("75")))
+            codigos << l.mid(18, 14).trimmed();
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("300001"), QStringLiteral("3010"), QStringLiteral("B1")}));
+}
+
+// A log's name that a database connection has open: the run refuses
+// before removing or writing it, and the database and the earlier file stay.
+TEST_F(ExportacaoSintegraTest, ALogNamingAnOpenDatabaseIsNotRemoved)
+{
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    for (const char* log : {"Inconsistência Registro54.txt", "Inconsistência Registro71.txt"}) {
+        SCOPED_TRACE(log);
+        const QString caminho = dir.file(QString::fromUtf8(log));
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(caminho).constData(), &handle), SQLITE_OK);
+        kdb::Connection banco;
+        banco.adopt(handle);
+        banco.execute(QStringLiteral("CREATE TABLE T (X)"));
+    banco.execute(QStringLiteral("INSERT INTO T VALUES (42)"));
+        escreveArquivoAnterior(arquivo);
+        dialogs::ScopedScriptedDialogs d;
+        sintegra::ExportacaoSintegra run(db(), o);
+        EXPECT_THROW(run.gerar(), TextFileError);
+        EXPECT_FALSE(run.concluido());
+        EXPECT_TRUE(QFile::exists(caminho));
+        EXPECT_EQ(banco.selectValue(QStringLiteral("SELECT X FROM T")).toInt(), 42);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("anterior\r\n"));
+        banco.dropHandle();
+        sqlite3_close(handle);
+    }
+}
 
 // Where the layout itself gives a value for a missing one (record 54's ICMS
 // base and its CFOP 0000, which the record-54 log names; 88-01's CFOP 0000;

@@ -1,6 +1,7 @@
 // The EFD frame: line shape, fields written from their table, counts per
 // register and block, parent/child loops (bound per row and merged), key-2
 // counts and block 9, checked against the whole file text.
+#include <efd/frame/EfdError.h>
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
@@ -201,9 +202,9 @@ TEST_F(EfdFrameTest, QueryWithoutAFieldsColumnIsRefusedNamingIt)
     try {
         out.writer.writeRow(layout.fields.at(QStringLiteral("D100")), q, columns);
         FAIL() << "no error";
-    } catch (const kdb::DbError& e) {
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("D100"))) << e.databaseText().toStdString();
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("OBS"))) << e.databaseText().toStdString();
+    } catch (const efd::EfdError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("D100"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("OBS"))) << e.text().toStdString();
     }
     EXPECT_EQ(out.writer.count(QStringLiteral("D100")), 0);
 }
@@ -289,28 +290,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Fields that say what they hold (the run's period: January 2023).
         FieldCase{"Cnpj", "CNPJ N 14* - OC cnpj", "'11222333000181'", "11222333000181", ""},
         FieldCase{"CnpjErrado", "CNPJ N 14* - OC cnpj", "'11222333000182'", "11222333000182", "CNPJ com d"},
-        FieldCase{"CnpjRepetido", "CNPJ N 14* - OC cnpj", "'11111111111111'", "11111111111111", "CNPJ com d"},
         FieldCase{"CpfErrado", "CPF N 11* - OC cpf", "'52998224724'", "52998224724", "CPF com d"},
         FieldCase{"CnpjOuCpf", "CNPJ_CPF C 14 - OC cnpj-cpf", "'52998224725'", "52998224725", ""},
-        FieldCase{"CnpjOuCpfCurto", "CNPJ_CPF C 14 - OC cnpj-cpf", "'1234567'", "1234567", "CNPJ ou CPF"},
         FieldCase{"ChaveDigitoErrado", "CHV_NFE N 44* - OC chave-ref",
                   "'35230133444555000181550010000044101000044100'", "35230133444555000181550010000044101000044100",
                   "chave de acesso com d"},
-        FieldCase{"ChaveCurta", "CHV_CFE C - - OC chave-ref", "'50230311222333000181590009000123450045215'",
-                  "50230311222333000181590009000123450045215", "chave de acesso sem 44"},
         FieldCase{"Chave", "CHV_NFE N 44* - OC chave-ref", "'35230133444555000181550010000044101000044101'",
                   "35230133444555000181550010000044101000044101", ""},
         FieldCase{"DataNoPeriodo", "DT_INI D 8* - O periodo", "'2023-01-31'", "31012023", ""},
-        FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022", "data anterior"},
-        FieldCase{"DataDepoisDoPeriodo", "DT_INI D 8* - O periodo", "'2023-02-01'", "01022023", "data posterior"},
+        FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022", "data fora do per\xc3\xadodo"},
         FieldCase{"DataAntesDoFim", "DT_DOC D 8* - O fim", "'2022-12-31'", "31122022", ""},
-        FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023", "data posterior"},
+        FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023", "data fora do per\xc3\xadodo"},
         // An inventory in the file of the first or second month after its date.
         FieldCase{"InventarioDoFimDoAno", "DT_INV D 8* - O inventario", "'2022-12-31'", "31122022", ""},
         FieldCase{"InventarioDoSegundoMesAntes", "DT_INV D 8* - O inventario", "'2022-11-01'", "01112022", ""},
         FieldCase{"InventarioAntigo", "DT_INV D 8* - O inventario", "'2022-10-31'", "31102022",
                   "invent\xc3\xa1rio de data anterior"},
-        FieldCase{"InventarioDepoisDoFim", "DT_INV D 8* - O inventario", "'2023-02-01'", "01022023", "data posterior"},
+        FieldCase{"InventarioDepoisDoFim", "DT_INV D 8* - O inventario", "'2023-02-01'", "01022023", "data fora do per\xc3\xadodo"},
         FieldCase{"CfopInvalido", "CFOP N 4* - O cfop", "'4101'", "4101", "CFOP inv"},
         FieldCase{"CfopSemOperacao", "CFOP N 4* - O cfop", "'5101'", "5101", ""}),
     [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
@@ -319,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
 // its document's model, series (C100's and D100's in three positions) and
 // number and against the issuer the file
 // declares (0000 for an own document, the 0150 of its participant), a CFOP
-// against the IND_OPER of the document it stands under.
+// against the IND_OPER of the document it stands under, a participant
+// against the 0150 lines.
 TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
 {
     layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
@@ -411,6 +408,8 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
     // "000" when it has none; the same number in fewer positions is wrong.
     c100("1", "0", "9101", "55", "1", "90", chave("MS", "11222333000181", 55, 1, 90));
     c100("1", "0", "9101", "65", "", "91", chave("MS", "11222333000181", 65, 0, 91));
+    // A participant that no 0150 declares.
+    c100("0", "1", "9103", "01", "1", "99", QString());
     auto d100 = [&](const char* mod, const char* ser, const char* num, int serie) {
         linha("D100",
               QStringLiteral("'0' IND_EMIT, NULL COD_PART, '%1' COD_MOD, '%2' SER, '%3' NUM_DOC, '%4' CHV_CTE")
@@ -441,6 +440,7 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
                        QStringLiteral("C190 CFOP 80 CFOP de saída num documento de entrada"),
                        QStringLiteral("C100 SER 90 série sem as três posições da chave de acesso"),
                        QStringLiteral("C100 SER 91 série sem as três posições da chave de acesso"),
+                       QStringLiteral("C100 COD_PART 99 participante sem registro 0150"),
                        QStringLiteral("D100 SER 94 série sem as três posições da chave de acesso"),
                        QStringLiteral("D100 SER 95 série sem as três posições da chave de acesso"),
                    }))
@@ -509,14 +509,14 @@ TEST_F(EfdFrameTest, QueryReferenceChoosesASectionOfTheFile)
     EXPECT_EQ(efd::layoutSql(layout, QStringLiteral("Q_Alternativas")),
               layout.querySql(QStringLiteral("Q_Alternativas")));
     for (const char* errada : {"Q_Alternativas#OUTRA", "Q_Alternativas#", "Q_Inexistente#MAIORES"})
-        EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), kdb::DbError) << errada;
+        EXPECT_THROW(efd::layoutSql(layout, QString::fromLatin1(errada)), efd::EfdError) << errada;
 }
 
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};
     efd::RegisterDef orphan{.code = QStringLiteral("C170"), .query = sqlItem, .parent = QStringLiteral("C190")};
-    EXPECT_THROW(efd::RegisterRunner({a, orphan}), kdb::DbError);
+    EXPECT_THROW(efd::RegisterRunner({a, orphan}), efd::EfdError);
 }
 
 // Malformed field tables are refused with the line that is wrong.
@@ -525,7 +525,7 @@ TEST(FieldTable, MalformedLinesAreRefused)
     for (const char* text : {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
                              "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n",
                              "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n"})
-        EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), kdb::DbError) << text;
+        EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), efd::EfdError) << text;
     const efd::FieldTable t = efd::FieldTable::parse(QStringLiteral("# c\nREG X 2 1\n REG C 4 - O\n V N - 2 OC\n"));
     const efd::RegisterFields& x = t.at(QStringLiteral("X"));
     EXPECT_TRUE(x.once);

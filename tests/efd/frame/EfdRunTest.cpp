@@ -155,12 +155,12 @@ TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
     l.insertAfter({}, {.code = QStringLiteral("C170"), .query = c100, .parent = QStringLiteral("C100")});
     l.insertAfter(QStringLiteral("C170"), {.code = QStringLiteral("C190"), .query = c100, .parent = QStringLiteral("C100")});
     EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C170"), QStringLiteral("C190")}));
-    EXPECT_TRUE(l.remove(QStringLiteral("C170")));
+    EXPECT_TRUE(l.remove({QStringLiteral("C170")}, efd::LayoutDef::Removal::Register));
     EXPECT_EQ(l.registerCodes(), (QStringList{QStringLiteral("C100"), QStringLiteral("C190")}));
     EXPECT_EQ(l.fields.find(QStringLiteral("C170")), nullptr);
-    EXPECT_TRUE(l.remove(QStringLiteral("C100")));
+    EXPECT_TRUE(l.remove({QStringLiteral("C100")}, efd::LayoutDef::Removal::Register));
     EXPECT_TRUE(l.registerCodes().isEmpty());
-    EXPECT_FALSE(l.remove(QStringLiteral("C100")));
+    EXPECT_FALSE(l.remove({QStringLiteral("C100")}, efd::LayoutDef::Removal::Register));
 }
 
 // Without a rule of its own a block declares content when a family's

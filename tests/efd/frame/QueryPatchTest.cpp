@@ -1,11 +1,10 @@
 // Query files of an older layout that replace named regions of the newer
 // layout's file: the regions replaced, markers gone from the prepared text,
 // a chain of two patches, and every malformed patch refused by name.
+#include <efd/frame/EfdError.h>
 #include <efd/frame/LayoutDef.h>
 #include <efd/frame/QueryPatch.h>
 #include <support/TempDir.h>
-
-#include <db/DbError.h>
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +53,14 @@ TEST(QueryPatch, RefusesAMalformedPatchNamingTheFileAndTheFault)
         try {
             efd::applyQueryPatch(kBase, QString::fromLatin1(c.patch), QStringLiteral("sql900/Q_X.sql"));
             ADD_FAILURE() << "no error";
-        } catch (const kdb::DbError& e) {
-            EXPECT_TRUE(e.databaseText().contains(QStringLiteral("sql900/Q_X.sql"))) << e.databaseText().toStdString();
-            EXPECT_TRUE(e.databaseText().contains(QString::fromLatin1(c.texto))) << e.databaseText().toStdString();
+        } catch (const efd::EfdError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("sql900/Q_X.sql"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QString::fromLatin1(c.texto))) << e.text().toStdString();
         }
     }
     // A region whose end is missing in the base.
     EXPECT_THROW(efd::applyQueryPatch(QStringLiteral("SELECT /*BEGIN COLS*/A"), QStringLiteral("/*REPLACE COLS*/B/*END*/"), {}),
-                 kdb::DbError);
+                 efd::EfdError);
 }
 
 // A layout's query resolves along its folders: a plain file stands as it is,
@@ -98,8 +97,8 @@ TEST(QueryPatch, LayoutResolvesAChainOfPatches)
     try {
         l.querySql(QStringLiteral("Q_X"));
         FAIL() << "no error";
-    } catch (const kdb::DbError& e) {
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("Q_X"))) << e.databaseText().toStdString();
+    } catch (const efd::EfdError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Q_X"))) << e.text().toStdString();
     }
 }
 

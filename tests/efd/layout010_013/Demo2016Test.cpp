@@ -1,7 +1,8 @@
 // The demo's March 2016, found through the period's layout code (the path of
 // scripts/sample-efd) and written in layout "010": it passes the layout's
 // check and holds the month as computed and closed, its access keys valid
-// and a conversion for every item written in a unit other than its own.
+// and a conversion for every item written in a unit other than its own; a
+// wrong check digit of G130's access key is recorded.
 #include <efd/layout014_017/Demo2022.h>
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
@@ -9,6 +10,8 @@
 
 #include <statereg/FiscalIds.h>
 #include <support/QtPrinters.h>
+
+#include <db/Query.h>
 
 #include <QMap>
 #include <QSet>
@@ -80,7 +83,7 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
     EXPECT_TRUE(statereg::ChaveAcessoValida(campos(g130).value(6).toStdString())) << g130.toStdString();
 
     // Each item line in a unit other than its item's has that unit's
-    // conversion under the item (the boxes of milk).
+    // conversion under the item.
     QMap<QString, QString> unidade;
     QMap<QString, QSet<QString>> conversoes;
     QString item;
@@ -101,8 +104,26 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
         ++outrasUnidades;
         EXPECT_TRUE(conversoes.value(c[2]).contains(c[5])) << l.toStdString();
     }
-    EXPECT_EQ(outrasUnidades, 1);
-    EXPECT_EQ(comInicio("|0220|"), QStringList{QStringLiteral("|0220|CX|12,000000|")});
+    // The box of milk is sold on an NF-e of the company's own issue: no C170, so no unit to convert.
+    EXPECT_EQ(outrasUnidades, 0);
+    EXPECT_EQ(comInicio("|0220|"), QStringList());
+}
+
+// The CIAP chamber's entry document with a wrong check digit in its key:
+// G130 still written, and the key recorded.
+TEST_F(Demo2016Test, AG130KeyWithAWrongCheckDigitIsRecorded)
+{
+    script(QStringLiteral(
+        "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CHAVE = substr(CHAVE, 1, 43) || "
+        "((CAST(substr(CHAVE, 44, 1) AS INTEGER) + 1) % 10) "
+        "WHERE ID_ITEM_ENTRADA = (SELECT ID_ITEM_ENTRADA FROM \"KORVA_FIS.BEM\" WHERE CODIGO_BEM = 'CIAP-1501')"));
+    const QStringList arquivo = exporta(16003);
+    ASSERT_EQ(filtradas(arquivo, {QStringLiteral("|G130|")}).size(), 1);
+    QStringList problemas;
+    kdb::Query q(db(), QStringLiteral("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21"));
+    for (q.open(); !q.eof(); q.next())
+        problemas << q.value(0).toString().section(u'\t', 0, 2);
+    EXPECT_EQ(problemas, QStringList{QStringLiteral("G130\tCHV_NFE_CTE\tchave de acesso com dígito verificador inválido")});
 }
 
 } // namespace

@@ -56,7 +56,9 @@ TEST_F(Layout010BlocoE, OneStateWithItsDifalAndFcpRows)
                       "|E310|1|0,00|320,00|10,00|80,00|0,00|0,00|0,00|410,00|0,00|410,00|0,00|0,00|",
                       "|E311|RJ020001|Outros débitos|6,00|", "|E311|RJ020001|Outros débitos|3,99|",
                       "|E316|003|410,00|09042022|100102|||||032022|"}));
-    EXPECT_EQ(falhas(a010, efd::layout010().fields), QStringList());
+    // March 2022's sausage sheet names its casing only (2022 itself writes no 0210).
+    EXPECT_EQ(falhas(a010, efd::layout010().fields),
+              QStringList{QStringLiteral("linha 87 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
 
     const QStringList a011 = exporta(22003, efd::layout011);
     EXPECT_EQ(filtradas(a011, {QStringLiteral("|E300|"), QStringLiteral("|E311|"), QStringLiteral("|E316|")}),
@@ -145,21 +147,26 @@ TEST_F(Layout010BlocoK, ThirdPartyProcessingAndStock)
                                    "|K230|08032023||200-202303|CTF001|", "|K230|20032023|", "|K250|", "|K255|"});
     EXPECT_EQ(filtradas(a010, k2),
               textos({"|K200|31032023|M4009|3060,000|0||", "|K200|31032023|M4011|277,500|0||",
-                      "|K230|08032023||200-202303|CTF001|460,000000|",
-                      "|K230|20032023|24032023|200-202303|CTF001|25,000000|", "|K250|24032023|DIA001|84,000000|",
-                      "|K255|20032023|BOV001|63,500000||", "|K255|20032023|CAR001|20,000000||",
-                      "|K255|21032023|BOV001|63,000000||"}));
+                      "|K230|08032023||200-202303|CTF001|460,000|",
+                      "|K230|20032023|24032023|200-202303|CTF001|25,000|", "|K250|24032023|DIA001|84,000|",
+                      "|K255|20032023|BOV001|63,500||", "|K255|20032023|CAR001|20,000||",
+                      "|K255|21032023|BOV001|63,000||"}));
     EXPECT_EQ(filtradas(a011, k2),
               textos({"|K200|31032023|M4009|61,200|0||", "|K200|31032023|M4011|277,500|0||",
-                      "|K220|27032023|ACM001|CTF001|10,000000|", "|K230|08032023||200-202303|CTF001|450,000000|",
-                      "|K250|24032023|CTF001|80,000000|", "|K255|24032023|DIA001|84,000000||"}));
+                      "|K220|27032023|ACM001|CTF001|10,000|", "|K230|08032023||200-202303|CTF001|450,000|",
+                      "|K250|24032023|CTF001|80,000|", "|K255|24032023|DIA001|84,000||"}));
     // The substitute: the sheet's largest material, coded as block 0 codes it
     // ("011": its largest product code).
     EXPECT_EQ(insumos(a010, QStringLiteral("M4009")).value(0).section(u'|', 5, 5), QStringLiteral("M4099"));
     EXPECT_EQ(insumos(a011, QStringLiteral("M4009")).value(0).section(u'|', 5, 5), QStringLiteral("SEB001"));
-    // Every code either file writes is declared in its block 0.
-    EXPECT_EQ(falhas(a010, efd::layout010().fields), QStringList());
-    EXPECT_EQ(falhas(a011, efd::layout011().fields), QStringList());
+    // Every code either file writes is declared in its block 0 (the plant of
+    // 2023 has no standard consumption of its products: no 0210 for the inputs).
+    const auto semConsumo = [](QStringList f) {
+        f.removeIf([](const QString& e) { return e.contains(QStringLiteral("insumo fora do 0210")); });
+        return f;
+    };
+    EXPECT_EQ(semConsumo(falhas(a010, efd::layout010().fields)), QStringList());
+    EXPECT_EQ(semConsumo(falhas(a011, efd::layout011().fields)), QStringList());
 }
 
 // The demo's blocks E and K of March 2016 (161_2016_marco_ek.sql), over
@@ -199,11 +206,11 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
                       "|E300|RJ|01032016|31032016|",
                       "|E310|1|0,00|128,00|0,00|80,00|0,00|0,00|0,00|208,00|0,00|208,00|0,00|0,00|",
                       "|E316|000|128,00|10042016|100102|||||032016|", "|E316|006|80,00|10042016|100129|||||032016|",
-                      "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000000|",
-                      "|K255|03032016|SUI016|60,000000||"}));
+                      "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000|",
+                      "|K255|03032016|SUI016|60,000||"}));
     EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());
-    // Block 0's collection took K200's sausage, nothing of K250 and K255:
-    // the pork of K255 is declared by its remittance note.
+    // Block 0's collection took K200's sausage, nothing of K250 and K255 (the pork
+    // comes from the 0210 pre-pass, and its remittance note keeps it an item).
     const auto coletado = [this](const char* item) {
         return db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE IN (6, 10) "
                                                "AND CARACTER = :ITEM"),
@@ -211,7 +218,7 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
                    .toInt();
     };
     EXPECT_EQ(coletado("LIN022"), 1);
-    EXPECT_EQ(coletado("SUI016"), 0);
+    EXPECT_EQ(coletado("SUI016"), 1); // the sausage's 0210 component, a product
     // E110's self-check finds no difference, and every field fits.
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20")).toInt(), 0);
     EXPECT_EQ(problemas, 0);

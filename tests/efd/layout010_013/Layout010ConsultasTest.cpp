@@ -89,19 +89,22 @@ const Caso kCasos[] = {
      {"|0150|4101|"},
      {"|0150|4101|Supermercado Campo Grande Ltda|01058|11444777000161||283451203|5002704||Avenida Afonso Pena|3200||Centro|"},
      {"|0150|4101|Supermercado Campo Grande Ltda|01058|12345678000195||283451203|5002704||Avenida Afonso Pena|3200||Centro|"}},
-    // Q_Registro0200: COD_GEN the NCM's chapter, not the material's genre.
+    // Q_Registro0200: COD_GEN the NCM's chapter, not the material's genre (the item of a
+    // model 01 exit, which C170 writes).
     {"GenreOfAnItem",
-     "UPDATE \"KORVA_MAT.MATERIAL\" SET CODIGO_GENERO = '99' WHERE CODIGO_MATERIAL = 4201",
+     "UPDATE \"KORVA_MAT.MATERIAL\" SET CODIGO_GENERO = '99' WHERE CODIGO_MATERIAL = 4201; "
+     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET MODELO = '01' WHERE ID_NOTA_FISCAL = 220601",
      {"|0200|4201|"}, {"|0200|4201|Carne bovina resfriada|||KG|07|02013000||02||12,00|"},
      {"|0200|4201|Carne bovina resfriada|||KG|07|02013000||99||12,00||"}},
-    // Q_Registro0210: a component that is a product is listed as its material.
+    // Q_Registro0210: a component that is a product is listed by its product
+    // code, as in "011": K235 and K255 name it so, and their inputs must be in
+    // the product's 0210.
     {"ComponentThatIsAProduct",
      "INSERT INTO \"KORVA_PCP.FICHA_TECNICA_ITEM\" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, "
      "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (992201, 2201, 'TRI022', 4232, 0.02, 'KG'), "
      "(992202, 2201, 'M4234', 4234, 0.96, 'KG')",
      {"|0200|M4232|", "|0200|TRI022|", "|0210|"},
-     {"|0210|M4232|0,020000|0,0000|", "|0210|M4234|0,960000|0,0000|",
-      "|0200|M4232|Tripa natural bovina|||KG|01|05040011||05||12,00|",
+     {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00|"},
      {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00||"}},
@@ -118,7 +121,7 @@ const Caso kCasos[] = {
      "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET MODELO = '59' WHERE ID_NOTA_FISCAL = 220602; "
      "INSERT INTO \"KORVA_NFE.NOTA_FISCAL_DEVOLUCAO\" (ID_NOTA_FISCAL_DEVOLUCAO, CODIGO_EMPRESA, ID_NOTA_FISCAL, "
      "ID_NOTA_FISCAL_REFERENCIADA) VALUES (992201, 1, 225601, 220602)",
-     {"|C113|"}, {"|C113|1|0|4102|59|1||602|11032022|"}, {"|C113|1|1|221301|04|1||1234|14032022||"}},
+     {"|C113|"}, {"|C113|1|0|4102|59|1||602|11032022|"}, {"|C113|0|1|221301|04|1||1234|14032022||"}},
     // Q_RegistroC140, Q_RegistroC141: a payable title with a supplier advance.
     {"TitleWithAnAdvance",
      "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET MODELO = '01' WHERE ID_NOTA_FISCAL = 225601; "

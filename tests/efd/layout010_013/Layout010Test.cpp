@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <widgets/DateEditor.h>
 #include <QGroupBox>
 #include <QToolButton>
 

@@ -37,7 +37,7 @@ const Caso kCasos[] = {
      {"|C160||HQR4B21|40|1010,45|1000,00|MS|"}},
     // Q_RegistroC170: IND_MOV 1 and no account, whatever the item stores.
     {"ItemMovementAndAccount",
-     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET IND_MOV = '0', CONTA_CONTABIL = '3.1.1.01' "
+     "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET IND_MOV = '0', CONTA_CONTABIL = '3.1.1.01', MODELO = '01' "
      "WHERE ID_NOTA_FISCAL = 220601",
      {"|C170|1|4201|Carne bovina resfriada|1000,"},
      {"|C170|1|4201|Carne bovina resfriada|1000,00000|KG|20000,00|0,00|1|000|5101|5101|20000,00|12,00|2400,00|0,00|"
@@ -96,8 +96,8 @@ const Caso kCasos[] = {
      "ESPECIE_MOVIMENTO, DATA_PRODUCAO, PESO, QUANTIDADE) "
      "VALUES (992201, 992201, 'LIN022', 21, 'RCL', '2022-03-18', 12.5, 1)",
      {"|K220|"},
-     {"|K220|18032022|TRI022|LIN022|12,500000|"},
-     {"|K220|18032022|TRI022|LIN022|12,500000|12,500000|"}},
+     {"|K220|18032022|TRI022|LIN022|12,500|"},
+     {"|K220|18032022|TRI022|LIN022|12,500|12,500|"}},
 };
 
 class Layout011Consultas : public Demo2022, public ::testing::WithParamInterface<Caso> {};

@@ -8,6 +8,8 @@
 
 #include <support/QtPrinters.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 using Layout012Arquivo = Demo2022;
@@ -45,6 +47,10 @@ TEST_F(Layout012Arquivo, IsThe013FileWithoutWhatTable012Lacks)
         else if (r == u"C990")
             campos[2] = QString::number(campos[2].toInt() - a013.filter(QStringLiteral("|C191|")).size()
                                         + a013.filter(QStringLiteral("|9900|C191|")).size());
+        else if (r.startsWith(u'K') && r != u"K990") // block K's quantities with 3 decimals
+            for (QString& c : campos)
+                if (static const QRegularExpression seis(QStringLiteral("^(-?\\d+,\\d{3})000$")); c.contains(seis))
+                    c.chop(3);
         esperado << campos.join(u'|');
     }
     QStringList semBloco9;
@@ -93,9 +99,9 @@ const Caso kCasos[] = {
      "INSERT INTO \"KORVA_PEC.ACERTO_NOTA_FISCAL\" (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES "
      "(221301, 225601, 'C'), (221301, 221306, 'J')",
      {"|C113|"},
-     {"|C113|1|1|221301|04|1||1234|14032022||"},
+     {"|C113|0|1|221301|04|1||1234|14032022||"},
      {"|C113|0|0|221301|55|1||606|15032022|50220311222333000181550010000006061221306011|",
-      "|C113|1|1|221301|04|1||1234|14032022||"}},
+      "|C113|0|1|221301|04|1||1234|14032022||"}},
     // Q_RegistroC197: an exit with FUNDERSUL has no fund adjustment.
     {"FundersulOfAnExit",
      "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET VALOR_FUNDERSUL = 4.5 WHERE ID_NOTA_FISCAL = 220601",

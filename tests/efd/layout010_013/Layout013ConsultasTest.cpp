@@ -62,17 +62,16 @@ const Caso kCasos[] = {
      "ID_TRANSPORTADOR = 4102, PLACA_VEICULO = 'HRT4B21', UF_VEICULO = 'MS', QUANTIDADE_VOLUMES = 40 "
      "WHERE ID_NOTA_FISCAL = 220601",
      {"|C160|"}, {"|C160|4102|HRT4B21|40|||MS|"}, {"|C160||HRT4B21|40|||MS|"}},
-    // Q_RegistroC170: the items of an NFC-e are not written; its C190 sums them.
+    // Q_RegistroC170: the items of an NFC-e are not written, as in "014"; its C190 sums them.
     {"ItemsOfAnNfce", "", {"|C170|1|4201|Carne bovina resfriada|20,", "|C190|000|5101|12,00|700,00|"},
      {"|C190|000|5101|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"},
-     {"|C170|1|4201|Carne bovina resfriada|20,00000|KG|700,00|0,00|1|000|5101|5101|700,00|12,00|84,00|0,00|0,00|0,00|"
-      "0|53||0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|",
-      "|C190|000|5101|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"}},
-    // Q_RegistroC170: an entry's PIS and COFINS rounded, not truncated.
+     {"|C190|000|5101|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"}},
+    // Q_RegistroC170: an entry's PIS and COFINS rounded, not truncated (a note of the
+    // producer's issue, whose items C170 writes).
     {"PisAndCofinsOfAnEntry",
      "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET CST_PIS = '50', BASE_CALCULO_PIS = 15000, ALIQUOTA_PIS = 1.65, "
      "VALOR_PIS = 247.506, CST_COFINS = '50', BASE_CALCULO_COFINS = 15000, ALIQUOTA_COFINS = 7.6, "
-     "VALOR_COFINS = 1140.008 WHERE ID_NOTA_FISCAL = 225601",
+     "VALOR_COFINS = 1140.008, EMITENTE = 1 WHERE ID_NOTA_FISCAL = 225601",
      {"|C170|1|4205|Bovino vivo para abate|6,"},
      {"|C170|1|4205|Bovino vivo para abate|6,00000|UN|15000,00|0,00|1|000|1101|1101|15000,00|12,00|1800,00|0,00|0,00|"
       "0,00|0|03||0,00|0,00|0,00|50|15000,00|1,6500|||247,51|50|15000,00|7,6000|||1140,01||0,00|"},

@@ -11,7 +11,7 @@
 #include <widgets/DbGrid.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <widgets/DateEditor.h>
 #include <QToolButton>
 
 #include <memory>

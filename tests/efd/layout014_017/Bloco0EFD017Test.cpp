@@ -13,6 +13,9 @@
 
 namespace {
 
+// The fixture's documents are NF-e of the company's own issue: no C170
+// line names their items, units or natures, so block 0 lists only what the
+// inventory, the goods and the collections name.
 const QStringList kArquivo = {
     QStringLiteral("|0000|017|0|01012023|31012023|Laticínios Boa Vista Ltda|11222333000181||MS|280405383|5002704|12345||A|0|"),
     QStringLiteral("|0001|0|"),
@@ -27,6 +30,36 @@ const QStringList kArquivo = {
     QStringLiteral("|0150|22|Comercial Pernambucana de Alimentos e Bebidas do Nordeste Lt|01058|55666777000181||032141840|"
                    "2611606||Rua da Aurora|300||Boa Vista|"),
     QStringLiteral("|0150|23|Distribuidora Errada Ltda|01058|66777888000181||280405384|5002704||Rua C|9||Centro|"),
+    QStringLiteral("|0190|PC|Peça|"),
+    QStringLiteral("|0190|UN|Unidade|"),
+    QStringLiteral("|0200|101|Leite UHT Integral 1L|7891234567895||UN|04|04011010||04||17,00|1701600|"),
+    QStringLiteral("|0205|Leite Integral 1L|01052022|12012023||"),
+    QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||"),
+    QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
+    QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
+    QStringLiteral("|0305|CC-EXP|Expedição|120|"),
+    QStringLiteral("|0450|001001|Pedido 77|"),
+    QStringLiteral("|0450|001002|NOTA SUPRIMENTOS REFERENCIADA|"),
+    QStringLiteral("|0450|002001|Entrega  na portaria|"),
+    QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
+    QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
+    QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
+    QStringLiteral("|0990|25|"),
+    QStringLiteral("|B001|1|"),
+    QStringLiteral("|B990|2|"),
+    // Blocks C to 1 follow; their own tests read them.
+};
+
+
+QString reg(const QString& line)
+{
+    return line.section(u'|', 1, 1);
+}
+
+// The item lines of block 0 when the fixture's documents write C170 lines
+// (entries of the suppliers' own issue, exits of model 01): every item,
+// unit, conversion and nature of the item rows is named.
+const QStringList kItensComC170 = {
     QStringLiteral("|0190|CX|Caixa com 12|"),
     QStringLiteral("|0190|KG|Quilograma|"),
     QStringLiteral("|0190|PC|Peça|"),
@@ -42,32 +75,20 @@ const QStringList kArquivo = {
     QStringLiteral("|0220|XX|1,000000||"),
     QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||"),
     QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
-    QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
-    QStringLiteral("|0305|CC-EXP|Expedição|120|"),
-    QStringLiteral("|0400|1101|Compra para industrialização|"),
-    QStringLiteral("|0400|1556|Compra de material para uso ou consumo|"),
-    QStringLiteral("|0400|5101|Venda de produção do estabelecimento|"),
-    QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
-    QStringLiteral("|0450|001001|Pedido 77|"),
-    QStringLiteral("|0450|001002|NOTA SUPRIMENTOS REFERENCIADA|"),
-    QStringLiteral("|0450|002001|Entrega  na portaria|"),
-    QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
-    QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
-    QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
-    QStringLiteral("|0990|37|"),
-    QStringLiteral("|B001|1|"),
-    QStringLiteral("|B990|2|"),
-    // Blocks C to 1 follow; their own tests read them.
 };
-
-
-QString reg(const QString& line)
-{
-    return line.section(u'|', 1, 1);
-}
 
 class Bloco0EFD017Test : public Fixture017 {
 protected:
+    // The fixture's documents as ones whose items C170 writes.
+    void documentosComItens()
+    {
+        script(QStringLiteral(R"(
+            UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET EMITENTE = 1 WHERE REGISTRO_EFD = 'C100';
+            UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET MODELO = '01', CHAVE = NULL
+             WHERE REGISTRO_EFD = 'C100' AND MODELO = '55';
+        )"));
+    }
+
     QStringList gerar(efd::ExportacaoEFD& run)
     {
         dialogs::ScopedScriptedDialogs d;
@@ -122,6 +143,7 @@ TEST_F(Bloco0EFD017Test, Block9CountsTheLinesWritten)
 
 TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
 {
+    documentosComItens();
     // A fiscal-printer note without its sequential: nothing to list, no failure.
     script(QStringLiteral(R"(
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, MODELO, SERIE, COD_SIT, DATA_EMISSAO,
@@ -144,6 +166,7 @@ TEST_F(Bloco0EFD017Test, InconsistenciesReachTheirKeys)
 // for: that one is written with its code and recorded.
 TEST_F(Bloco0EFD017Test, EveryNatureOfC170IsListedIn0400)
 {
+    documentosComItens();
     script(QStringLiteral(R"(DELETE FROM "KORVA_MAT.NATUREZA_OPERACAO" WHERE CODIGO_NATUREZA_OPERACAO = '1556';)"));
     efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
@@ -172,7 +195,7 @@ TEST_F(Bloco0EFD017Test, ItemWithoutMaterialOrNcmIsListedByDescription)
         INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES ('77', 'Brinde avulso', 'UN');
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, MODELO, COD_SIT,
           DATA_EMISSAO, UF, REGISTRO_EFD, GERAREGISTROITEM, ID_ENTIDADE, CODIGO_PRODUTO, UNIDADE_MEDIDA, CFOP)
-        VALUES (1, 9002009, 609, '55', '00', '2023-01-25', 'MS', 'C100', 1, 21, '77', 'UN', '5101');
+        VALUES (1, 9002009, 609, '01', '00', '2023-01-25', 'MS', 'C100', 1, 21, '77', 'UN', '5101');
     )"));
     efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
     const QStringList got = gerar(run);
@@ -318,7 +341,7 @@ std::vector<SelecaoItens> selecoesItens()
 {
     return {
         {"CancelledExitDeclaresItsUnitOnly", true,
-         QStringLiteral("1, 9002010, 610, 1, '55', '1', '4510', '02', '2023-01-21', 'MS', 'C100', 1, 24, "
+         QStringLiteral("1, 9002010, 610, 1, '01', '1', '4510', '02', '2023-01-21', 'MS', 'C100', 1, 24, "
                         "'101', 1000, 'Leite UHT lt', 'LT', '5101', 25"),
          {{kUnidadeKg, kUnidadeLt}}, {}},
         {"BillEnteredBeforeItsEmissionOnlyConverts", false,
@@ -369,7 +392,8 @@ TEST_P(SelecoesItens, EachItemRegisterKeepsItsOwnSelection)
     script(QStringLiteral(R"(INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO)
                              VALUES ('LT', 'Litro'))"));
     script((c.saida ? kSaida : kEntrada).arg(c.linha));
-    QStringList esperado = linhasDeItens(kArquivo);
+    documentosComItens();
+    QStringList esperado = kItensComC170;
     for (const auto& [antes, linha] : c.acrescimos) {
         ASSERT_TRUE(esperado.contains(antes)) << antes.toStdString();
         esperado.insert(esperado.indexOf(antes) + 1, linha);
@@ -488,7 +512,7 @@ TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
     for (const QString& l : got)
         for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
             EXPECT_NE(reg(l), r) << l.toStdString();
-    EXPECT_TRUE(got.contains(QStringLiteral("|0990|32|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0990|20|")));
 }
 
 TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)

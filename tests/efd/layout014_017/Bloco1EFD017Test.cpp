@@ -337,7 +337,7 @@ TEST_F(Bloco1EFD017Test, LayoutWith1600In1601sPlace)
     efd::LayoutDef l = leiauteDeTeste();
     efd::BlockDef& um = *l.block(QStringLiteral("1"));
     um.insertStepAfter(QStringLiteral("1400"),
-                       efd::BlockStep{QStringLiteral("1600"), {efd::registro017(QStringLiteral("1600"))}});
+                       efd::BlockStep{QStringLiteral("1600"), {efd::registro(QStringLiteral("1600"), efd::RegisterDef::Count::AfterFamily)}});
     EXPECT_TRUE(um.removeStep(QStringLiteral("1601")));
     for (efd::LayoutDef::Indicator& i : l.indicators1010)
         if (i.reg == QLatin1String("1601"))
@@ -382,7 +382,7 @@ TEST_F(Bloco1EFD017Test, LayoutWithout1110)
 {
     consultaDeTeste(QStringLiteral("Q_Registro1110"), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
     efd::LayoutDef l = leiauteDeTeste();
-    EXPECT_TRUE(l.remove(QStringLiteral("1110")));
+    EXPECT_TRUE(l.remove({QStringLiteral("1110")}, efd::LayoutDef::Removal::Register));
     const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
     QStringList esperado = kBlocoCompleto;
     esperado.removeIf([](const QString& linha) { return linha.startsWith(QStringLiteral("|1110|")); });

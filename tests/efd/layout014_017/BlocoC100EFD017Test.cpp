@@ -286,6 +286,8 @@ TEST_P(DocumentoC100, WritesItsLinesUnderItsC100)
     EXPECT_EQ(documento(exporta(), QString::fromLatin1(GetParam().numDoc)), GetParam().linhas);
 }
 
+// An NF-e of the company's own issue has no C170 lines (no C176 to stand
+// beside): its item rows are summed in C190 alone.
 INSTANTIATE_TEST_SUITE_P(
     Janeiro, DocumentoC100,
     ::testing::Values(
@@ -326,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
                    QStringLiteral("|C113|0|1|31|01|A||123456789|15112022||"),
                    QStringLiteral("|C113|0|1|31|55|1||807|28122022|K807|"),
-                   QStringLiteral("|C113|1|1|20|04|1||77|02012023||"),
+                   QStringLiteral("|C113|0|1|20|04|1||77|02012023||"),
                    QStringLiteral("|C113|0|0|20|55|2||79|03012023|KP3|"),
                    QStringLiteral("|C110|100003|Ref. NF 900|"),
                    QStringLiteral("|C170|1|M2000|Embalagem cartonada|1,00000|KG|10,00|0,00|1|000|2101|2101|10,00|12,00|"
@@ -351,23 +353,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("|C100|1|0|22|55|00|001|5001|KX1|16012023|16012023|1000,00|0|0,00|0,00|1000,00|9|0,00|"
                                   "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
                    QStringLiteral("|C101|20,00|80,00|0,00|"),
-                   kLeite + QStringLiteral("10,00000|UN|1000,00|0,00|1|000|6108|6108|1000,00|12,00|120,00|0,00|0,00|"
-                                           "0,00|0|||0,00|0,00|0,00|01|1000,00|1,6500|||16,50|01|1000,00|7,6000|||"
-                                           "76,00||0,00|"),
                    QStringLiteral("|C190|000|6108|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
         // Each C190 group gets one C191 with its own rows' FCP, by its CST; the
         // presumed credit grouped by code and rate, the FUNDERSUL per row.
         Documento{"SaidaComFcpEmDoisGrupos", "5002",
                   {QStringLiteral("|C100|1|0|21|55|00|001|5002|KX2|17012023|17012023|600,00|0|0,00|0,00|600,00|0|0,00|"
                                   "0,00|0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
-                   kLeite + QStringLiteral("1,00000|UN|100,00|0,00|1|000|5101|5101|100,00|17,00|17,00|0,00|0,00|0,00|") +
-                       kSemTributos,
-                   QStringLiteral("|C170|2|101|Leite UHT Integral 1L|2,00000|UN|200,00|0,00|1|000|5101|5101|200,00|"
-                                  "17,00|34,00|0,00|0,00|0,00|") + kSemTributos,
-                   QStringLiteral("|C170|3|101|Leite UHT Integral 1L|1,00000|UN|100,00|0,00|1|060|5405|5405|0,00|0,00|"
-                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
-                   QStringLiteral("|C170|4|101|Leite UHT Integral 1L|2,00000|UN|200,00|0,00|1|040|5101|5101|0,00|0,00|"
-                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
                    QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||"),
                    QStringLiteral("|C191|6,00|0,00|0,00|"),
                    QStringLiteral("|C190|040|5101|0,00|200,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
@@ -392,8 +383,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200006|Cupom referenciado|"),
                    QStringLiteral("|C116|59|900001234||456789|06012023|"),
-                   kLeite + QStringLiteral("1,00000|UN|10,00|0,00|1|041|5102|5102|0,00|0,00|0,00|0,00|0,00|0,00|") +
-                       kSemTributos,
                    QStringLiteral("|C190|041|5102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||")}},
         // The first of two titles with its instalment; carriage; the coupon
         // it replaces; collection and delivery; ISSQN.
@@ -420,8 +409,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C113|0|1|20|55|1||1001|03012023|KE1|"),
                    QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
                    QStringLiteral("|C113|1|0||65|2||123|05012023|KNFCE|"),
-                   QStringLiteral("|C170|1|M2000|Embalagem cartonada|10,00000|KG|60,00|0,00|1|000|6202|6202|60,00|"
-                                  "12,00|7,20|0,00|0,00|0,00|") + kSemTributos,
                    QStringLiteral("|C190|000|6202|12,00|60,00|60,00|7,20|0,00|0,00|0,00|0,00||")}},
         // Null amounts as 0, a negative discount as it is, no participant, an
         // item without unit and a "|" in a text: every field in its place.
@@ -429,8 +416,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("|C100|1|0||55|00|001|5009|KX9|25012023|25012023|0,00||-5,00|0,00|0,00||0,00|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200009|Texto   com barra|"),
-                   QStringLiteral("|C170|1|M6000|Sem unidade|1,00000||0,00|-5,00|1||5101|5101|0,00|0,00|0,00|0,00|0,00|"
-                                  "0,00|") + kSemTributos,
                    QStringLiteral("|C190||5101|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||")}}),
     [](const ::testing::TestParamInfo<Documento>& i) { return std::string(i.param.nome); });
 
@@ -464,7 +449,7 @@ TEST_F(BlocoC100Test, C191FollowsTheLayout)
         std::function<void(efd::LayoutDef&)> patch;
         QStringList c191;
     } casos[] = {
-        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove(QStringLiteral("C191"))); }, {}},
+        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove({QStringLiteral("C191")}, efd::LayoutDef::Removal::Register)); }, {}},
         {"own query",
          [this](efd::LayoutDef& l) {
              consultaDeTeste(QStringLiteral("Q_RegistroC191_Teste"),
@@ -705,7 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0150\tCNPJ\tCNPJ com dígitos verificadores inválidos\t20\t33444555000106"),
         registrado("EmitidaDepoisDoPeriodo",
                    R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_EMISSAO = '2023-02-03' WHERE NUMERO = '1001';)",
-                   "C100\tDT_DOC\tdata posterior ao fim do período\t1001\t03022023"),
+                   "C100\tDT_DOC\tdata fora do período de 01/01/2023 a 31/01/2023\t1001\t03022023"),
         // The row the document's totals leave out is not written under it either.
         DadoFalho{"ItemForaDoPeriodo",
                   R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET DATA_SAIDA_ENTRADA = '2023-02-02'

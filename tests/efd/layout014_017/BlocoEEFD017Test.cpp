@@ -378,7 +378,7 @@ TEST_F(MesApuradoTest, LayoutWithoutE113CollectsNoneOfItsDocuments)
 {
     consultaDeTeste(QStringLiteral("Q_RegistroE113"), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
     efd::LayoutDef l = leiauteDeTeste();
-    EXPECT_TRUE(l.remove(QStringLiteral("E113")));
+    EXPECT_TRUE(l.remove({QStringLiteral("E113")}, efd::LayoutDef::Removal::Register));
     const QStringList arquivo = exporta(l, params(QStringLiteral("efd900.txt")));
     EXPECT_TRUE(doRegistro(arquivo, "E113").isEmpty());
     EXPECT_FALSE(doRegistro(arquivo, "E111").isEmpty());

@@ -15,6 +15,7 @@
 #include <support/QtPrinters.h>
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -252,10 +253,10 @@ TEST_F(BlocoGHEFD017Test, LateMastersAndOldInventoriesAreRecorded)
         {"cadastros do periodo", "", QDate(2022, 12, 31), "|H005|31122022|", ""},
         {"centro de custo alterado depois",
          "UPDATE \"KORVA_GER.OBJETO_CUSTO\" SET DATA_CADASTRO = '2023-02-10' WHERE ID_OBJETO_CUSTO = 1",
-         QDate(2022, 12, 31), "|0600|10022023|CC-EXP|", "0600\tDT_ALT\tdata posterior ao fim do período\t\t10022023"},
+         QDate(2022, 12, 31), "|0600|10022023|CC-EXP|", "0600\tDT_ALT\tdata fora do período de 01/01/2023 a 31/01/2023\t\t10022023"},
         {"conta alterada depois",
          "UPDATE \"KORVA_FIS.CONTA_CONTABIL\" SET DATA_CADASTRO = '2023-03-01 10:00:00' WHERE CODIGO_CONTA_CONTABIL = 50",
-         QDate(2022, 12, 31), "|0500|01032023|", "0500\tDT_ALT\tdata posterior ao fim do período\t\t01032023"},
+         QDate(2022, 12, 31), "|0500|01032023|", "0500\tDT_ALT\tdata fora do período de 01/01/2023 a 31/01/2023\t\t01032023"},
         {"inventario do segundo mes antes", "", QDate(2022, 11, 30), "|H005|30112022|", ""},
         {"inventario antigo", "", QDate(2022, 10, 31), "|H005|31102022|",
          "H005\tDT_INV\tinventário de data anterior ao segundo mês antes do período\t\t31102022"},
@@ -508,6 +509,27 @@ TEST_F(InventarioEFDTest, GridRowsWriteBackAndReachTheFile)
                      QStringLiteral("|H010|101|UN|5,000|4,300000|21,50|2|20||1.1.4.01|21,50|"),
                      QStringLiteral("|H010|M2000|UN|9,000|2,500000|8,40|0|||1.1.4.01|8,40|"),
                  }));
+}
+
+// A stored row that H010 cannot take (a quantity below zero) stays out of
+// the file and is named among the run's problems, never dropped unseen.
+TEST_F(InventarioEFDTest, ARowH010CannotTakeIsNamedNotDropped)
+{
+    ASSERT_TRUE(inv->regenera(opcoes(efd::oiValoresSistema)));
+    script(QStringLiteral("UPDATE \"KORVA_FIS.INVENTARIO_EFD\" SET QTD = -5, VL_ITEM = -1.65 WHERE COD_ITEM = 'M4000';"));
+    efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
+    p.editarInventario = true;
+    p.opcaoInclusao = efd::oiUltimoProcessamento;
+    const QStringList h = registros(exporta(p), {QStringLiteral("H010")});
+    ASSERT_FALSE(h.isEmpty());
+    for (const QString& l : h)
+        EXPECT_FALSE(l.startsWith(QStringLiteral("|H010|M4000|"))) << l.toStdString();
+    const QStringList problemas
+        = scratch(efd::kChaveProblemaCampo).filter(QRegularExpression(QStringLiteral("^H010\t")));
+    ASSERT_EQ(problemas.size(), 1) << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(problemas.front().startsWith(QStringLiteral("H010\tQTD\tquantidade menor ou igual a zero")))
+        << problemas.front().toStdString();
+    EXPECT_TRUE(problemas.front().contains(QStringLiteral("\tM4000\t-5,000"))) << problemas.front().toStdString();
 }
 
 TEST_F(InventarioEFDTest, LookupsAndTheBlockKLock)

@@ -732,8 +732,8 @@ TEST_F(BlocoKEFD017Test, LayoutWithoutJointProductionCollectsNoneOfIt)
     for (const char* q : {"Q_RegistroK290", "Q_RegistroK291", "Q_RegistroK300", "Q_RegistroK301"})
         consultaDeTeste(QString::fromLatin1(q), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
     efd::LayoutDef l = leiauteDeTeste();
-    EXPECT_TRUE(l.remove(QStringLiteral("K290")));
-    EXPECT_TRUE(l.remove(QStringLiteral("K300")));
+    EXPECT_TRUE(l.remove({QStringLiteral("K290")}, efd::LayoutDef::Removal::Register));
+    EXPECT_TRUE(l.remove({QStringLiteral("K300")}, efd::LayoutDef::Removal::Register));
     const QStringList k = blocoK(exporta(l, params(QStringLiteral("efd900.txt"))));
     QStringList esperado;
     for (const QString& linha : k017)
@@ -753,7 +753,7 @@ TEST_F(BlocoKEFD017Test, LayoutWithoutK235)
     for (const char* q : {"Q_RegistroK235", "Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL", "Q_RegistroK235_Insumos"})
         consultaDeTeste(QString::fromLatin1(q), "SELECT * FROM TABELA_QUE_NAO_EXISTE");
     efd::LayoutDef l = leiauteDeTeste();
-    EXPECT_EQ(l.removeAll(QStringLiteral("K235")), 5);
+    EXPECT_EQ(l.remove({QStringLiteral("K235")}, efd::LayoutDef::Removal::Register), 5);
     const QStringList got = exporta(l, params(QStringLiteral("efd900.txt")));
     const QStringList k = blocoK(got);
     QStringList esperado = k017;

@@ -267,7 +267,10 @@ TEST_F(Demo2021Test, MarchesOf2021And2020ReachEveryFamily)
 // in both, so only "015" has C170 and C190 agree.
 TEST_F(Demo2021Test, C170TruncatesTheTaxes)
 {
+    // The exit as a note of model 01, whose items C170 writes.
     db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET VALOR_ICMS = 2016.006 WHERE ID_ITEM_NOTA = 2106011"));
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET MODELO = '01' WHERE ID_NOTA_FISCAL = "
+                                "(SELECT ID_NOTA_FISCAL FROM KORVA_FIS.V_NOTA_SAIDA_ICMS WHERE ID_ITEM_NOTA = 2106011)"));
     for (const auto& [leiaute, icms] : {std::pair{&efd::layout015, "2016,00"}, std::pair{&efd::layout016, "2016,01"}}) {
         const QStringList arquivo = exporta(21003, leiaute);
         const QStringList c170 = comInicio(arquivo, QStringLiteral("|C170|1|4201|Carne bovina resfriada|800,"));
@@ -334,6 +337,9 @@ TEST_F(Demo2021Test, ComponentsOfAProducedItemIn0210)
         "(92013, 9201, '4202', 921002, 9, 'G', 'G', NULL), "
         "(92021, 9202, 'X', 921002, 0.125, 'G', NULL, NULL)"));
 
+    // Sold on notes of model 01, whose items C170 writes (so 0200 lists it).
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET MODELO = '01' "
+                                "WHERE CODIGO_PRODUTO = '4202' OR CODIGO_MATERIAL = 4202"));
     const QStringList linhas = exporta(21003);
     const int item = int(linhas.indexOf(QRegularExpression(QStringLiteral("^\\|0200\\|4202\\|.*"))));
     ASSERT_GE(item, 0) << linhas.join(u'\n').toStdString();

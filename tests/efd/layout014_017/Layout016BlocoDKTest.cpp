@@ -1,7 +1,7 @@
 // Blocks D and K of layout "016" against "017": D100 takes documents of every
 // situation and the company's voided CT-e numbers, with CHV_CTE where the
-// published layout asks for it; K235 names the input a consumed item
-// substitutes, and block 0 declares it. Where "016" has no file of its own
+// published layout asks for it; K235 leaves COD_INS_SUBST empty from 2022, as
+// "017". Where "016" has no file of its own
 // (D500 one line a bill, blocks G and H) both layouts write the same.
 #include "Demo2022.h"
 #include "Fixture017.h"
@@ -191,7 +191,10 @@ QHash<QString, QString> substitutos(const QStringList& arquivo)
     return k235;
 }
 
-TEST_F(Layout016BlocoK, K235NamesTheSubstitutedInputAndBlock0DeclaresIt)
+// From 01/01/2022 K235 leaves COD_INS_SUBST empty (guide 3.0.8, K235 field
+// 05: "A partir de 01/01/2022 não preencher"): "016" writes the lines of
+// "017", and the shrink bag, only a substitute, is no item of 0200.
+TEST_F(Layout016BlocoK, K235LeavesTheSubstituteEmptyFrom2022)
 {
     const QStringList em016 = marco(efd::layout016());
     const QStringList em017 = marco(efd::layout017());
@@ -199,27 +202,16 @@ TEST_F(Layout016BlocoK, K235NamesTheSubstitutedInputAndBlock0DeclaresIt)
     const QHash<QString, QString> k016 = substitutos(em016);
     const QHash<QString, QString> k017 = substitutos(em017);
     ASSERT_EQ(k016.keys().size(), k017.keys().size());
-
-    const struct {
-        const char* linha;
-        const char* substituto;
-    } casos[] = {
-        { "CTF001/TRA001", "DIA001" }, // deboning: the weighed hindquarter
-        { "CTF001/M4009", "EMB090" }, // inputs: the requisitioned vacuum bag
-        { "CTF001/M4010", "" }, // an input without substitute
-        { "DIA001/CAR001", "BOV001" }, // hanging: the carcasses quartered
-        { "FIG001/BOV001", "CAR001" }, // offal: the heads of the month
-        { "CAR001/BOV001", "" }, // offal of a product without a sheet
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.linha);
-        const QString chave = QString::fromLatin1(c.linha);
+    // deboning, inputs, hanging and offal: each with the substitute its sheet names before 2022
+    for (const char* linha : {"CTF001/TRA001", "CTF001/M4009", "CTF001/M4010", "DIA001/CAR001", "FIG001/BOV001",
+                              "CAR001/BOV001"}) {
+        SCOPED_TRACE(linha);
+        const QString chave = QString::fromLatin1(linha);
         ASSERT_TRUE(k016.contains(chave));
-        EXPECT_EQ(k016.value(chave), QString::fromLatin1(c.substituto));
+        EXPECT_EQ(k016.value(chave), QString());
         EXPECT_EQ(k017.value(chave, QStringLiteral("?")), QString());
     }
-    // The shrink bag, only a substitute, is an item of 0200 in "016" alone.
-    EXPECT_TRUE(porCampo(em016, QStringLiteral("0200"), 2).contains(QStringLiteral("EMB090")));
+    EXPECT_FALSE(porCampo(em016, QStringLiteral("0200"), 2).contains(QStringLiteral("EMB090")));
     EXPECT_FALSE(porCampo(em017, QStringLiteral("0200"), 2).contains(QStringLiteral("EMB090")));
 }
 
@@ -276,9 +268,9 @@ TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
     EXPECT_EQ(QString::fromStdString(std::string(k->numero)).toInt(), 8802);
     EXPECT_EQ(std::string(k->emitente), "61186888000193");
     EXPECT_TRUE(porCampo(arquivo, QStringLiteral("D500"), 9).contains(QStringLiteral("123789")));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|K235|14032022|M4233|12,000000|TRI022|")))
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|K235|14032022|M4233|12,000000||")))
         << arquivo.join(u'\n').toStdString();
-    EXPECT_TRUE(porCampo(arquivo, QStringLiteral("0200"), 2).contains(QStringLiteral("TRI022")));
+    EXPECT_FALSE(porCampo(arquivo, QStringLiteral("0200"), 2).contains(QStringLiteral("TRI022")));
 }
 
 } // namespace

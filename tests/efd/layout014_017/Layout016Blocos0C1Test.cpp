@@ -49,10 +49,10 @@ const Caso kCasos[] = {
      "INSERT INTO \"KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS\" (SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, "
      "NOTA_ENTRADA_RELACIONADA) VALUES (221306, 220601, NULL), (221306, NULL, 225601)",
      {"|C113|"},
-     {"|C113|1|1|221301|04|1||1234|14032022||"},
+     {"|C113|0|1|221301|04|1||1234|14032022||"},
      {"|C113|1|0|4101|55|1||601|04032022|50220311222333000181550010000006011220601013|",
       "|C113|0|1|4106|55|1||56001|05032022|50220356789012000100550010000560011225600111|",
-      "|C113|1|1|221301|04|1||1234|14032022||"}},
+      "|C113|0|1|221301|04|1||1234|14032022||"}},
     // C190's reduced base: "017" adds the desonerated base times its rate.
     {"ReducedBaseOfADesoneratedEntry",
      "UPDATE \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" SET VALOR_REDUCAO_BASE_CALCULO = 100, "
@@ -60,13 +60,10 @@ const Caso kCasos[] = {
      {"|C190|000|1101|"},
      {"|C190|000|1101|12,00|15000,00|15000,00|1800,00|0,00|0,00|100,00|0,00||"},
      {"|C190|000|1101|12,00|15000,00|15000,00|1800,00|0,00|0,00|220,00|0,00||"}},
-    // The items of an NFC-e, and their CFOP in 0400.
+    // The items of an NFC-e: no C170 (C100 Exceção 9), nor their CFOP in 0400, as "017".
     {"ItemsOfAnNfce", "UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CFOP = '5102' WHERE ID_NOTA_FISCAL = 223220",
      {"|0400|5102|", "|C170|1|4201|Carne bovina resfriada|20,00000|", "|C190|000|5102|"},
-     {"|0400|5102|Venda de mercadoria adquirida de terceiros|",
-      "|C170|1|4201|Carne bovina resfriada|20,00000|KG|700,00|0,00|1|000|5102|5102|700,00|12,00|84,00|0,00|0,00|0,00|0|"
-      "53||0,00|0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|",
-      "|C190|000|5102|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"},
+     {"|C190|000|5102|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"},
      {"|C190|000|5102|12,00|700,00|700,00|84,00|0,00|0,00|0,00|0,00||"}},
     // Two items of the sale with the same presumed credit: a line each in
     // "016", one summed line in "017".

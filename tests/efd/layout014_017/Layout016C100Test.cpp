@@ -1,6 +1,7 @@
 // C100 of layout "016": VL_DOC is the document total also for an entry
 // whose CST 090 row carries ICMS desonerated under a special regime;
-// "017" writes the sum of its accounting values.
+// "017" writes the sum of its accounting values. A C100 whose participant
+// has no 0150 line is recorded.
 #include "Fixture017.h"
 
 #include <efd/layout014_017/Layout016.h>
@@ -32,6 +33,35 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
         ASSERT_EQ(c100.size(), 1);
         EXPECT_EQ(c100.front().section(u'|', 12, 12), QString::fromLatin1(vlDoc)) << c100.front().toStdString();
     }
+}
+
+// An entry of the period's last day issued after it: C100 takes it by its
+// entry date, 0150 its participants by the later date, so its supplier of no
+// other document has no 0150; both are recorded.
+TEST_F(Layout016C100, AParticipantWithoutItsLineIsRecorded)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, RG_INSCRICAO, UF, CODIGO_PAIS) VALUES
+  (91, 'Embalagens Sul Ltda', 'J', '34.129.876/0001-54', NULL, 'MS', 1);
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA, MODELO,
+  SERIE, NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, ID_ENTIDADE, CODIGO_MATERIAL, UNIDADE_MEDIDA,
+  QUANTIDADE, TOTAL_ITEM, VALOR_TOTAL, VALOR_CONTABIL, CST_ICMS, CFOP, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  REGISTRO_EFD, GERAREGISTROITEM, COD_SIT) VALUES
+  (1, 7100010, 810, 1, '01', '1', '9010', '2023-02-01', '2023-01-31', 'MS', 91, 3000, 'UN',
+   1, 100, 100, 100, '090', '1101', 0, 0, 0, 'C100', 1, '00');
+)SQL"));
+    const QStringList arquivo = exporta(efd::layout016(), params(QStringLiteral("efd016.txt")));
+    EXPECT_TRUE(arquivo.filter(QStringLiteral("|0150|91|")).isEmpty());
+    const QStringList c100 = arquivo.filter(QStringLiteral("|91|01|00|1|9010|"));
+    ASSERT_EQ(c100.size(), 1) << arquivo.join(u'\n').toStdString();
+    QStringList problemas;
+    for (const QString& p : scratch(21))
+        if (p.section(u'\t', 3, 3) == QLatin1String("9010"))
+            problemas << p.section(u'\t', 0, 2);
+    EXPECT_TRUE(problemas.contains(QStringLiteral("C100\tCOD_PART\tparticipante sem registro 0150")))
+        << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(problemas.contains(QStringLiteral("C100\tDT_DOC\tdata posterior ao fim do período")))
+        << problemas.join(u'\n').toStdString();
 }
 
 } // namespace

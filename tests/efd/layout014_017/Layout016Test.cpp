@@ -16,7 +16,7 @@
 #include <efd/layout014_017/Layout017.h>
 #include <efd/LeiautesEFD.h>
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
 #include <db/Query.h>
 #include <statereg/FiscalIds.h>
 
@@ -135,7 +135,7 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 
     efd::LayoutDef errado = l016;
     errado.reportSections << QStringLiteral("Q_InconsistenciaQueNaoExiste");
-    EXPECT_THROW(efd::secoesDoLeiaute(errado), kdb::DbError);
+    EXPECT_THROW(efd::secoesDoLeiaute(errado), efd::EfdError);
 }
 
 // The layouts the buttons and the sample program find by a period's code.

@@ -5,7 +5,7 @@
 // state steps by name and every definition of a code that has several.
 #include "Fixture017.h"
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
 
 #include <algorithm>
 #include <functional>
@@ -20,7 +20,7 @@ protected:
         consultaDeTeste(QStringLiteral("Q_Registro0400"),
                         "SELECT '9999' COD_NAT, 'Natureza do leiaute de teste' DESCR_NAT");
         efd::LayoutDef l = leiauteDeTeste();
-        EXPECT_TRUE(l.remove(QStringLiteral("0460")));
+        EXPECT_TRUE(l.remove({QStringLiteral("0460")}, efd::LayoutDef::Removal::Register));
         l.fields.patch(efd::FieldTable::parse(QStringLiteral(R"(
             REG 0005 2 1
               REG C 4 - O
@@ -98,9 +98,9 @@ TEST_F(LeiautePatchTest, QueriesAreLookedUpAlongTheNewerLayouts)
     try {
         l.queryPath(QStringLiteral("Q_RegistroX999"));
         FAIL() << "no error";
-    } catch (const kdb::DbError& e) {
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("900"))) << e.databaseText().toStdString();
-        EXPECT_TRUE(e.databaseText().contains(QStringLiteral("Q_RegistroX999")));
+    } catch (const efd::EfdError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("900"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Q_RegistroX999")));
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(LeiautePatchTest, StepsAreInsertedReplacedAndRemovedByName)
 {
     efd::LayoutDef l = leiauteDeTeste();
     efd::BlockDef& um = *l.block(QStringLiteral("1"));
-    um.insertStepAfter(QStringLiteral("1400"), efd::BlockStep{QStringLiteral("1600"), {efd::registro017(QStringLiteral("1600"))}});
+    um.insertStepAfter(QStringLiteral("1400"), efd::BlockStep{QStringLiteral("1600"), {efd::registro(QStringLiteral("1600"), efd::RegisterDef::Count::AfterFamily)}});
     um.replaceStep(QStringLiteral("indicadores1010"),
                    efd::BlockStep{QStringLiteral("outros1010"), {}, [](efd::RunContext&) {}});
     EXPECT_TRUE(um.removeStep(QStringLiteral("1601")));
@@ -136,8 +136,8 @@ TEST_F(LeiautePatchTest, StepsAreInsertedReplacedAndRemovedByName)
         try {
             f();
             ADD_FAILURE() << "no error";
-        } catch (const kdb::DbError& e) {
-            EXPECT_EQ(e.databaseText(), QStringLiteral("Bloco 1: passo X999 não encontrado."));
+        } catch (const efd::EfdError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Bloco 1: passo X999 não encontrado."));
         }
     }
     EXPECT_EQ(passos(um).size(), 6);
@@ -147,7 +147,7 @@ TEST_F(LeiautePatchTest, StepsAreInsertedReplacedAndRemovedByName)
 }
 
 // K235, K265 and K292 have one definition per query and one for the sum:
-// find(code, query) reaches each, removeAll takes every one with the field
+// find(code, query) reaches each, remove() takes every one with the field
 // table and leaves the parents.
 TEST_F(LeiautePatchTest, EveryDefinitionOfACodeIsFoundAndRemoved)
 {
@@ -162,12 +162,38 @@ TEST_F(LeiautePatchTest, EveryDefinitionOfACodeIsFoundAndRemoved)
     } casos[] = {{"K235", 5}, {"K265", 4}, {"K292", 5}, {"X999", 0}};
     for (const auto& c : casos) {
         const QString reg = QString::fromLatin1(c.reg);
-        EXPECT_EQ(l.removeAll(reg), c.definicoes) << c.reg;
+        EXPECT_EQ(l.remove({reg}, efd::LayoutDef::Removal::Register), c.definicoes) << c.reg;
         EXPECT_FALSE(l.registerCodes().contains(reg)) << c.reg;
         EXPECT_EQ(l.fields.find(reg), nullptr) << c.reg;
     }
     for (const char* r : {"K230", "K260", "K290", "K291"})
         EXPECT_TRUE(l.registerCodes().contains(QString::fromLatin1(r))) << r;
+}
+
+// What each removal takes: the lines and the table, the lines alone (the
+// table lists a register the layout does not write), the table alone; the
+// lines take the register's descendants with them.
+TEST_F(LeiautePatchTest, EachRemovalTakesWhatItSays)
+{
+    using R = efd::LayoutDef::Removal;
+    const struct {
+        const char* nome;
+        R removal;
+        bool linhas;
+        bool tabela;
+    } casos[] = {{"register", R::Register, false, false},
+                 {"lines", R::Lines, false, true},
+                 {"field table", R::FieldTable, true, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        efd::LayoutDef l = leiauteDeTeste();
+        ASSERT_TRUE(l.registerCodes().contains(QStringLiteral("K235")));
+        EXPECT_EQ(l.remove({QStringLiteral("K230")}, c.removal), c.linhas ? 0 : 1);
+        EXPECT_EQ(l.registerCodes().contains(QStringLiteral("K230")), c.linhas);
+        EXPECT_EQ(l.registerCodes().contains(QStringLiteral("K235")), c.linhas);
+        EXPECT_EQ(l.fields.find(QStringLiteral("K230")) != nullptr, c.tabela);
+        EXPECT_EQ(l.fields.find(QStringLiteral("K235")) != nullptr, c.tabela || c.linhas);
+    }
 }
 
 // A block removed takes its opener, closer and every register of its letter

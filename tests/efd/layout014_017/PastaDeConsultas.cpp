@@ -1,6 +1,6 @@
 #include "PastaDeConsultas.h"
 
-#include <db/DbError.h>
+#include <efd/frame/EfdError.h>
 
 #include <QDir>
 
@@ -22,7 +22,7 @@ QStringList verificaPastaDeConsultas(const QString& pasta, const efd::LayoutDef&
         QString doNovo;
         try {
             doNovo = novo.querySql(componente);
-        } catch (const kdb::DbError&) {
+        } catch (const efd::EfdError&) {
             continue; // the layout's own query
         }
         if (leiaute.querySql(componente) == doNovo)

@@ -5,6 +5,7 @@
 #include <efd/export/TF_ExportacaoEFD.h>
 
 #include <db/Query.h>
+#include <widgets/DateEditor.h>
 #include <widgets/DbGrid.h>
 #include <widgets/DatasetModel.h>
 
@@ -15,13 +16,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QMenu>
 
@@ -274,6 +276,104 @@ TEST_F(TF_ExportacaoEFDTest, TypingIntoTheInventoryEditor)
     EXPECT_TRUE(f.contains(QStringLiteral("|H005|31122022|114,23|01|")));
     EXPECT_TRUE(f.contains(QStringLiteral("|H010|M2000|UN|9,000|2,500000|8,40|0|||1.1.4.01|8,40|")));
     EXPECT_FALSE(w->B_Imprime->isEnabled());
+}
+
+// "Data Base" as the user types it after a click: the click selects the
+// date and the digits typed replace it; leaving runs its exit. A text that
+// is no date is refused by name and block H is not generated for the
+// period's end unnoticed.
+TEST_F(TF_ExportacaoEFDTest, DataBaseTakesTypingAfterAClick)
+{
+    estoque();
+    auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    dialogs::ScopedScriptedDialogs d;
+    w->CheckBox2->click();
+    ASSERT_EQ(w->cxdDataBase->date(), QDate(2023, 1, 31));
+    QLineEdit* texto = w->cxdDataBase->lineEdit();
+    w->CheckBox2->setFocus();
+    QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(texto->width() - 4, texto->height() / 2));
+    ASSERT_TRUE(texto->hasFocus());
+    QTest::keyClicks(texto, QStringLiteral("31122022"));
+    QTest::keyClick(texto, Qt::Key_Tab);
+    EXPECT_EQ(w->opcoesInventario().dataBase, QDate(2022, 12, 31));
+    EXPECT_TRUE(d->texts_shown().isEmpty()) << d->texts_shown().join(u';').toStdString();
+
+    QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(4, texto->height() / 2));
+    QTest::keyClicks(texto, QStringLiteral("31022023"));
+    QTest::keyClick(texto, Qt::Key_Tab);
+    EXPECT_TRUE(texto->hasFocus()) << "the focus goes back to the date";
+    ASSERT_FALSE(d->texts_shown().isEmpty());
+    EXPECT_EQ(d->texts_shown().last(), QStringLiteral("\"31022023\" não é uma data válida para o campo \"Data "
+                                                      "Base\". Digite a data como dd/mm/aaaa."));
+    const qsizetype antes = d->texts_shown().size();
+    w->B_Imprime->click();
+    EXPECT_FALSE(w->concluido());
+    EXPECT_EQ(d->texts_shown().size(), antes + 1) << d->texts_shown().join(u';').toStdString();
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("efd.txt"))));
+}
+
+// Unticking block H gives back the height the window had before it grew.
+TEST_F(TF_ExportacaoEFDTest, UntickingBlockHShrinksTheWindowBack)
+{
+    estoque();
+    auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QCoreApplication::processEvents();
+    const int antes = w->height();
+    w->CheckBox2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->CheckBox2, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->height(), antes) << "the inventory grid did not open";
+    QTest::keyClick(w->CheckBox2, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->CheckBox2->isChecked());
+    EXPECT_EQ(w->height(), antes);
+}
+
+// The inventory grid refuses a negative quantity or unit value typed into
+// it, by the column's name; the cell keeps its value.
+TEST_F(TF_ExportacaoEFDTest, InventoryGridRefusesNegativeQuantityAndValue)
+{
+    estoque();
+    auto w = janela(dir.file(QStringLiteral("efd.txt")), 51);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    dialogs::ScopedScriptedDialogs d;
+    w->CheckBox2->click();
+    d->answers.enqueue(dialogs::Yes);
+    w->SpeedButton1->click();
+    ASSERT_GT(w->Q_InventarioEFD.rowCount(), 0);
+    widgets::DatasetModel* m = w->cxGrid1->datasetModel();
+    w->Q_InventarioEFD.first();
+    const double qtd = w->Q_InventarioEFD.field(QStringLiteral("QTD")).asDouble();
+    const double unitario = w->Q_InventarioEFD.field(QStringLiteral("VL_UNIT")).asDouble();
+    const struct {
+        const char* campo;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {"QTD", "-5", "O campo \"Qtde\" não aceita valor negativo (\"-5\")."},
+        {"VL_UNIT", "-2,5", "O campo \"Valor\" não aceita valor negativo (\"-2,5\")."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        d->shown.clear();
+        const QModelIndex i = m->index(0, m->columnOf(QString::fromLatin1(c.campo)));
+        w->cxGrid1->setFocus();
+        w->cxGrid1->setCurrentIndex(i);
+        QTest::keyClick(w->cxGrid1, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.digitado));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(d->texts_shown(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    EXPECT_DOUBLE_EQ(w->Q_InventarioEFD.field(QStringLiteral("QTD")).asDouble(), qtd);
+    EXPECT_DOUBLE_EQ(w->Q_InventarioEFD.field(QStringLiteral("VL_UNIT")).asDouble(), unitario);
 }
 
 TEST_F(TF_ExportacaoEFDTest, TheBlockKStartLocksTheEditorForTheWindowsCompany)

@@ -204,6 +204,105 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
     return erros;
 }
 
+// The rules of the practical guide of the file's version (0000's COD_VER)
+// that a field table does not state, over the lines in file order:
+// - C100 Exceção 2: a C170 under an NF-e of own issue (IND_EMIT 0, model 55)
+//   only with a child the version admits beside it (C176; C177 from "013",
+//   C180 from "014", C181 from "015"); Exceção 9: no C170 under an NFC-e;
+// - C113 field 03: a third party's document (IND_EMIT 1) with IND_OPER 0;
+// - block K quantities with 3 decimals up to "012";
+// - K235/K255 COD_INS_SUBST empty and no 0210 from 2022 ("016" on); an input without
+//   COD_INS_SUBST in its product's 0210 (always up to "012", in "013" to
+//   "015" when the file has 0210 lines).
+QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
+{
+    QStringList erros;
+    if (linhas.isEmpty() || linhas[0].value(0) != QLatin1String("0000"))
+        return erros;
+    const int versao = linhas[0].value(1).toInt();
+    const bool de2022 = versao >= 16; // the layouts of 2022 on
+    QStringList admitidos{QStringLiteral("C176")};
+    if (versao >= 13)
+        admitidos << QStringLiteral("C177");
+    if (versao >= 14)
+        admitidos << QStringLiteral("C180");
+    if (versao >= 15)
+        admitidos << QStringLiteral("C181");
+    auto campo = [&tabela](const QStringList& f, const char* nome) {
+        const efd::RegisterFields* def = tabela.find(f.value(0));
+        const int i = def ? def->indexOf(QLatin1StringView(nome)) : -1;
+        return i > 0 ? f.value(i) : QString();
+    };
+    auto onde = [](int n, const QStringList& f) {
+        return QStringLiteral("linha %1 (%2)").arg(n + 1).arg(f.join(u'|').left(40));
+    };
+
+    QHash<QString, QSet<QString>> consumo; // 0210: product -> components
+    QString item0200, produto;
+    QStringList c100;
+    int c170 = -1;
+    bool c170Admitido = false;
+    const auto fechaC170 = [&]() {
+        if (c170 >= 0 && !c170Admitido)
+            erros << onde(c170, linhas[c170]) + QStringLiteral(": C170 de NF-e de emissão própria sem ")
+                         + admitidos.join(QStringLiteral(", "));
+        c170 = -1;
+    };
+    for (int n = 0; n < linhas.size(); ++n) {
+        const QStringList& f = linhas[n];
+        const QString reg = f.value(0);
+        const efd::RegisterFields* def = tabela.find(reg);
+        if (!def)
+            continue;
+        if (c170 >= 0 && def->level <= 3)
+            fechaC170();
+        if (reg == QLatin1String("0200"))
+            item0200 = campo(f, "COD_ITEM");
+        else if (reg == QLatin1String("0210")) {
+            consumo[item0200] << campo(f, "COD_ITEM_COMP");
+            if (de2022)
+                erros << onde(n, f) + QStringLiteral(": 0210 a partir de 2022");
+        }
+        if (reg == QLatin1String("C100")) {
+            c100 = f;
+        } else if (reg == QLatin1String("C170")) {
+            const QString modelo = campo(c100, "COD_MOD");
+            if (modelo == QLatin1String("65"))
+                erros << onde(n, f) + QStringLiteral(": C170 de NFC-e");
+            else if (modelo == QLatin1String("55") && campo(c100, "IND_EMIT") == QLatin1String("0")) {
+                c170 = n;
+                c170Admitido = false;
+            }
+        } else if (c170 >= 0 && admitidos.contains(reg)) {
+            c170Admitido = true;
+        } else if (reg == QLatin1String("C113")) {
+            if (campo(f, "IND_EMIT") == QLatin1String("1") && campo(f, "IND_OPER") != QLatin1String("0"))
+                erros << onde(n, f) + QStringLiteral(": IND_OPER de documento de terceiros diferente de 0");
+        }
+        if (reg.startsWith(u'K') && versao <= 12)
+            for (int i = 1; i < def->size() && i < f.size(); ++i)
+                if (def->fields[i].name.startsWith(QLatin1String("QTD")) && def->fields[i].name != QLatin1String("QTD_LIN_K")
+                    && !f[i].isEmpty()
+                    && f[i].section(u',', 1).size() != 3)
+                    erros << onde(n, f) + QStringLiteral(": %1 sem 3 decimais").arg(def->fields[i].name);
+        if (reg == QLatin1String("K230") || reg == QLatin1String("K250"))
+            produto = campo(f, "COD_ITEM");
+        if (reg == QLatin1String("K235") || reg == QLatin1String("K255")) {
+            const QString subst = campo(f, "COD_INS_SUBST");
+            if (de2022 && !subst.isEmpty())
+                erros << onde(n, f) + QStringLiteral(": COD_INS_SUBST a partir de 2022");
+            if (subst.isEmpty() && versao <= 15 && !de2022
+                && (versao <= 12 || std::any_of(linhas.cbegin(), linhas.cend(), [](const QStringList& l) {
+                        return l.value(0) == QLatin1String("0210");
+                    }))
+                && !consumo.value(produto).contains(campo(f, "COD_ITEM")))
+                erros << onde(n, f) + QStringLiteral(": insumo fora do 0210 de %1").arg(produto);
+        }
+    }
+    fechaC170();
+    return erros;
+}
+
 } // namespace
 
 QStringList verificaLeiaute017(const QStringList& linhas)
@@ -323,5 +422,9 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
             erros << QStringLiteral("9900 de %1 sem linhas").arg(it.key());
     if (completo)
         erros << somas(registros);
+    QList<QStringList> campos;
+    for (const QString& l : linhas)
+        campos << l.mid(1, l.size() - 2).split(u'|');
+    erros << regrasDoGuia(campos, tabela);
     return erros;
 }

@@ -20,6 +20,12 @@
 // VL_ICMS_RECOLHER + DEB_ESP), E210 (against E250), E310 (against E316; the 14 fields of 2016 or the 22
 // of 2017) and
 // E520.
+//
+// Both also apply the rules of the practical guide of the file's version
+// (0000's COD_VER) that no field table states: C170 under an own NF-e or an
+// NFC-e, C113's IND_OPER of a third party's document, block K's decimals up
+// to "012", COD_INS_SUBST and 0210 from "016" on, K235/K255 inputs in their
+// product's 0210.
 #include <efd/frame/FieldTable.h>
 
 #include <QStringList>

@@ -7,6 +7,7 @@
 
 #include <db/DbError.h>
 #include <dialogs/SlotGuard.h>
+#include <efd/frame/EfdError.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -81,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { throw kdb::DbError(5, QStringLiteral("database is locked"), QStringLiteral("INSERT")); },
                   "O banco de dados está em uso por outro usuário. Aguarde alguns instantes e tente novamente.",
                   "database is locked"},
+        PlainCase{"EfdErrorShowsItsText",
+                  [] {
+                      throw efd::EfdError(QStringLiteral("Registro C100: a consulta não tem a coluna do campo COD_PART."),
+                                          QStringLiteral("SELECT 1"));
+                  },
+                  "Registro C100: a consulta não tem a coluna do campo COD_PART.",
+                  "Registro C100: a consulta não tem a coluna do campo COD_PART."},
         PlainCase{"PlainException", [] { throw std::runtime_error("Falha ao gravar"); }, "Falha ao gravar",
                   "Falha ao gravar"},
         PlainCase{"FrameworkErrorKeepsItsTechnicalText",

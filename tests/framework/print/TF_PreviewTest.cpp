@@ -15,6 +15,8 @@
 #include <report/ReportError.h>
 #include <report/ReportPreviewWidget.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -188,6 +190,31 @@ TEST_F(PreviewTest, ZoomListSetsTheViewerZoom)
         emit p.AdrockComboBox1->activated(1);
         EXPECT_LT(p.ppViewer1->zoomFactor(), width);
     });
+}
+
+// Escape in the open Zoom list closes the list only (the preview, and what
+// runs after it, stays); the next Escape closes the preview.
+TEST_F(PreviewTest, EscapeInTheOpenZoomListClosesTheListOnly)
+{
+    bool aberta = false;
+    bool fechada = false;
+    preview([&](TF_Preview& p) {
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        QTest::keyClick(&p, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(p.AdrockComboBox1->hasFocus());
+        QTest::keyClick(p.AdrockComboBox1, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(p.AdrockComboBox1->view()->isVisible()) << "Alt+Down opens the list";
+        QTest::keyClick(p.AdrockComboBox1->view(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(p.AdrockComboBox1->view()->isVisible());
+        aberta = p.isVisible();
+        QTest::keyClick(p.AdrockComboBox1, Qt::Key_Escape);
+        QApplication::processEvents();
+        fechada = !p.isVisible();
+    });
+    EXPECT_TRUE(aberta) << "Escape in the list closed the preview";
+    EXPECT_TRUE(fechada);
 }
 
 TEST_F(PreviewTest, PrintsThroughThePrinterDialog)

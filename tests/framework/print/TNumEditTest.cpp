@@ -133,6 +133,22 @@ TEST_F(NumEditFocus, FocusShowsFixedTextSelected)
     EXPECT_EQ(edit->selectedText(), edit->text());
 }
 
+// Ctrl+A selects the box's text, so what is typed next replaces it: "1"
+// becomes "10", not "110" (the book window's "Livro" and "Folha").
+TEST_F(NumEditFocus, CtrlASelectsAllAndTypingReplaces)
+{
+    BeepCounter beeps;
+    edit->setDecimals(0);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    ASSERT_EQ(edit->text(), QStringLiteral("1"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("1"));
+    QTest::keyClicks(edit, QStringLiteral("10"));
+    EXPECT_EQ(edit->text(), QStringLiteral("10"));
+    EXPECT_EQ(beeps.count, 0);
+}
+
 TEST_F(NumEditFocus, KeepsTheFocusWhileOutOfRange)
 {
     edit->setDecimals(0);

@@ -259,28 +259,46 @@ TEST_F(DateTyping, AClickElsewhereKeepsWhatWasTyped)
     EXPECT_EQ(data_->text(), QStringLiteral("05/03/2023"));
 }
 
+// A text that is no date: the message names the field, the text stays to be
+// mended with the focus back on it, nothing is written, and a save that
+// commits the focused editor first stops there.
 TEST_F(DateTyping, TextThatIsNoDateIsRefusedAndStays)
 {
-    QStringList errors;
-    dialogs::setErrorHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            errors << QString::fromUtf8(x.what());
-        }
-    });
-    for (const char* typed : { "31/02/2023", "1042023", "10/04/23", "10-04-2023" }) {
+    dialogs::ScopedScriptedDialogs dialogos;
+    binder_->bind(data_, QStringLiteral("DATA"), QStringLiteral("Data Vencimento"));
+    for (const char* typed : { "31022023", "31/02/2023", "1042023", "10/04/23", "10-04-2023" }) {
         data_->setFocus();
         data_->lineEdit()->selectAll();
         QTest::keyClicks(data_->lineEdit(), QString::fromLatin1(typed));
         QTest::keyClick(data_->lineEdit(), Qt::Key_Tab);
         EXPECT_EQ(stored().toString(), QStringLiteral("2024-01-31")) << typed;
         EXPECT_EQ(data_->text(), QString::fromLatin1(typed));
+        EXPECT_TRUE(data_->lineEdit()->hasFocus()) << typed;
     }
-    dialogs::setErrorHandler({});
-    ASSERT_EQ(errors.size(), 4);
-    EXPECT_EQ(errors.front(), QStringLiteral("'31/02/2023' não é uma data válida."));
+    ASSERT_EQ(dialogos->shown.size(), 5);
+    EXPECT_EQ(dialogos->shown.front().text,
+        QStringLiteral("\"31022023\" não é uma data válida para o campo \"Data Vencimento\". Digite a data como "
+                       "dd/mm/aaaa."));
     EXPECT_EQ(ds_->state(), kdb::Dataset::State::Browse);
+    EXPECT_THROW(binder_->commit(data_), dialogs::SilentAbort) << "a save stops at the field";
+    EXPECT_EQ(stored().toString(), QStringLiteral("2024-01-31"));
+    data_->setDate(QDate(2024, 1, 31)); // the window closes with a date, not with the bad text
+}
+
+// A click into a filled editor selects its date: typed digits replace it
+// (the editor is full, it would take none). Ctrl+A selects it too.
+TEST_F(DateTyping, TypingAfterAClickOrCtrlAReplacesTheDate)
+{
+    nome_->setFocus();
+    QTest::mouseClick(data_->lineEdit(), Qt::LeftButton, {}, QPoint(4, data_->lineEdit()->height() / 2));
+    ASSERT_TRUE(data_->lineEdit()->hasFocus());
+    QTest::keyClicks(data_->lineEdit(), QStringLiteral("28022023"));
+    EXPECT_EQ(data_->text(), QStringLiteral("28022023"));
+    QTest::mouseClick(data_->lineEdit(), Qt::LeftButton, {}, QPoint(4, data_->lineEdit()->height() / 2));
+    QTest::keyClick(data_->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(data_->lineEdit(), QStringLiteral("01032023"));
+    QTest::keyClick(data_->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(stored().toString(), QStringLiteral("2023-03-01"));
 }
 
 TEST_F(DateTyping, CalendarOpensAtTheReferenceMonthAndWritesThePickedDay)
