@@ -54,7 +54,11 @@ protected:
     {
         janela.show();
         QApplication::processEvents();
-        const QString classe = QString::fromLatin1(janela.metaObject()->className());
+        // The window's class as the layout names it: the name it carries
+        // ("F_ExportacaoEFD312", the export window of "017"), else its own.
+        QString classe = QString::fromLatin1(janela.metaObject()->className());
+        if (janela.objectName().startsWith(QLatin1String("F_")))
+            classe = u'T' + janela.objectName();
         vistas << classe;
         confere(janela);
         if (const auto passo = passos.find(classe); passo != passos.end())
