@@ -98,15 +98,15 @@ const Caso kCasos[] = {
      {"|0200|4201|Carne bovina resfriada|||KG|07|02013000||99||12,00||"}},
     // Q_Registro0210: a component that is a product is listed by its product
     // code, as in "011": K235 and K255 name it so, and their inputs must be in
-    // the product's 0210.
+    // the product's 0210 (the pork of the 2016 demo's sheet of the sausage too).
     {"ComponentThatIsAProduct",
      "INSERT INTO \"KORVA_PCP.FICHA_TECNICA_ITEM\" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, "
      "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (992201, 2201, 'TRI022', 4232, 0.02, 'KG'), "
      "(992202, 2201, 'M4234', 4234, 0.96, 'KG')",
      {"|0200|M4232|", "|0200|TRI022|", "|0210|"},
-     {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
+     {"|0210|M4234|0,960000|0,0000|", "|0210|SUI016|0,920000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00|"},
-     {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
+     {"|0210|M4234|0,960000|0,0000|", "|0210|SUI016|0,920000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00||"}},
     // Q_RegistroC101, Q_RegistroD101: an entry's shares of an interstate
     // sale to a final consumer.
