@@ -58,7 +58,7 @@ TEST_F(Layout010BlocoE, OneStateWithItsDifalAndFcpRows)
                       "|E316|003|410,00|09042022|100102|||||032022|"}));
     // March 2022's sausage sheet names its casing only (2022 itself writes no 0210).
     EXPECT_EQ(falhas(a010, efd::layout010().fields),
-              QStringList{QStringLiteral("linha 87 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
+              QStringList{QStringLiteral("linha 88 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
 
     const QStringList a011 = exporta(22003, efd::layout011);
     EXPECT_EQ(filtradas(a011, {QStringLiteral("|E300|"), QStringLiteral("|E311|"), QStringLiteral("|E316|")}),
