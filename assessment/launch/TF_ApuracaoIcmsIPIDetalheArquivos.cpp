@@ -183,7 +183,7 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::FormShow(const QString& ufEmpresa)
         QWidget* depoisDe;
         bool visivel;
     } estaduais[] = {
-        {tabDMA, "DMA", b_GerarArquivoGIA->parentWidget(), ufEmpresa == QLatin1String("BA")},
+        {tabDMA, "DMA", EdtSalvarEmGIA->parentWidget(), ufEmpresa == QLatin1String("BA")},
         {tabDIME, "DIME", tabDMA, ufEmpresa == QLatin1String("SC")},
     };
     for (const auto& e : estaduais) {
@@ -196,7 +196,7 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::FormShow(const QString& ufEmpresa)
             continue;
         int depois = PgcArquivos->indexOf(e.depoisDe);
         if (depois < 0)
-            depois = PgcArquivos->indexOf(b_GerarArquivoGIA->parentWidget());
+            depois = PgcArquivos->indexOf(EdtSalvarEmGIA->parentWidget());
         PgcArquivos->insertTab(depois + 1, e.aba, QString::fromLatin1(e.titulo));
     }
     PgcArquivos->setCurrentIndex(0);

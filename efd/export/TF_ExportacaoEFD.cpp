@@ -44,6 +44,13 @@ QGroupBox* grupoOpcoes(QWidget* parent, const QString& nome, const QString& titu
     auto* l = new QHBoxLayout(box);
     for (int i = 0; i < itens.size(); ++i) {
         auto* b = new QRadioButton(itens[i], box);
+        // A caption's trailing blanks pad it where there is room; they ask for none.
+        const QString& t = itens[i];
+        qsizetype fim = t.size();
+        while (fim > 0 && t.at(fim - 1) == u' ')
+            --fim;
+        if (fim < t.size())
+            b->setMinimumWidth(b->sizeHint().width() - b->fontMetrics().horizontalAdvance(t.mid(fim)));
         grupo->addButton(b, i);
         l->addWidget(b);
     }
@@ -130,8 +137,9 @@ void TF_ExportacaoEFD::montaControles()
                                       "lblValorUnitarioBaseado");
     cxRadioGroup2ValorUnitario = grupoOpcoes(
         inventario, QStringLiteral("cxRadioGroup2ValorUnitario"), QString(),
-        {QStringLiteral("Custo do Produto"), QStringLiteral("Custo Médio Ponderado"),
-         QStringLiteral("Tabela Preço Estoque"), QStringLiteral("Última Entrada")},
+        // The captions' trailing blanks are the window's own.
+        {QStringLiteral("Custo do Produto            "), QStringLiteral("Custo Médio Ponderado     "),
+         QStringLiteral("Tabela Preço Estoque"), QStringLiteral("Última Entrada        ")},
         cxRadioGroup2ValorUnitarioItens);
     Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
     cxRadioGroup3 = grupoOpcoes(

@@ -566,10 +566,17 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
         break;
     case Check::InPeriod:
     case Check::NotAfterPeriod:
+    case Check::InventoryDate:
         // A text that is no ddmmyyyy is the kind's own problem.
-        if (periodLast_.isValid() && text.size() == 8 && allDigits(text))
-            fault = checks::date(fileDate(text), periodFirst_, periodLast_,
+        if (periodLast_.isValid() && text.size() == 8 && allDigits(text)) {
+            const QDate d = fileDate(text);
+            fault = checks::date(d, periodFirst_, periodLast_,
                                  f.check == Check::InPeriod ? checks::Period::Within : checks::Period::NotAfter);
+            // An inventory goes in the file of the first or second month after its date.
+            if (fault.isEmpty() && f.check == Check::InventoryDate && periodFirst_.isValid()
+                && d < QDate(periodFirst_.year(), periodFirst_.month(), 1).addMonths(-2))
+                fault = QStringLiteral("inventário de data anterior ao segundo mês antes do período");
+        }
         break;
     case Check::Cfop: {
         const std::string_view op = line.inherited(QLatin1StringView("IND_OPER"));

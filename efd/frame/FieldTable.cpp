@@ -117,6 +117,7 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                 {QStringLiteral("chave-ref"), FieldDef::Check::OtherAccessKey},
                 {QStringLiteral("periodo"), FieldDef::Check::InPeriod},
                 {QStringLiteral("fim"), FieldDef::Check::NotAfterPeriod},
+                {QStringLiteral("inventario"), FieldDef::Check::InventoryDate},
                 {QStringLiteral("cfop"), FieldDef::Check::Cfop},
             };
             if (w[5] == QLatin1String("sinal") && number)
@@ -125,7 +126,8 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                 f.check = checks.value(w[5]);
             else
                 malformed(origin, n + 1, QStringLiteral("verificação inválida \"%1\"").arg(w[5]));
-            if (f.check == FieldDef::Check::InPeriod || f.check == FieldDef::Check::NotAfterPeriod) {
+            if (f.check == FieldDef::Check::InPeriod || f.check == FieldDef::Check::NotAfterPeriod
+                || f.check == FieldDef::Check::InventoryDate) {
                 if (f.kind != FieldDef::Kind::Date)
                     malformed(origin, n + 1, QStringLiteral("verificação de data num campo que não é data"));
             }

@@ -20,6 +20,8 @@
 //                  (IND_EMIT, or no COD_PART: an own document)
 //   chave-ref      an access key of another document: its check digit only
 //   periodo        a date inside the run's period; fim: not after its end
+//   inventario     an inventory's date: not after the period's end nor before
+//                  the first day of the second month before the period
 //   cfop           a CFOP whose first digit agrees with IND_OPER (entry 1 to
 //                  3, exit 5 to 7) of the line or of the line it stands under
 #include <QHash>
@@ -31,7 +33,8 @@ namespace efd {
 
 struct FieldDef {
     enum class Kind : quint8 { Text, Code, Number, Integer, Date };
-    enum class Check : quint8 { None, Cnpj, Cpf, CnpjCpf, AccessKey, OtherAccessKey, InPeriod, NotAfterPeriod, Cfop };
+    enum class Check : quint8 { None, Cnpj, Cpf, CnpjCpf, AccessKey, OtherAccessKey, InPeriod, NotAfterPeriod, InventoryDate,
+                               Cfop };
     QString name;
     Kind kind = Kind::Text;
     int width = 0; // maximum (or, for a code, exact) length; 0: no maximum

@@ -26,7 +26,7 @@ QString campo(const FieldDef& f)
 {
     static const char* const tipos[] = { "text", "code", "number", "integer", "date" };
     static const char* const verificacoes[]
-        = { "", "cnpj", "cpf", "cnpj-cpf", "chave", "chave-ref", "periodo", "fim", "cfop" };
+        = { "", "cnpj", "cpf", "cnpj-cpf", "chave", "chave-ref", "periodo", "fim", "inventario", "cfop" };
     QString s = QStringLiteral("%1 %2 %3 %4 %5")
                     .arg(f.name, QLatin1String(tipos[int(f.kind)]),
                         f.width ? QString::number(f.width) : QStringLiteral("-"),

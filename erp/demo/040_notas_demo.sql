@@ -24,14 +24,15 @@
 -- incentivo" 50,00; written by the computation, the presumed credit 750,00
 -- (Outros Créditos, under the document adjustment code MS10000001 that C197
 -- declares, so E110 counts it in VL_AJ_CREDITOS) and the FUNDERSUL 750,00
--- (extra-assessment, due 10/04/2023).
+-- (extra-assessment, due 10/04/2023); typed by the user after the CIAP book,
+-- the month's CIAP credit 157,66 (Outros Créditos, 170_creditos_ciap.sql).
 --
 -- Expected after "Apurar":
 --   ICMS  total debit  6 480,00 + 100,00                       = 6 580,00
---         subtotal     2 940,00 + 750,00                       = 3 690,00
---         total credit 3 690,00 + 0,00 (February)              = 3 690,00
---         debit balance 6 580,00 - 3 690,00                    = 2 890,00
---         to pay        2 890,00 - 50,00                       = 2 840,00
+--         subtotal     2 940,00 + 750,00 + 157,66              = 3 847,66
+--         total credit 3 847,66 + 0,00 (February)              = 3 847,66
+--         debit balance 6 580,00 - 3 847,66                    = 2 732,34
+--         to pay        2 732,34 - 50,00                       = 2 682,34
 --         extra-assessment (FUNDERSUL)                         =   750,00
 --   IPI   total debit 750,00; total credit 600,00               =   600,00
 --         to pay                                               =   150,00

@@ -13,11 +13,14 @@
 --   CT-e 8803 co.1 13/03 the freight of the sausage's casing from SP, by a
 --         carrier under the simplified regime (no ICMS)                    -       -
 --   3120 co.1 12/03 SP 2551 the maturing chamber of 050_ciap_inventario.sql,
---         12%                                                      57600.00       -
+--         ICMS 57600.00 booked without credit (CIAP: 48 x 1200.00)        -       -
 -- Card coupon: co.1 on 21/03, 60,00 by credit card (the operator of the 2023 month).
 --
--- The assessment: ICMS debit 2568.00, credit 58428.00, a credit balance of
--- 55860.00 carried on; IPI 350.00 to pay.
+-- Block G: the chamber's first CIAP instalment, 1200.00, of which the share of
+-- taxed exits (21400.00 of 21750.00) is credited, 1180.69 (170_creditos_ciap.sql).
+--
+-- The assessment: ICMS debit 2568.00, credit 828.00 and the CIAP's 1180.69:
+-- 559.31 to pay; IPI 350.00 to pay.
 -- Access keys: the issuer's state, March 2019, the issuer's CNPJ, the model,
 -- series 001, the number, issue type 1, a code and the check digit.
 
@@ -63,9 +66,13 @@ UPDATE COPIA SET SEQUENCIAL_NOTA = 190801, ID_NOTA_FISCAL = 190801, NUMERO = '88
  WHERE ID_NOTA_FISCAL = 220801;
 SELECT DEMO_GRAVA_COPIA();
 
--- The chamber's invoice: paid in instalments, freight by the buyer.
+-- The chamber's invoice: paid in instalments, freight by the buyer; its
+-- first CIAP instalment in March.
 UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET FORMA_PAGAMENTO = '1', MODALIDADE_FRETE = '1'
  WHERE ID_NOTA_FISCAL = 19030001;
+INSERT INTO "KORVA_FIS.CONTA_CORRENTE_CIAP" (ID_CONTA_CORRENTE_CIAP, ID_BEM, CODIGO_EMPRESA, DATA_MOVIMENTO,
+  TIPO_MOVIMENTO, NUMERO_PARCELA, VALOR_PARCELA, ATIVO) VALUES
+  (1901, 2, 1, '2019-03-31', 'P', 1, 1200, 1);
 
 INSERT INTO "KORVA_PDV.CUPOM" (ID_CUPOM, CODIGO_EMPRESA, ID_NOTA_FISCAL, NUMERO, DATA_EMISSAO, SITUACAO,
   TIPO_EMISSAO_NFCE) VALUES

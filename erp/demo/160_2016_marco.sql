@@ -6,14 +6,17 @@
 -- Exits (V_NOTA_SAIDA_ICMS, by DATA_EMISSAO)                         ICMS
 --   501 co.1 03/03 MS 5101 beef 400 kg x 25,00, 12%                1200.00   book observation (C195, 0460)
 --   502 co.1 10/03 MT 6101 milk 100 boxes of 12 x 54,00, 12%        648.00   sold in boxes (0220 CX)
---   503 co.1 18/03 RJ 6108 gift kits 10 x 400,00 to a consumer      480.00   DIFAL 8% 320.00, FCP 2% 80.00 (C101)
+--   503 co.1 18/03 RJ 6108 gift kits 10 x 400,00 to a consumer      480.00   DIFAL 8% 320.00, FCP 2% 80.00 (C101):
+--                                                                             2016's DIFAL 40 % to RJ (128.00),
+--                                                                             60 % to MS (192.00)
 -- Entries (V_NOTA_ENTRADA_ICMS, by DATA_SAIDA_ENTRADA)
 --   55101 co.1 01/03 MS 1101 4 head of cattle x 2500,00, 12%       1200.00
 --   8801  co.1 25/03 MS 1202 the supermarket gives back 40 kg of NF 501 (C113), exempt
 --   3321  co.1 16/03 MS 1556 model 01 paper, one payable title (C140, C141)
 --
 -- The assessment: ICMS debit 2328.00, credit 1200.00, 1128.00 to pay;
--- DIFAL 320.00 and FCP 80.00 to Rio de Janeiro. Block G: the refrigerated
+-- DIFAL 128.00 and FCP 80.00 to Rio de Janeiro, DIFAL 192.00 to Mato Grosso do
+-- Sul. Block G: the refrigerated
 -- chamber of June 2015, 12 960,00 of ICMS in 48 instalments of 270,00, the
 -- 10th in March.
 -- Access keys: the issuer's state, the month, the issuer's CNPJ, the model,
@@ -48,7 +51,7 @@ UPDATE COPIA SET ID_ITEM_NOTA = 1601021, SEQUENCIAL_NOTA = 160102, ID_NOTA_FISCA
  WHERE ID_NOTA_FISCAL = 23110001;
 UPDATE COPIA SET ID_ITEM_NOTA = 1601031, SEQUENCIAL_NOTA = 160103, ID_NOTA_FISCAL = 160103, NUMERO = '503',
        CHAVE = '50160311222333000181550010000005031160503019', DATA_EMISSAO = '2016-03-18',
-       DATA_SAIDA_ENTRADA = '2016-03-18'
+       DATA_SAIDA_ENTRADA = '2016-03-18', TOTAL_ICMS_UF_DESTINO = 128.00, TOTAL_ICMS_UF_REMETENTE = 192.00
  WHERE ID_NOTA_FISCAL = 40103;
 SELECT DEMO_GRAVA_COPIA();
 
@@ -101,7 +104,7 @@ SELECT DEMO_COPIA('KORVA_FIS.V_NOTA_ENTRADA_ICMS', 'ID_NOTA_FISCAL = 19030001');
 UPDATE COPIA SET ID_NOTA_FISCAL = 15060001, SEQUENCIAL_NOTA = 150601, ID_ITEM_ENTRADA = 150601, NUMERO = '3121',
        CHAVE = '35150633444555000181550010000031211153121010', DATA_EMISSAO = '2015-06-09',
        DATA_SAIDA_ENTRADA = '2015-06-10', VALOR_UNITARIO = 108000, TOTAL_ITEM = 108000, VALOR_CONTABIL = 108000,
-       VALOR_TOTAL = 108000, BASE_CALCULO_ICMS = 108000, VALOR_ICMS = 12960;
+       VALOR_TOTAL = 108000, BASE_CALCULO_ICMS = 0, VALOR_ICMS = 0, VALOR_ICMS_OUTRAS = 108000;
 SELECT DEMO_GRAVA_COPIA();
 SELECT DEMO_COPIA('KORVA_MAT.ITEM_ENTRADA', 'ID_ITEM_ENTRADA = 80002');
 UPDATE COPIA SET ID_ITEM_ENTRADA = 150601, SEQUENCIAL_NOTA_ENTRADA = 150601;

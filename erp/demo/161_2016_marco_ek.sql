@@ -2,7 +2,7 @@
 -- of the month's file (layout "010"); its sale to a consumer of RJ (note 503
 -- of 160_2016_marco.sql) gives the computation one DIFAL and one FCP row of
 -- RJ, written as one E300 line of the state (E310 of both rows, an E316 for
--- each row's payment):
+-- each row's payment), and the origin's DIFAL row of MS, an E300 of its own:
 --   1702  co.1 03/03 MS 5901 55 kg of pork sent to Defumados Pantaneiro to
 --         be made into Toscana sausage, ICMS suspended
 --   2315  Defumados Pantaneiro 10/03 MS 1124 60 kg of Toscana sausage

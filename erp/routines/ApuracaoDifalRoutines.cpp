@@ -26,6 +26,13 @@
 //   IMPOSTO_RECOLHER = D - C - E when D - C is positive, else D - C (negative: the credit
 //                      the summary carries to the next period)
 //
+// From 2016 to 2018 the DIFAL of a document is shared between the states
+// (constitutional amendment 87/2015): the destination's share is 40 % of it
+// in 2016, 60 % in 2017, 80 % in 2018 (all of it from 2019), rounded to the
+// cent per document, and the rest is the origin's, a 'D' row of the
+// company's own state (a return's credit shared the same way). The FCP is
+// the destination's alone.
+//
 // The use-and-consumption DIFAL of entries (the company's own state) is not
 // part of these rows. A row is updated in place, so its lines and payment
 // data stay; a state and origin without movement or opening balance is
@@ -73,38 +80,84 @@ void gravaSaldos(sqlite3* db, double idDifal, const ValoresDifal& v)
             {idDifal, saldo > 0 ? saldo : 0.0, recolher, arredonda(deducao)});
 }
 
+// The destination's share of the DIFAL in a year, in percent.
+int partilhaDestino(int ano)
+{
+    if (ano <= 2016)
+        return 40;
+    if (ano == 2017)
+        return 60;
+    if (ano == 2018)
+        return 80;
+    return 100;
+}
+
+// Per state: the DIFAL and FCP of the documents, the DIFAL split into the
+// destination's and the origin's shares document by document.
+struct Partilha {
+    double destino = 0;
+    double origem = 0;
+    double fcp = 0;
+};
+
+QMap<QString, Partilha> partilhaPorEstado(sqlite3* db, const QString& sql, const QVariantList& args,
+                                          const QString& ufEmpresa, int percentual)
+{
+    QMap<QString, Partilha> estados;
+    forEachRow(db, sql, args, [&](const QVariantList& r) {
+        const QString uf = r.value(0).toString();
+        const double difal = r.value(2).toDouble();
+        Partilha& p = estados[uf];
+        p.fcp += r.value(3).toDouble();
+        if (percentual == 100 || uf == ufEmpresa) {
+            p.destino += difal;
+            return;
+        }
+        const double destino = arredonda(difal * percentual / 100.0);
+        p.destino += destino;
+        p.origem += arredonda(difal) - destino;
+    });
+    return estados;
+}
+
 void apuraDifal(sqlite3* db, double idApuracao)
 {
     const Apuracao ap = leApuracao(db, idApuracao);
     const QVariantList args{ap.empresa, 1, valorData(ap.inicio), valorData(ap.fim)};
+    const QString ufEmpresa =
+        selectValue(db, QStringLiteral("SELECT trim(UF) FROM \"KORVA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1"),
+                    {ap.empresa})
+            .toString();
+    const int percentual = partilhaDestino(ap.inicio.year());
     QMap<Chave, ValoresDifal> estados;
+    const auto soma = [&](const QMap<QString, Partilha>& partilhas, double ValoresDifal::*campo) {
+        double origem = 0;
+        for (auto it = partilhas.cbegin(); it != partilhas.cend(); ++it) {
+            const double difal = arredonda(it->destino);
+            const double fcp = arredonda(it->fcp);
+            if (difal != 0)
+                estados[{it.key(), QStringLiteral("D")}].*campo = difal;
+            if (fcp != 0)
+                estados[{it.key(), QStringLiteral("F")}].*campo = fcp;
+            origem += it->origem;
+        }
+        origem = arredonda(origem);
+        if (origem != 0)
+            estados[{ufEmpresa, QStringLiteral("D")}].*campo += origem;
+    };
 
     const QString saidas =
-        QStringLiteral("SELECT trim(UF), SUM(COALESCE(VALOR_ICMS_DIFERENCIAL, 0)), SUM(COALESCE(VALOR_FCP, 0))"
-                       " FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ") +
+        QStringLiteral("SELECT trim(UF), ID_NOTA_FISCAL, SUM(COALESCE(VALOR_ICMS_DIFERENCIAL, 0)),"
+                       " SUM(COALESCE(VALOR_FCP, 0)) FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ") +
         condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_EMISSAO")) +
-        QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') GROUP BY trim(UF)");
-    forEachRow(db, saidas, args, [&](const QVariantList& r) {
-        const double difal = arredonda(r.value(1).toDouble());
-        const double fcp = arredonda(r.value(2).toDouble());
-        if (difal != 0)
-            estados[{r.value(0).toString(), QStringLiteral("D")}].saida = difal;
-        if (fcp != 0)
-            estados[{r.value(0).toString(), QStringLiteral("F")}].saida = fcp;
-    });
+        QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') GROUP BY trim(UF), ID_NOTA_FISCAL");
+    soma(partilhaPorEstado(db, saidas, args, ufEmpresa, percentual), &ValoresDifal::saida);
     const QString devolucoes =
-        QStringLiteral("SELECT trim(UF), SUM(COALESCE(VALOR_ICMS_DIFERENCIAL, 0)), SUM(COALESCE(VALOR_FCP, 0))"
-                       " FROM \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" WHERE ") +
+        QStringLiteral("SELECT trim(UF), ID_NOTA_FISCAL, SUM(COALESCE(VALOR_ICMS_DIFERENCIAL, 0)),"
+                       " SUM(COALESCE(VALOR_FCP, 0)) FROM \"KORVA_FIS.V_NOTA_ENTRADA_ICMS\" WHERE ") +
         condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_SAIDA_ENTRADA")) +
-        QStringLiteral(" AND ") + condicaoCfopDevolucao() + QStringLiteral(" GROUP BY trim(UF)");
-    forEachRow(db, devolucoes, args, [&](const QVariantList& r) {
-        const double difal = arredonda(r.value(1).toDouble());
-        const double fcp = arredonda(r.value(2).toDouble());
-        if (difal != 0)
-            estados[{r.value(0).toString(), QStringLiteral("D")}].entrada = difal;
-        if (fcp != 0)
-            estados[{r.value(0).toString(), QStringLiteral("F")}].entrada = fcp;
-    });
+        QStringLiteral(" AND ") + condicaoCfopDevolucao() + QStringLiteral(" GROUP BY trim(UF), ID_NOTA_FISCAL");
+    soma(partilhaPorEstado(db, devolucoes, args, ufEmpresa, percentual), &ValoresDifal::entrada);
     const double anterior = apuracaoAnterior(db, ap.empresa, ap.inicio);
     if (anterior != 0)
         forEachRow(db,

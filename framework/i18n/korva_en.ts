@@ -3064,5 +3064,9 @@
             <source>3 - Totalidade das Operações do Informante</source>
             <translation>3 - All Operations of the Declarant</translation>
         </message>
+        <message>
+            <source>&quot;%1&quot; não é uma data válida para o campo &quot;Data Base&quot;. Digite a data como dd/mm/aaaa.</source>
+            <translation>&quot;%1&quot; is not a valid date for the &quot;Base Date&quot; field. Type the date as dd/mm/yyyy.</translation>
+        </message>
     </context>
 </TS>

@@ -3064,5 +3064,9 @@
             <source>3 - Totalidade das Operações do Informante</source>
             <translation>3 - Totalidad de las Operaciones del Informante</translation>
         </message>
+        <message>
+            <source>&quot;%1&quot; não é uma data válida para o campo &quot;Data Base&quot;. Digite a data como dd/mm/aaaa.</source>
+            <translation>&quot;%1&quot; no es una fecha válida para el campo &quot;Fecha Base&quot;. Escriba la fecha como dd/mm/aaaa.</translation>
+        </message>
     </context>
 </TS>

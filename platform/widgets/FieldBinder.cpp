@@ -178,6 +178,8 @@ QVariant FieldBinder::read(const Binding& b) const
         const AmountText::Parsed p = AmountText::parse(t, b.amount);
         if (p.status == AmountText::Status::Empty)
             return {};
+        if (!p.ok() && quiet_)
+            dialogs::abortSilently();
         if (!p.ok())
             AmountText::refuse(b.control, b.caption, t, p.status, b.amount);
         return p.value;
@@ -186,6 +188,8 @@ QVariant FieldBinder::read(const Binding& b) const
         const QString t = static_cast<DateEditor*>(b.control.data())->text();
         const std::optional<QDate> d = DateEditor::parse(t);
         if (!d) {
+            if (quiet_)
+                dialogs::abortSilently();
             dialogs::provider().message(b.control->window(), dialogs::Icon::Warning,
                 QCoreApplication::translate("widgets::FieldBinder", "Atenção"),
                 QCoreApplication::translate("widgets::FieldBinder",
@@ -325,11 +329,17 @@ void FieldBinder::leave(QWidget* control)
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
 {
-    // A message box or a menu taking the focus is not leaving the control (a
-    // refusal's own box would refuse again).
-    if (event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (event->type() == QEvent::FocusOut) {
+        // A box or a menu taking the focus writes the value but shows no
+        // refusal (a refusal's own box would refuse again); the next exit does.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        const bool quieto = quiet_;
+        quiet_ = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        struct Restaura {
+            bool& q;
+            bool v;
+            ~Restaura() { q = v; }
+        } restaura{quiet_, quieto};
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !bindings_.contains(w) && w->parentWidget() && bindings_.contains(w->parentWidget()))
             w = w->parentWidget(); // the inner line edit of a date editor

@@ -98,6 +98,7 @@ private:
     QPointer<kdb::Dataset> ds_;
     QHash<const QWidget*, Binding> bindings_;
     bool loading_ = false;
+    bool quiet_ = false; // the focus left for a box or a menu: a refusal shows nothing
 };
 
 } // namespace widgets

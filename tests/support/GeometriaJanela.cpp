@@ -141,9 +141,15 @@ int larguraTexto(const QWidget* w, int& disponivel)
         if (b->text().isEmpty())
             return -1;
         disponivel = b->width();
-        // A check box or radio button: the style's own size for its text.
-        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
-            return b->sizeHint().width();
+        // A check box or radio button: the style's own size for its text,
+        // whose trailing blanks need not be seen.
+        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+            const QString t = b->text();
+            qsizetype fim = t.size();
+            while (fim > 0 && t.at(fim - 1) == u' ')
+                --fim;
+            return b->sizeHint().width() - b->fontMetrics().horizontalAdvance(t.mid(fim));
+        }
         // A push or tool button: its text, with its icon, within the button.
         const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         return b->fontMetrics().horizontalAdvance(semAtalho(b->text())) + icone;

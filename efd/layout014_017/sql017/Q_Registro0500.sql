@@ -1,8 +1,8 @@
 -- 0500: the accounts the file names: the acquisition accounts of the
 -- categories of the goods of 0300 (EFD_CIAP_BEM) and the inventory's account
 -- of H010 (:CONTA_INVENTARIO, Null without H010 lines), ordered by
--- classification; DT_ALT the account's creation date, else today.
-SELECT date(COALESCE(CC.DATA_CADASTRO, SYSDATE)) DT_ALT,
+-- classification; DT_ALT the account's creation date, else the period end.
+SELECT date(COALESCE(CC.DATA_CADASTRO, :DATA_FINAL)) DT_ALT,
        CC.GRUPO COD_NAT_CC,
        CASE WHEN korva_fis.pkg_conta_contabil.possui_filhos(CC.CODIGO_CONTA_CONTABIL) = 0 THEN 'A' ELSE 'S' END IND_CTA,
        korva_fis.pkg_conta_contabil.nivel(CC.CLASSIFICACAO) NIVEL,

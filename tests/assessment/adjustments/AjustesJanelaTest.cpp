@@ -327,9 +327,10 @@ TEST_F(AjustesJanelaTest, ApuracaoFechadaRecusaTodaEdicao)
     EXPECT_EQ(valorDe(QStringLiteral(
                   "SELECT VALOR FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS_ITEM = 8001")),
         15);
+    // The line and February's CIAP credit, as they were.
     EXPECT_EQ(valorDe(QStringLiteral(
                   "SELECT COUNT(*) FROM KORVA_FIS.APURACAO_ICMS_ITEM WHERE ID_APURACAO_ICMS = 2")),
-        1);
+        2);
 }
 
 // The detail window's ST link opens the state's lines; the panel shows the new figure.

@@ -101,7 +101,7 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
     const ResumoApuracao resumo = ResumoApuracao::abre(db(), QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 3);
     for (const QString& c : ResumoApuracao::colunas())
         EXPECT_DOUBLE_EQ(dados.resumo.valor(c), resumo.valor(c)) << c.toStdString();
-    EXPECT_DOUBLE_EQ(resumo[QStringLiteral("IMPOSTO_RECOLHER_ICMS")], 2840.00);
+    EXPECT_DOUBLE_EQ(resumo[QStringLiteral("IMPOSTO_RECOLHER_ICMS")], 2682.34);
 
     const std::pair<const char*, const char*> listas[]
         = { { "OD", "OUTROS_DEBITOS_%1" }, { "EC", "ESTORNOS_CREDITO_%1" }, { "OC", "OUTROS_CREDITO_%1" },
@@ -115,11 +115,12 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
             << cat;
     }
     // Other debits in upper case, with the subitem: 100,00 typed in March; the
-    // computation's presumed credit of 750,00 under other credits.
+    // computation's presumed credit of 750,00 and the CIAP credit of 157,66
+    // typed in March under other credits.
     ASSERT_EQ(dados.listasIcms.at(QStringLiteral("OD")).size(), 1u);
     EXPECT_EQ(
         dados.listasIcms.at(QStringLiteral("OD"))[0].descricao, QStringLiteral("002.99 OUTROS DÉBITOS"));
-    EXPECT_DOUBLE_EQ(DadosLivro::total(dados.listasIcms, QStringLiteral("OC")), 750);
+    EXPECT_DOUBLE_EQ(DadosLivro::total(dados.listasIcms, QStringLiteral("OC")), 907.66);
 
     const auto livro
         = LivroApuracao::monta(LivroApuracao::Livro::Icms, dados, NumeracaoLivro { 500, 2, 2, 1 }, opcoes);
@@ -129,11 +130,11 @@ TEST_F(LivroApuracaoTest, LivroDoMesComparadoAoResumo)
         { "Por Saídas com Débito do Imposto", "6.480,00" },
         { "Outros Débitos", "100,00" },
         { "Por entradas com Crédito do Imposto", "2.940,00" },
-        { "Outros Créditos", "750,00" },
+        { "Outros Créditos", "907,66" },
         { "Saldo Credor do Período Anterior", "0,00" },
-        { "Saldo Devedor", "2.890,00" },
+        { "Saldo Devedor", "2.732,34" },
         { "Deduções", "50,00" },
-        { "Imposto a Recolher", "2.840,00" },
+        { "Imposto a Recolher", "2.682,34" },
     };
     for (const auto& [rotulo, valor] : linhas)
         EXPECT_TRUE(t.contains(QString::fromUtf8(rotulo) + u'|' + QString::fromUtf8(valor))) << rotulo;

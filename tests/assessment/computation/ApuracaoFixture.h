@@ -46,6 +46,7 @@ struct Nota {
     int categoria = 0;
     const char* codSit = "00";
     const char* situacao = "A";
+    int notaFiscal = 0; // ID_NOTA_FISCAL; 0 stores Null
 };
 
 class ApuracaoFixture : public ::testing::Test {
@@ -115,9 +116,9 @@ protected:
         const QString data = n.saida ? QStringLiteral("DATA_EMISSAO") : QStringLiteral("DATA_SAIDA_ENTRADA");
         db_.execute(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (CODIGO_EMPRESA, ") + data +
                         QStringLiteral(", UF, CFOP, VALOR_ICMS, VLR_IPI_ITEM, VALOR_ICMS_ST, VALOR_ICMS_DIFERENCIAL,"
-                                       " VALOR_FCP, VALOR_CONTABIL, ID_CATEGORIA, COD_SIT, SITUACAO_NFE)"
+                                       " VALOR_FCP, VALOR_CONTABIL, ID_CATEGORIA, COD_SIT, SITUACAO_NFE, ID_NOTA_FISCAL)"
                                        " VALUES (:EMP, :DATA, :UF, :CFOP, :ICMS, :IPI, :ST, :DIFAL, :FCP, :VC, :CAT,"
-                                       " :SIT, :NFE)"),
+                                       " :SIT, :NFE, :NF)"),
                     {{QStringLiteral("EMP"), n.empresa},
                      {QStringLiteral("DATA"), QString::fromLatin1(n.data)},
                      {QStringLiteral("UF"), QString::fromLatin1(n.uf)},
@@ -130,7 +131,8 @@ protected:
                      {QStringLiteral("VC"), n.valorContabil},
                      {QStringLiteral("CAT"), n.categoria == 0 ? QVariant() : QVariant(n.categoria)},
                      {QStringLiteral("SIT"), QString::fromLatin1(n.codSit)},
-                     {QStringLiteral("NFE"), QString::fromLatin1(n.situacao)}});
+                     {QStringLiteral("NFE"), QString::fromLatin1(n.situacao)},
+                     {QStringLiteral("NF"), n.notaFiscal == 0 ? QVariant() : QVariant(n.notaFiscal)}});
     }
     // An adjustment line of an assessment; `origem` empty stores Null.
     int linha(int idApuracao, int historico, double valor, const QString& origem = QStringLiteral("M"),

@@ -135,4 +135,52 @@ TEST_F(CalculoApuracaoTest, SaldoCredorPassaParaOMesSeguinte)
     EXPECT_EQ(difal[0].valor(QStringLiteral("IMPOSTO_RECOLHER_DIFAL")), 70.00);
 }
 
+// From 2016 to 2018 each document's DIFAL is shared between the states:
+// the destination's share rounded to the cent per document, the rest the
+// origin's, a DIFAL row of the company's own state (MS); a return shares
+// its credit the same way; the FCP stays the destination's. Two sales to
+// RJ of 33,34 of DIFAL (one with 5,00 of FCP) and a return of one of them.
+TEST_F(CalculoApuracaoTest, DifalPartilhadoEntreOsEstadosAte2018)
+{
+    const struct {
+        int ano;
+        double destino, origem, devolucaoDestino, devolucaoOrigem;
+    } casos[] = {
+        {2016, 26.68, 40.00, 13.34, 20.00}, // 40 % to the destination
+        {2017, 40.00, 26.68, 20.00, 13.34}, // 60 %
+        {2018, 53.34, 13.34, 26.67, 6.67},  // 80 %
+        {2019, 66.68, 0.00, 33.34, 0.00},   // all of it: no row of the origin
+    };
+    int id = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        ++id;
+        mes(id, 1, c.ano, 3);
+        const QByteArray d1 = QStringLiteral("%1-03-10").arg(c.ano).toLatin1();
+        const QByteArray d2 = QStringLiteral("%1-03-20").arg(c.ano).toLatin1();
+        nota({.data = d1.constData(), .uf = "RJ", .cfop = "6108", .difal = 33.34, .fcp = 5.00, .notaFiscal = id * 10 + 1});
+        nota({.data = d1.constData(), .uf = "RJ", .cfop = "6108", .difal = 33.34, .notaFiscal = id * 10 + 2});
+        nota({.saida = false, .data = d2.constData(), .uf = "RJ", .cfop = "2202", .difal = 33.34,
+              .notaFiscal = id * 10 + 3});
+        calculo.Apura(id);
+        const auto campo = [&](const char* uf, const char* origem, const char* coluna) {
+            return valor(QStringLiteral("SELECT %1 FROM KORVA_FIS.APURACAO_DIFAL WHERE ID_APURACAO_ICMS = %2"
+                                        " AND UF = '%3' AND ORIGEM = '%4'")
+                             .arg(QLatin1String(coluna)).arg(id).arg(QLatin1String(uf), QLatin1String(origem)));
+        };
+        EXPECT_DOUBLE_EQ(campo("RJ", "D", "VALOR_SAIDA_DIFAL").toDouble(), c.destino);
+        EXPECT_DOUBLE_EQ(campo("RJ", "D", "VALOR_ENTRADA_DIFAL").toDouble(), c.devolucaoDestino);
+        EXPECT_DOUBLE_EQ(campo("RJ", "D", "IMPOSTO_RECOLHER").toDouble(), c.destino - c.devolucaoDestino);
+        EXPECT_DOUBLE_EQ(campo("RJ", "F", "VALOR_SAIDA_FCP").toDouble(), 5.00);
+        EXPECT_FALSE(campo("MS", "F", "VALOR_SAIDA_FCP").isValid());
+        if (c.origem == 0) {
+            EXPECT_FALSE(campo("MS", "D", "VALOR_SAIDA_DIFAL").isValid());
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(campo("MS", "D", "VALOR_SAIDA_DIFAL").toDouble(), c.origem);
+        EXPECT_DOUBLE_EQ(campo("MS", "D", "VALOR_ENTRADA_DIFAL").toDouble(), c.devolucaoOrigem);
+        EXPECT_DOUBLE_EQ(campo("MS", "D", "IMPOSTO_RECOLHER").toDouble(), c.origem - c.devolucaoOrigem);
+    }
+}
+
 } // namespace

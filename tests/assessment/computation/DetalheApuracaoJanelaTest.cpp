@@ -86,7 +86,7 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
               QStringLiteral("FISCAL 2023-04-04 09:00:00"));
     EXPECT_EQ(lista->MainTable.field(QStringLiteral("USUARIO_APURACAO")).asString(), QStringLiteral("FISCAL"));
     ASSERT_TRUE(detalhe->QryResumo.isOpen());
-    EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 2840.00);
+    EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("IMPOSTO_RECOLHER_ICMS")).asDouble(), 2682.34);
     EXPECT_DOUBLE_EQ(detalhe->QryResumo.field(QStringLiteral("SALDOCR_TRANS_SEGUINTE_IPI")).asDouble(), 0.00);
     EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabIcmsST));
     EXPECT_TRUE(abaVisivel(detalhe->fechamento->tabDIFAL));
@@ -114,7 +114,7 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     EXPECT_EQ(banco(QStringLiteral("SELECT IMPOSTO_RECOLHER || ' ' || DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS"
                                    " WHERE ID_APURACAO_ICMS = 3"))
                   .toString(),
-              QStringLiteral("2840.0 2023-04-04 09:00:00"));
+              QStringLiteral("2682.34 2023-04-04 09:00:00"));
     EXPECT_EQ(banco(QStringLiteral("SELECT CODIGO_RECEITA_EFD || ' ' || DATA_VENCIMENTO_RECOLHER || ' ' || IMPOSTO_RECOLHER"
                                    " FROM KORVA_FIS.APURACAO_ICMS_ST WHERE ID_APURACAO_ICMS = 3"))
                   .toString(),

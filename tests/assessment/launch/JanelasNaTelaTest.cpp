@@ -152,7 +152,7 @@ protected:
 
         for (const char* janela :
              {"TF_ApuracaoIcmsIPIDetalhe", "TF_ApuracaoIcmsIPIDetalheApuracaoParcial", "TF_Apuracao_icms_ipi",
-              "TF_ApuracaoICMSCadHistorico", "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD",
+              "TF_ApuracaoICMSCadHistorico", "TF_ApuracaoICMSInserirCadHistorico", "TF_ExportacaoEFD312",
               "TF_ExportacaoNovaGIA0210", "TF_ExportacaoSintegra", "TF_ExportacaoDIME", "TF_ExportacaoDIEF",
               "TF_ExportacaoPGVAT"})
             EXPECT_TRUE(vistas.contains(QString::fromLatin1(janela))) << janela << " was not shown";
@@ -242,7 +242,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
         std::function<QWidget*(QDialog&)> opcao;
     };
     const Caso casos[] = {
-        {"TF_ExportacaoEFD",
+        {"TF_ExportacaoEFD312",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
         {"TF_ExportacaoSintegra",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoSintegra&>(w).CheckBox2; }},
@@ -266,7 +266,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
                                .arg(antes.y())
                                .arg(w.frameGeometry().x())
                                .arg(w.frameGeometry().y());
-            if (QString::fromLatin1(c.janela) == QLatin1String("TF_ExportacaoEFD")) {
+            if (QString::fromLatin1(c.janela) == QLatin1String("TF_ExportacaoEFD312")) {
                 EXPECT_GT(w.height(), tamanho.height()) << "the inventory grid did not open";
             }
             confere(w);

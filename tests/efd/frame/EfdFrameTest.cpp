@@ -301,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022", "data fora do per\xc3\xadodo"},
         FieldCase{"DataAntesDoFim", "DT_DOC D 8* - O fim", "'2022-12-31'", "31122022", ""},
         FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023", "data fora do per\xc3\xadodo"},
+        // An inventory in the file of the first or second month after its date.
+        FieldCase{"InventarioDoFimDoAno", "DT_INV D 8* - O inventario", "'2022-12-31'", "31122022", ""},
+        FieldCase{"InventarioDoSegundoMesAntes", "DT_INV D 8* - O inventario", "'2022-11-01'", "01112022", ""},
+        FieldCase{"InventarioAntigo", "DT_INV D 8* - O inventario", "'2022-10-31'", "31102022",
+                  "invent\xc3\xa1rio de data anterior"},
+        FieldCase{"InventarioDepoisDoFim", "DT_INV D 8* - O inventario", "'2023-02-01'", "01022023", "data fora do per\xc3\xadodo"},
         FieldCase{"CfopInvalido", "CFOP N 4* - O cfop", "'4101'", "4101", "CFOP inv"},
         FieldCase{"CfopSemOperacao", "CFOP N 4* - O cfop", "'5101'", "5101", ""}),
     [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });

@@ -32,15 +32,30 @@ TEST_F(Demo2016Test, March2016PassesTheChecksOfLayout010)
     EXPECT_EQ(problemas, 0);
 
     const auto comInicio = [&](const char* inicio) { return filtradas(arquivo, {QString::fromLatin1(inicio)}); };
-    // Debits 1 200,00, 648,00 and 480,00; the cattle's credit 1 200,00.
+    // Debits 1 200,00, 648,00 and 480,00; the cattle's credit 1 200,00 and
+    // the chamber's CIAP credit, G110's ICMS_APROP taken as an E111 line.
     EXPECT_EQ(comInicio("|E110|"),
               QStringList{QStringLiteral(
-                  "|E110|2328,00|0,00|0,00|0,00|1200,00|0,00|0,00|0,00|0,00|1128,00|0,00|1128,00|0,00|0,00|")});
-    EXPECT_EQ(comInicio("|E116|"), QStringList{QStringLiteral("|E116|000|1128,00|10042016|1015|||||032016|")});
+                  "|E110|2328,00|0,00|0,00|0,00|1200,00|0,00|259,69|0,00|0,00|868,31|0,00|868,31|0,00|0,00|")});
+    EXPECT_EQ(comInicio("|E111|"), QStringList{QStringLiteral("|E111|MS020002|Crédito do ativo permanente - CIAP|259,69|")});
+    EXPECT_EQ(comInicio("|G110|"),
+              QStringList{QStringLiteral("|G110|01032016|31032016|12960,00|270,00|19400,00|20170,00|0,96182449|259,69|0,00|")});
+    EXPECT_EQ(comInicio("|E116|"), QStringList{QStringLiteral("|E116|000|868,31|10042016|1015|||||032016|")});
+    // 2016's DIFAL of 320,00: 40 % to Rio de Janeiro (with the FCP), 60 % to
+    // Mato Grosso do Sul, each state with its E300 family.
+    EXPECT_EQ(comInicio("|E3"), (QStringList{
+                                    QStringLiteral("|E300|MS|01032016|31032016|"),
+                                    QStringLiteral("|E310|1|0,00|192,00|0,00|0,00|0,00|0,00|0,00|192,00|0,00|192,00|0,00|0,00|"),
+                                    QStringLiteral("|E316|000|192,00|10042016|1015|||||032016|"),
+                                    QStringLiteral("|E300|RJ|01032016|31032016|"),
+                                    QStringLiteral("|E310|1|0,00|128,00|0,00|80,00|0,00|0,00|0,00|208,00|0,00|208,00|0,00|0,00|"),
+                                    QStringLiteral("|E316|000|128,00|10042016|100102|||||032016|"),
+                                    QStringLiteral("|E316|006|80,00|10042016|100129|||||032016|"),
+                                }));
     // The sale to a consumer of Rio de Janeiro, the return of NF 501, the
     // title of the model 01 purchase, the beef's observation, the chamber's
     // instalment.
-    EXPECT_EQ(comInicio("|C101|"), QStringList{QStringLiteral("|C101|80,00|320,00|0,00|")});
+    EXPECT_EQ(comInicio("|C101|"), QStringList{QStringLiteral("|C101|80,00|128,00|192,00|")});
     EXPECT_EQ(comInicio("|C113|"), QStringList{QStringLiteral("|C113|1|0|4101|55|1||501|03032016|")});
     EXPECT_EQ(comInicio("|C14"), (QStringList{QStringLiteral("|C140|1|00|Duplicata|3321/1|1|200,00|"),
                                              QStringLiteral("|C141|1|14042016|200,00|")}));

@@ -58,7 +58,7 @@ TEST_F(Layout010BlocoE, OneStateWithItsDifalAndFcpRows)
                       "|E316|003|410,00|09042022|100102|||||032022|"}));
     // March 2022's sausage sheet names its casing only (2022 itself writes no 0210).
     EXPECT_EQ(falhas(a010, efd::layout010().fields),
-              QStringList{QStringLiteral("linha 87 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
+              QStringList{QStringLiteral("linha 88 (K235|14032022|M4234|480,000|): insumo fora do 0210 de LIN022")});
 
     const QStringList a011 = exporta(22003, efd::layout011);
     EXPECT_EQ(filtradas(a011, {QStringLiteral("|E300|"), QStringLiteral("|E311|"), QStringLiteral("|E316|")}),
@@ -198,10 +198,14 @@ TEST_F(Layout010Demo2016, DifalOfRjAndTheSmokehouse)
     const QStringList a = exporta(16003);
     ASSERT_EQ(versao, QStringLiteral("010"));
     EXPECT_EQ(filtradas(a, {QStringLiteral("|C101|"), QStringLiteral("|E3"), QStringLiteral("|K2")}),
-              textos({"|C101|80,00|320,00|0,00|",
+              // 2016's DIFAL of 320,00 shared: 128,00 to RJ, 192,00 to MS.
+              textos({"|C101|80,00|128,00|192,00|",
+                      "|E300|MS|01032016|31032016|",
+                      "|E310|1|0,00|192,00|0,00|0,00|0,00|0,00|0,00|192,00|0,00|192,00|0,00|0,00|",
+                      "|E316|000|192,00|10042016|1015|||||032016|",
                       "|E300|RJ|01032016|31032016|",
-                      "|E310|1|0,00|320,00|0,00|80,00|0,00|0,00|0,00|400,00|0,00|400,00|0,00|0,00|",
-                      "|E316|000|320,00|10042016|100102|||||032016|", "|E316|006|80,00|10042016|100129|||||032016|",
+                      "|E310|1|0,00|128,00|0,00|80,00|0,00|0,00|0,00|208,00|0,00|208,00|0,00|0,00|",
+                      "|E316|000|128,00|10042016|100102|||||032016|", "|E316|006|80,00|10042016|100129|||||032016|",
                       "|K200|31032016|LIN022|60,000|0||", "|K250|10032016|LIN022|60,000|",
                       "|K255|03032016|SUI016|60,000||"}));
     EXPECT_EQ(falhas(a, efd::layout010().fields), QStringList());

@@ -98,15 +98,15 @@ const Caso kCasos[] = {
      {"|0200|4201|Carne bovina resfriada|||KG|07|02013000||99||12,00||"}},
     // Q_Registro0210: a component that is a product is listed by its product
     // code, as in "011": K235 and K255 name it so, and their inputs must be in
-    // the product's 0210.
+    // the product's 0210 (the pork of the 2016 demo's sheet of the sausage too).
     {"ComponentThatIsAProduct",
      "INSERT INTO \"KORVA_PCP.FICHA_TECNICA_ITEM\" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, "
      "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (992201, 2201, 'TRI022', 4232, 0.02, 'KG'), "
      "(992202, 2201, 'M4234', 4234, 0.96, 'KG')",
      {"|0200|M4232|", "|0200|TRI022|", "|0210|"},
-     {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
+     {"|0210|M4234|0,960000|0,0000|", "|0210|SUI016|0,920000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00|"},
-     {"|0210|M4234|0,960000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
+     {"|0210|M4234|0,960000|0,0000|", "|0210|SUI016|0,920000|0,0000|", "|0210|TRI022|0,020000|0,0000|",
       "|0200|TRI022|Tripa natural bovina|||KG|01|05040011||05||12,00||"}},
     // Q_RegistroC101, Q_RegistroD101: an entry's shares of an interstate
     // sale to a final consumer.
@@ -153,9 +153,9 @@ const Caso kCasos[] = {
      "INSERT INTO \"KORVA_FIS.CONTA_CORRENTE_CIAP\" (ID_CONTA_CORRENTE_CIAP, ID_BEM, CODIGO_EMPRESA, DATA_MOVIMENTO, "
      "TIPO_MOVIMENTO, NUMERO_PARCELA, VALOR_PARCELA, ATIVO) VALUES (992201, 2, 1, '2022-03-31', 'P', 38, 50, 0)",
      {"|G110|", "|G125|"},
-     {"|G110|01032022|31032022|57600,00|1250,00|32700,00|33300,00|0,98200000|1227,50|0,00|",
+     {"|G110|01032022|31032022|57600,00|1250,00|32700,00|33300,00|0,98198198|1227,48|0,00|",
       "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|38|1250,00|"},
-     {"|G110|01032022|31032022|57600,00|1200,00|32700,00|33300,00|0,98200000|1178,40|0,00|",
+     {"|G110|01032022|31032022|57600,00|1200,00|32700,00|33300,00|0,98198198|1178,38|0,00|",
       "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,00|"}},
     // Q_Registro1100: a declaration of export numbered by the sales order.
     {"Export",

@@ -81,11 +81,13 @@ const Caso kCasos[] = {
      "VALOR, OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO, DATA_VENCIMENTO) VALUES "
      "(992202, 22003, 101, 30.00, 'FUNDERSUL', 'MS050001', 'U', 0, '2022-04-10')",
      {"|E110|", "|E111|", "|E116|"},
-     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E111|MS050001|Contribuição ao FUNDERSUL|30,00|",
-      "|E116|000|1524,00|10042022|1015|||||032022|"},
-     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|30,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E116|000|1524,00|10042022|1015|||||032022|",
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E111|MS050001|Contribuição ao FUNDERSUL|30,00|",
+      "|E116|000|345,62|10042022|1015|||||032022|"},
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|30,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E116|000|345,62|10042022|1015|||||032022|",
       "|E116|090|30,00|10042022|910||||Recolhimento da contribuição destinada ao FUNDERSUL|032022|"}},
     // Q_RegistroC113: a complement entry of a cattle settlement does not
     // name the settlement's purchase entry.
@@ -116,6 +118,15 @@ const Caso kCasos[] = {
      {"|K220|"},
      {},
      {"|K220|18032022|TRI022|LIN022|12,500000|12,500000|"}},
+    // Q_CiapG125: an instalment as stored, to the cent (013 truncates it);
+    // G110 sums the lines and multiplies that sum.
+    {"CiapInstalmentAsStored",
+     "UPDATE \"KORVA_FIS.CONTA_CORRENTE_CIAP\" SET VALOR_PARCELA = 1200.456 WHERE ID_CONTA_CORRENTE_CIAP = 2201",
+     {"|G110|", "|G125|"},
+     {"|G110|01032022|31032022|57600,00|1200,46|32700,00|33300,00|0,98198198|1178,83|0,00|",
+      "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,46|"},
+     {"|G110|01032022|31032022|57600,00|1200,45|32700,00|33300,00|0,98198198|1178,82|0,00|",
+      "|G125|CIAP-0002|01032022|SI|57600,00|0,00|0,00|0,00|37|1200,45|"}},
     // Q_RegistroC100: a document of a special regime ('08') keeps its
     // participant, key and date, without its values.
     {"DocumentOfASpecialRegime",

@@ -4,8 +4,14 @@
 #include <efd/layout014_017/Demo2022.h>
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
+#include <efd/layout010_013/Layout010.h>
+#include <efd/layout010_013/Layout011.h>
+#include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 #include <efd/layout014_017/Layout014.h>
+#include <efd/layout014_017/Layout015.h>
+#include <efd/layout014_017/Layout016.h>
+#include <efd/layout014_017/Layout017.h>
 
 #include <support/QtPrinters.h>
 
@@ -89,16 +95,14 @@ const Caso kCasos[] = {
      "(992201, 22003, 2, 100.00, 'Diferença apurada', 'MS000099', NULL, 0, NULL), "
      "(992202, 22003, 101, 30.00, 'FUNDERSUL', 'MS050001', 'U', 0, '2022-04-10')",
      {"|E110|", "|E111|", "|E116|"},
-     {"|E110|3924,00|0,00|100,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|30,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E111|MS000099|Outros débitos|100,00|",
-      "|E116|000|1524,00|10042022|1015|||||032022|",
+     {"|E110|3924,00|0,00|100,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|30,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E111|MS000099|Outros débitos|100,00|",
+      "|E116|000|345,62|10042022|1015|||||032022|",
       "|E116|090|30,00|10042022|910||||Recolhimento da contribuição destinada ao FUNDERSUL|032022|"},
-     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|",
-      "|E111|MS10000001|Crédito presumido - carnes|600,00|", "|E116|000|1524,00|10042022|1015|||||032022|"}},
-    // Q_RegistroG110: the share of taxed exits to 4 decimals.
-    {"ShareOfTaxedExits", "", {"|G110|"},
-     {"|G110|01032022|31032022|57600,00|1200,00|32700,00|33300,00|0,98200000|1178,40|0,00|"},
-     {"|G110|01032022|31032022|57600,00|1200,00|32700,00|33300,00|0,98198198|1178,38|0,00|"}},
+     {"|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|",
+      "|E111|MS10000001|Crédito presumido - carnes|600,00|",
+      "|E111|MS020002|Crédito do ativo permanente - CIAP|1178,38|", "|E116|000|345,62|10042022|1015|||||032022|"}},
     // Q_Registro1100: a direct export whatever the containers say; the RE
     // whatever the declaration.
     {"Export",
@@ -125,5 +129,22 @@ TEST_P(Layout013Consultas, LinesOfEachLayout)
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout013Consultas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// G110 is one rule in every layout: IND_PER_SAI the exact ratio of
+// VL_TRIB_EXP to VL_TOTAL with its 8 decimals (32 700,00 / 33 300,00),
+// ICMS_APROP the instalment (1 200,00) times it.
+using G110EmTodosOsLeiautes = Demo2022;
+
+TEST_F(G110EmTodosOsLeiautes, TheExactRatioAndItsAppropriation)
+{
+    for (auto leiaute : {efd::layout017, efd::layout016, efd::layout015, efd::layout014, efd::layout013,
+                         efd::layout012, efd::layout011, efd::layout010}) {
+        const QStringList arquivo = exporta(22003, leiaute);
+        SCOPED_TRACE(arquivo.value(0).toStdString());
+        EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|G110|")}),
+                  QStringList{QStringLiteral(
+                      "|G110|01032022|31032022|57600,00|1200,00|32700,00|33300,00|0,98198198|1178,38|0,00|")});
+    }
+}
 
 } // namespace

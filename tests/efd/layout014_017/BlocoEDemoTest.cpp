@@ -90,15 +90,16 @@ TEST_F(BlocoEDemoTest, MarchOfTheDemo)
 {
     const QStringList e = blocoE();
     // Debit 6 480,00 + other debits 100,00 - credit 2 940,00 - presumed
-    // credit 750,00 (declared per document, so in VL_AJ_CREDITOS) = 2 890,00;
-    // less the deduction of 50,00: 2 840,00 to pay. DEB_ESP: the FUNDERSUL
+    // credit 750,00 (declared per document, so in VL_AJ_CREDITOS) - the CIAP
+    // credit typed in, 157,66 = 2 732,34; less the deduction of 50,00:
+    // 2 682,34 to pay. DEB_ESP: the FUNDERSUL
     // 750,00 and the own-use DIFAL of the entry 99030, 200,00, each paid by
     // an E116 line.
     EXPECT_EQ(doRegistro(e, "E110"),
               QStringList{QStringLiteral(
-                  "|E110|6480,00|0,00|100,00|0,00|2940,00|750,00|0,00|0,00|0,00|2890,00|50,00|2840,00|0,00|950,00|")});
+                  "|E110|6480,00|0,00|100,00|0,00|2940,00|750,00|157,66|0,00|0,00|2732,34|50,00|2682,34|0,00|950,00|")});
     EXPECT_EQ(doRegistro(e, "E116"),
-              (QStringList{QStringLiteral("|E116|000|2840,00|10042023|1015|||||032023|"),
+              (QStringList{QStringLiteral("|E116|000|2682,34|10042023|1015|||||032023|"),
                            QStringLiteral("|E116|090|750,00|10042023|910||||Recolhimento da contribuição destinada ao "
                                           "FUNDERSUL|032023|"),
                            QStringLiteral("|E116|003|200,00|10042023|1015||||Diferencial de Aliquota|032023|")}));

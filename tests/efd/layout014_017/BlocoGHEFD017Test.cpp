@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -234,6 +235,54 @@ TEST_F(BlocoGHEFD017Test, InventoryOfTheBaseDateByOwner)
                                 }));
     EXPECT_TRUE(f.contains(QStringLiteral("|0500|01012020|01|A|4|1.1.4.01|Estoques|")));
     EXPECT_TRUE(f.contains(QStringLiteral("|0190|PC|Peça|")));
+}
+
+// What the file cannot hold as it stands is written and recorded, never
+// refused: a cost centre or an account of block 0 changed after the period
+// (DT_ALT after DT_FIN), and an inventory older than the first day of the
+// second month before the period (the January file takes one of 30/11 on).
+TEST_F(BlocoGHEFD017Test, LateMastersAndOldInventoriesAreRecorded)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        QDate inventario;
+        const char* linha;
+        const char* problema; // empty: none
+    } casos[] = {
+        {"cadastros do periodo", "", QDate(2022, 12, 31), "|H005|31122022|", ""},
+        {"centro de custo alterado depois",
+         "UPDATE \"KORVA_GER.OBJETO_CUSTO\" SET DATA_CADASTRO = '2023-02-10' WHERE ID_OBJETO_CUSTO = 1",
+         QDate(2022, 12, 31), "|0600|10022023|CC-EXP|", "0600\tDT_ALT\tdata fora do período de 01/01/2023 a 31/01/2023\t\t10022023"},
+        {"conta alterada depois",
+         "UPDATE \"KORVA_FIS.CONTA_CONTABIL\" SET DATA_CADASTRO = '2023-03-01 10:00:00' WHERE CODIGO_CONTA_CONTABIL = 50",
+         QDate(2022, 12, 31), "|0500|01032023|", "0500\tDT_ALT\tdata fora do período de 01/01/2023 a 31/01/2023\t\t01032023"},
+        {"inventario do segundo mes antes", "", QDate(2022, 11, 30), "|H005|30112022|", ""},
+        {"inventario antigo", "", QDate(2022, 10, 31), "|H005|31102022|",
+         "H005\tDT_INV\tinventário de data anterior ao segundo mês antes do período\t\t31102022"},
+    };
+    // The stock as of October, so that each base date has an inventory.
+    script(QStringLiteral("UPDATE \"KORVA_MAT.CONTA_CORRENTE_ESTOQUE\" SET DATA_SALDO = '2022-10-01'"
+                          " WHERE DATA_SALDO < '2023-01-01'"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            script(QString::fromUtf8(c.sql));
+        efd::ExportacaoEFDParams p = comInventario(QStringLiteral("efd.txt"));
+        p.dataBase = c.inventario;
+        const QStringList f = exporta(p);
+        EXPECT_TRUE(std::any_of(f.begin(), f.end(), [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.linha)); }))
+            << c.linha;
+        kdb::Query q(db(), QStringLiteral("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21"
+                                          " AND (CARACTER LIKE '%DT_ALT%' OR CARACTER LIKE '%DT_INV%')"));
+        QStringList registrados;
+        for (q.open(); !q.eof(); q.next())
+            registrados << q.value(0).toString();
+        EXPECT_EQ(registrados, *c.problema ? QStringList{QString::fromUtf8(c.problema)} : QStringList());
+        script(QStringLiteral("UPDATE \"KORVA_GER.OBJETO_CUSTO\" SET DATA_CADASTRO = '2021-03-01';"
+                              "UPDATE \"KORVA_FIS.CONTA_CONTABIL\" SET DATA_CADASTRO = '2020-01-01'"
+                              " WHERE CODIGO_CONTA_CONTABIL = 50;"));
+    }
 }
 
 // The unit value of each product line by valuation (materials always at

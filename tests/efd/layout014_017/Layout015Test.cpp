@@ -185,10 +185,11 @@ TEST_F(Demo2021Test, March2021PassesTheChecksOfLayout015)
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout015().fields), QStringList());
     EXPECT_EQ(problemas, 0);
 
-    // The month as computed and closed: 3 456,00 - 1 560,00 to pay, IPI 600,00.
+    // The month as computed and closed: 3 456,00 - 1 560,00 - the CIAP credit
+    // 1 175,51 to pay, IPI 600,00.
     EXPECT_EQ(comInicio(arquivo, QStringLiteral("|E110|")),
               QStringList{QStringLiteral(
-                  "|E110|3456,00|0,00|0,00|0,00|1560,00|0,00|0,00|0,00|0,00|1896,00|0,00|1896,00|0,00|0,00|")});
+                  "|E110|3456,00|0,00|0,00|0,00|1560,00|0,00|1175,51|0,00|0,00|720,49|0,00|720,49|0,00|0,00|")});
     // Company 1's card coupon: 50,00 by credit, 30,00 by debit; 1010 says so.
     EXPECT_EQ(comInicio(arquivo, QStringLiteral("|1600|")), QStringList{QStringLiteral("|1600|4191|50,00|30,00|")});
     EXPECT_EQ(comInicio(arquivo, QStringLiteral("|1601|")), QStringList());

@@ -1,3 +1,4 @@
+#include <algorithm>
 // C100 of layout "016": VL_DOC is the document total also for an entry
 // whose CST 090 row carries ICMS desonerated under a special regime;
 // "017" writes the sum of its accounting values. A C100 whose participant
@@ -60,7 +61,9 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQ
             problemas << p.section(u'\t', 0, 2);
     EXPECT_TRUE(problemas.contains(QStringLiteral("C100\tCOD_PART\tparticipante sem registro 0150")))
         << problemas.join(u'\n').toStdString();
-    EXPECT_TRUE(problemas.contains(QStringLiteral("C100\tDT_DOC\tdata posterior ao fim do período")))
+    EXPECT_TRUE(std::any_of(problemas.begin(), problemas.end(), [](const QString& p) {
+        return p.startsWith(QStringLiteral("C100\tDT_DOC\tdata fora do período"));
+    }))
         << problemas.join(u'\n').toStdString();
 }
 

@@ -165,10 +165,10 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
     EXPECT_EQ(problemas, 0);
 
     // The month as computed and closed: 3 924,00 - 1 800,00 - the presumed
-    // credit 600,00 to pay, IPI 600,00.
+    // credit 600,00 - the CIAP credit 1 178,38 to pay, IPI 600,00.
     EXPECT_TRUE(arquivo.contains(
-        QStringLiteral("|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|0,00|0,00|0,00|1524,00|0,00|1524,00|0,00|0,00|")));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|1524,00|10042022|1015|||||032022|")));
+        QStringLiteral("|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|345,62|10042022|1015|||||032022|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|E520|0,00|600,00|0,00|0,00|0,00|0,00|600,00|")));
 
     // Every key: its check digit, and the document's model, series and number;

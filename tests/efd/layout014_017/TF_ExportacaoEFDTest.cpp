@@ -63,6 +63,13 @@ TEST_F(TF_ExportacaoEFDTest, OpensWithItsCaptionsAndTheInventoryOptionsOff)
     EXPECT_TRUE(w->chkItensInativos->isChecked());
     EXPECT_FALSE(w->chkItensInativos->isEnabled());
     EXPECT_EQ(w->lblContaContabilTitulo->text(), QStringLiteral("Conta Contábil"));
+    // The valuation captions with their trailing blanks.
+    EXPECT_EQ(w->lblValorUnitarioBaseado->text(), QStringLiteral("Valor Unitário Baseado em"));
+    const char* const valorizacao[] = {"Custo do Produto            ", "Custo Médio Ponderado     ",
+                                       "Tabela Preço Estoque", "Última Entrada        "};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->cxRadioGroup2ValorUnitarioItens->button(i)->text(), QString::fromUtf8(valorizacao[i])) << i;
+    EXPECT_EQ(w->cxRadioGroup2ValorUnitarioItens->checkedId(), 0);
     // Block H off: its controls disabled, the base date cleared, the editor
     // and the valuation options out of view.
     EXPECT_FALSE(w->cxdDataBase->isEnabled());

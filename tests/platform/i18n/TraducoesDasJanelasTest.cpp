@@ -48,14 +48,15 @@ const char* const kOutrosArquivos[] = {
     "declarations/dime/GradeQuadro.cpp",
 };
 
-// Texts of those files that never show: the audit log's lines, a stored
-// value, names of controls.
+// Texts of those files that never show: the audit log's lines, a line of the
+// inconsistency report, a stored value, names of controls.
 const QSet<QString> kNaoMostrados{
     QStringLiteral("Insert"),       QStringLiteral("Insert5"),
     QStringLiteral("Opção de Inclusão: Vazio"), QStringLiteral("Opção de Inclusão: Último Processamento"),
     QStringLiteral("Opção de Inclusão: Valores do Sistema"), QStringLiteral("Empresa:"),
     QStringLiteral("Período:"),     QStringLiteral("Data Base:"),
     QStringLiteral("Próprio"),      QStringLiteral("Grid"),
+    QStringLiteral("quantidade menor ou igual a zero: item fora do inventário (valor %1)"),
 };
 
 // The string literals of a C++ file, adjacent ones joined, escapes read;
