@@ -1,0 +1,56 @@
+#include "ExportacaoEFDLista.h"
+
+#include <dialogs/Dialogs.h>
+#include <dialogs/SlotGuard.h>
+
+#include <db/Query.h>
+
+namespace efd {
+
+ExportacaoEFDLista::ExportacaoEFDLista(kdb::Connection& db, LayoutDef layout, EfdRunParams params)
+    : EfdRun(db, std::move(layout), std::move(params))
+{
+}
+
+ExportacaoEFDLista::~ExportacaoEFDLista() = default;
+
+void ExportacaoEFDLista::gerar()
+{
+    inconsistencias_.clear();
+    try {
+        run();
+    } catch (const dialogs::SilentAbort&) {
+        throw;
+    } catch (...) {
+        if (!layout_.failureMessage.isEmpty())
+            dialogs::information(layout_.failureMessage);
+        throw;
+    }
+    relatorioInconsistencias();
+    dialogs::information(QStringLiteral("Processamento Concluído!"));
+}
+
+void ExportacaoEFDLista::checks(RunContext& ctx)
+{
+    for (const RunCheck& c : layout_.checks) {
+        if (c.refuses() || c.key == 0)
+            continue;
+        kdb::Query& q = ctx.query(c.query, c.query);
+        ctx.bindParams(q);
+        for (q.open(); !q.eof(); q.next())
+            ctx.scratch().insertNumber(c.key, q.field(c.column).asDouble());
+        q.close();
+    }
+}
+
+void ExportacaoEFDLista::relatorioInconsistencias()
+{
+    const RelatorioInconsistencias relatorio(db_, layout_);
+    inconsistencias_ = relatorio.linhas(params_.codigoEmpresa, params_.dataInicial, params_.dataFinal);
+    if (inconsistencias_.isEmpty() || !visualizador_)
+        return;
+    if (dialogs::confirm(layout_.reportQuestion))
+        visualizador_(inconsistencias_);
+}
+
+} // namespace efd
