@@ -1,7 +1,7 @@
 -- 0100: the fiscal-year configuration of the head company of the run's
 -- companies (a branch of KORVA_FIS.FILIAL maps to its head; without any
 -- branch among them each company stands for itself) covering the period,
--- with the accounting office's city by its postal code. No row: the run
+-- with the accounting office's city by its postal code's digits. No row: the run
 -- refuses (no configuration for the period).
 WITH L AS (
   SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN
@@ -31,7 +31,7 @@ SELECT KORVA.RETIRA_ESPACOS(X.CONTADOR_NOME) NOME,
        KORVA.RETIRA_ESPACOS(X.EMAIL_ESCRITORIO_CONTABIL) EMAIL,
        LPAD(CI.CODIGO_IBGE, 7, '0') COD_MUN
   FROM KORVA_FIS.CONFIGURACAO_EXERCICIO X
-  LEFT JOIN KORVA_FIN.CEP C ON C.CEP = X.CEP_ESCRITORIO_CONTABIL
+  LEFT JOIN KORVA_FIN.CEP C ON KORVA.SO_NUMERO(C.CEP) = KORVA.SO_NUMERO(X.CEP_ESCRITORIO_CONTABIL)
   LEFT JOIN KORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE
  WHERE X.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM M)
    AND date(X.DATA_INICIO) <= date(:DATA_INICIAL)
