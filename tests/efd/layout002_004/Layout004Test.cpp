@@ -67,6 +67,9 @@ TEST_F(Layout004, EachRefusalShowsItsTextAndKeepsTheEarlierFile)
          Icon::Error,
          QStringLiteral("Empresa (3) possui CNPJ diferente da empresa do arquivo! Gere um arquivo para cada "
                         "estabelecimento.")},
+        {"only blank lines: no company, so no configuration",
+         [](efd::EfdRunParams& p, kdb::Connection&) { p.empresas = {QStringLiteral(" "), QString()}; }, Icon::Error,
+         QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período selecionado! ")},
         {"no target path", [](efd::EfdRunParams& p, kdb::Connection&) { p.caminhoArquivo = QStringLiteral("  "); },
          Icon::Information, QStringLiteral("Por favor especifique o arquivo antes de continuar.")},
         {"no fiscal-year configuration",
@@ -207,6 +210,27 @@ TEST_F(Layout004, AMonthWithoutAssessmentWritesBlockEOfZeros)
                               QStringLiteral("|E500|0|01032011|31032011|"),
                               QStringLiteral("|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"), QStringLiteral("|E990|6|")}));
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+}
+
+// 0000 and 0005 are the handed company's, not the connection's current one;
+// its profile, "B" when it has none.
+TEST_F(Layout004, BlockZeroIsTheHandedCompanys)
+{
+    db().execute(QStringLiteral("SELECT KORVA.PKG_KORVA.SET_EMPRESA(1) FROM DUAL"));
+    // Company 2 is a branch of 1, whose configuration gives 0100.
+    db().execute(QStringLiteral("INSERT INTO KORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, COLIGADA) "
+                                "VALUES (1, 2, 0)"));
+    dialogs::ScopedScriptedDialogs d;
+    efd::EfdRunParams p = params();
+    p.codigoEmpresa = 2;
+    p.empresas = {QStringLiteral("2")};
+    const QStringList arquivo = exporta(p);
+    ASSERT_GE(arquivo.size(), 3);
+    EXPECT_EQ(arquivo[0].toStdString(), "|0000|004|0|01012011|31012011|Laticínios Boa Vista Ltda|11222333000181||MS|"
+                                        "280405383|5002704|||A|0|");
+    EXPECT_EQ(arquivo[2].toStdString(), "|0005|Boa Vista Filial|79002000|Rua B|7||Centro||||");
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0100")).size(), 1);
+    EXPECT_EQ(d->texts_shown(), QStringList());
 }
 
 // The registry finds "004" and its scope: a list of companies, no assessment.
