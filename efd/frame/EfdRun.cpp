@@ -90,6 +90,23 @@ void EfdRun::refusals(RunCheck::Stage stage, const kdb::Params& params)
             refuseIf(c, params);
 }
 
+void EfdRun::runChecks(RunContext& ctx)
+{
+    for (const RunCheck& c : layout_.checks) {
+        if (c.stage != RunCheck::Stage::Run)
+            continue;
+        if (c.refuses()) {
+            refuseIf(c, ctx.params());
+            continue;
+        }
+        kdb::Query& q = ctx.query(c.query, c.query);
+        ctx.bindParams(q);
+        for (q.open(); !q.eof(); q.next())
+            ctx.scratch().insertNumber(c.key, q.field(c.column).asDouble());
+        q.close();
+    }
+}
+
 void EfdRun::readCompanyList(ScratchSet& scratch)
 {
     const LayoutDef::CompanyList& rule = layout_.companyList;
@@ -192,7 +209,6 @@ void EfdRun::run()
     for (int key : layout_.keysCleared)
         scratch.clear(key);
     scratch.clear(kChaveProblemaCampo);
-    refusals(RunCheck::Stage::Run, ctx.params());
     checks(ctx);
     for (const BlockDef& b : layout_.blocks)
         writeBlock(b, ctx);

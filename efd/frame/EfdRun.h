@@ -77,6 +77,9 @@ public:
 protected:
     // Parameters and checks before block 0 (document checks, configuration check).
     virtual void checks(RunContext&) {}
+    // The layout's checks of the run's stage in their order: a refusal stops
+    // the run (refuseIf), any other check stores its column in its key.
+    void runChecks(RunContext& ctx);
     // Every line is written (problems() holds the run's), before the file
     // replaces the earlier one: a failure here keeps the earlier file.
     virtual void beforeCommit(RunContext&) {}

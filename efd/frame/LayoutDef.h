@@ -72,8 +72,9 @@ struct RunCheck {
     Dialog dialog = Dialog::None; // None: the check fills its key
     QString message;
     // When a refusal is checked: before the run's companies are read (the
-    // period), before the file is opened (the target path), or after the
-    // scratch keys are cleared (the configuration), in the list's order.
+    // period), before the file is opened (the target path), or with the
+    // run's other checks after the scratch keys are cleared (the
+    // configuration; EfdRun::runChecks), in the list's order.
     enum class Stage { BeforeCompanies, BeforeFile, Run };
     Stage stage = Stage::Run;
     bool withoutRow = false; // refuses when the query has no row instead

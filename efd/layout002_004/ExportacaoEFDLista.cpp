@@ -3,7 +3,6 @@
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
 
-#include <db/Query.h>
 
 namespace efd {
 
@@ -32,15 +31,7 @@ void ExportacaoEFDLista::gerar()
 
 void ExportacaoEFDLista::checks(RunContext& ctx)
 {
-    for (const RunCheck& c : layout_.checks) {
-        if (c.refuses() || c.key == 0)
-            continue;
-        kdb::Query& q = ctx.query(c.query, c.query);
-        ctx.bindParams(q);
-        for (q.open(); !q.eof(); q.next())
-            ctx.scratch().insertNumber(c.key, q.field(c.column).asDouble());
-        q.close();
-    }
+    runChecks(ctx);
 }
 
 void ExportacaoEFDLista::relatorioInconsistencias()

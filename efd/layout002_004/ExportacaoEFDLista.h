@@ -36,7 +36,8 @@ public:
     const QList<LinhaInconsistencia>& inconsistencias() const { return inconsistencias_; }
 
 protected:
-    // The checks that fill a key (their sections read them), in the layout's order.
+    // The layout's checks after the scratch keys are cleared, in its order:
+    // the fiscal-printer series into key 12, the configuration's refusal.
     void checks(RunContext& ctx) override;
 
 private:

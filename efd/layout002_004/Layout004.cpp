@@ -65,6 +65,7 @@ LayoutDef layout004()
                S::BeforeCompanies),
         recusa("Q_SemArquivo", D::Information, QStringLiteral("Por favor especifique o arquivo antes de continuar."),
                S::BeforeFile),
+        {QStringLiteral("Q_ValidaRegistroC400"), ChaveSerieEcf, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")},
         recusa("Q_Registro0100", D::Error,
                QStringLiteral("Não existe Configuração do Exercício cadastrada para o Ano relativo ao período "
                               "selecionado! "),

@@ -192,6 +192,34 @@ TEST_F(Layout004, ALineWithoutCodeIsRecordedAndTheReportAsks)
                                    QStringLiteral("Problemas nos Campos do Arquivo:E111")}));
 }
 
+// An exit of a fiscal-printer category whose series no equipment has goes to
+// key 12 and the report's section; the file is still written.
+TEST_F(Layout004, AFiscalPrinterSeriesWithoutEquipmentIsReported)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_VEN.CATEGORIA_PEDIDO (ID_CATEGORIA, DESCRICAO, LIVRO_FISCAL, EFD_REGISTROC400) "
+        "VALUES (3, 'Cupons', 1, 1)"));
+    db().execute(QStringLiteral("INSERT INTO KORVA_FIN.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, SERIE_NOTA) VALUES (1, 1, 'ECF1')"));
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, MODELO, SERIE, "
+        "NUMERO, DATA_EMISSAO) VALUES (1004, 1, 1, 3, '2D', 'ECF9', '77', '2011-01-22'), "
+        "(1005, 1, 1, 3, '2D', 'ECF1', '78', '2011-01-22'), (1006, 1, 1, 3, '2D', 'ECF9', '79', '2011-02-01')"));
+    db().execute(QStringLiteral("INSERT INTO KORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) "
+                                "VALUES (604, 1, 1004), (605, 1, 1005), (606, 1, 1006)"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::Yes);
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+    QList<efd::LinhaInconsistencia> vistas;
+    run.setVisualizador([&](const QList<efd::LinhaInconsistencia>& l) { vistas = l; });
+    run.gerar();
+    EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|604")});
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_EQ(vistas[0].relatorio,
+              QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF"));
+    EXPECT_EQ(vistas[0].codigo, QStringLiteral("77"));
+    EXPECT_EQ(vistas[0].nome, QStringLiteral("ECF9"));
+}
+
 // Without any assessment, note or configuration but the year's, block E
 // still has its four lines of zeros.
 TEST_F(Layout004, AMonthWithoutAssessmentWritesBlockEOfZeros)
