@@ -1057,6 +1057,10 @@
             <translation>Generate Production registers by</translation>
         </message>
         <message>
+            <source>a</source>
+            <translation>to</translation>
+        </message>
+        <message>
             <source>Período</source>
             <translation>Period</translation>
         </message>

@@ -1057,6 +1057,10 @@
             <translation>Generar registros de Producción por</translation>
         </message>
         <message>
+            <source>a</source>
+            <translation>a</translation>
+        </message>
+        <message>
             <source>Período</source>
             <translation>Período</translation>
         </message>
