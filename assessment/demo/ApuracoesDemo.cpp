@@ -128,8 +128,9 @@ void criaDemo(sqlite3* db)
     erp::fillDemo(db);
     kdb::Connection c;
     c.adopt(db);
-    // March 2016 to 2022, whose EFD files are written in layouts "010" to
+    // March 2015 to 2022, whose EFD files are written in layouts "009" to
     // "016" (each closed after the months before it).
+    apuraEFecha(c, 15003, quando(2015, 4, 6, 9, 15), quando(2015, 4, 8, 16, 40));
     apuraEFecha(c, 16003, quando(2016, 4, 4, 9, 10), quando(2016, 4, 6, 16, 35));
     apuraEFecha(c, 17003, quando(2017, 4, 4, 9, 10), quando(2017, 4, 6, 16, 35));
     apuraEFecha(c, 18003, quando(2018, 4, 3, 9, 15), quando(2018, 4, 6, 16, 40));

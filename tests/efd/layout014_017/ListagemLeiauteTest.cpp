@@ -4,6 +4,7 @@
 // they set says where it is defined. With KORVA_REGENERA_LISTAGEM=1 the test
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout005_009/Layout009.h>
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
@@ -31,7 +32,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "013", efd::layout013, "layout010_013" },
                      { "012", efd::layout012, "layout010_013" },
                      { "011", efd::layout011, "layout010_013" },
-                     { "010", efd::layout010, "layout010_013" } };
+                     { "010", efd::layout010, "layout010_013" },
+                     { "009", efd::layout009, "layout005_009" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();

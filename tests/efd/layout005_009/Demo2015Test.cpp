@@ -1,0 +1,130 @@
+// The demo's March 2015, found through the period's layout code (the path of
+// scripts/sample-efd) and written in layout "009": it passes the check of
+// table 009 and holds the month as computed and closed, without block K (the
+// assessment's switch off); the same month with the switch on has block K,
+// and block H holds the stock of the period's end.
+#include <efd/layout014_017/Demo2022.h>
+#include <efd/layout014_017/Fixture017.h>
+#include <efd/layout014_017/VerificaLeiaute017.h>
+
+#include <efd/layout005_009/Layout009.h>
+
+#include <statereg/FiscalIds.h>
+#include <support/QtPrinters.h>
+
+#include <QMap>
+
+namespace {
+
+using Demo2015Test = Demo2022;
+
+TEST_F(Demo2015Test, March2015PassesTheChecksOfLayout009)
+{
+    const QStringList arquivo = exporta(15003);
+    EXPECT_EQ(versao, QStringLiteral("009"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(
+        QStringLiteral("|0000|009|0|01032015|31032015|Alimentos Serra Azul Ltda|11222333000181||MS|")))
+        << arquivo.front().toStdString();
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout009().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+
+    const auto comInicio = [&](const char* inicio) { return filtradas(arquivo, {QString::fromLatin1(inicio)}); };
+    // Debits 864,00, 192,00 and the CT-e's 144,00; credits the salt's 144,00
+    // and the electricity's 374,00, and the tank's CIAP credit, G110's
+    // ICMS_APROP taken as an E111 line.
+    EXPECT_EQ(comInicio("|E110|"),
+              QStringList{QStringLiteral(
+                  "|E110|1200,00|0,00|0,00|0,00|518,00|0,00|193,24|0,00|0,00|488,76|0,00|488,76|0,00|0,00|")});
+    EXPECT_EQ(comInicio("|E111|"),
+              QStringList{QStringLiteral("|E111|MS020002|Crédito do ativo permanente - CIAP|193,24|")});
+    EXPECT_EQ(comInicio("|E116|"), QStringList{QStringLiteral("|E116|000|488,76|10042015|1015|||||032015|")});
+    EXPECT_EQ(comInicio("|G110|"),
+              QStringList{QStringLiteral("|G110|01032015|31032015|9600,00|200,00|10000,00|10350,00|0,96618357|193,24|0,00|")});
+    EXPECT_EQ(comInicio("|G125|"),
+              QStringList{QStringLiteral("|G125|CIAP-1401|01032015|SI|9600,00|0,00|0,00|0,00|11|200,00|")});
+
+    // The model 01 sale with its text, the electricity bill without the
+    // connection fields of a supplier's exit.
+    EXPECT_EQ(comInicio("|C110|"),
+              QStringList{QStringLiteral("|C110|150312|Mercadoria retirada pelo cliente no estabelecimento|")});
+    EXPECT_EQ(comInicio("|0450|"),
+              QStringList{QStringLiteral("|0450|150312|Mercadoria retirada pelo cliente no estabelecimento|")});
+    EXPECT_EQ(comInicio("|C500|"),
+              QStringList{QStringLiteral("|C500|0|1|1501|06|00|1|||9305|31032015|31032015|2200,00|0,00|2200,00|0,00|0,00|"
+                                         "0,00|2200,00|374,00|0,00|0,00||0,00|0,00|||")});
+    // D110 and D120 under the model 07 note only, not under the CT-e.
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|D1")}),
+              (QStringList{
+                  QStringLiteral("|D100|1|0|4101|57|00|001||121|50150311222333000181570010000001211150121018|20032015|"
+                                 "20032015|0||1200,00|0,00|2|1200,00|1200,00|144,00|0,00|||"),
+                  QStringLiteral("|D190|000|5353|12,00|1200,00|1200,00|144,00|0,00||"),
+                  QStringLiteral("|D100|1|0|4101|07|00|1||71||04032015|04032015|||350,00|0,00|1|350,00|0,00|0,00|350,00|||"),
+                  QStringLiteral("|D110|1|M1502|350,00|0,00|"),
+                  QStringLiteral("|D120|5002704|5002704|QAZ4E21|MS|"),
+                  QStringLiteral("|D190|040|5353|0,00|350,00|0,00|0,00|0,00||"),
+              }));
+
+    // The registers table 009 lacks, or that the month does not write: no
+    // line of block K (its switch is off), no 0210.
+    for (const char* r : {"|C101|", "|D101|", "|E300|", "|E310|", "|E316|", "|B001|", "|C116|", "|C191|", "|C197|",
+                          "|C800|", "|C860|", "|1600|", "|0210|", "|K", "|9900|K", "|0002|", "|D197|"})
+        EXPECT_TRUE(comInicio(r).isEmpty()) << r;
+    EXPECT_EQ(comInicio("|1010|"), QStringList{QStringLiteral("|1010|N|N|N|N|N|N|N|N|N|")});
+    const qsizetype g990 = arquivo.indexOf(QStringLiteral("|H990|2|"));
+    ASSERT_GT(g990, 0);
+    EXPECT_EQ(arquivo.value(g990 + 1), QStringLiteral("|1001|0|"));
+
+    // The salt bought in sacks: C170 in SC, 0200 in KG with its conversion.
+    const qsizetype sal = arquivo.indexOf(QStringLiteral("|0200|M1501|Sal refinado para salga|||KG|01|25010019||25||12,00|"));
+    ASSERT_GE(sal, 0);
+    EXPECT_EQ(arquivo.value(sal + 1), QStringLiteral("|0220|SC|25,000000|"));
+    EXPECT_EQ(comInicio("|C170|1|M1501|").value(0).section(u'|', 6, 6), QStringLiteral("SC"));
+
+    // IND_FRT as stored: the supplier's freight (1), the company's own sale (0).
+    QMap<QString, QString> frete;
+    int chaves = 0;
+    for (const QString& l : comInicio("|C100|")) {
+        const QStringList c = campos(l);
+        frete[c.value(7)] = c.value(16);
+        if (c.value(8).isEmpty())
+            continue; // the model 01 sale
+        EXPECT_TRUE(statereg::ChaveAcessoValida(c.value(8).toStdString())) << l.toStdString();
+        ++chaves;
+    }
+    EXPECT_EQ(chaves, 2);
+    EXPECT_EQ(frete.value(QStringLiteral("3870")), QStringLiteral("1"));
+    EXPECT_EQ(frete.value(QStringLiteral("401")), QStringLiteral("0"));
+    const QString g130 = comInicio("|G130|").value(0);
+    EXPECT_TRUE(statereg::ChaveAcessoValida(campos(g130).value(6).toStdString())) << g130.toStdString();
+}
+
+// Block H from stock on the period's end: the salt's 400 kg at its cost, the
+// eleven fields of table 009's H010.
+TEST_F(Demo2015Test, BlockHHoldsTheSaltInStock)
+{
+    const QStringList arquivo = exportaApuracao(db(), efd::layout009(), 15003, dir.file(QStringLiteral("h.txt")),
+                                                &problemas, QDate(2015, 3, 31));
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout009().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|H0")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31032015|480,00|01|"),
+                           QStringLiteral("|H010|M1501|KG|400,000|1,200000|480,00|0||||480,00|")}));
+}
+
+// Block K switched on in the assessment: the block is written, the salt's
+// stock of the period's end in K200; switched off, not even K001 and K990.
+TEST_F(Demo2015Test, BlockKOnlyWhenTheAssessmentAsksForIt)
+{
+    script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET GERA_BLOCO_K = 1 WHERE ID_APURACAO_ICMS = 15003"));
+    const QStringList arquivo = exporta(15003);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout009().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|K"), QStringLiteral("|9900|K")}),
+              (QStringList{QStringLiteral("|K001|0|"), QStringLiteral("|K100|01032015|31032015|"),
+                           QStringLiteral("|K200|31032015|M1501|400,000|0||"), QStringLiteral("|K990|4|"),
+                           QStringLiteral("|9900|K001|1|"), QStringLiteral("|9900|K100|1|"),
+                           QStringLiteral("|9900|K200|1|"), QStringLiteral("|9900|K990|1|")}));
+}
+
+} // namespace
