@@ -9,10 +9,20 @@
 
 #include <efd/layout005_009/Layout009.h>
 
+#include <efd/export/TF_ExportacaoEFD.h>
+
+#include <dialogs/ScriptedDialogs.h>
 #include <statereg/FiscalIds.h>
 #include <support/QtPrinters.h>
+#include <widgets/DateEditor.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -125,6 +135,55 @@ TEST_F(Demo2015Test, BlockKOnlyWhenTheAssessmentAsksForIt)
                            QStringLiteral("|K200|31032015|M1501|400,000|0||"), QStringLiteral("|K990|4|"),
                            QStringLiteral("|9900|K001|1|"), QStringLiteral("|9900|K100|1|"),
                            QStringLiteral("|9900|K200|1|"), QStringLiteral("|9900|K990|1|")}));
+}
+
+// The window of March 2015 used from the keyboard: block H ticked with the
+// space bar (the base date becomes the period's end), the editor switched
+// off, a base date typed over it and left with Tab, the file generated with
+// Alt+G; the file is layout "009"'s with the inventory of the date typed.
+TEST_F(Demo2015Test, TheWindowGeneratesTheMonthFromTheKeyboard)
+{
+    const QString caminho = dir.file(QStringLiteral("EFD-03.txt"));
+    TF_ExportacaoEFD w(nullptr, 1, 15003, 1, QDate(2015, 3, 1), QDate(2015, 3, 31), caminho, QVariant(),
+                       efd::layout009());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Escrituração Fiscal Digital - V. 2.0.14"));
+    dialogs::ScopedScriptedDialogs d;
+
+    w.CheckBox2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.CheckBox2, Qt::Key_Space);
+    ASSERT_TRUE(w.CheckBox2->isChecked());
+    EXPECT_EQ(w.cxdDataBase->date(), QDate(2015, 3, 31));
+    // The stock of the date typed, not the stored inventory: the editor off.
+    w.chkRegistroH010->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.chkRegistroH010, Qt::Key_Space);
+    ASSERT_FALSE(w.chkRegistroH010->isChecked());
+    QLineEdit* data = w.cxdDataBase->lineEdit();
+    QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 4, data->height() / 2));
+    ASSERT_TRUE(data->hasFocus());
+    QTest::keyClicks(data, QStringLiteral("28022015"));
+    // Leaving it keeps it: the layout runs nothing when the date is left.
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_FALSE(data->hasFocus());
+    EXPECT_EQ(w.opcoesInventario().dataBase, QDate(2015, 2, 28));
+
+    ASSERT_TRUE(w.B_Imprime->isEnabled());
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    // The mnemonic clicks the button as a mouse would, a moment later.
+    QTRY_VERIFY(w.concluido());
+    EXPECT_EQ(d->texts_shown().count(QStringLiteral("Processamento Concluído!")), 1)
+        << d->texts_shown().join(u';').toStdString();
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList arquivo = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(QStringLiteral("|0000|009|0|01032015|31032015|")));
+    // No salt was in stock before its purchase of 5 March.
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|H0")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|28022015|0,00|01|")}));
 }
 
 } // namespace
