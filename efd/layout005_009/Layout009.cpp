@@ -1,5 +1,7 @@
 #include "Layout009.h"
 
+#include "BlocoKEFD009.h"
+
 #include <efd/layout010_013/Layout010.h>
 #include <efd/export/EstadoExportacao.h>
 
@@ -8,11 +10,6 @@
 namespace efd {
 
 namespace {
-
-bool geraBlocoK(RunContext& ctx)
-{
-    return ctx.state<Controle0000>().geraBlocoK == 1;
-}
 
 bool modelo07(const kdb::Query* documento, RunContext&)
 {
@@ -49,8 +46,9 @@ LayoutDef layout009()
         wrapHook(*d, Hook::When, QStringLiteral("009"));
     }
 
-    // Block K only when the assessment asks for it: no K001 nor K990 else.
-    l.block(QStringLiteral("K"))->when = geraBlocoK;
+    // Block K only when the assessment asks for it (no K001 nor K990 else),
+    // its production orders recorded by the database.
+    blocoK009(l);
     return l;
 }
 

@@ -122,19 +122,56 @@ TEST_F(Demo2015Test, BlockHHoldsTheSaltInStock)
                            QStringLiteral("|H010|M1501|KG|400,000|1,200000|480,00|0||||480,00|")}));
 }
 
-// Block K switched on in the assessment: the block is written, the salt's
-// stock of the period's end in K200; switched off, not even K001 and K990.
+// Block K switched on in the assessment, with a day of the sausage line: an
+// offal order (livers entered by hand) and a production order whose
+// collagen casing stands in for the natural casing of the sausage's sheet.
+// The orders are recorded by the database and written offal first, each with
+// its requisitions; the salt's stock of the period's end in K200. Switched
+// off, the file has not even K001 and K990 (the first test).
 TEST_F(Demo2015Test, BlockKOnlyWhenTheAssessmentAsksForIt)
 {
-    script(QStringLiteral("UPDATE \"KORVA_FIS.APURACAO_ICMS\" SET GERA_BLOCO_K = 1 WHERE ID_APURACAO_ICMS = 15003"));
+    script(QStringLiteral(R"(
+        UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_BLOCO_K = 1 WHERE ID_APURACAO_ICMS = 15003;
+        INSERT INTO "KORVA_PCP.TABELA_PCP" (ID_TABELA_PCP, ID_LINHA_PRODUCAO, DATA_PROGRAMACAO, DIAS_PRODUCAO, SITUACAO,
+          DATA_FECHAMENTO, OPERACAO, ORIGEM, PRODUCAO_CONJUNTA) VALUES
+          (1501, 2201, '2015-03-16', 1, 'F', '2015-03-17', 'P', 'M', 0);
+        INSERT INTO "KORVA_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, ID_TABELA_PCP, CODIGO_PRODUTO, CODIGO_ALMOXARIFADO,
+          ESPECIE_MOVIMENTO, ID_PARAMETRO_LOTE, DATA_PRODUCAO, PESO, QUANTIDADE) VALUES
+          (1501, 1501, 'LIN022', 21, 'PRD', 2201, '2015-03-17 15:00:00', 300, 60),
+          (1502, 1501, 'LIN022', 21, 'PRD', 2201, '2015-03-17 16:00:00', 20, 4);
+        INSERT INTO "KORVA_MAT.REQUISICAO" (ID_REQUISICAO, CODIGO_ALMOXARIFADO, ID_TABELA_PCP, CODIGO_PRODUTO,
+          DATA_ATENDIMENTO) VALUES (1501, 22, 1501, 'LIN022', '2015-03-16 07:00:00');
+        INSERT INTO "KORVA_MAT.ITEM_REQUISICAO" (ID_ITEM_REQUISICAO, ID_REQUISICAO, CODIGO_MATERIAL, QUANTIDADE_RETIRADA)
+          VALUES (1501, 1501, 4233, 8);
+        INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+          (1501, 1501, 'FIG001', 25);
+        INSERT INTO "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+          CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) VALUES
+          (1501, 1, 21, 'FIG001', '2015-03-17 14:00:00', 'E', 25, 5, 1501);
+    )"));
     const QStringList arquivo = exporta(15003);
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout009().fields), QStringList());
     EXPECT_EQ(problemas, 0);
     EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|K"), QStringLiteral("|9900|K")}),
               (QStringList{QStringLiteral("|K001|0|"), QStringLiteral("|K100|01032015|31032015|"),
-                           QStringLiteral("|K200|31032015|M1501|400,000|0||"), QStringLiteral("|K990|4|"),
+                           QStringLiteral("|K200|31032015|M1501|400,000|0||"),
+                           QStringLiteral("|K230|16032015|17032015|1501|FIG001|25,000|"),
+                           QStringLiteral("|K230|16032015|17032015|1501|LIN022|320,000|"),
+                           QStringLiteral("|K235|16032015|M4233|8,000|TRI022|"), QStringLiteral("|K990|7|"),
                            QStringLiteral("|9900|K001|1|"), QStringLiteral("|9900|K100|1|"),
-                           QStringLiteral("|9900|K200|1|"), QStringLiteral("|9900|K990|1|")}));
+                           QStringLiteral("|9900|K200|1|"), QStringLiteral("|9900|K230|2|"),
+                           QStringLiteral("|9900|K235|1|"), QStringLiteral("|9900|K990|1|")}));
+    // The orders as the procedure recorded them for the assessment.
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(NUMERO_OP || ' ' || CODIGO_PRODUTO || ' ' || MIUDOS, ', ') "
+                                              "FROM (SELECT * FROM KORVA_FIS.BLOCO_K230 WHERE ID_APURACAO_ICMS = 15003 "
+                                              "ORDER BY MIUDOS DESC)"))
+                  .toString(),
+              QStringLiteral("1501 FIG001 1, 1501 LIN022 0"));
+    // 0210 of the sausage (a product of type 04) only now, and every item K
+    // names declared in 0200.
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|0210|")}).size(), 1);
+    for (const char* item : {"|0200|FIG001|", "|0200|LIN022|", "|0200|M4233|", "|0200|TRI022|"})
+        EXPECT_EQ(filtradas(arquivo, {QString::fromLatin1(item)}).size(), 1) << item;
 }
 
 // The window of March 2015 used from the keyboard: block H ticked with the
