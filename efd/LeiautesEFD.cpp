@@ -12,6 +12,8 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 
+#include <efd/layout005_009/Layout009.h>
+
 #include <utility>
 
 namespace efd {
@@ -20,6 +22,7 @@ namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
     {"004", layout004},
+    {"009", layout009},
     {"010", layout010},
     {"011", layout011},
     {"012", layout012},

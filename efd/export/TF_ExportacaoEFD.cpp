@@ -417,7 +417,10 @@ void TF_ExportacaoEFD::montaEditor()
 // F3 in the price-table and account edits and in the grid's code column opens their lookups.
 bool TF_ExportacaoEFD::eventFilter(QObject* watched, QEvent* event)
 {
-    if (cxdDataBase && watched == cxdDataBase->lineEdit() && event->type() == QEvent::FocusOut) {
+    // Leaving the base date runs its exit only where the layout has one: the
+    // window's key preview brings this filter every child's events.
+    if (layout_.editor.baseDateExit && cxdDataBase && watched == cxdDataBase->lineEdit()
+        && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
         // Once per text refused: the focus coming back and going again is no new exit.
         const QString texto = cxdDataBase->text();

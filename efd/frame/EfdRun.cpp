@@ -211,7 +211,8 @@ void EfdRun::run()
     scratch.clear(kChaveProblemaCampo);
     checks(ctx);
     for (const BlockDef& b : layout_.blocks)
-        writeBlock(b, ctx);
+        if (!b.when || b.when(ctx))
+            writeBlock(b, ctx);
     writer.writeBlock9();
     problems_ = writer.problems();
     beforeCommit(ctx);

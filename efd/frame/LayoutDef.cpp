@@ -20,12 +20,12 @@ void BlockDef::addFamily(QList<RegisterDef> family)
 }
 
 void BlockDef::addPass(const QString& name, std::function<void(RunContext&)> pass,
-                       std::function<bool(RunContext&)> when)
+                       std::function<bool(RunContext&)> stepWhen)
 {
     BlockStep s;
     s.name = name;
     s.pass = std::move(pass);
-    s.when = std::move(when);
+    s.when = std::move(stepWhen);
     steps << std::move(s);
 }
 

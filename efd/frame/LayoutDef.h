@@ -44,10 +44,13 @@ struct BlockDef {
     // Writes the closer as a counted register line of its own (K990 from its
     // query); empty: the frame's closer line, "|X990|n|".
     std::function<void(RunContext&)> writeCloser;
+    // Whether the block is written at all in this run; false: no opener, no
+    // line, no closer (and so no count of its registers). Empty: always.
+    std::function<bool(RunContext&)> when;
 
     void addFamily(QList<RegisterDef> family);
     void addPass(const QString& name, std::function<void(RunContext&)> pass,
-                 std::function<bool(RunContext&)> when = {});
+                 std::function<bool(RunContext&)> stepWhen = {});
     // The step of that name, or null.
     BlockStep* step(const QString& name);
     // A patch's steps: one inserted after the step of that name, one put in

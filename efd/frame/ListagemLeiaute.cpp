@@ -231,6 +231,8 @@ QString listagemLeiaute(const LayoutDef& l)
             partes << QStringLiteral("content hook");
         if (b.writeCloser)
             partes << QStringLiteral("closer written by the layout");
+        if (b.when)
+            partes << QStringLiteral("when hook");
         out << QString();
         out << QStringLiteral("block %1: %2").arg(b.code, partes.join(QStringLiteral(", ")));
         for (const BlockStep& s : b.steps) {

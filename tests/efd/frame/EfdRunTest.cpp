@@ -149,6 +149,40 @@ TEST_F(EfdRunTest, BlockCanWriteItsCloserAsACountedRegisterLine)
     EXPECT_EQ(got.last(), QStringLiteral("|9999|%1|").arg(got.size()));
 }
 
+// A block whose switch is off writes nothing: no opener, no line, no closer,
+// no 9900 line; switched on it is written as any other.
+TEST_F(EfdRunTest, ABlockSwitchedOffLeavesNoLineOfItsOwn)
+{
+    for (const bool ligado : {false, true}) {
+        SCOPED_TRACE(ligado);
+        efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
+        int perguntas = 0;
+        l.block(QStringLiteral("C"))->when = [&](efd::RunContext& ctx) {
+            ++perguntas;
+            return ligado && ctx.writer().count(QStringLiteral("0000")) == 1;
+        };
+        const QString path = dir.file(QStringLiteral("efd.txt"));
+        MiniRun run(db(), l,
+                    {.codigoEmpresa = 3, .dataInicial = QDate(2023, 1, 1), .dataFinal = QDate(2023, 1, 31),
+                     .caminhoArquivo = path});
+        run.run();
+        const QStringList got = lines(path);
+        EXPECT_EQ(perguntas, 1);
+        QStringList blocoC;
+        for (const QString& linha : got)
+            if (linha.startsWith(QStringLiteral("|C")) || linha.startsWith(QStringLiteral("|9900|C")))
+                blocoC << linha;
+        EXPECT_EQ(blocoC, ligado ? (QStringList{QStringLiteral("|C001|0|"), QStringLiteral("|C100|3|"),
+                                                QStringLiteral("|C990|3|"), QStringLiteral("|9900|C001|1|"),
+                                                QStringLiteral("|9900|C100|1|"), QStringLiteral("|9900|C990|1|")})
+                                 : QStringList());
+        // The block after it follows block 0 directly.
+        EXPECT_EQ(got.at(got.indexOf(QStringLiteral("|0990|2|")) + 1),
+                  ligado ? QStringLiteral("|C001|0|") : QStringLiteral("|D001|1|"));
+        EXPECT_EQ(got.last(), QStringLiteral("|9999|%1|").arg(got.size()));
+    }
+}
+
 TEST_F(EfdRunTest, LayoutPatchRemovesARegisterWithItsChildren)
 {
     efd::LayoutDef l = layout(efd::LayoutDef::Scope::Group);
