@@ -2,6 +2,7 @@
 
 #include "RegistrosDIME.h"
 
+#include <declarations/common/EmpresasDaDeclaracao.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/SqlDeclaracao.h>
@@ -291,14 +292,7 @@ kdb::Params ExportacaoDIME::parametros() const
 void ExportacaoDIME::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), v_CodigoEmpresa}};
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DIME_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("DELETE FROM DIME_EMPRESA_RUN"));
-    db_.execute(QStringLiteral("INSERT INTO DIME_EMPRESA_RUN (CODIGO_EMPRESA) "
-                               "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
-                               "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                               "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
-                               "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
-                p);
+    decl::preparaEmpresasDoCnpj(db_, v_CodigoEmpresa);
     db_.execute(QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1"));
     db_.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :CODIGO_EMPRESA)"), p);
 }
@@ -433,10 +427,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
         for (const QString& l : linhasConsulta(arquivo, tp, QStringLiteral("CFOP")))
             arquivo.escreve(t.registro(tp), l);
         if (tp == QLatin1String("22")) {
-            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
-            emitidas.setParams(parametros());
-            emitidas.open();
-            arquivo.registraEmitidasDepois(tp, emitidas);
+            decl::registraEmitidasDepoisDoMes(db_, arquivo, tp, parametros());
         }
         avanca();
     }

@@ -2,6 +2,7 @@
 
 #include "RegistrosDMA.h"
 
+#include <declarations/common/EmpresasDaDeclaracao.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
@@ -83,19 +84,11 @@ kdb::Params ExportacaoDMA::parametros() const
 void ExportacaoDMA::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), v_CodigoEmpresa}};
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    decl::preparaEmpresasDoCnpj(db_, v_CodigoEmpresa);
     db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_DECLARANTE_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("DELETE FROM DMA_EMPRESA_RUN"));
     db_.execute(QStringLiteral("DELETE FROM DMA_DECLARANTE_RUN"));
-    // A company without a CNPJ is a set of its own.
-    db_.execute(QStringLiteral("INSERT INTO DMA_EMPRESA_RUN (CODIGO_EMPRESA) "
-                               "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
-                               "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                               "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
-                               "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
-                p);
     db_.execute(QStringLiteral("INSERT INTO DMA_DECLARANTE_RUN (CODIGO_EMPRESA) "
-                               "SELECT CODIGO_EMPRESA FROM DMA_EMPRESA_RUN R "
+                               "SELECT CODIGO_EMPRESA FROM DECL_EMPRESA_RUN R "
                                "WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.FILIAL F "
                                "                   WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA) "
                                "   OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -180,10 +173,7 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     for (const char* tipo : {"08", "09", "10", "11", "13", "14", "15", "16", "17"}) {
         escreveConsulta(arquivo, QString::fromLatin1(tipo), QStringLiteral("Q_Tipo") + QString::fromLatin1(tipo));
         if (qstrcmp(tipo, "10") == 0) {
-            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
-            emitidas.setParams(parametros());
-            emitidas.open();
-            arquivo.registraEmitidasDepois(QStringLiteral("10"), emitidas);
+            decl::registraEmitidasDepoisDoMes(db_, arquivo, QStringLiteral("10"), parametros());
         }
     }
 
