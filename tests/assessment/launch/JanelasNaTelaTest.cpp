@@ -23,6 +23,7 @@
 #include <dialogs/ScriptedDialogs.h>
 #include <i18n/TranslationDispatcher.h>
 
+#include <support/ExportacaoDemo.h>
 #include <support/GeometriaJanela.h>
 #include <support/TempDir.h>
 
@@ -87,28 +88,10 @@ protected:
             if (TF_Global_Form5::visivel(b) && kTextosBase.contains(b->text()))
                 emPortugues << janela.objectName() + QStringLiteral(": ") + b->text();
     }
-    int apuracao(int empresa, int mes)
-    {
-        return db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
-                                               "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
-                                               "ORDER BY ID_APURACAO_ICMS"),
-                                {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
-            .toInt();
-    }
     // Runs the exporter the detail window would run for that closed month.
     void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, int mes, const QString& uf)
     {
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(tipo, versao);
-        ASSERT_TRUE(bool(exportador));
-        ArgumentosExportacao a;
-        a.codigoEmpresa = empresa;
-        a.idApuracaoIcms = apuracao(empresa, mes);
-        a.dataInicial = QDate(2023, mes, 1);
-        a.dataFinal = a.dataInicial.addMonths(1).addDays(-1);
-        a.caminhoArquivo = pasta.file(QStringLiteral("arquivo.txt"));
-        a.ufEmpresa = uf;
-        a.versao = versao;
-        exportador(nullptr, a);
+        exportacao_demo::exporta(db(), pasta, tipo, versao, empresa, mes, uf);
     }
 
     // The list, the detail window of March with its partial window, book,

@@ -22,6 +22,7 @@
 #include <i18n/WindowTranslator.h>
 
 #include <support/FontesTraduzidas.h>
+#include <support/ExportacaoDemo.h>
 #include <support/TempDir.h>
 
 #include <QAbstractButton>
@@ -90,27 +91,9 @@ QString texto(const QString& legenda)
 
 class TextosDasJanelasTest : public DemoMesFixture, public ::testing::WithParamInterface<int> {
 protected:
-    int apuracao(int empresa, int mes)
-    {
-        return db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
-                                               "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
-                                               "ORDER BY ID_APURACAO_ICMS"),
-                                {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
-            .toInt();
-    }
     void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, const QString& uf, int mes = 1)
     {
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(tipo, versao);
-        ASSERT_TRUE(bool(exportador));
-        ArgumentosExportacao a;
-        a.codigoEmpresa = empresa;
-        a.idApuracaoIcms = apuracao(empresa, mes);
-        a.dataInicial = QDate(2023, mes, 1);
-        a.dataFinal = a.dataInicial.addMonths(1).addDays(-1);
-        a.caminhoArquivo = pasta.file(QStringLiteral("arquivo.txt"));
-        a.ufEmpresa = uf;
-        a.versao = versao;
-        exportador(nullptr, a);
+        exportacao_demo::exporta(db(), pasta, tipo, versao, empresa, mes, uf);
     }
     // The book: "&Visualiza" with its numbers typed and no book ticked says
     // why (the message kept), then with "ICMS" ticked opens the preview.
