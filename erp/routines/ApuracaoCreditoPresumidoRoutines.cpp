@@ -41,16 +41,8 @@ QString somaCredito(const QString& visao, const QString& data, bool saida)
 
 void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
 {
-    const double empresa = a.value(0).toDouble();
-    const QDate inicio = argData(a.value(1));
-    const QDate fim = argData(a.value(2));
-    const double idApuracao = a.value(3).toDouble();
-    const double idParcial = a.value(4).toDouble();
-    const double alvo = idParcial != 0 ? idParcial : idApuracao;
-    leApuracao(db, alvo);
-    if (!inicio.isValid() || !fim.isValid())
-        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
-    const QVariantList args{empresa, a.value(5).toInt() == 1 ? 1 : 0, valorData(inicio), valorData(fim)};
+    const ArgumentosApuracao ap = leArgumentosApuracao(db, a);
+    const QVariantList args{ap.empresa, a.value(5).toInt() == 1 ? 1 : 0, valorData(ap.inicio), valorData(ap.fim)};
 
     std::vector<LinhaAutomatica> linhas;
     std::vector<double> brutos;
@@ -88,7 +80,7 @@ void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
         if (linhas[i].valor != 0)
             comValor.push_back(linhas[i]);
     }
-    substituiLinhasAutomaticas(db, alvo, QStringLiteral("P"), comValor);
+    substituiLinhasAutomaticas(db, ap.alvo, QStringLiteral("P"), comValor);
 }
 
 } // namespace

@@ -45,6 +45,21 @@ Apuracao leApuracao(sqlite3* db, double idApuracao)
     return a;
 }
 
+ArgumentosApuracao leArgumentosApuracao(sqlite3* db, const QVariantList& a)
+{
+    ArgumentosApuracao r;
+    r.empresa = a.value(0).toDouble();
+    r.inicio = argData(a.value(1));
+    r.fim = argData(a.value(2));
+    r.idApuracao = a.value(3).toDouble();
+    r.idParcial = a.value(4).toDouble();
+    r.alvo = r.idParcial != 0 ? r.idParcial : r.idApuracao;
+    leApuracao(db, r.alvo);
+    if (!r.inicio.isValid() || !r.fim.isValid())
+        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
+    return r;
+}
+
 QString condicaoGrupo(const QString& coluna)
 {
     // An empty or missing CNPJ groups nothing: such a company stands alone.

@@ -124,24 +124,16 @@ bool geraFundeinfra(sqlite3* db, double empresa)
 void apuraFundo(sqlite3* db, const Fundo& f, const QVariantList& a, bool consolidar, const QDate& vencimentoDado,
                 QDate (*vencimentoPadrao)(const QDate& fim))
 {
-    const double empresa = a.value(0).toDouble();
-    const QDate inicio = argData(a.value(1));
-    const QDate fim = argData(a.value(2));
-    const double idApuracao = a.value(3).toDouble();
-    const double idParcial = a.value(4).toDouble();
-    const double alvo = idParcial != 0 ? idParcial : idApuracao;
-    leApuracao(db, alvo);
-    if (!inicio.isValid() || !fim.isValid())
-        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
+    const ArgumentosApuracao ap = leArgumentosApuracao(db, a);
 
     std::vector<LinhaAutomatica> linhas;
-    if (!f.somenteEmpresa || geraFundeinfra(db, empresa))
-        linhas = linhasDoFundo(db, f, empresa, consolidar, inicio, fim);
+    if (!f.somenteEmpresa || geraFundeinfra(db, ap.empresa))
+        linhas = linhasDoFundo(db, f, ap.empresa, consolidar, ap.inicio, ap.fim);
     for (LinhaAutomatica& l : linhas)
-        l.vencimentoPadrao = vencimentoPadrao(fim);
-    substituiLinhasAutomaticas(db, alvo, QString::fromLatin1(f.origem), linhas, vencimentoDado);
-    if (idParcial != 0 && f.somenteEmpresa)
-        copiaLinhasParaPrincipal(db, idApuracao, idParcial, QString::fromLatin1(f.origem));
+        l.vencimentoPadrao = vencimentoPadrao(ap.fim);
+    substituiLinhasAutomaticas(db, ap.alvo, QString::fromLatin1(f.origem), linhas, vencimentoDado);
+    if (ap.idParcial != 0 && f.somenteEmpresa)
+        copiaLinhasParaPrincipal(db, ap.idApuracao, ap.idParcial, QString::fromLatin1(f.origem));
 }
 
 QDate vencimentoFeef(const QDate& fim)
