@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -59,7 +61,28 @@ void writeSessionRows(sqlite3* db, const HostOptions& o, const QString& dbPath)
     sqlite3_finalize(st);
 }
 
-// Saves the module's top window to a file, then closes every window.
+// The picture's format, from the file's suffix; empty when no writer knows it.
+QByteArray formatoDaImagem(const QString& file)
+{
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
+}
+
+// A picture aimed at the database (or its journal) would replace it.
+bool nomeiaOBanco(const QString& file, const QString& dbPath)
+{
+    const QString alvo = QFileInfo(file).absoluteFilePath();
+    const QString alvoReal = QFileInfo(file).canonicalFilePath(); // empty while the file does not exist
+    for (const QString& s : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo b(dbPath + s);
+        if (alvo == b.absoluteFilePath() || (!alvoReal.isEmpty() && alvoReal == b.canonicalFilePath()))
+            return true;
+    }
+    return false;
+}
+
+// Saves the module's top window to a file, then closes every window. The
+// file is written whole beside its name and put in place only once saved.
 void armScreenshot(const HostOptions& o)
 {
     if (o.screenshot.isEmpty())
@@ -76,7 +99,9 @@ void armScreenshot(const HostOptions& o)
                     break;
                 }
         }
-        if (w && w->grab().save(file))
+        QSaveFile out(file);
+        if (w && out.open(QIODevice::WriteOnly) && w->grab().save(&out, formatoDaImagem(file).constData()) &&
+            out.commit())
             QTextStream(stdout) << "screenshot: " << QFileInfo(file).absoluteFilePath() << "\n";
         else
             QTextStream(stderr) << "screenshot: no window to save\n";
@@ -135,6 +160,16 @@ int main(int argc, char** argv)
         }
     }
     const QString dbPath = dir.filePath(QStringLiteral("korva.db"));
+    if (!o.screenshot.isEmpty() && nomeiaOBanco(o.screenshot, dbPath)) {
+        QTextStream(stderr) << "korva-host: a imagem não pode ser gravada sobre o banco de dados: " << o.screenshot
+                            << "\n";
+        return 1;
+    }
+    if (!o.screenshot.isEmpty() && formatoDaImagem(o.screenshot).isEmpty()) {
+        QTextStream(stderr) << "korva-host: formato de imagem desconhecido (use .png, .jpg ou .bmp): " << o.screenshot
+                            << "\n";
+        return 1;
+    }
     if (!o.demo && !QFileInfo::exists(dbPath)) {
         QTextStream(stderr) << "korva-host: banco de dados não encontrado: " << dbPath
                             << " (use --demo para criar a base de demonstração)\n";

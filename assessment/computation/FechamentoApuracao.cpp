@@ -39,15 +39,34 @@ bool semData(const QVariant& v)
 }
 
 void verificaPagamento(const QVariant& obrigacao, const QVariant& receita, const QVariant& vencimento,
-                       const QString& para)
+                       const QString& para, FaltaPagamento::Imposto imposto, const QString& uf = {})
 {
+    using Campo = FaltaPagamento::Campo;
     if (semCodigoObrigacao(obrigacao))
-        recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ") + para);
+        throw FaltaPagamento(QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ") +
+                                 para,
+                             imposto, uf, Campo::Obrigacao);
     if (semTexto(receita))
-        recusa(QStringLiteral("Operação não permitida! Por favor informe o Código Receita para o ") + para);
+        throw FaltaPagamento(QStringLiteral("Operação não permitida! Por favor informe o Código Receita para o ") + para,
+                             imposto, uf, Campo::Receita);
     if (semData(vencimento))
-        recusa(QStringLiteral("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o ") +
-               para);
+        throw FaltaPagamento(
+            QStringLiteral("Operação não permitida! Por favor informe a Data do Vencimento do recolhimento para o ") +
+                para,
+            imposto, uf, Campo::Vencimento);
+}
+
+FaltaPagamento::Imposto impostoDe(ResumoEstados::Tipo t)
+{
+    switch (t) {
+    case ResumoEstados::Tipo::IcmsSt:
+        return FaltaPagamento::Imposto::IcmsSt;
+    case ResumoEstados::Tipo::Difal:
+        return FaltaPagamento::Imposto::Difal;
+    case ResumoEstados::Tipo::Fcp:
+        break;
+    }
+    return FaltaPagamento::Imposto::Fcp;
 }
 
 void verificaEstados(const ResumoEstados& resumo)
@@ -55,7 +74,8 @@ void verificaEstados(const ResumoEstados& resumo)
     for (const ResumoEstados::Linha& l : resumo.linhas())
         if (l.aPagarNoFechamento(resumo.tipo()) > 0)
             verificaPagamento(l.idTabelaObrigacaoIcms, l.codigoReceitaEfd, l.dataVencimentoRecolher,
-                              ResumoEstados::nome(resumo.tipo()) + QStringLiteral(" (") + l.uf + QStringLiteral(")."));
+                              ResumoEstados::nome(resumo.tipo()) + QStringLiteral(" (") + l.uf + QStringLiteral(")."),
+                              impostoDe(resumo.tipo()), l.uf);
 }
 
 } // namespace
@@ -123,7 +143,7 @@ void FechamentoApuracao::Fecha(double idApuracao)
     const ResumoApuracao resumo = ResumoApuracao::abre(db_, a.dataInicial, a.dataFinal, a.codigoEmpresa, a.id);
     if (resumo[QStringLiteral("IMPOSTO_RECOLHER_ICMS")] > 0)
         verificaPagamento(a.idTabelaObrigacaoIcms, a.codigoReceitaEfd, a.dataVencimentoRecolher,
-                          QStringLiteral("ICMS Próprio."));
+                          QStringLiteral("ICMS Próprio."), FaltaPagamento::Imposto::Proprio);
     const ResumoEstados st = ResumoEstados::abre(db_, ResumoEstados::Tipo::IcmsSt, a.id);
     verificaEstados(st);
     const ResumoEstados difal = ResumoEstados::abre(db_, ResumoEstados::Tipo::Difal, a.id);

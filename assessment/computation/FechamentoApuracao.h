@@ -14,10 +14,32 @@
 // FrameworkError with the text the user reads and writes nothing.
 #include "DadosApuracao.h"
 
+#include <framework/core/FrameworkError.h>
+
 #include <db/Connection.h>
 
 #include <QDate>
 #include <QString>
+
+// The refusal of a closing for a payment field left empty: which tax, state
+// and field, so that the window can show it.
+class FaltaPagamento : public FrameworkError {
+public:
+    enum class Imposto { Proprio, IcmsSt, Difal, Fcp };
+    enum class Campo { Obrigacao, Receita, Vencimento };
+
+    FaltaPagamento(const QString& message, Imposto imposto, const QString& uf, Campo campo)
+        : FrameworkError(message)
+        , imposto(imposto)
+        , uf(uf)
+        , campo(campo)
+    {
+    }
+
+    Imposto imposto;
+    QString uf; // empty for the company's own ICMS
+    Campo campo;
+};
 
 class FechamentoApuracao {
 public:

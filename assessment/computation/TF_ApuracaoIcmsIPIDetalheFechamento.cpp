@@ -529,6 +529,10 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::btnReabrirClick()
             janela_->Grava();
         try {
             fechamento.Fecha(id);
+        } catch (const FaltaPagamento& falta) {
+            janela_->Altera();
+            mostraCampo(falta);
+            throw;
         } catch (...) {
             janela_->Altera();
             throw;
@@ -544,6 +548,40 @@ void TF_ApuracaoIcmsIPIDetalheFechamento::btnReabrirClick()
     janela_->dtpDataInicial->setReadOnly(!aberta);
     janela_->CarregaTela();
     TabSheet4Show();
+}
+
+void TF_ApuracaoIcmsIPIDetalheFechamento::mostraCampo(const FaltaPagamento& falta)
+{
+    using Imposto = FaltaPagamento::Imposto;
+    using Campo = FaltaPagamento::Campo;
+    struct Editores {
+        QWidget* aba;
+        QTabBar* estados;
+        QWidget* campos[3];
+    };
+    const auto editores = [this](Imposto i) -> Editores {
+        switch (i) {
+        case Imposto::IcmsSt:
+            return {tabIcmsST, tbUfST, {rcbCodigoObrigacaoSt, dbeCodigoReceitaSt, ddeDataVencimentoST}};
+        case Imposto::Difal:
+            return {tabDIFAL, tbUfDIFAL, {cmbCodigoObrigadoDIFAL, edtCodigoReceitaDIFAL, edtDataVencimentoDIFAL}};
+        case Imposto::Fcp:
+            return {tabFCP, tbUfFCP, {cmbCodigoObrigadoFCP, edtCodigoReceitaFCP, edtDataVencimentoFCP}};
+        case Imposto::Proprio:
+            break;
+        }
+        return {nullptr, nullptr, {rcbCodigoObrigacaoIcms, dbeCodigoReceita, ddeDataVencimentoIcms}};
+    };
+    const Editores e = editores(falta.imposto);
+    if (e.aba && cxPageControl1)
+        cxPageControl1->setCurrentWidget(e.aba);
+    if (e.estados)
+        for (int i = 0; i < e.estados->count(); ++i)
+            if (e.estados->tabText(i) == falta.uf)
+                e.estados->setCurrentIndex(i);
+    const int campo = falta.campo == Campo::Obrigacao ? 0 : falta.campo == Campo::Receita ? 1 : 2;
+    if (QWidget* w = e.campos[campo]; w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ApuracaoIcmsIPIDetalheFechamento::TabSheet4Show()

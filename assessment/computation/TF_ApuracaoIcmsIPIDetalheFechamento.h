@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
+class FaltaPagamento;
 class TF_ApuracaoIcmsIPIDetalhe;
 
 namespace widgets {
@@ -96,6 +97,8 @@ private:
     // Reads the stored row `id` back into the window (false when it is gone)
     // and shows the warnings.
     bool mostraApuracao(double id, const QStringList& avisos);
+    // The tab, state and editor of the payment field a closing found empty.
+    void mostraCampo(const FaltaPagamento& falta);
     void monta(QWidget* arquivos);
     QWidget* montaResultado();
     QWidget* montaImpostos();

@@ -12,8 +12,10 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -96,9 +98,14 @@ TF_PesquisaBase::TF_PesquisaBase(const Variante& variante, QWidget* parent)
     Localizar1 = addMenuEntry(
         PopupMenu2, QStringLiteral("Localizar1"), tr("Localizar"), QKeySequence(Qt::Key_Return), botao_);
     setPopupMenu(Word_Search, PopupMenu2);
+    Word_Search->installEventFilter(this);
 
-    connect(Word_Search, &QLineEdit::textChanged, this,
-        [this](const QString& t) { botao_->setEnabled(!t.isEmpty()); });
+    // With nothing typed Enter is not a search: it falls through to OK and takes the current row.
+    Localizar1->setEnabled(false);
+    connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString& t) {
+        botao_->setEnabled(!t.isEmpty());
+        Localizar1->setEnabled(!t.isEmpty());
+    });
     dialogs::connectGuarded(botao_, &QToolButton::clicked, this, [this](auto&&...) { Pesquisa(); });
     dialogs::connectGuarded(B_OK, &QToolButton::clicked, this, [this](auto&&...) { B_OKClick(); });
     dialogs::connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](auto&&...) { B_CancelaClick(); });
@@ -150,6 +157,19 @@ bool TF_PesquisaBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::Resize)
         ajustaColunas();
+    // The arrows and page keys typed in the search box move the list's current row.
+    if (DBGrid1 && watched == Word_Search && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(DBGrid1, event);
+            return true;
+        default:
+            break;
+        }
+    }
     return TF_Global_Form5::eventFilter(watched, event);
 }
 

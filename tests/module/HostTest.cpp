@@ -57,6 +57,48 @@ TEST(Host, DemoOpensTheModuleWindowAndSavesItsPicture)
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
 }
 
+// A picture aimed at the database, through another name of it, or at a file
+// of no image format leaves the file as it was.
+TEST(Host, ScreenshotNeverReplacesTheDatabaseOrAnotherFile)
+{
+    TempDir dir;
+    const QString db = dir.file(QStringLiteral("data"));
+    ASSERT_EQ(host({QStringLiteral("--demo"), QStringLiteral("--db"), db, QStringLiteral("--screenshot"),
+                    dir.file(QStringLiteral("first.png"))})
+                  .exitCode,
+              0);
+    const QString dbFile = db + QStringLiteral("/korva.db");
+    ASSERT_TRUE(QFile::link(dbFile, dir.file(QStringLiteral("link.png"))));
+    QFile notes(dir.file(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("keep me\n");
+    notes.close();
+    const QByteArray before = [&] {
+        QFile f(dbFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct Case {
+        const char* name;
+        QString target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the database", dbFile, "sobre o banco de dados"},
+        {"a link to it", dir.file(QStringLiteral("link.png")), "sobre o banco de dados"},
+        {"no image format", dir.file(QStringLiteral("notes.txt")), "formato de imagem desconhecido"},
+    };
+    for (const Case& c : cases) {
+        const HostRun r = host({QStringLiteral("--db"), db, QStringLiteral("--screenshot"), c.target});
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.err.toStdString();
+    }
+    QFile f(dbFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("keep me\n"));
+}
+
 struct BadDatabase {
     const char* name;
     const char* content; // nullptr: no folder at all; "": a folder without the file

@@ -100,10 +100,25 @@ TEST_F(DetalheApuracaoJanelaTest, ApuraFechaEReabre)
     detalhe->fechamento->btnReabrir->click();
     EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS Próprio.")});
     EXPECT_TRUE(banco(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 3")).isNull());
+    EXPECT_EQ(detalhe->focusWidget(), detalhe->fechamento->rcbCodigoObrigacaoIcms);
     erros.clear();
 
+    // Each refusal shows the tax's tab, its state and the empty field.
     pagamento(lista->MainTable, 1, "1015");
+    detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabFundersul);
+    detalhe->fechamento->btnReabrir->click();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o ICMS ST (PR).")});
+    EXPECT_EQ(detalhe->fechamento->cxPageControl1->currentWidget(), detalhe->fechamento->tabIcmsST);
+    EXPECT_EQ(detalhe->focusWidget(), detalhe->fechamento->rcbCodigoObrigacaoSt);
+    erros.clear();
     pagamento(detalhe->Q_ResumoIcmsST, 3, "100080");
+    detalhe->fechamento->btnReabrir->click();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Operação não permitida! Por favor informe o Código Obrigação para o DIFAL (RJ).")});
+    EXPECT_EQ(detalhe->fechamento->cxPageControl1->currentWidget(), detalhe->fechamento->tabDIFAL);
+    EXPECT_EQ(detalhe->fechamento->tbUfDIFAL->tabText(detalhe->fechamento->tbUfDIFAL->currentIndex()), QStringLiteral("RJ"));
+    EXPECT_EQ(detalhe->focusWidget(), detalhe->fechamento->cmbCodigoObrigadoDIFAL);
+    erros.clear();
+
     pagamento(detalhe->Q_ResumoDIFAL, 4, "100102");
     pagamento(detalhe->Q_ResumoFCP, 5, "100129");
     detalhe->fechamento->btnReabrir->click();

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -142,6 +143,20 @@ TEST_F(TF_PesquisaGlobal5Test, EnterInTheSearchBoxSearches)
         EXPECT_TRUE(janela->ExecutaAtalho(janela->Word_Search, QKeySequence(Qt::Key_Return)));
     });
     EXPECT_EQ(janela->Open(sql(), 1, 2, 3, pgWordSearch, QString()).toInt(), 3);
+}
+
+TEST_F(TF_PesquisaGlobal5Test, EnterInAnEmptySearchBoxTakesTheHighlightedRow)
+{
+    onModal([this](QDialog&) {
+        // The arrows typed in the search box walk the list.
+        QTest::keyClick(janela->Word_Search, Qt::Key_Down);
+        QTest::keyClick(janela->Word_Search, Qt::Key_Down);
+        QTest::keyClick(janela->Word_Search, Qt::Key_Up);
+        EXPECT_EQ(janela->DBGrid1->currentIndex().row(), 1);
+        EXPECT_TRUE(janela->ExecutaAtalho(janela->Word_Search, QKeySequence(Qt::Key_Return)));
+        EXPECT_FALSE(janela->isVisible());
+    });
+    EXPECT_EQ(janela->Open(sql(), 1, 2, 3, pgWordSearch, QString()).toInt(), 2);
 }
 
 TEST_F(TF_PesquisaGlobal5Test, RowIdIsHiddenAndNotSearchable)
