@@ -85,7 +85,8 @@ void ExportacaoDMA::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), v_CodigoEmpresa}};
     decl::preparaEmpresasDoCnpj(db_, v_CodigoEmpresa);
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_DECLARANTE_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_DECLARANTE_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
     db_.execute(QStringLiteral("DELETE FROM DMA_DECLARANTE_RUN"));
     db_.execute(QStringLiteral("INSERT INTO DMA_DECLARANTE_RUN (CODIGO_EMPRESA) "
                                "SELECT CODIGO_EMPRESA FROM DECL_EMPRESA_RUN R "
@@ -137,13 +138,14 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     declarantes.setParams(parametros());
     for (declarantes.open(); !declarantes.eof(); declarantes.next()) {
         if (declarantes.field(QStringLiteral("CIDADE_ENCONTRADA")).isNull())
-            throw decl::ErroDeclaracao(
-                QStringLiteral("a empresa declarante %1 (%2) não tem um CEP cadastrado com a sua cidade "
-                               "(CEP \"%3\"); cadastre-o antes de gerar a DMA.")
-                    .arg(declarantes.field(QStringLiteral("CODIGO_EMPRESA")).asString(),
-                         declarantes.field(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed(),
-                         declarantes.field(QStringLiteral("CEP")).asString().trimmed()),
-                QStringLiteral("01"), QStringLiteral("CODIGO_MUNICIPIO"), documentoEmpresa(declarantes));
+            throw decl::ErroDeclaracao(QStringLiteral(
+                                           "a empresa declarante %1 (%2) não tem um CEP cadastrado com a sua cidade "
+                                           "(CEP \"%3\"); cadastre-o antes de gerar a DMA.")
+                                           .arg(declarantes.field(QStringLiteral("CODIGO_EMPRESA")).asString(),
+                                                declarantes.field(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed(),
+                                                declarantes.field(QStringLiteral("CEP")).asString().trimmed()),
+                                       QStringLiteral("01"), QStringLiteral("CODIGO_MUNICIPIO"),
+                                       documentoEmpresa(declarantes));
     }
     declarantes.close();
 
@@ -190,8 +192,8 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
                                  r22,
                                  [&](const QString& campo) {
                                      const QString coluna = campo == QLatin1String("ENDERECO_CONTABILISTA")
-                                         ? QStringLiteral("CODIGO_GIA")
-                                         : campo;
+                                                              ? QStringLiteral("CODIGO_GIA")
+                                                              : campo;
                                      return contabilista.field(coluna).value;
                                  },
                                  doc));

@@ -32,11 +32,12 @@ QString somaCredito(const QString& visao, const QString& data, bool saida)
     return QStringLiteral("SELECT ID_HISTORICO_CRED_PRESUMIDO, trim(COALESCE(COD_AJUSTE_PRESUMIDO_APURACAO, '')),"
                           " SUM(CASE WHEN COALESCE(VALOR_CREDITO_PRESUMIDO, 0) <> 0 THEN VALOR_CREDITO_PRESUMIDO"
                           " ELSE COALESCE(BASE_CREDITO_PRESUMIDO, 0) * COALESCE(ALIQUOTA_CREDITO_PRESUMIDO, 0) / 100 END)"
-                          " FROM \"") +
-           visao + QStringLiteral("\" WHERE ID_HISTORICO_CRED_PRESUMIDO IS NOT NULL AND ID_HISTORICO_CRED_PRESUMIDO <> 0 AND ") +
-           condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(data) +
-           (saida ? QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G')") : QString()) +
-           QStringLiteral(" GROUP BY 1, 2");
+                          " FROM \"")
+         + visao
+         + QStringLiteral("\" WHERE ID_HISTORICO_CRED_PRESUMIDO IS NOT NULL AND ID_HISTORICO_CRED_PRESUMIDO <> 0 AND ")
+         + condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(data)
+         + (saida ? QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G')") : QString())
+         + QStringLiteral(" GROUP BY 1, 2");
 }
 
 void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
@@ -69,10 +70,11 @@ void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
         linhas.push_back(l);
         brutos.push_back(r.value(2).toDouble());
     };
-    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_ENTRADA_ICMS"), QStringLiteral("DATA_SAIDA_ENTRADA"), false),
+    forEachRow(db,
+               somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_ENTRADA_ICMS"), QStringLiteral("DATA_SAIDA_ENTRADA"), false),
                args, soma);
-    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_SAIDA_ICMS"), QStringLiteral("DATA_EMISSAO"), true), args,
-               soma);
+    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_SAIDA_ICMS"), QStringLiteral("DATA_EMISSAO"), true),
+               args, soma);
 
     std::vector<LinhaAutomatica> comValor;
     for (std::size_t i = 0; i < linhas.size(); ++i) {

@@ -63,17 +63,18 @@ ArgumentosApuracao leArgumentosApuracao(sqlite3* db, const QVariantList& a)
 QString condicaoGrupo(const QString& coluna)
 {
     // An empty or missing CNPJ groups nothing: such a company stands alone.
-    return coluna + QStringLiteral(
-                        " IN (SELECT g.CODIGO_EMPRESA FROM \"KORVA_FIS.EMPRESA\" g"
-                        " WHERE g.CODIGO_EMPRESA = ?1 OR (?2 = 1 AND NULLIF(trim(g.CGC), '') ="
-                        " (SELECT NULLIF(trim(p.CGC), '') FROM \"KORVA_FIS.EMPRESA\" p WHERE p.CODIGO_EMPRESA = ?1)))");
+    return coluna
+         + QStringLiteral(
+               " IN (SELECT g.CODIGO_EMPRESA FROM \"KORVA_FIS.EMPRESA\" g"
+               " WHERE g.CODIGO_EMPRESA = ?1 OR (?2 = 1 AND NULLIF(trim(g.CGC), '') ="
+               " (SELECT NULLIF(trim(p.CGC), '') FROM \"KORVA_FIS.EMPRESA\" p WHERE p.CODIGO_EMPRESA = ?1)))");
 }
 
 QString condicaoPeriodoRegular(const QString& coluna)
 {
     // Dates may carry a time of day: the last day counts whole.
-    return coluna + QStringLiteral(" >= ?3 AND ") + coluna +
-           QStringLiteral(" < date(?4, '+1 day') AND COALESCE(COD_SIT, '00') NOT IN ('02', '03', '04', '05')");
+    return coluna + QStringLiteral(" >= ?3 AND ") + coluna
+         + QStringLiteral(" < date(?4, '+1 day') AND COALESCE(COD_SIT, '00') NOT IN ('02', '03', '04', '05')");
 }
 
 QString condicaoCfopDevolucao(const QString& coluna)
@@ -188,9 +189,11 @@ std::vector<double> substituiLinhasAutomaticas(sqlite3* db, double idApuracao, c
             extras.push_back(e.id);
     for (double id : extras) {
         // The principal's copies of a line go with it.
-        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM_PARCIAL = ?1"),
+        execSql(db,
+                QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM_PARCIAL = ?1"),
                 {id});
-        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM = ?1"), {id});
+        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM = ?1"),
+                {id});
     }
     return ids;
 }

@@ -72,9 +72,9 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
     std::vector<LinhaAutomatica> linhas;
     QHash<QString, std::size_t> porChave;
     const QString somaSaidas =
-        QStringLiteral("SELECT COALESCE(SUM(VALOR_CONTABIL), 0) FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ") +
-        condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_EMISSAO")) +
-        QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') AND ID_CATEGORIA = ?5");
+        QStringLiteral("SELECT COALESCE(SUM(VALOR_CONTABIL), 0) FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ")
+        + condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_EMISSAO"))
+        + QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') AND ID_CATEGORIA = ?5");
     std::vector<QVariantList> categorias;
     forEachRow(db,
                QStringLiteral("SELECT ID_CATEGORIA, ID_HISTORICO_ICMS, trim(COALESCE(CODIGO_AJUSTE_DOC_FISCAL, '')),"
@@ -83,10 +83,10 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
                {QString::fromLatin1(f.finalidade), uf}, [&](const QVariantList& r) { categorias.push_back(r); });
     std::vector<double> brutos;
     for (const QVariantList& c : categorias) {
-        const double base =
-            selectValue(db, somaSaidas,
-                        {empresa, (consolidar && !f.somenteEmpresa) ? 1 : 0, valorData(inicio), valorData(fim), c.value(0)})
-                .toDouble();
+        const double base = selectValue(db, somaSaidas,
+                                        {empresa, (consolidar && !f.somenteEmpresa) ? 1 : 0, valorData(inicio),
+                                         valorData(fim), c.value(0)})
+                                .toDouble();
         const double parcela = base * c.value(3).toDouble() / 100.0;
         const QString chave = c.value(1).toString() + QLatin1Char('|') + c.value(2).toString();
         auto it = porChave.find(chave);
@@ -114,10 +114,12 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
 bool geraFundeinfra(sqlite3* db, double empresa)
 {
     return selectValue(db,
-                       QStringLiteral("SELECT COUNT(*) FROM \"KORVA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1"
-                                      " AND RECOLHIMENTO_FUNDEINFRA = 'A' AND COALESCE(GERAR_CONTRIBUICAO_FUNDEINFRA, 0) = 1"),
+                       QStringLiteral(
+                           "SELECT COUNT(*) FROM \"KORVA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1"
+                           " AND RECOLHIMENTO_FUNDEINFRA = 'A' AND COALESCE(GERAR_CONTRIBUICAO_FUNDEINFRA, 0) = 1"),
                        {empresa})
-               .toInt() > 0;
+               .toInt()
+         > 0;
 }
 
 // One run of a fund for an assessment (or its partial).
@@ -164,9 +166,10 @@ void registerApurarFundosRoutines(sqlite3* db)
                       apuraFundo(h, kFundeinfra, a, false, argData(a.value(5)), vencimentoFundeinfra);
                       return QVariant();
                   });
-    defineRoutine(db, "KORVA_FIS.PKG_APURACAO_ICMS.CALCULA_VENCIMENTO_FUNDEINFRA", 2,
-                  [](Session&, sqlite3*, const QVariantList& a) { return valorData(vencimentoFundeinfra(argData(a.value(1)))); },
-                  true);
+    defineRoutine(
+        db, "KORVA_FIS.PKG_APURACAO_ICMS.CALCULA_VENCIMENTO_FUNDEINFRA", 2,
+        [](Session&, sqlite3*, const QVariantList& a) { return valorData(vencimentoFundeinfra(argData(a.value(1)))); },
+        true);
 }
 
 namespace {

@@ -6,8 +6,8 @@ void addColumnHeads(ReportBand& band, const QList<ReportColumn>& columns, double
 {
     for (const ReportColumn& c : columns) {
         const QRectF rect(c.left, topMm, c.width, 6);
-        band.add((source == HeadSource::Text ? ReportItem::text(rect, c.head) : ReportItem::field(rect, c.head))
-                     .setBold());
+        band.add(
+            (source == HeadSource::Text ? ReportItem::text(rect, c.head) : ReportItem::field(rect, c.head)).setBold());
     }
 }
 

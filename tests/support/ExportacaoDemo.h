@@ -19,10 +19,11 @@ namespace exportacao_demo {
 // The first assessment of the company in that month of 2023.
 inline int apuracao(kdb::Connection& db, int empresa, int mes)
 {
-    return db.selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
-                                         "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
-                                         "ORDER BY ID_APURACAO_ICMS"),
-                          {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
+    return db
+        .selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
+                                    "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
+                                    "ORDER BY ID_APURACAO_ICMS"),
+                     {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
         .toInt();
 }
 

@@ -43,9 +43,11 @@
 namespace {
 
 // Base-window texts whose translation differs in both other languages.
-const QStringList kTextosBase{QStringLiteral("&Sair"),    QStringLiteral("&Gerar Arquivo"), QStringLiteral("&Novo"),
-                              QStringLiteral("&Grava"),   QStringLiteral("&Altera"),        QStringLiteral("&Exclui"),
-                              QStringLiteral("&Localiza"), QStringLiteral("&Localizar"),    QStringLiteral("&Detalhes")};
+const QStringList kTextosBase{QStringLiteral("&Sair"),     QStringLiteral("&Gerar Arquivo"),
+                              QStringLiteral("&Novo"),     QStringLiteral("&Grava"),
+                              QStringLiteral("&Altera"),   QStringLiteral("&Exclui"),
+                              QStringLiteral("&Localiza"), QStringLiteral("&Localizar"),
+                              QStringLiteral("&Detalhes")};
 
 class JanelasNaTelaTest : public DemoMesFixture {
 protected:
@@ -111,8 +113,8 @@ protected:
             detalhe->B_ModificaApuracaoParcial->click();
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
             detalhe->fechamento->btnImprimirApuracao->click();
-            if (auto* link
-                = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhes_OUTROS_DEBITOS_ICMS")))
+            if (auto* link = detalhe->fechamento->findChild<QPushButton*>(
+                    QStringLiteral("lnkDetalhes_OUTROS_DEBITOS_ICMS")))
                 link->click();
             else
                 ADD_FAILURE() << "no link of other debits";
@@ -153,7 +155,7 @@ protected:
     std::map<QString, std::function<void(QDialog&)>> passos;
 };
 
-class IdiomasTest : public JanelasNaTelaTest, public ::testing::WithParamInterface<int> { };
+class IdiomasTest : public JanelasNaTelaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(IdiomasTest, CadaJanelaCabeNaTelaSemTextoCortadoNemDeOutroIdioma)
 {
@@ -177,8 +179,8 @@ TEST_P(IdiomasTest, CadaJanelaCabeNaTelaSemTextoCortadoNemDeOutroIdioma)
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdiomasTest,
-                         ::testing::Values(int(TranslationDispatcher::Portuguese), int(TranslationDispatcher::Spanish),
-                                           int(TranslationDispatcher::English)),
+                         ::testing::Values(int(TranslationDispatcher::Portuguese),
+                                           int(TranslationDispatcher::Spanish), int(TranslationDispatcher::English)),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return TranslationDispatcher::languageName(i.param).toStdString();
                          });
@@ -225,8 +227,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
         std::function<QWidget*(QDialog&)> opcao;
     };
     const Caso casos[] = {
-        {"TF_ExportacaoEFD312",
-         [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
+        {"TF_ExportacaoEFD312", [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
         {"TF_ExportacaoSintegra",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoSintegra&>(w).CheckBox2; }},
         {"TF_ExportacaoNovaGIA0210",

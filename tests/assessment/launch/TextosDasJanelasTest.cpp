@@ -168,7 +168,8 @@ TEST_F(TextosDasJanelasTest, CadaLegendaEmPortuguesTemTraducao)
     percorre();
     ASSERT_GT(textos.size(), 300);
     for (const char* idioma : {"es", "en"}) {
-        const QHash<QString, QString> fontes = fontesTraduzidas(QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma)));
+        const QHash<QString, QString> fontes = fontesTraduzidas(
+            QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma)));
         TextCatalog catalogo;
         ASSERT_TRUE(catalogo.loadTs(QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma))));
         QStringList faltam;
@@ -184,7 +185,7 @@ TEST_F(TextosDasJanelasTest, CadaLegendaEmPortuguesTemTraducao)
     EXPECT_EQ(mensagens.front().text, QStringLiteral("Informe um relatório para imprimir."));
 }
 
-class IdiomaTest : public TextosDasJanelasTest { };
+class IdiomaTest : public TextosDasJanelasTest {};
 
 TEST_P(IdiomaTest, NenhumaLegendaFicaEmPortugues)
 {
@@ -193,14 +194,16 @@ TEST_P(IdiomaTest, NenhumaLegendaFicaEmPortugues)
     const TextCatalog* catalogo = TextCatalog::active();
     ASSERT_NE(catalogo, nullptr);
     // The base windows' texts of the other contexts too.
-    const QHash<QString, QString> fontes = fontesTraduzidas(
-        GetParam() == TranslationDispatcher::Spanish ? QStringLiteral(":/i18n/korva_es.ts") : QStringLiteral(":/i18n/korva_en.ts"));
+    const QHash<QString, QString> fontes = fontesTraduzidas(GetParam() == TranslationDispatcher::Spanish
+                                                                ? QStringLiteral(":/i18n/korva_es.ts")
+                                                                : QStringLiteral(":/i18n/korva_en.ts"));
     percorre();
     ASSERT_GT(textos.size(), 300);
     QStringList emPortugues;
     for (const QString& l : std::as_const(textos)) {
         const QString t = texto(l);
-        if (catalogo->message(t) != t || fontes.value(t, t) != t || fontes.value(t.trimmed(), t.trimmed()) != t.trimmed())
+        if (catalogo->message(t) != t || fontes.value(t, t) != t
+            || fontes.value(t.trimmed(), t.trimmed()) != t.trimmed())
             emPortugues << l;
     }
     EXPECT_TRUE(emPortugues.isEmpty()) << emPortugues.size() << " em português:\n"
