@@ -1,4 +1,5 @@
 // efd-export-bench --lines N --out FILE [--layout 010..017] [--db FILE] [--history M] [--profile] [--plans]
+//                  [--instructions]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
 // that exists already is reused as an earlier run left it, without
@@ -15,6 +16,11 @@
 //   --history M  also M earlier months of N lines each (queries must select by period)
 //   --profile    per-statement wall time, runs and scan steps of the export
 //   --plans      the query plan of every query of the layout, on the generated data
+//   --instructions  then, on the same database, one scan and one export again
+//                under callgrind (this program run again by valgrind, collecting
+//                inside the timed scan and export only, one dump after each):
+//                their instruction counts, per file line, and the ratio in
+//                instructions, which a loaded machine does not move
 //
 // A benchmark, never a test: scripts/bench builds it in Release and runs the sizes.
 #include "QueryProfile.h"
@@ -31,12 +37,20 @@
 #include <assessment/demo/ApuracoesDemo.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KORVA_BENCH_CALLGRIND 1
+#endif
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -52,7 +66,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 010..017] [--db ARQUIVO] "
-                           "[--history M] [--profile] [--plans]\n";
+                           "[--history M] [--profile] [--plans] [--instructions]\n";
     return 2;
 }
 
@@ -229,6 +243,107 @@ void printPlans(kdb::Connection& db, const efd::LayoutDef& layout, QTextStream& 
     }
 }
 
+
+// With `on` (the run under callgrind, which starts without collecting),
+// collects the instructions of `work` alone and dumps them under `name`;
+// otherwise just runs it.
+template <class Work>
+void countedPart(bool on, const char* name, Work&& work)
+{
+#ifdef KORVA_BENCH_CALLGRIND
+    if (on) {
+        CALLGRIND_TOGGLE_COLLECT;
+        work();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name);
+        return;
+    }
+#else
+    (void)on;
+    (void)name;
+#endif
+    work();
+}
+
+struct Instructions {
+    qint64 scan = -1;
+    qint64 exportRun = -1;
+    QString error;
+};
+
+// The instructions of each dump that callgrind wrote into `dir`: a dump's
+// "desc: Trigger:" line names its part ("Client Request: scan"), its
+// "summary:" line holds its instructions (the first event, Ir).
+Instructions readDumps(const QString& dir)
+{
+    Instructions r;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("callgrind.out*")}, QDir::Files);
+    for (const QString& name : files) {
+        QFile f(QDir(dir).filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QString trigger;
+        qint64 ir = -1;
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine().trimmed();
+            if (line.startsWith("desc: Trigger:"))
+                trigger = QString::fromUtf8(line.mid(14)).trimmed();
+            else if (line.startsWith("summary:") || (ir < 0 && line.startsWith("totals:")))
+                ir = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+        }
+        if (ir < 0)
+            continue;
+        if (trigger.endsWith(QLatin1String(": scan")))
+            r.scan = ir;
+        else if (trigger.endsWith(QLatin1String(": export")))
+            r.exportRun = ir;
+    }
+    if (r.scan < 0 || r.exportRun < 0)
+        r.error = QStringLiteral("callgrind não gravou a varredura e a exportação em ") + dir;
+    return r;
+}
+
+// This program again under callgrind on the database `dbPath` (--counted: one
+// scan, one export), collecting only inside them.
+Instructions countInstructions(const QString& dbPath, const QString& codVer, qint64 lines)
+{
+    Instructions r;
+#ifndef KORVA_BENCH_CALLGRIND
+    r.error = QStringLiteral("compilado sem valgrind/callgrind.h");
+    return r;
+#endif
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        r.error = QStringLiteral("valgrind não está instalado");
+        return r;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        r.error = QStringLiteral("pasta temporária indisponível");
+        return r;
+    }
+    const QStringList args = {
+        QStringLiteral("--tool=callgrind"),
+        QStringLiteral("--collect-atstart=no"),
+        QStringLiteral("--dump-line=no"),
+        QStringLiteral("--callgrind-out-file=") + dir.filePath(QStringLiteral("callgrind.out")),
+        QCoreApplication::applicationFilePath(),
+        QStringLiteral("--counted"),
+        QStringLiteral("--layout"), codVer,
+        QStringLiteral("--lines"), QString::number(lines),
+        QStringLiteral("--db"), dbPath,
+        QStringLiteral("--out"), dir.filePath(QStringLiteral("efd.txt")),
+    };
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(valgrind, args);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        r.error = QStringLiteral("a execução sob callgrind falhou:\n") + QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+    return readDumps(dir.path());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -241,6 +356,9 @@ int main(int argc, char** argv)
     QString codVer = QStringLiteral("017");
     bool profile = false;
     bool plans = false;
+    bool instructions = false;
+    // Under callgrind (--instructions): one scan and one export, nothing else timed.
+    bool counted = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -259,6 +377,10 @@ int main(int argc, char** argv)
             profile = true;
         else if (a == QStringLiteral("--plans"))
             plans = true;
+        else if (a == QStringLiteral("--instructions"))
+            instructions = true;
+        else if (a == QStringLiteral("--counted"))
+            counted = true;
         else
             return usage();
         if (!ok)
@@ -266,7 +388,8 @@ int main(int argc, char** argv)
     }
     const auto layout = efd::leiauteEFD(codVer);
     options.year = layoutYear(codVer);
-    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year)
+    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year
+        || (counted && (dbPath.isEmpty() || profile || instructions)))
         return usage();
 
     QTextStream cout(stdout);
@@ -322,7 +445,7 @@ int main(int argc, char** argv)
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
         q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
         q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
-        const Scan best = bestScan(q);
+        const Scan best = counted ? Scan{} : bestScan(q);
         kdb::Query qe(db, kScanEntradas);
         kdb::Query qs(db, kScanSaidas);
         for (kdb::Query* x : {&qe, &qs}) {
@@ -330,8 +453,10 @@ int main(int argc, char** argv)
             x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
             x->setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         }
-        fullScan(qe, qs); // warms the operating system's cache
-        Scan full = fullScan(qe, qs);
+        if (!counted)
+            fullScan(qe, qs); // warms the operating system's cache
+        Scan full;
+        countedPart(counted, "scan", [&] { full = fullScan(qe, qs); });
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
@@ -342,7 +467,7 @@ int main(int argc, char** argv)
             formatted = bestScan(q);
         }
         // The period's lines are the generated ones and the demo's few of April.
-        const qint64 lines = best.rows;
+        const qint64 lines = counted ? full.rows : best.rows;
         if (!reuse && lines < generated)
             cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated << "\n";
 
@@ -360,7 +485,7 @@ int main(int argc, char** argv)
         dialogs::ScopedScriptedDialogs dialogs;
         // Three rounds of a scan and an export, the best of each: a shared
         // machine's slower spells weigh on both alike. One export under --profile.
-        const int rounds = profile ? 1 : 3;
+        const int rounds = profile || counted ? 1 : 3;
         double exportSeconds = 0;
         double exportCpuSeconds = 0;
         for (int r = 0; r < rounds; ++r) {
@@ -371,15 +496,20 @@ int main(int argc, char** argv)
             }
             const double exportCpu = cpuSeconds();
             t.restart();
-            {
+            countedPart(counted, "export", [&] {
                 efd::ExportacaoEFD run(db, layout(), p);
                 run.gerar();
-            }
+            });
             const double seconds = double(t.nsecsElapsed()) / 1e9;
             if (r == 0 || seconds < exportSeconds) {
                 exportSeconds = seconds;
                 exportCpuSeconds = cpuSeconds() - exportCpu;
             }
+        }
+        if (counted) {
+            db.dropHandle();
+            sqlite3_close_v2(handle);
+            return 0;
         }
         const qint64 runPeakKb = peakRssKb();
         for (const dialogs::ShownMessage& m : dialogs->shown)
@@ -429,6 +559,21 @@ int main(int argc, char** argv)
         profiler.reset();
         db.dropHandle();
         sqlite3_close_v2(handle);
+        handle = nullptr;
+        if (instructions) {
+            const Instructions n = countInstructions(dbPath, codVer, options.lines);
+            if (!n.error.isEmpty()) {
+                cerr << "efd-export-bench: " << n.error << "\n";
+                return 1;
+            }
+            const qint64 written = fileLines(out);
+            cout << "instructions M: scan " << QString::number(double(n.scan) / 1e6, 'f', 0) << ", export "
+                 << QString::number(double(n.exportRun) / 1e6, 'f', 0) << "\n";
+            cout << "export instructions per file line: "
+                 << QString::number(double(n.exportRun) / double(std::max<qint64>(written, 1)), 'f', 0) << "\n";
+            cout << "scans in instructions: " << QString::number(double(n.exportRun) / double(n.scan), 'f', 2)
+                 << " (timed " << QString::number(exportSeconds / full.seconds, 'f', 2) << ")\n";
+        }
         return 0;
     } catch (const dialogs::SilentAbort&) {
         cerr << "efd-export-bench: a exportação foi recusada\n";

@@ -1,6 +1,28 @@
 #include "RegisterDef.h"
 
+#include <db/Query.h>
+
 namespace efd {
+
+int HookColumn::index(const kdb::Query& row) const
+{
+    if (query_ != &row || sql_ != row.sql().constData()) {
+        index_ = row.requiredFieldIndex(name_);
+        query_ = &row;
+        sql_ = row.sql().constData();
+    }
+    return index_;
+}
+
+qint64 HookColumn::integer(const kdb::Query& row) const
+{
+    return row.columnInt(index(row));
+}
+
+QString HookColumn::text(const kdb::Query& row) const
+{
+    return kdb::Field{row.value(index(row))}.asString();
+}
 
 namespace {
 

@@ -54,6 +54,29 @@ struct HookNote {
     QStringList columns;
 };
 
+// A control column a hook reads of its rows, by position: looked up by name
+// once per statement (query and SQL) and read by index on every row after.
+// Throws, as Query::field, when the statement has no such column.
+class HookColumn {
+public:
+    explicit HookColumn(QString name)
+        : name_(std::move(name))
+    {
+    }
+    const QString& name() const { return name_; }
+    int index(const kdb::Query& row) const;
+    // A whole-number column (a flag the query computes) as SQLite reads it.
+    qint64 integer(const kdb::Query& row) const;
+    // The value as Query::field(name).asString() gives it.
+    QString text(const kdb::Query& row) const;
+
+private:
+    QString name_;
+    mutable const kdb::Query* query_ = nullptr;
+    mutable const QChar* sql_ = nullptr;
+    mutable int index_ = -1;
+};
+
 struct RegisterDef {
     enum class Occurrence { EveryRow, AtMostOne };
     enum class Count {

@@ -120,6 +120,13 @@ void RegisterRunner::checkControls(int index, const kdb::Query& q)
         if (c.merge.isSet())
             need(c.merge.parentColumn, QStringLiteral("chave de %1").arg(c.code));
     }
+    // A column the statement lacks stays -1: row() then asks for it by name
+    // and fails as it always did.
+    const auto at = [&q](const QString& column) { return column.isEmpty() ? -1 : q.fieldIndex(column); };
+    n.documentColumn = at(def.document);
+    n.feedColumns.clear();
+    for (const ScratchFeed& f : def.feeds)
+        n.feedColumns.emplace_back(at(f.textColumn), at(f.numberColumn));
     n.checked = &q;
     n.checkedSql = q.sql().constData();
 }
@@ -214,13 +221,15 @@ bool RegisterRunner::row(int index, kdb::Query& q, bool top, qint64 writtenBefor
     Node& n = nodes_[index];
     if (top)
         ++topRows_;
-    for (const ScratchFeed& f : def.feeds) {
+    for (qsizetype k = 0; k < def.feeds.size(); ++k) {
+        const ScratchFeed& f = def.feeds[k];
+        const auto [textColumn, numberColumn] = n.feedColumns[std::size_t(k)];
         QVariant text;
         QVariant number;
         if (!f.textColumn.isEmpty())
-            text = q.field(f.textColumn).value;
+            text = textColumn >= 0 ? q.value(textColumn) : q.field(f.textColumn).value;
         if (!f.numberColumn.isEmpty()) {
-            number = q.field(f.numberColumn).value;
+            number = numberColumn >= 0 ? q.value(numberColumn) : q.field(f.numberColumn).value;
             if (f.skipZeroNumber && (number.isNull() || number.toDouble() <= 0))
                 continue;
         }
@@ -229,7 +238,9 @@ bool RegisterRunner::row(int index, kdb::Query& q, bool top, qint64 writtenBefor
             continue;
         ctx.scratch().insert(f.key, text, number);
     }
-    const QString doc = def.document.isEmpty() ? document : q.field(def.document).asString().trimmed();
+    const QString doc = def.document.isEmpty() ? document
+                      : n.documentColumn >= 0 ? kdb::Field{q.value(n.documentColumn)}.asString().trimmed()
+                                              : q.field(def.document).asString().trimmed();
     if (!def.onRow || def.onRow(q, ctx)) {
         if (!n.fields)
             n.fields = &ctx.fields(def.code);

@@ -39,9 +39,12 @@ private:
         const QChar* parentSql = nullptr;
         std::vector<int> parentColumns;
         int mergeColumn = -1; // the child's key column, while merged rows are open
-        // the statement whose control columns were checked
+        // the statement whose control columns were checked, and where its
+        // rows hold the document and the feeds' columns (-1: none)
         const kdb::Query* checked = nullptr;
         const QChar* checkedSql = nullptr;
+        int documentColumn = -1;
+        std::vector<std::pair<int, int>> feedColumns; // per feed: text, number
         bool merging = false;
         qint64 written = 0;
     };

@@ -40,10 +40,13 @@ RegisterDef emOrdem(RegisterDef r)
 }
 
 // The referenced documents (C113 to C116) are the same under every C110 line
-// of a document; they stand under its first one only.
-bool sobPrimeiraC110(const kdb::Query* c110, RunContext&)
+// of a document, and its adjustments (C197) under every C195 line: they
+// stand under the parent's first line of the document only (PRIMEIRA 1).
+std::function<bool(const kdb::Query*, RunContext&)> sobPrimeira()
 {
-    return c110 && c110->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
+    return [primeira = HookColumn(QStringLiteral("PRIMEIRA"))](const kdb::Query* pai, RunContext&) {
+        return pai && primeira.integer(*pai) == 1;
+    };
 }
 
 // A C190 group of a document as the database orders and compares it: the
@@ -310,8 +313,8 @@ QList<RegisterDef> familiaC100()
     top.document = QStringLiteral("NUM_DOC");
     // A participant missing from the ERP's register has no 0150 to declare
     // it: COD_PART stays empty and the document is recorded.
-    top.onRow = [](kdb::Query& row, RunContext& ctx) {
-        if (row.field(QStringLiteral("SEM_PARTICIPANTE")).asInt() == 1)
+    top.onRow = [semParticipante = HookColumn(QStringLiteral("SEM_PARTICIPANTE"))](kdb::Query& row, RunContext& ctx) {
+        if (semParticipante.integer(row) == 1)
             ctx.writer().recordProblem(QStringLiteral("C100"), QStringLiteral("COD_PART"),
                                        QStringLiteral("participante não cadastrado"),
                                        row.field(QStringLiteral("NUM_DOC")).asString().trimmed(),
@@ -319,10 +322,11 @@ QList<RegisterDef> familiaC100()
         return true;
     };
     // A cancelled, denied or voided document and an NFC-e leave most fields empty.
-    top.requiredChecked = [](const kdb::Query& row) {
-        const QString sit = row.field(QStringLiteral("COD_SIT")).asString().trimmed();
+    top.requiredChecked = [codSit = HookColumn(QStringLiteral("COD_SIT")),
+                           codMod = HookColumn(QStringLiteral("COD_MOD"))](const kdb::Query& row) {
+        const QString sit = codSit.text(row).trimmed();
         return sit != QLatin1String("02") && sit != QLatin1String("03") && sit != QLatin1String("04")
-            && sit != QLatin1String("05") && row.field(QStringLiteral("COD_MOD")).asString().trimmed() != QLatin1String("65");
+            && sit != QLatin1String("05") && codMod.text(row).trimmed() != QLatin1String("65");
     };
     declareHook(top, Hook::OnRow, {"SEM_PARTICIPANTE", "NUM_DOC", "ID_ENTIDADE"});
     declareHook(top, Hook::RequiredChecked, {"COD_SIT", "COD_MOD"});
@@ -330,9 +334,9 @@ QList<RegisterDef> familiaC100()
     // C101 only for a participant of another state than 0000's (a row
     // without UF counts as 0000's state).
     RegisterDef c101 = emOrdem(registro(QStringLiteral("C101"), RegisterDef::Count::IfFamily, c100));
-    c101.when = [](const kdb::Query* nota, RunContext& ctx) {
+    c101.when = [ufNota = HookColumn(QStringLiteral("UF"))](const kdb::Query* nota, RunContext& ctx) {
         const QString empresa = ctx.params().value(QStringLiteral("UF_EMPRESA")).toString().trimmed();
-        QString uf = nota->field(QStringLiteral("UF")).asString().trimmed();
+        QString uf = ufNota.text(*nota).trimmed();
         if (uf.isEmpty())
             uf = empresa;
         return uf != empresa;
@@ -344,7 +348,7 @@ QList<RegisterDef> familiaC100()
     for (const QString& code :
          {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
         RegisterDef r = registro(code, RegisterDef::Count::IfFamily, c110.code, {ligaNota()});
-        r.when = sobPrimeiraC110;
+        r.when = sobPrimeira();
         declareHook(r, Hook::When, {"PRIMEIRA"});
         referenciados << r;
     }
@@ -377,16 +381,16 @@ QList<RegisterDef> familiaC100()
     // Every row counts in its C190 group; only the rows marked ESCRITO are
     // lines. A negative quantity is written as stored, and the writer records
     // it as every number its field does not let carry a sign.
-    c170.onRow = [](kdb::Query& row, RunContext& ctx) {
+    c170.onRow = [escrito = HookColumn(QStringLiteral("ESCRITO"))](kdb::Query& row, RunContext& ctx) {
         ctx.state<GruposC190>().soma(row, ctx.fields(QStringLiteral("C170")));
-        return row.field(QStringLiteral("ESCRITO")).asInt() == 1;
+        return escrito.integer(row) == 1;
     };
     declareHook(c170, Hook::OnRow,
                 QStringList{"ESCRITO"} + GruposC190::colunas());
     RegisterDef c172 = registro(QStringLiteral("C172"), RegisterDef::Count::IfFamily, c170.code, {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, RegisterDef::Occurrence::AtMostOne);
-    c172.when = [](const kdb::Query* item, RunContext&) {
-        return item && item->field(QStringLiteral("ISSQN")).asInt() == 1
-            && item->field(QStringLiteral("ESCRITO")).asInt() == 1;
+    c172.when = [issqn = HookColumn(QStringLiteral("ISSQN")),
+                 escrito = HookColumn(QStringLiteral("ESCRITO"))](const kdb::Query* item, RunContext&) {
+        return item && issqn.integer(*item) == 1 && escrito.integer(*item) == 1;
     };
     declareHook(c172, Hook::When, {"ISSQN", "ESCRITO"});
     // Each C190 group gets the FCP of its own rows in C191, from its query
@@ -404,9 +408,7 @@ QList<RegisterDef> familiaC100()
     RegisterDef c195 = emOrdem(registro(QStringLiteral("C195"), RegisterDef::Count::IfFamily, c100));
     // The document's adjustments follow its first observation only.
     RegisterDef c197 = registro(QStringLiteral("C197"), RegisterDef::Count::IfFamily, c195.code, {ligaNota()});
-    c197.when = [](const kdb::Query* c195Row, RunContext&) {
-        return c195Row && c195Row->field(QStringLiteral("PRIMEIRA")).asInt() == 1;
-    };
+    c197.when = sobPrimeira();
     declareHook(c197, Hook::When, {"PRIMEIRA"});
 
     return QList<RegisterDef>{top, c101, c110} + referenciados
@@ -469,7 +471,7 @@ void coletaReferenciadosC113(RunContext& ctx)
         consulta(c113, c113, {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     referencias.parent = c110;
     referencias.bindings = {ligaNota()};
-    referencias.when = sobPrimeiraC110;
+    referencias.when = sobPrimeira();
     coletar({notas, complementos, referencias}, ctx);
 }
 

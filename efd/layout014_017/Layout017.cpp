@@ -27,8 +27,8 @@ QString sql017(const QString& component)
 
 std::function<bool(const kdb::Query*, RunContext&)> modelos(const QStringList& codigos)
 {
-    return [codigos](const kdb::Query* documento, RunContext&) {
-        return documento && codigos.contains(documento->field(QStringLiteral("COD_MOD")).asString().trimmed());
+    return [codigos, codMod = HookColumn(QStringLiteral("COD_MOD"))](const kdb::Query* documento, RunContext&) {
+        return documento && codigos.contains(codMod.text(*documento).trimmed());
     };
 }
 

@@ -531,6 +531,34 @@ TEST_F(EfdFrameTest, MissingControlColumnIsRefusedAtPrepare)
     }
 }
 
+// A hook reads its columns by position, looked up once per statement: the
+// same hook, copied with what it looked up, reads the right columns of a
+// query that orders them otherwise; a column the statement lacks is refused.
+TEST_F(EfdFrameTest, HookColumnsFollowTheirStatement)
+{
+    const QString outraOrdem = writeSql(QStringLiteral("doc-desc.sql"),
+                                        QStringLiteral("SELECT PART, ID, OBS, NUM FROM DOC ORDER BY ID DESC"));
+    QStringList vistos;
+    efd::RegisterDef doc{.code = QStringLiteral("D100"), .query = sqlDoc};
+    doc.onRow = [&vistos, part = efd::HookColumn(QStringLiteral("PART")),
+                 num = efd::HookColumn(QStringLiteral("NUM"))](kdb::Query& row, efd::RunContext&) {
+        vistos << QString::number(part.integer(row)) + u':' + num.text(row);
+        return false;
+    };
+    efd::declareHook(doc, efd::Hook::OnRow, {"PART", "NUM"});
+    Saida out(db(), dir.file(QStringLiteral("colunas.txt")), layout);
+    efd::RegisterRunner primeira({doc});
+    primeira.run(out.ctx);
+    efd::RegisterDef copia = primeira.defs().front();
+    copia.query = outraOrdem;
+    efd::RegisterRunner({copia}).run(out.ctx);
+    EXPECT_EQ(vistos, (QStringList{"7:101", "0:102", "7:103", "7:103", "0:102", "7:101"}));
+
+    kdb::Query q(db(), QStringLiteral("SELECT NUM FROM DOC"));
+    q.open();
+    EXPECT_THROW(efd::HookColumn(QStringLiteral("PART")).index(q), std::exception);
+}
+
 // A field marked "truncado" is cut to its decimals by the writer, where the
 // others are rounded: the same values, two texts.
 TEST_F(EfdFrameTest, TruncatedFieldIsCutToItsDecimals)
