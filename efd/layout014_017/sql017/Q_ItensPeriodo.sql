@@ -10,12 +10,20 @@
 -- entries, whose rate does not count). FONTE 5: the C100 rows of the
 -- documents of EFD_NOTA_C100 whose items C170 does not write (NF-e of the
 -- company's own issue, exits of model 65) and no C197 line names (an entry's
--- DIFAL, an exit's FUNDERSUL from March 2019): they list no item, unit or
--- conversion, and count in 0200 only for the items other sources list.
+-- DIFAL with its adjustment code, where the company writes C197; an exit's
+-- FUNDERSUL from March 2019): they list no item, unit or conversion, and
+-- count in 0200 only for the items other sources list.
 INSERT INTO EFD_ITEM_PERIODO (CODIGO_MATERIAL, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ORDEM, CODIGO_PRODUTO, NCM, GTIN,
                               DESCRICAO, FONTE, CANCELADA)
 SELECT N.CODIGO_MATERIAL, N.UNIDADE_MEDIDA, N.ALIQUOTA_ICMS, 1, N.CODIGO_PRODUTO, N.NCM, N.GTIN, N.DESCRICAO,
-       CASE WHEN N.REGISTRO_EFD = 'C100' AND IFNULL(N.DIFERENCIAL_ALIQUOTA_ICMS, 0) <= 0
+       CASE WHEN N.REGISTRO_EFD = 'C100'
+                 AND NOT (IFNULL(N.DIFERENCIAL_ALIQUOTA_ICMS, 0) > 0
+                          AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+                          AND (SELECT E.GERAR_REGISTRO_C197 FROM KORVA_FIS.EMPRESA E
+                                WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA) = 1
+                          AND trim(COALESCE(/*BEGIN ITEM_AJUSTE*/NULLIF(trim(N.COD_AJUSTE_DIFAL), ''), /*END ITEM_AJUSTE*/
+                                            (SELECT C.CODIGO_AJUSTE_DIF_ALIQUOTA FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+                                              WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.ID_CATEGORIA), '')) <> '')
                  AND N.ID_NOTA_FISCAL IN (SELECT C.ID_NOTA_FISCAL FROM EFD_NOTA_C100 C
                                            WHERE C.FONTE = 'E' AND CAST(C.EMITENTE AS INTEGER) = 0 AND C.COD_MOD = '55')
             THEN 5 WHEN N.REGISTRO_EFD IN ('C100', 'C400') THEN 1 ELSE 2 END,

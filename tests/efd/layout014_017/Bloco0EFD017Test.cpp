@@ -30,11 +30,11 @@ const QStringList kArquivo = {
     QStringLiteral("|0150|22|Comercial Pernambucana de Alimentos e Bebidas do Nordeste Lt|01058|55666777000181||032141840|"
                    "2611606||Rua da Aurora|300||Boa Vista|"),
     QStringLiteral("|0150|23|Distribuidora Errada Ltda|01058|66777888000181||280405384|5002704||Rua C|9||Centro|"),
-    QStringLiteral("|0190|PC|Peça|"),
     QStringLiteral("|0190|UN|Unidade|"),
     QStringLiteral("|0200|101|Leite UHT Integral 1L|7891234567895||UN|04|04011010||04||17,00|1701600|"),
     QStringLiteral("|0205|Leite Integral 1L|01052022|12012023||"),
-    QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||0,00||"),
+    // The tape (an entry of the company's own NF-e, with DIFAL but no
+    // adjustment code) has no C170 and no C197 to name it: no 0200, no PC.
     QStringLiteral("|0200|M5000|Camara fria|||UN|08|84185090||84||12,00||"),
     QStringLiteral("|0300|BEM-0001|1|Câmara fria 20m3||1.2.3.01|48|"),
     QStringLiteral("|0305|CC-EXP|Expedição|120|"),
@@ -44,7 +44,7 @@ const QStringList kArquivo = {
     QStringLiteral("|0460|123456|ICMS diferido conforme Decreto 1.234|"),
     QStringLiteral("|0500|01012020|01|A|4|1.2.3.01|Maquinas e equipamentos|"),
     QStringLiteral("|0600|01032021|CC-EXP|Expedição|"),
-    QStringLiteral("|0990|25|"),
+    QStringLiteral("|0990|23|"),
     QStringLiteral("|B001|1|"),
     QStringLiteral("|B990|2|"),
     // Blocks C to 1 follow; their own tests read them.
@@ -512,7 +512,7 @@ TEST_F(Bloco0EFD017Test, WithoutCiapInstalmentsNoGoodsAccountsOrCostCentres)
     for (const QString& l : got)
         for (const QString& r : {QStringLiteral("0300"), QStringLiteral("0305"), QStringLiteral("0500"), QStringLiteral("0600")})
             EXPECT_NE(reg(l), r) << l.toStdString();
-    EXPECT_TRUE(got.contains(QStringLiteral("|0990|20|")));
+    EXPECT_TRUE(got.contains(QStringLiteral("|0990|18|")));
 }
 
 TEST_F(Bloco0EFD017Test, ComponentGoodBringsItsPrincipal)

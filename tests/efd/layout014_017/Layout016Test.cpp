@@ -276,8 +276,16 @@ TEST_F(Demo2022Test, TheCheckOf016FindsEveryBrokenLine)
          },
          "9900 de C100: ", true},
         {"file total", campo("9999", 1, QStringLiteral("1")), "(|9999|1|): o arquivo tem", true},
-        {"COD_PART declared", campo("C100", 3, QStringLiteral("4199")), "(C100): COD_PART 4199 sem 0150", true},
-        {"COD_ITEM declared", campo("C170", 2, QStringLiteral("4299")), "(C170): COD_ITEM 4299 sem 0200", true},
+        // Renaming a line's code also leaves the code it named without a register naming it.
+        {"COD_PART declared", campo("C100", 3, QStringLiteral("4199")), "(C100): COD_PART 4199 sem 0150", false},
+        {"COD_ITEM declared", campo("C170", 2, QStringLiteral("4299")), "(C170): COD_ITEM 4299 sem 0200", false},
+        {"0150 named", insere("0150", {arquivo.filter(QRegularExpression("^\\|0150\\|")).value(0).replace(
+                                          QRegularExpression("^\\|0150\\|[^|]*\\|"), QStringLiteral("|0150|4777|"))}),
+         "0150 4777 sem registro que o refira", false},
+        {"0200 named", insere("0200", {arquivo.filter(QRegularExpression("^\\|0200\\|")).value(0).replace(
+                                          QRegularExpression("^\\|0200\\|[^|]*\\|"), QStringLiteral("|0200|4778|"))}),
+         "0200 4778 sem registro que o refira", false},
+        {"0190 named", insere("0190", {QStringLiteral("|0190|GR|Grama|")}), "0190 GR sem registro que o refira", false},
         {"UNID declared", campo("C170", 5, QStringLiteral("CX")), "(C170): UNID CX sem 0190", true},
         {"COD_NAT declared", campo("C170", 11, QStringLiteral("9999")), "(C170): COD_NAT 9999 sem 0400", true},
         {"E110 balance", campo("E110", 10, QStringLiteral("1,00")), "E110 VL_SLD_APURADO: 1.00", false},

@@ -21,7 +21,17 @@ constexpr Referencia kReferencias[] = {
     {"COD_ITEM", "0200", "COD_ITEM"}, {"COD_INS_SUBST", "0200", "COD_ITEM"}, {"UNID", "0190", "UNID"},            {"UNID_INV", "0190", "UNID"},
     {"UNID_CONV", "0190", "UNID"},    {"COD_NAT", "0400", "COD_NAT"},      {"COD_INF", "0450", "COD_INF"},
     {"COD_OBS", "0460", "COD_OBS"},   {"COD_CTA", "0500", "COD_CTA"},
+    {"COD_PART_CONSG", "0150", "COD_PART"}, {"COD_PART_RED", "0150", "COD_PART"},
+    {"COD_PART_ULT_E", "0150", "COD_PART"}, {"COD_ITEM_COMP", "0200", "COD_ITEM"},
+    {"COD_ITEM_ORI", "0200", "COD_ITEM"}, {"COD_ITEM_DEST", "0200", "COD_ITEM"},
+    {"COD_ITEM_ATOMICO", "0200", "COD_ITEM"},
 };
+
+// Block 0's tables that may hold only what the other registers name ("somente
+// devem ser apresentados itens referenciados nos demais blocos", "participantes
+// sem movimentação no período não devem ser informados", "somente devem constar
+// as unidades de medidas informadas em qualquer outro registro").
+constexpr const char* kSoReferenciados[] = {"0150", "0190", "0200"};
 
 // A field's value against its width; empty: it fits.
 QString largura(const efd::FieldDef& campo, const QString& valor)
@@ -393,6 +403,7 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
         if (refere)
             usos.append({n, f});
     }
+    QHash<QString, QSet<QString>> referidos;
     for (const auto& [n, f] : usos) {
         const efd::RegisterFields& def = *tabela.find(f.value(0));
         for (const Referencia& r : kReferencias) {
@@ -400,11 +411,42 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
             const QString declarante = QString::fromLatin1(r.declarante);
             if (i <= 0 || def.code == declarante || f.value(i).isEmpty())
                 continue;
+            referidos[declarante] << f.value(i);
             if (!declarados.value(declarante).contains(f.value(i)))
                 erros << QStringLiteral("linha %1 (%2): %3 %4 sem %5")
                              .arg(n + 1)
                              .arg(def.code, r.campo, f.value(i), declarante);
         }
+    }
+    // An item stands without a reference when it carries a conversion factor
+    // (0220, from July 2012), a change of description (0205, from 2021) or a
+    // correlation (0221, from 2023).
+    const QString inicio = [&] {
+        const QStringList z = linhas.value(0).split(u'|');
+        const QString d = z.value(4);
+        return d.size() == 8 ? d.mid(4, 4) + d.mid(2, 2) + d.left(2) : QString();
+    }();
+    QSet<QString> itensIsentos;
+    QString item;
+    for (const QString& l : linhas) {
+        const QString reg = l.section(u'|', 1, 1);
+        if (reg == QLatin1String("0200"))
+            item = l.section(u'|', 2, 2);
+        else if ((reg == QLatin1String("0220") && inicio >= QLatin1String("20120701"))
+                 || (reg == QLatin1String("0205") && inicio >= QLatin1String("20210101"))
+                 || (reg == QLatin1String("0221") && inicio >= QLatin1String("20230101")))
+            itensIsentos << item;
+    }
+    for (const char* r : kSoReferenciados) {
+        const QString registro = QString::fromLatin1(r);
+        QStringList sobras;
+        for (const QString& c : declarados.value(registro))
+            if (!c.isEmpty() && !referidos.value(registro).contains(c)
+                && !(registro == QLatin1String("0200") && itensIsentos.contains(c)))
+                sobras << c;
+        sobras.sort();
+        for (const QString& c : sobras)
+            erros << QStringLiteral("%1 %2 sem registro que o refira").arg(registro, c);
     }
     // Block 9: one 9900 line per register written, with its count.
     QHash<QString, int> declarado9900;
