@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace gia {
 
@@ -49,11 +50,16 @@ bool declaraDetalhe(const QString& subitem, const QString& cr)
 // One record of the file with the records that follow it under it. A field
 // named Q + a record type counts the node's children of that type, so the
 // counters are the lines written after it.
+// Children that grow with the documents (CR18) are not held: the node keeps
+// their type and count, and escreveNo() has them written from the database
+// right after the node's line.
 struct No {
     QString tipo;
     QHash<QString, QVariant> valores;
     QString documento;
     QList<No> filhos;
+    QString tipoEmFluxo;
+    qint64 filhosEmFluxo = 0;
 
     No& filho(No n)
     {
@@ -62,9 +68,13 @@ struct No {
     }
     qint64 conta(const QString& tipoFilho) const
     {
-        return std::count_if(filhos.begin(), filhos.end(), [&](const No& f) { return f.tipo == tipoFilho; });
+        return std::count_if(filhos.begin(), filhos.end(), [&](const No& f) { return f.tipo == tipoFilho; })
+            + (tipoFilho == tipoEmFluxo ? filhosEmFluxo : 0);
     }
 };
+
+// Writes the children of a node that it does not hold.
+using Fluxo = std::function<void(const No&)>;
 
 QHash<QString, QVariant> linha(const kdb::Query& q)
 {
@@ -74,7 +84,7 @@ QHash<QString, QVariant> linha(const kdb::Query& q)
     return v;
 }
 
-void escreveNo(decl::ArquivoDeclaracao& arquivo, const decl::TabelaRegistros& t, const No& no)
+void escreveNo(decl::ArquivoDeclaracao& arquivo, const decl::TabelaRegistros& t, const No& no, const Fluxo& fluxo)
 {
     const decl::DefRegistro& def = t.registro(no.tipo);
     arquivo.escreve(def, arquivo.monta(
@@ -86,8 +96,10 @@ void escreveNo(decl::ArquivoDeclaracao& arquivo, const decl::TabelaRegistros& t,
                                  return no.valores.value(campo.toUpper());
                              },
                              no.documento));
+    if (no.filhosEmFluxo > 0)
+        fluxo(no);
     for (const No& f : no.filhos)
-        escreveNo(arquivo, t, f);
+        escreveNo(arquivo, t, f, fluxo);
 }
 
 // The RE of a text: upper case without "/", "-" and "."; from the first
@@ -330,15 +342,18 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
     // CR10 per CFOP, its CR14 per state, each CR14 with its CR18 documents;
     // the children are read once for the whole period and joined here. CR10
     // and CR14 sum the document rows of GIA_CFOP_RUN.
+    // The CR18 documents, one per outgoing document, stay in GIA_CR18_RUN (in
+    // their order) and are written from there under their CR14: only their
+    // count per CFOP and state is held.
     criaTabela(QStringLiteral("GIA_CFOP_RUN"), QStringLiteral("Q_CFOP_LINHAS"));
-    QHash<QString, QList<No>> cr18;
+    criaTabela(QStringLiteral("GIA_CR18_RUN"), QStringLiteral("Q_CR18"));
+    db_.execute(QStringLiteral("CREATE INDEX temp.GIA_CR18_RUN_CHAVE ON GIA_CR18_RUN (CFOP, UF)"));
+    QHash<QString, qint64> cr18;
     {
-        kdb::Query q(db_, sql(QStringLiteral("Q_CR18"), g));
-        for (abre(q); !q.eof(); q.next()) {
-            const QString chave = q.field(QStringLiteral("CFOP")).asString() + u'|' + q.field(QStringLiteral("UF")).asString();
-            cr18[chave].append({QStringLiteral("18"), linha(q),
-                                QStringLiteral("nota ") + q.field(QStringLiteral("NF")).asString(), {}});
-        }
+        kdb::Query q(db_, QStringLiteral("SELECT CFOP, UF, COUNT(*) N FROM GIA_CR18_RUN GROUP BY CFOP, UF"));
+        for (q.open(); !q.eof(); q.next())
+            cr18.insert(q.field(QStringLiteral("CFOP")).asString() + u'|' + q.field(QStringLiteral("UF")).asString(),
+                        q.field(QStringLiteral("N")).asInt());
     }
     QHash<QString, QList<No>> cr14;
     {
@@ -347,9 +362,10 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
             const QString cfop = q.field(QStringLiteral("CFOP")).asString();
             No no{QStringLiteral("14"), linha(q),
                   QStringLiteral("CFOP %1, UF %2").arg(cfop, q.field(QStringLiteral("UF")).asString()), {}};
+            no.tipoEmFluxo = QStringLiteral("18");
             if (q.field(QStringLiteral("SAIDA")).asInt() == 1)
-                no.filhos = cr18.value(cfop + u'|' + q.field(QStringLiteral("UF")).asString());
-            no.valores.insert(QStringLiteral("BENEF"), no.filhos.isEmpty() ? 0 : 1);
+                no.filhosEmFluxo = cr18.value(cfop + u'|' + q.field(QStringLiteral("UF")).asString());
+            no.valores.insert(QStringLiteral("BENEF"), no.filhosEmFluxo == 0 ? 0 : 1);
             cr14[cfop].append(std::move(no));
         }
     }
@@ -420,19 +436,34 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
 
     // CR31: one per distinct RE, in the order of its digits.
     {
-        QStringList res;
+        QSet<QString> distintos;
         kdb::Query q(db_, sql(QStringLiteral("Q_CR31"), g));
         for (abre(q); !q.eof(); q.next()) {
             const QString re = digitosRE(q.field(QStringLiteral("RE_TEXTO")).asString());
-            if (!re.isEmpty() && !res.contains(re))
-                res << re;
+            if (!re.isEmpty())
+                distintos.insert(re);
         }
+        QStringList res(distintos.begin(), distintos.end());
         std::sort(res.begin(), res.end());
         for (const QString& re : res)
             cabecalho.filho({QStringLiteral("31"), {{QStringLiteral("RE"), re}}, QStringLiteral("RE ") + re, {}});
     }
 
-    escreveNo(arquivo, registrosTexto(g), mestre);
+    const decl::TabelaRegistros& registros = registrosTexto(g);
+    const decl::DefRegistro& def18 = registros.registro(QStringLiteral("18"));
+    kdb::Query q18(db_, QStringLiteral("SELECT * FROM GIA_CR18_RUN WHERE CFOP = :CFOP AND UF = :UF ORDER BY rowid"));
+    escreveNo(arquivo, registros, mestre, [&](const No& detalhe) {
+        q18.setParam(QStringLiteral("CFOP"), detalhe.valores.value(QStringLiteral("CFOP")));
+        q18.setParam(QStringLiteral("UF"), detalhe.valores.value(QStringLiteral("UF")));
+        for (q18.open(); !q18.eof(); q18.next()) {
+            const QString documento = QStringLiteral("nota ") + q18.field(QStringLiteral("NF")).asString();
+            arquivo.escreve(def18, arquivo.monta(def18, [&](const QString& campo) -> QVariant {
+                                const int i = q18.fieldIndex(campo);
+                                return i < 0 ? QVariant() : q18.value(i);
+                            }, documento));
+        }
+        q18.close();
+    });
 }
 
 } // namespace gia

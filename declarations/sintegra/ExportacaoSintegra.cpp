@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace sintegra {
 
@@ -230,6 +233,30 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
     if (o_.tipo54e75) {
+        // Each code of 54 keeps the description, NCM, unit and rates of its
+        // first line for record 75 (a code already kept is left as it is).
+        kdb::Query produto(db_, QStringLiteral("INSERT OR IGNORE INTO SINTEGRA_PRODUTO_RUN "
+                                               "(CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE, ALIQUOTA_ICMS, ALIQUOTA_IPI) "
+                                               "VALUES (:CODIGO, :DESCRICAO, :NCM, :UNIDADE, :ALIQUOTA_ICMS, :ALIQUOTA_IPI)"));
+        QSet<QString> codigos;
+        const auto guardaProduto = [&](const kdb::Query& q) {
+            const QVariant codigo = q.field(QStringLiteral("CAMPO09")).value;
+            // As trim() leaves it: a code of blanks is none.
+            const QString digitado = codigo.toString();
+            if (codigo.isNull() || std::all_of(digitado.begin(), digitado.end(), [](QChar c) { return c == u' '; }))
+                return;
+            // A text code is kept as it is: one seen is in the table already.
+            const bool texto = codigo.typeId() == QMetaType::QString;
+            if (texto && codigos.contains(digitado))
+                return;
+            produto.setParam(QStringLiteral("CODIGO"), codigo);
+            for (const char* c : {"DESCRICAO", "NCM", "ALIQUOTA_ICMS", "ALIQUOTA_IPI"})
+                produto.setParam(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).value);
+            produto.setParam(QStringLiteral("UNIDADE"), q.field(QStringLiteral("UNIDADE_MEDIDA")).value);
+            produto.execSql();
+            if (texto)
+                codigos.insert(digitado);
+        };
         escreveConsulta(
             arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"),
             [](const kdb::Query& q) {
@@ -241,7 +268,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                         QStringLiteral("a nota tem mais de 990 itens, que o registro 54 não pode numerar"),
                         QStringLiteral("54"), QStringLiteral("CAMPO08"), documento(q));
             },
-            [this](const kdb::Query& q, const QString& linha) {
+            [this, &guardaProduto](const kdb::Query& q, const QString& linha) {
+                guardaProduto(q);
                 if (linha.mid(27, 4) != QLatin1String("0000"))
                     return;
                 log54_ << QStringLiteral("REGISTRO: 54 ORIGEM: ") + q.field(QStringLiteral("ORIGEM")).asString()
@@ -264,9 +292,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     gravaLog(caminhoLog71(), log71_);
     if (o_.tipo74 && !o_.grf)
         registro74_ = escreveConsulta(arquivo, QStringLiteral("74"), QStringLiteral("Q_Registro74")) > 0;
-    // Every code of 54, 74 and 77 has its 75 (77 is written after it).
-    if (o_.tipo54e75)
-        guardaProdutos(QStringLiteral("Q_Registro54"), QStringLiteral("CAMPO09"));
+    // Every code of 54, 74 and 77 has its 75 (77 is written after it; 54's
+    // codes were kept as its lines were written).
     guardaProdutos(QStringLiteral("Q_Registro77"), QStringLiteral("CAMPO10"));
     const bool outrosCodigos
         = db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM SINTEGRA_PRODUTO_RUN")).toInt() > 0;

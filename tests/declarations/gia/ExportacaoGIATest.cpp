@@ -246,6 +246,46 @@ TEST_F(ExportacaoGIATest, RecordTextOfTheGroup)
     EXPECT_EQ(f(cr20[0], "FLEGAL"), b(100));
 }
 
+// CR18: each free-trade-zone document right under the CR14 of its own CFOP
+// and state, by number; a CR14 counts exactly those, and its BENEF says it
+// has any. Two states of 6109 and a second CFOP, numbers inserted out of order.
+TEST_F(ExportacaoGIATest, Cr18DocumentsFollowTheirOwnCr14)
+{
+    script(QStringLiteral(R"(
+INSERT INTO "KORVA_MAT.ESTADO" (UF, NOME, CODIGO_REGIAO_UF, CODIGO_UF_GIA) VALUES ('RR', 'Roraima', 'N', 24);
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, SEQUENCIAL_NOTA, NUMERO, DATA_EMISSAO, SITUACAO_NFE, UF,
+  CODIGO_MUNICIPIO, CFOP, CPF_CNPJ, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_ICMS_ISENTAS,
+  VALOR_ICMS_OUTRAS, VALOR_ICMS_ST, VLR_IPI_ITEM, VALOR_TOTAL, CODIGO_DOMICILIO_TRIBUTARIO, ISENTA_VALOR_CONTABIL) VALUES
+  (10, 40, '1010', '2023-01-26', 'A', 'AM', 1302603, '6109', '529.982.247-25', 100, 0, 0, 0, 100, 0, 0, 0, 100, 255, 0),
+  (10, 41, '1008', '2023-01-26', 'A', 'AM', 1302603, '6109', '529.982.247-25', 200, 0, 0, 0, 200, 0, 0, 0, 200, 255, 0),
+  (10, 42, '1020', '2023-01-27', 'A', 'RR', 1400100, '6109', '529.982.247-25', 300, 0, 0, 0, 300, 0, 0, 0, 300, 301, 0),
+  (10, 43, '1030', '2023-01-28', 'A', 'AM', 1302603, '6110', '529.982.247-25', 400, 0, 0, 0, 400, 0, 0, 0, 400, 255, 0);
+)"));
+    gera(10, 100);
+    const QStringList l = linhas();
+    EXPECT_EQ(giatest::problemasTexto(l), QStringList{});
+    // Under each CR10 of 61xx: its CR14 (state, Q18, BENEF) and the CR18 numbers after it.
+    QStringList arvore;
+    QString cfop;
+    for (const QString& s : l) {
+        if (s.startsWith(QLatin1String("10")))
+            cfop = f(s, "CODIGO_NATUREZA_OPERACAO");
+        else if (s.startsWith(QLatin1String("14")) && cfop.startsWith(u'6'))
+            arvore << cfop + QStringLiteral(" 14 UF ") + f(s, "UF") + QStringLiteral(" Q18 ") + f(s, "Q18")
+                    + QStringLiteral(" BENEF ") + f(s, "BENEF");
+        else if (s.startsWith(QLatin1String("18")))
+            arvore << cfop + QStringLiteral(" 18 NF ") + f(s, "NF");
+    }
+    EXPECT_EQ(arvore, (QStringList{QStringLiteral("610200 14 UF 14 Q18 0000 BENEF 0"),
+                                   QStringLiteral("610900 14 UF 04 Q18 0003 BENEF 1"),
+                                   QStringLiteral("610900 18 NF 000001002"), QStringLiteral("610900 18 NF 000001008"),
+                                   QStringLiteral("610900 18 NF 000001010"),
+                                   QStringLiteral("610900 14 UF 24 Q18 0001 BENEF 1"),
+                                   QStringLiteral("610900 18 NF 000001020"),
+                                   QStringLiteral("611000 14 UF 04 Q18 0001 BENEF 1"),
+                                   QStringLiteral("611000 18 NF 000001030")}));
+}
+
 // Reimbursement detail: only the records a subitem declares go out, each
 // under the CR20 of its own lines, with the published widths zero-filled
 // (CR25 IE and value; CR26 IE, note, months and value; CR27 IE, note and

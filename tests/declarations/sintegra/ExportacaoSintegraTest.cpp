@@ -605,6 +605,32 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_PRODUTO = '300001' WHERE ID_ITEM
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("300001"), QStringLiteral("3010"), QStringLiteral("B1")}));
 }
 
+// A code of 54 that no document gives record 75 of its own gets its 75 from
+// its first 54 line (description, unit); a code of blanks gets none.
+TEST_F(ExportacaoSintegraTest, Record75OfA54CodeTakesItsFirstLine)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET REGISTRO_75 = 0 WHERE ID_ITEM_NOTA IN (1, 2);
+UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_PRODUTO = '   ' WHERE ID_ITEM_NOTA = 2;
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_EMISSAO, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, CODIGO_PRODUTO,
+  DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  REGISTRO_50, REGISTRO_54, TIPO_REGISTRO_54, REGISTRO_75) VALUES
+  (41, 1, 4, 1, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
+   '6101', 'P1', 'Picanha maturada', 'PC', 1, 80, 80, 80, 12, 9.6, 1, 1, 'I', 0);
+)"));
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    dialogs::ScopedScriptedDialogs d;
+    sintegra::ExportacaoSintegra run(db(), o);
+    run.gerar();
+    QStringList r75;
+    for (const QString& l : linhas(arquivo))
+        if (l.startsWith(QStringLiteral("75")))
+            r75 << l.mid(18, 14).trimmed() + u' ' + l.mid(40, 53).trimmed() + u' ' + l.mid(93, 6).trimmed();
+    EXPECT_EQ(r75, (QStringList{QStringLiteral("B1 Boi gordo CB"), QStringLiteral("P1 Picanha KG")}));
+}
+
 // A log's name that a database connection has open: the run refuses
 // before removing or writing it, and the database and the earlier file stay.
 TEST_F(ExportacaoSintegraTest, ALogNamingAnOpenDatabaseIsNotRemoved)
