@@ -5,6 +5,8 @@
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 
+#include <efd/layout002_004/Layout004.h>
+
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
@@ -17,6 +19,7 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"004", layout004},
     {"010", layout010},
     {"011", layout011},
     {"012", layout012},

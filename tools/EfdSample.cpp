@@ -14,6 +14,7 @@
 #include "ConsoleDialogs.h"
 
 #include <efd/export/ExportacaoEFD.h>
+#include <efd/layout002_004/ExportacaoEFDLista.h>
 #include <efd/LeiautesEFD.h>
 
 #include <db/Query.h>
@@ -167,13 +168,28 @@ int main(int argc, char** argv)
         }
 
         {
-            efd::ExportacaoEFD run(db, leiaute(), p);
-            run.gerar();
             // What the layout's field tables found (the file holds the lines as written).
-            for (const efd::FieldProblem& f : run.problems())
-                QTextStream(stderr) << "campo: " << f.reg << ' ' << f.field << ": " << f.problem
-                                    << (f.document.isEmpty() ? QString() : QStringLiteral(" (documento ") + f.document + u')')
-                                    << (f.value.isEmpty() ? QString() : QStringLiteral(": ") + f.value) << "\n";
+            const auto relata = [](const QList<efd::FieldProblem>& problemas) {
+                for (const efd::FieldProblem& f : problemas)
+                    QTextStream(stderr) << "campo: " << f.reg << ' ' << f.field << ": " << f.problem
+                                        << (f.document.isEmpty() ? QString() : QStringLiteral(" (documento ") + f.document + u')')
+                                        << (f.value.isEmpty() ? QString() : QStringLiteral(": ") + f.value) << "\n";
+            };
+            efd::LayoutDef layout = leiaute();
+            if (layout.scope == efd::LayoutDef::Scope::List) {
+                // A layout of a company list: the assessment's company, as the
+                // detail window hands it, and its period; no assessment id.
+                efd::EfdRunParams lista = p;
+                lista.idApuracaoIcms = 0;
+                lista.empresas = {QString::number(p.codigoEmpresa)};
+                efd::ExportacaoEFDLista run(db, std::move(layout), lista);
+                run.gerar();
+                relata(run.problems());
+            } else {
+                efd::ExportacaoEFD run(db, std::move(layout), p);
+                run.gerar();
+                relata(run.problems());
+            }
         }
         // What the E110 self-check found (key 20): field and difference.
         kdb::Query e110(db, QStringLiteral("SELECT CARACTER, NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20"));

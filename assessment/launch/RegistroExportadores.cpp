@@ -8,6 +8,7 @@
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
 #include <efd/LeiautesEFD.h>
 #include <efd/export/TF_ExportacaoEFD.h>
+#include <efd/layout002_004/TF_ExportacaoEFD203.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <algorithm>
@@ -23,6 +24,18 @@ ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout)
         TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
                                    a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
         janela.ShowModal();
+        return ResultadoExportacao{janela.concluido(), std::nullopt};
+    };
+}
+
+// The exporter of a layout that runs from a company list ("004"): its window
+// with the assessment's company in the locked list, the period and the path;
+// the user generates the file there.
+ExportadorDeclaracao exportadorEFDLista(std::function<efd::LayoutDef()> layout)
+{
+    return [layout](QWidget* dono, const ArgumentosExportacao& a) {
+        TF_ExportacaoEFD203 janela(dono, layout());
+        janela.GerenciarExportacaoEFD(a.codigoEmpresa, a.dataInicial, a.dataFinal, a.caminhoArquivo);
         return ResultadoExportacao{janela.concluido(), std::nullopt};
     };
 }
@@ -126,8 +139,11 @@ RegistroExportadores& RegistroExportadores::padrao()
 {
     static RegistroExportadores registro = [] {
         RegistroExportadores r;
-        for (const QString& versao : efd::leiautesEFD())
-            r.registra(Declaracao::Tipo::EFD, versao, exportadorEFD(efd::leiauteEFD(versao)));
+        for (const QString& versao : efd::leiautesEFD()) {
+            const auto layout = efd::leiauteEFD(versao);
+            r.registra(Declaracao::Tipo::EFD, versao,
+                       layout().scope == efd::LayoutDef::Scope::List ? exportadorEFDLista(layout) : exportadorEFD(layout));
+        }
         r.registra(Declaracao::Tipo::DMA, QString(), exportadorDMA);
         r.registra(Declaracao::Tipo::DIME, QString(), exportadorDIME);
         r.registra(Declaracao::Tipo::PGVAT, QStringLiteral("01"), exportadorPGVAT);

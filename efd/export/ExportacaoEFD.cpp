@@ -45,7 +45,7 @@ void ExportacaoEFD::gerar()
         run();
         relatorioInconsistencias();
     } catch (...) {
-        dialogs::information(QStringLiteral("Erro ao tentar gerar o arquivo!"));
+        dialogs::information(layout_.failureMessage);
         throw;
     }
     dialogs::information(QStringLiteral("Processamento Concluído!"));
@@ -102,7 +102,7 @@ void ExportacaoEFD::relatorioInconsistencias()
     inconsistencias_ = relatorio.linhas(params_.codigoEmpresa, params_.dataInicial, params_.dataFinal);
     if (inconsistencias_.isEmpty() || !visualizador_)
         return;
-    if (dialogs::confirm(kPerguntaInconsistencias))
+    if (dialogs::confirm(layout_.reportQuestion))
         visualizador_(inconsistencias_);
 }
 

@@ -3,6 +3,8 @@
 #include "EfdError.h"
 #include "RegisterRunner.h"
 
+#include <dialogs/Dialogs.h>
+#include <dialogs/SlotGuard.h>
 #include <textfile/AnsiTextFile.h>
 
 namespace efd {
@@ -28,7 +30,8 @@ void EfdRun::resolveCompanies(kdb::Connection& db, LayoutDef::Scope scope, int c
 {
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
     db.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
-    if (scope == LayoutDef::Scope::Company) {
+    // A list's companies are read by the run; outside a run the list is the company.
+    if (scope == LayoutDef::Scope::Company || scope == LayoutDef::Scope::List) {
         db.execute(QStringLiteral("INSERT INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
                    {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
         return;
@@ -41,6 +44,106 @@ void EfdRun::resolveCompanies(kdb::Connection& db, LayoutDef::Scope scope, int c
                    "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
                    "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
                {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
+}
+
+kdb::Params EfdRun::runParams() const
+{
+    kdb::Params p;
+    p.insert(QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa);
+    p.insert(QStringLiteral("ID_APURACAO_ICMS"), params_.idApuracaoIcms);
+    p.insert(QStringLiteral("DATA_INICIAL"), params_.dataInicial);
+    p.insert(QStringLiteral("DATA_FINAL"), params_.dataFinal);
+    p.insert(QStringLiteral("CODIGO_FINALIDADE"), params_.codigoFinalidade);
+    p.insert(QStringLiteral("COD_VER"), layout_.codVer);
+    p.insert(QStringLiteral("CAMINHO_ARQUIVO"), params_.caminhoArquivo);
+    return p;
+}
+
+void EfdRun::refuseIf(const RunCheck& check, const kdb::Params& params)
+{
+    kdb::Query q(db_, layout_.querySql(check.query));
+    q.setParams(params);
+    q.open();
+    const bool refused = q.eof() == check.withoutRow;
+    q.close();
+    if (!refused)
+        return;
+    switch (check.dialog) {
+    case RunCheck::Dialog::Warning:
+        dialogs::warning(check.message);
+        break;
+    case RunCheck::Dialog::Error:
+        dialogs::error(check.message);
+        break;
+    case RunCheck::Dialog::Information:
+    case RunCheck::Dialog::None:
+        dialogs::information(check.message);
+        break;
+    }
+    dialogs::abortSilently();
+}
+
+void EfdRun::refusals(RunCheck::Stage stage, const kdb::Params& params)
+{
+    for (const RunCheck& c : layout_.checks)
+        if (c.refuses() && c.stage == stage)
+            refuseIf(c, params);
+}
+
+void EfdRun::runChecks(RunContext& ctx)
+{
+    for (const RunCheck& c : layout_.checks) {
+        if (c.stage != RunCheck::Stage::Run)
+            continue;
+        if (c.refuses()) {
+            refuseIf(c, ctx.params());
+            continue;
+        }
+        kdb::Query& q = ctx.query(c.query, c.query);
+        ctx.bindParams(q);
+        for (q.open(); !q.eof(); q.next())
+            ctx.scratch().insertNumber(c.key, q.field(c.column).asDouble());
+        q.close();
+    }
+}
+
+void EfdRun::readCompanyList(ScratchSet& scratch)
+{
+    const LayoutDef::CompanyList& rule = layout_.companyList;
+    if (params_.empresas.isEmpty()) {
+        dialogs::error(rule.none);
+        dialogs::abortSilently();
+    }
+    const QString cgc = db_.selectValue(QStringLiteral("SELECT trim(IFNULL(CGC, '')) FROM KORVA_FIS.EMPRESA "
+                                                       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                        {{QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa}})
+                            .toString();
+    scratch.clear(kChaveEmpresas);
+    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(QStringLiteral("DELETE FROM EFD_EMPRESA_RUN"));
+    kdb::Query empresa(db_, layout_.querySql(rule.query));
+    for (const QString& linha : params_.empresas) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        empresa.setParam(QStringLiteral("CODIGO_EMPRESA"), linha);
+        empresa.open();
+        const bool achou = !empresa.eof();
+        const QVariant codigo = achou ? empresa.field(QStringLiteral("CODIGO_EMPRESA")).value : QVariant();
+        const QString cgcLinha = achou ? empresa.field(QStringLiteral("CGC")).asString().trimmed() : QString();
+        empresa.close();
+        if (!achou) {
+            dialogs::error(rule.unknown.arg(linha));
+            dialogs::abortSilently();
+        }
+        // One file per establishment: every company shares the run's CNPJ.
+        if (params_.codigoEmpresa > 0 && cgcLinha != cgc) {
+            dialogs::error(rule.otherCnpj.arg(linha));
+            dialogs::abortSilently();
+        }
+        scratch.insertNumber(kChaveEmpresas, codigo.toDouble());
+        db_.execute(QStringLiteral("INSERT OR IGNORE INTO EFD_EMPRESA_RUN (CODIGO_EMPRESA) VALUES (:CODIGO_EMPRESA)"),
+                    {{QStringLiteral("CODIGO_EMPRESA"), codigo}});
+    }
 }
 
 void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
@@ -79,9 +182,14 @@ void EfdRun::writeBlock(const BlockDef& block, RunContext& ctx)
 
 void EfdRun::run()
 {
+    const kdb::Params params = runParams();
+    ScratchSet scratch(db_);
+    refusals(RunCheck::Stage::BeforeCompanies, params);
+    if (layout_.scope == LayoutDef::Scope::List)
+        readCompanyList(scratch);
+    refusals(RunCheck::Stage::BeforeFile, params);
     AnsiTextFile file(params_.caminhoArquivo);
     file.open();
-    ScratchSet scratch(db_);
     EfdWriter writer(file, scratch);
     writer.setLineStyle(layout_.lineStyle);
     writer.setPeriod(params_.dataInicial, params_.dataFinal);
@@ -93,14 +201,11 @@ void EfdRun::run()
     } reset{ctx_};
     problems_.clear();
 
-    ctx.setParam(QStringLiteral("CODIGO_EMPRESA"), params_.codigoEmpresa);
-    ctx.setParam(QStringLiteral("ID_APURACAO_ICMS"), params_.idApuracaoIcms);
-    ctx.setParam(QStringLiteral("DATA_INICIAL"), params_.dataInicial);
-    ctx.setParam(QStringLiteral("DATA_FINAL"), params_.dataFinal);
-    ctx.setParam(QStringLiteral("CODIGO_FINALIDADE"), params_.codigoFinalidade);
-    ctx.setParam(QStringLiteral("COD_VER"), layout_.codVer);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        ctx.setParam(it.key(), it.value());
 
-    resolveCompanies(db_, layout_.scope, params_.codigoEmpresa);
+    if (layout_.scope != LayoutDef::Scope::List)
+        resolveCompanies(db_, layout_.scope, params_.codigoEmpresa);
     for (int key : layout_.keysCleared)
         scratch.clear(key);
     scratch.clear(kChaveProblemaCampo);

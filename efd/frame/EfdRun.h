@@ -10,8 +10,13 @@
 // or every company with its CNPJ, by the layout's scope. Queries read
 // "codigo_empresa IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)".
 //
+// A layout of Scope::List reads the companies the run is given instead: each
+// line is checked (LayoutDef::CompanyList) and its company stored in scratch
+// key 1 and EFD_EMPRESA_RUN; a refusal keeps the earlier file.
+//
 // Run parameters every query may bind: CODIGO_EMPRESA, ID_APURACAO_ICMS,
-// DATA_INICIAL, DATA_FINAL, CODIGO_FINALIDADE and COD_VER (the layout's).
+// DATA_INICIAL, DATA_FINAL, CODIGO_FINALIDADE, COD_VER (the layout's) and
+// CAMINHO_ARQUIVO.
 #include "EfdWriter.h"
 #include "LayoutDef.h"
 #include "RunContext.h"
@@ -22,6 +27,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace efd {
@@ -33,7 +39,13 @@ struct EfdRunParams {
     QDate dataFinal;
     QString caminhoArquivo;
     int codigoFinalidade = 0; // 0 original, 1 substitute
+    // Scope::List: the companies as typed, one a line (codigoEmpresa is the
+    // company the file is of: 0000, 0005, the CNPJ every line must share).
+    QStringList empresas;
 };
+
+// Scratch key of the run's companies (Scope::List).
+inline constexpr int kChaveEmpresas = 1;
 
 class EfdRun {
 public:
@@ -58,9 +70,16 @@ public:
     // whatever reads the run's companies outside a run (the inventory editor).
     static void resolveCompanies(kdb::Connection& db, LayoutDef::Scope scope, int codigoEmpresa);
 
+    // Whether the check refuses with these parameters: it shows its message
+    // and throws dialogs::SilentAbort when its query has a row.
+    void refuseIf(const RunCheck& check, const kdb::Params& params);
+
 protected:
     // Parameters and checks before block 0 (document checks, configuration check).
     virtual void checks(RunContext&) {}
+    // The layout's checks of the run's stage in their order: a refusal stops
+    // the run (refuseIf), any other check stores its column in its key.
+    void runChecks(RunContext& ctx);
     // Every line is written (problems() holds the run's), before the file
     // replaces the earlier one: a failure here keeps the earlier file.
     virtual void beforeCommit(RunContext&) {}
@@ -74,6 +93,11 @@ protected:
     EfdRunParams params_;
 
 private:
+    kdb::Params runParams() const;
+    void refusals(RunCheck::Stage stage, const kdb::Params& params);
+    // Scope::List: the given companies, each checked, into key 1 and EFD_EMPRESA_RUN.
+    void readCompanyList(ScratchSet& scratch);
+
     RunContext* ctx_ = nullptr;
     QList<FieldProblem> problems_;
 };

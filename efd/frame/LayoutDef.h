@@ -60,16 +60,32 @@ struct BlockDef {
 
 // A check of the run before block 0: the value of `column` in each row of
 // `query` goes into scratch key `key`, which a section of the report reads.
+// A check with a refusal stops the run instead: when `query` (bound with the
+// run's parameters) has a row, `message` is shown as `dialog` and the run
+// ends silently, the earlier file kept.
 struct RunCheck {
     QString query;
     int key = 0;
     QString column;
+
+    enum class Dialog { None, Warning, Error, Information };
+    Dialog dialog = Dialog::None; // None: the check fills its key
+    QString message;
+    // When a refusal is checked: before the run's companies are read (the
+    // period), before the file is opened (the target path), or with the
+    // run's other checks after the scratch keys are cleared (the
+    // configuration; EfdRun::runChecks), in the list's order.
+    enum class Stage { BeforeCompanies, BeforeFile, Run };
+    Stage stage = Stage::Run;
+    bool withoutRow = false; // refuses when the query has no row instead
+    bool refuses() const { return dialog != Dialog::None; }
 };
 
 struct LayoutDef {
     enum class Scope {
         Company, // the assessment's company only
         Group,   // every company with the same CNPJ
+        List,    // the companies the run is given (EfdRunParams::empresas), each checked
     };
 
     QString codVer;
@@ -112,8 +128,22 @@ struct LayoutDef {
     };
     Editor editor;
 
+    // A company list (Scope::List): `query` finds a line's company among those
+    // the user may access (:CODIGO_EMPRESA the line's text; CODIGO_EMPRESA and
+    // CGC); the refusals' texts, "%1" the line as typed.
+    struct CompanyList {
+        QString query = QStringLiteral("Q_Empresa");
+        QString none;      // the list has no line at all
+        QString unknown;   // a line names no company the user may access
+        QString otherCnpj; // a company of another CNPJ than the run's company
+    };
+    CompanyList companyList;
+
     // The run's checks before block 0, in order.
     QList<RunCheck> checks;
+    // The question before the inconsistency report, and what a failed run says.
+    QString reportQuestion = QStringLiteral("O arquivo foi gerado com algumas Inconsistências! Deseja visualizá-las ?");
+    QString failureMessage = QStringLiteral("Erro ao tentar gerar o arquivo!");
     // The inconsistency report's sections, by their queries, in report
     // order; empty: the run shows no report.
     QStringList reportSections;

@@ -190,8 +190,10 @@ QString listagemLeiaute(const LayoutDef& l)
                .arg(
                    l.codVer, l.newer.isEmpty() ? QString() : QStringLiteral(" (a patch of %1)").arg(l.newer));
     out << QStringLiteral("scope: ")
-            + (l.scope == LayoutDef::Scope::Group ? QStringLiteral("group (every company of the CNPJ)")
-                                                  : QStringLiteral("company"));
+            + (l.scope == LayoutDef::Scope::Group  ? QStringLiteral("group (every company of the CNPJ)")
+               : l.scope == LayoutDef::Scope::List ? QStringLiteral("list (the run's companies, each checked by %1)")
+                                                         .arg(l.companyList.query)
+                                                   : QStringLiteral("company"));
     out << QStringLiteral("keys cleared: ") + numeros(l.keysCleared);
     out << QStringLiteral("line style: %1, %2, %3")
                .arg(l.lineStyle.outerSeparators ? QStringLiteral("outer separators")
@@ -203,8 +205,16 @@ QString listagemLeiaute(const LayoutDef& l)
     out << QStringLiteral("window: %1 \"%2\"").arg(l.windowClass, l.windowCaption);
     out << QStringLiteral("query folders: ") + l.sqlFolders.join(u' ');
     out << QStringLiteral("checks before block 0:");
-    for (const RunCheck& c : l.checks)
-        out << QStringLiteral("  %1 -> key %2 (%3)").arg(c.query).arg(c.key).arg(c.column);
+    for (const RunCheck& c : l.checks) {
+        if (!c.refuses()) {
+            out << QStringLiteral("  %1 -> key %2 (%3)").arg(c.query).arg(c.key).arg(c.column);
+            continue;
+        }
+        static const char* const etapas[] = {"before the companies", "before the file", "in the run"};
+        out << QStringLiteral("  %1 refuses %2 %3: \"%4\"")
+                   .arg(c.query, QLatin1String(c.withoutRow ? "without a row" : "with a row"),
+                        QLatin1String(etapas[int(c.stage)]), c.message);
+    }
     out << QStringLiteral("report sections:");
     for (const QString& s : l.reportSections)
         out << QStringLiteral("  ") + s;
@@ -268,7 +278,8 @@ QString listagemConsultas(const LayoutDef& l)
         out << sql;
     };
     for (const RunCheck& c : l.checks)
-        texto(QStringLiteral("check before block 0 -> key %1").arg(c.key), c.query, {});
+        texto(c.refuses() ? QStringLiteral("check before block 0, refusing") : QStringLiteral("check before block 0 -> key %1").arg(c.key),
+              c.query, {});
     for (const BlockDef& b : l.blocks)
         for (const BlockStep& s : b.steps)
             for (const RegisterDef& r : s.family) {

@@ -3,6 +3,7 @@
 
 #include "../ErpDatabase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -294,6 +295,21 @@ void registerTextRoutines(sqlite3* db)
     defineFast(db, "KORVA.SEM_ACENTO", 1, tiraAcento);
     defineFast(db, "KORVA.RETIRA_ESPACOS", 1, retiraEspacos);
     defineFast(db, "KORVA.SO_NUMERO", 1, soNumero);
+    // The state's two-digit IBGE code ("MS" 50); Null for a text that names no state.
+    defineRoutine(db, "KORVA.CODIGO_UF_IBGE", 1, [](Session&, sqlite3*, const QVariantList& a) {
+        static const QHash<QString, int> kCodigos{
+            {QStringLiteral("RO"), 11}, {QStringLiteral("AC"), 12}, {QStringLiteral("AM"), 13},
+            {QStringLiteral("RR"), 14}, {QStringLiteral("PA"), 15}, {QStringLiteral("AP"), 16},
+            {QStringLiteral("TO"), 17}, {QStringLiteral("MA"), 21}, {QStringLiteral("PI"), 22},
+            {QStringLiteral("CE"), 23}, {QStringLiteral("RN"), 24}, {QStringLiteral("PB"), 25},
+            {QStringLiteral("PE"), 26}, {QStringLiteral("AL"), 27}, {QStringLiteral("SE"), 28},
+            {QStringLiteral("BA"), 29}, {QStringLiteral("MG"), 31}, {QStringLiteral("ES"), 32},
+            {QStringLiteral("RJ"), 33}, {QStringLiteral("SP"), 35}, {QStringLiteral("PR"), 41},
+            {QStringLiteral("SC"), 42}, {QStringLiteral("RS"), 43}, {QStringLiteral("MS"), 50},
+            {QStringLiteral("MT"), 51}, {QStringLiteral("GO"), 52}, {QStringLiteral("DF"), 53}};
+        const auto it = kCodigos.constFind(a.value(0).toString().trimmed().toUpper());
+        return it == kCodigos.cend() ? QVariant() : QVariant(*it);
+    });
     // 14 digits: 99.999.999/9999-99; 11 digits: 999.999.999-99; anything else unchanged.
     defineRoutine(db, "KORVA.FORMATA_CNPJ", 1, [](Session&, sqlite3*, const QVariantList& a) {
         return textOrNull(a.value(0), [](const QString& t) {

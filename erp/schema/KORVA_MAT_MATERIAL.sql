@@ -64,7 +64,13 @@ CREATE TABLE IF NOT EXISTS "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (
   DESCRICAO                     TEXT,
   CODIGO_AJUSTE_DIF_ALIQUOTA    TEXT,
   COMPLEMENTO                   NUMBER DEFAULT 0,  -- 1: complement entries of a cattle settlement
-  REGISTRO_88_GRF               NUMBER DEFAULT 0   -- 1: its entries go to the GRF records of the Sintegra
+  REGISTRO_88_GRF               NUMBER DEFAULT 0,  -- 1: its entries go to the GRF records of the Sintegra
+  -- the book and the EFD registers of 2009-2011 its documents go to (1: yes)
+  LIVRO_FISCAL                  NUMBER DEFAULT 0,
+  EFD_REGISTRO0015              NUMBER DEFAULT 0,
+  EFD_REGISTRO0150              NUMBER DEFAULT 0,
+  EFD_REGISTRO0200              NUMBER DEFAULT 0,
+  EFD_REGISTROD100              NUMBER DEFAULT 0
 );
 
 -- Documents an entry note refers to.

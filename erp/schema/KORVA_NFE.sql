@@ -13,8 +13,45 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL" (
   NUMERO                           TEXT,
   CHAVE_ACESSO                     TEXT,
   DATA_EMISSAO                     DATE,
-  SEQUENCIAL_PDV                   NUMBER   -- KORVA_FIN.PDV that issued it (consumer documents)
+  SEQUENCIAL_PDV                   NUMBER,  -- KORVA_FIN.PDV that issued it (consumer documents)
+  -- the raw document as the EFD of 2009-2011 reads it: direction (0 entry,
+  -- 1 exit), category (entry: KORVA_MAT.CATEGORIA_NOTA_ENTRADA, exit:
+  -- KORVA_VEN.CATEGORIA_PEDIDO), entry date, origin and the other party
+  TIPO_DOCUMENTO                   NUMBER,
+  CATEGORIA                        NUMBER,
+  DATA_SAIDA_ENTRADA               DATE,
+  ORIGEM                           TEXT,
+  FINALIDADE_EMISSAO               NUMBER,
+  EMITENTE                         NUMBER,
+  VALOR_TOTAL                      REAL,
+  ID_ENTIDADE_DEST                 NUMBER,
+  TIPO_DEST                        TEXT,
+  NOME_DEST                        TEXT,
+  CODIGO_PAIS_DEST                 NUMBER,
+  UF_DEST                          TEXT,
+  CODIGO_MUNICIPIO_DEST            NUMBER,
+  SUFRAMA_DEST                     TEXT,
+  LOGRADOURO_DEST                  TEXT,
+  NUMERO_DEST                      TEXT,
+  BAIRRO_DEST                      TEXT
 );
+CREATE INDEX IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL_EMPRESA" ON "KORVA_NFE.NOTA_FISCAL" (CODIGO_EMPRESA, TIPO_DOCUMENTO);
+
+-- The items of a note.
+CREATE TABLE IF NOT EXISTS "KORVA_NFE.ITEM_NOTA" (
+  ID_ITEM_NOTA       NUMBER PRIMARY KEY NOT NULL,
+  ID_NOTA_FISCAL     NUMBER NOT NULL,
+  CODIGO_MATERIAL    NUMBER,
+  DESCRICAO          TEXT,
+  NCM                TEXT,
+  CFOP               TEXT,
+  CST_IPI            TEXT,
+  ALIQUOTA_ICMS_ST   REAL,
+  VALOR_ICMS_ST      REAL,
+  BASE_CALCULO_IPI   REAL,
+  VALOR_IPI          REAL
+);
+CREATE INDEX IF NOT EXISTS "KORVA_NFE.ITEM_NOTA_NOTA" ON "KORVA_NFE.ITEM_NOTA" (ID_NOTA_FISCAL);
 
 CREATE TABLE IF NOT EXISTS "KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0015" (
   UF_DEST                  TEXT,

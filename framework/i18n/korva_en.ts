@@ -2897,6 +2897,34 @@
             <translation>EFD Digital Tax Bookkeeping - V. %1</translation>
         </message>
         <message>
+            <source>Escrituração Fiscal Digital - V. 2.0.3</source>
+            <translation>EFD Digital Tax Bookkeeping - V. 2.0.3</translation>
+        </message>
+        <message>
+            <source>Empresa (%1) não cadastrada!</source>
+            <translation>Company (%1) is not registered!</translation>
+        </message>
+        <message>
+            <source>Empresa (%1) possui CNPJ diferente da empresa do arquivo! Gere um arquivo para cada estabelecimento.</source>
+            <translation>Company (%1) has a CNPJ other than the file's company! Generate one file for each establishment.</translation>
+        </message>
+        <message>
+            <source>Período não permitido nesta versão. Para datas até 31/12/2010 utilizar a versão anterior</source>
+            <translation>Period not allowed in this version. For dates up to 12/31/2010 use the previous version</translation>
+        </message>
+        <message>
+            <source>Período não permitido nesta versão. Para datas maiores de 31/12/2011 utilizar a versão anterior (2.0.3)</source>
+            <translation>Period not allowed in this version. For dates after 12/31/2011 use the previous version (2.0.3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa (F3)</source>
+            <translation>Search Company (F3)</translation>
+        </message>
+        <message>
+            <source>Salvar Arquivo Como (F3)</source>
+            <translation>Save File As (F3)</translation>
+        </message>
+        <message>
             <source>&lt;Todos&gt;</source>
             <translation>&lt;All&gt;</translation>
         </message>

@@ -2897,6 +2897,34 @@
             <translation>Escrituración Fiscal Digital - V. %1</translation>
         </message>
         <message>
+            <source>Escrituração Fiscal Digital - V. 2.0.3</source>
+            <translation>Escrituración Fiscal Digital - V. 2.0.3</translation>
+        </message>
+        <message>
+            <source>Empresa (%1) não cadastrada!</source>
+            <translation>¡Empresa (%1) no registrada!</translation>
+        </message>
+        <message>
+            <source>Empresa (%1) possui CNPJ diferente da empresa do arquivo! Gere um arquivo para cada estabelecimento.</source>
+            <translation>¡La empresa (%1) tiene un CNPJ distinto del de la empresa del archivo! Genere un archivo para cada establecimiento.</translation>
+        </message>
+        <message>
+            <source>Período não permitido nesta versão. Para datas até 31/12/2010 utilizar a versão anterior</source>
+            <translation>Período no permitido en esta versión. Para fechas hasta el 31/12/2010 utilice la versión anterior</translation>
+        </message>
+        <message>
+            <source>Período não permitido nesta versão. Para datas maiores de 31/12/2011 utilizar a versão anterior (2.0.3)</source>
+            <translation>Período no permitido en esta versión. Para fechas posteriores al 31/12/2011 utilice la versión anterior (2.0.3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa (F3)</source>
+            <translation>Buscar Empresa (F3)</translation>
+        </message>
+        <message>
+            <source>Salvar Arquivo Como (F3)</source>
+            <translation>Guardar Archivo Como (F3)</translation>
+        </message>
+        <message>
             <source>&lt;Todos&gt;</source>
             <translation>&lt;Todos&gt;</translation>
         </message>

@@ -44,6 +44,10 @@ const TextCase kCases[] = {
     {"KORVA_MAT.CNPJ", t("11111111111111"), t("N")},
     {"KORVA_MAT.CNPJ", t("123.456.789-09"), t("N")},
     {"KORVA_MAT.CNPJ", QVariant(), QVariant()},
+    {"KORVA.CODIGO_UF_IBGE", t("MS"), QVariant(50)},
+    {"KORVA.CODIGO_UF_IBGE", t(" sp "), QVariant(35)},
+    {"KORVA.CODIGO_UF_IBGE", t("EX"), QVariant()},
+    {"KORVA.CODIGO_UF_IBGE", QVariant(), QVariant()},
 };
 
 TEST(ErpTextRoutines, Table)

@@ -11,6 +11,7 @@
 #include <assessment/TF_ApuracaoIcmsIPI.h>
 #include <assessment/TF_ApuracaoIcmsIPIDetalhe.h>
 #include <efd/export/TF_ExportacaoEFD.h>
+#include <efd/layout002_004/TF_ExportacaoEFD203.h>
 #include <erp/demo/Demo.h>
 #include <framework/core/FrameworkError.h>
 #include <framework/support/FrameworkFixture.h>
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -256,6 +258,54 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         EXPECT_TRUE(arquivo.readLine().startsWith(c.inicio));
     }
+}
+
+// The demo's January 2011, closed when the demo was created: its layout code
+// is "004", and the EFD button opens TF_ExportacaoEFD203 with company 1 locked
+// in the memo, which writes the file.
+TEST_F(CaminhoPrincipalTest, Janeiro2011GeraOEfdNaJanelaDoLeiaute004)
+{
+    dialogs::ScopedScriptedDialogs dialogos;
+    TempDir pasta;
+    const QString destino = pasta.file(QStringLiteral("EFD-01.txt"));
+    dialogos->fileNames.enqueue(destino);
+
+    TF_ApuracaoIcmsIPI lista;
+    lista.show();
+    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 11001));
+    EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("004"));
+
+    QObject passos;
+    QStringList visto;
+    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+        detalhe->arquivos->b_diretorioEFD->click();
+        quandoModal<TF_ExportacaoEFD203>(&passos, "the EFD export window", [&](TF_ExportacaoEFD203* exportacao) {
+            visto << exportacao->windowTitle() << exportacao->objectName() << exportacao->MemoEmpresa->toPlainText()
+                  << (exportacao->MemoEmpresa->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"));
+            exportacao->B_Imprime->click();
+            visto << dialogos->texts_shown().join(QLatin1Char('|'));
+            exportacao->B_Sair->click();
+            if (exportacao->isVisible())
+                exportacao->reject();
+        });
+        detalhe->arquivos->SpeedButton10->click();
+        detalhe->B_Sair->click();
+        if (detalhe->isVisible())
+            detalhe->reject();
+    });
+    lista.B_Altera->click();
+
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(visto.size(), 5) << visto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visto[0], QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3"));
+    EXPECT_EQ(visto[1], QStringLiteral("F_ExportacaoEFD203"));
+    EXPECT_EQ(visto[2], QStringLiteral("1"));
+    EXPECT_EQ(visto[3], QStringLiteral("locked"));
+    EXPECT_TRUE(visto[4].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[4].toStdString();
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.readLine().startsWith("|0000|004|0|01012011|31012011|"));
 }
 
 } // namespace

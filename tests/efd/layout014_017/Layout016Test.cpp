@@ -141,7 +141,7 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 // The layouts the buttons and the sample program find by a period's code.
 TEST(Layout016, TheLayoutsByCode)
 {
-    const QStringList codigos{QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
+    const QStringList codigos{QStringLiteral("004"), QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
                               QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015"),
                               QStringLiteral("016"), QStringLiteral("017")};
     EXPECT_EQ(efd::leiautesEFD(), codigos);

@@ -1,9 +1,10 @@
 // The checked-in listings of the layouts (leiauteNNN.txt, and consultasNNN.txt
 // with the text of every query, in each layout's folder, efd/layout014_017/
-// and efd/layout010_013/) are what the layouts resolve to, and every hook
+// efd/layout010_013/ and efd/layout002_004/) are what the layouts resolve to, and every hook
 // they set says where it is defined. With KORVA_REGENERA_LISTAGEM=1 the test
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout002_004/Layout004.h>
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
 #include <efd/layout010_013/Layout012.h>
@@ -31,7 +32,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "013", efd::layout013, "layout010_013" },
                      { "012", efd::layout012, "layout010_013" },
                      { "011", efd::layout011, "layout010_013" },
-                     { "010", efd::layout010, "layout010_013" } };
+                     { "010", efd::layout010, "layout010_013" },
+                     { "004", efd::layout004, "layout002_004" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();

@@ -43,6 +43,7 @@ const char* const kOutrosArquivos[] = {
     "assessment/period/HistoricoDevolucaoSaida.cpp",
     "assessment/controls/Controles.cpp",
     "efd/export/ExportacaoEFD.cpp",
+    "efd/layout002_004/Layout004.cpp",
     "efd/layout014_017/BlocoHEFD017.cpp",
     "efd/export/InventarioEFD.cpp",
     "declarations/dime/GradeQuadro.cpp",

@@ -1,0 +1,17 @@
+#pragma once
+// Block 0 of layout "004": 0000 and 0005 of the company the file is of, 0001,
+// the state-registration passes into the staging tables with the registers
+// that read them (0015, 0150), and 0100, the fiscal-year configuration.
+#include <efd/frame/LayoutDef.h>
+
+namespace efd {
+
+BlockDef bloco0EFD004();
+
+// The passes: each empties its staging table and stages every row of its
+// source with the registration EscolhaInscricaoEstadual chooses (the 0150
+// source's first row of each participant).
+void passe0015EFD004(RunContext& ctx);
+void passe0150EFD004(RunContext& ctx);
+
+} // namespace efd

@@ -1,0 +1,319 @@
+#include "TF_ExportacaoEFD203.h"
+
+#include <efd/export/InconsistenciasEFD.h>
+#include <efd/export/RB_Inscricao.h>
+
+#include <dialogs/Dialogs.h>
+#include <dialogs/SlotGuard.h>
+#include <framework/database/TDataModule_Library.h>
+#include <framework/print/TF_Preview.h>
+#include <framework/windows/TF_PesquisaGlobal5.h>
+#include <report/Report.h>
+#include <widgets/DateEditor.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* nomeado(W* w, const char* nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QGroupBox* grupoOpcoes(QWidget* parent, const char* nome, const QString& titulo, const QStringList& itens,
+                       QButtonGroup*& grupo)
+{
+    auto* box = nomeado(new QGroupBox(titulo, parent), nome);
+    grupo = new QButtonGroup(box);
+    auto* l = new QHBoxLayout(box);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(itens[i], box);
+        grupo->addButton(b, i);
+        l->addWidget(b);
+    }
+    grupo->button(0)->setChecked(true);
+    l->addStretch();
+    return box;
+}
+
+// An edit's base colour: the window's when it takes input, the menu's when not.
+void corDeEdicao(QWidget* w, bool ativo)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ativo ? w->style()->standardPalette().color(QPalette::Base)
+                                     : w->style()->standardPalette().color(QPalette::Button));
+    w->setPalette(p);
+}
+
+} // namespace
+
+TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner, efd::LayoutDef layout)
+    : TF_Print_Form5(AOwner)
+    , layout_(std::move(layout))
+{
+    // The window's name is its class's without the "T".
+    setObjectName(layout_.windowClass.mid(1));
+    setWindowTitle(layout_.windowCaption);
+    montaControles();
+    pesquisa = [this](const QString& sql) {
+        std::unique_ptr<TF_PesquisaGlobal5> propria;
+        TF_PesquisaGlobal5* janela = F_PesquisaGlobal5;
+        if (!janela) {
+            propria = std::make_unique<TF_PesquisaGlobal5>(this);
+            janela = propria.get();
+        }
+        return janela->Open(sql, 1, 2, 2, pgWordSearch);
+    };
+}
+
+TF_ExportacaoEFD203::~TF_ExportacaoEFD203() = default;
+
+QString TF_ExportacaoEFD203::sqlEmpresas()
+{
+    return QStringLiteral(
+        "SELECT E.CODIGO_EMPRESA \"Empresa\", "
+        "'(' || printf('%02d', E.CODIGO_EMPRESA) || ') ' || E.RAZAO_SOCIAL \"Razão Social\", E.UF \"UF\" "
+        "FROM KORVA_FIS.EMPRESA E "
+        "WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS P)");
+}
+
+void TF_ExportacaoEFD203::montaControles()
+{
+    using dialogs::connectGuarded;
+    botaoGerarArquivo(B_Imprime, QStringLiteral("Gerar arquivo"));
+    B_Visualiza->setVisible(false);
+
+    QWidget* c = ClientArea;
+    auto* parametros = new QGridLayout;
+    Label1 = nomeado(new QLabel(QStringLiteral("Empresa"), c), "Label1");
+    MemoEmpresa = nomeado(new QPlainTextEdit(c), "MemoEmpresa");
+    MemoEmpresa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoEmpresa->setTabChangesFocus(true);
+    MemoEmpresa->setFixedHeight(60);
+    b_empresa = nomeado(new QToolButton(c), "b_empresa");
+    b_empresa->setText(QStringLiteral("..."));
+    b_empresa->setToolTip(QStringLiteral("Pesquisa Empresa (F3)"));
+    Label2 = nomeado(new QLabel(QStringLiteral("Período"), c), "Label2");
+    Edit_Data_Inicial = nomeado(new widgets::DateEditor(c), "Edit_Data_Inicial");
+    Label3 = nomeado(new QLabel(QStringLiteral("a"), c), "Label3");
+    Edit_Data_Final = nomeado(new widgets::DateEditor(c), "Edit_Data_Final");
+    Label4 = nomeado(new QLabel(QStringLiteral("Salvar em"), c), "Label4");
+    Edit1 = nomeado(new QLineEdit(c), "Edit1");
+    SpeedButton2 = nomeado(new QToolButton(c), "SpeedButton2");
+    SpeedButton2->setText(QStringLiteral("..."));
+    SpeedButton2->setToolTip(QStringLiteral("Salvar Arquivo Como (F3)"));
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(Edit_Data_Inicial);
+    periodo->addWidget(Label3);
+    periodo->addWidget(Edit_Data_Final);
+    periodo->addStretch();
+    parametros->addWidget(Label1, 0, 0, Qt::AlignTop);
+    parametros->addWidget(MemoEmpresa, 0, 1);
+    parametros->addWidget(b_empresa, 0, 2, Qt::AlignTop);
+    parametros->addWidget(Label2, 1, 0);
+    parametros->addLayout(periodo, 1, 1);
+    parametros->addWidget(Label4, 2, 0);
+    parametros->addWidget(Edit1, 2, 1);
+    parametros->addWidget(SpeedButton2, 2, 2);
+
+    cxRadioGroup1 = grupoOpcoes(c, "cxRadioGroup1", QStringLiteral("Finalidade do Arquivo"),
+                                {QStringLiteral("Remessa do Arquivo Original"),
+                                 QStringLiteral("Remessa do Arquivo Substituto")},
+                                cxRadioGroup1Itens);
+
+    auto* inventario = nomeado(new QGroupBox(c), "GroupBoxInventario");
+    auto* g = new QGridLayout(inventario);
+    CheckBox2 = nomeado(new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), inventario), "CheckBox2");
+    // Block H of this layout is written without inventory (its opener and closer) for now.
+    CheckBox2->setEnabled(false);
+    lblDataBase = nomeado(new QLabel(QStringLiteral("Data Base"), inventario), "lblDataBase");
+    cxDateEdit1 = nomeado(new widgets::DateEditor(inventario), "cxDateEdit1");
+    CheckBox1 = nomeado(new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), inventario),
+                        "CheckBox1");
+    SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("..."));
+    Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
+    cxRadioGroup3 = grupoOpcoes(
+        inventario, "cxRadioGroup3", QString(),
+        {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"), QStringLiteral("Vazio")},
+        cxRadioGroup3Itens);
+    g->addWidget(CheckBox2, 0, 0, 1, 2);
+    g->addWidget(lblDataBase, 0, 2);
+    g->addWidget(cxDateEdit1, 0, 3);
+    g->addWidget(CheckBox1, 1, 0);
+    g->addWidget(SpeedButton1, 1, 1);
+    g->addWidget(Label5, 2, 0);
+    g->addWidget(cxRadioGroup3, 2, 1, 1, 4);
+    g->setColumnStretch(4, 1);
+    GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c), "GroupBox1");
+
+    auto* v = new QVBoxLayout(c);
+    v->addLayout(parametros);
+    v->addWidget(cxRadioGroup1);
+    v->addWidget(inventario);
+    v->addWidget(GroupBox1);
+    v->addStretch();
+
+    MemoEmpresa->installEventFilter(this);
+    Edit1->installEventFilter(this);
+    Edit_Data_Final->lineEdit()->installEventFilter(this);
+    connectGuarded(b_empresa, &QToolButton::clicked, this, [this](bool) { b_empresaClick(); });
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
+    connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
+    connectGuarded(Edit_Data_Final, &widgets::DateEditor::editingFinished, this, [this] { Edit_Data_FinalExit(); });
+    setTabOrder(MemoEmpresa, b_empresa);
+    setTabOrder(b_empresa, Edit_Data_Inicial);
+    setTabOrder(Edit_Data_Inicial, Edit_Data_Final);
+    setTabOrder(Edit_Data_Final, Edit1);
+    setTabOrder(Edit1, SpeedButton2);
+}
+
+void TF_ExportacaoEFD203::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    resize(835, 350);
+    GroupBox1->setVisible(false);
+    Label5->setVisible(false);
+    cxRadioGroup3->setVisible(false);
+    CheckBox2Click();
+    MemoEmpresa->setFocus();
+}
+
+void TF_ExportacaoEFD203::CheckBox2Click()
+{
+    const bool bloco = CheckBox2->isChecked();
+    cxDateEdit1->setEnabled(bloco);
+    if (!bloco)
+        cxDateEdit1->setDate(QDate());
+    CheckBox1->setEnabled(bloco);
+    SpeedButton1->setEnabled(bloco);
+}
+
+void TF_ExportacaoEFD203::Prepara(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
+                                  const QString& caminhoArquivo)
+{
+    v_CodigoEmpresa = CodigoEmpresa;
+    MemoEmpresa->appendPlainText(QString::number(CodigoEmpresa));
+    Edit_Data_Inicial->setDate(dataInicial);
+    Edit_Data_Final->setDate(dataFinal);
+    Edit1->setText(caminhoArquivo);
+    HabilitarParametros(false);
+}
+
+void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
+                                                 const QString& caminhoArquivo)
+{
+    Prepara(CodigoEmpresa, dataInicial, dataFinal, caminhoArquivo);
+    ShowModal();
+}
+
+void TF_ExportacaoEFD203::HabilitarParametros(bool habilitar)
+{
+    MemoEmpresa->setReadOnly(!habilitar);
+    corDeEdicao(MemoEmpresa, habilitar);
+    Edit1->setReadOnly(!habilitar);
+    corDeEdicao(Edit1, habilitar);
+    for (QWidget* w : {static_cast<QWidget*>(b_empresa), static_cast<QWidget*>(Edit_Data_Inicial),
+                       static_cast<QWidget*>(Edit_Data_Final), static_cast<QWidget*>(SpeedButton2)})
+        w->setEnabled(habilitar);
+}
+
+void TF_ExportacaoEFD203::b_empresaClick()
+{
+    if (MemoEmpresa->isReadOnly())
+        return;
+    MemoEmpresa->setFocus();
+    const QVariant escolhida = pesquisa(sqlEmpresas());
+    if (!escolhida.isNull())
+        MemoEmpresa->appendPlainText(escolhida.toString());
+}
+
+void TF_ExportacaoEFD203::SpeedButton2Click()
+{
+    if (Edit1->isReadOnly())
+        return;
+    const QDate inicio = Edit_Data_Inicial->date();
+    const QString nome = QStringLiteral("EFD-%1.txt").arg(inicio.isValid() ? inicio.month() : 0, 2, 10, QChar(u'0'));
+    const QString pasta = Edit1->text().trimmed().isEmpty() ? QDir::homePath()
+                                                            : QFileInfo(Edit1->text().trimmed()).absolutePath();
+    const QString escolhido = dialogs::saveTextFileName(QDir(pasta).filePath(nome), this);
+    if (!escolhido.isEmpty())
+        Edit1->setText(escolhido);
+}
+
+void TF_ExportacaoEFD203::Edit_Data_FinalExit()
+{
+    if (cxDateEdit1->isEnabled())
+        cxDateEdit1->setDate(Edit_Data_Final->date());
+}
+
+efd::EfdRunParams TF_ExportacaoEFD203::parametros() const
+{
+    efd::EfdRunParams p;
+    p.codigoEmpresa = v_CodigoEmpresa > 0
+        ? v_CodigoEmpresa
+        : int(Data_Base().selectValue(QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa EMPRESA FROM DUAL")).toInt());
+    const QString memo = MemoEmpresa->toPlainText();
+    if (!memo.isEmpty())
+        p.empresas = memo.split(u'\n');
+    p.dataInicial = Edit_Data_Inicial->date();
+    p.dataFinal = Edit_Data_Final->date();
+    p.caminhoArquivo = Edit1->text();
+    p.codigoFinalidade = cxRadioGroup1Itens->checkedId();
+    return p;
+}
+
+void TF_ExportacaoEFD203::B_ImprimeClick(QObject* Sender)
+{
+    TF_Print_Form5::B_ImprimeClick(Sender);
+    concluido_ = false;
+    efd::ExportacaoEFDLista run(Data_Base(), layout_, parametros());
+    run.setVisualizador([this](const QList<efd::LinhaInconsistencia>& linhas) {
+        efd::InconsistenciasModel modelo(linhas);
+        const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
+        TF_Preview preview(this);
+        preview.Execute(*relatorio);
+    });
+    try {
+        run.gerar();
+    } catch (const dialogs::SilentAbort&) {
+        // A refusal of the company list leaves the focus in the memo.
+        if (MemoEmpresa->isEnabled())
+            MemoEmpresa->setFocus();
+        throw;
+    }
+    concluido_ = true;
+}
+
+bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == Edit_Data_Final->lineEdit())
+        dialogs::guarded([this] { Edit_Data_FinalExit(); });
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == MemoEmpresa) {
+            dialogs::guarded([this] { b_empresaClick(); });
+            return true;
+        }
+        if (watched == Edit1) {
+            dialogs::guarded([this] { SpeedButton2Click(); });
+            return true;
+        }
+    }
+    return TF_Print_Form5::eventFilter(watched, event);
+}

@@ -1,0 +1,2 @@
+-- 0001: always IND_MOV 0.
+SELECT 0 IND_MOV

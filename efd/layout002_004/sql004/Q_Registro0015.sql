@@ -1,0 +1,6 @@
+-- 0015: the staged states and registrations, distinct; a state without a
+-- registration has no line.
+SELECT DISTINCT UF_DEST UF_ST, INSCRICAO_ESTADUAL_DEST IE_ST
+  FROM KORVA_NFE.TEMP_INSCRICAO_ESTADUAL_0015
+ WHERE trim(IFNULL(INSCRICAO_ESTADUAL_DEST, '')) <> ''
+ ORDER BY UF_DEST, INSCRICAO_ESTADUAL_DEST

@@ -1,0 +1,11 @@
+-- The fiscal-printer series check (key 12): the exit records of the run's
+-- companies issued in the period whose category goes to the book and to
+-- C400 and whose series is that of no point-of-sale equipment.
+SELECT S.SEQUENCIAL_NOTA_SAIDA
+  FROM KORVA_MAT.NOTA_SAIDA S
+  JOIN KORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL
+  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA
+ WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+   AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
+   AND C.EFD_REGISTROC400 = 1 AND C.LIVRO_FISCAL = 1
+   AND NOT EXISTS (SELECT 1 FROM KORVA_FIN.PDV P WHERE P.SERIE_NOTA = N.SERIE)

@@ -1,0 +1,29 @@
+#pragma once
+// A small company group and month for the layout "004" tests: companies 1
+// and 2 share a CNPJ, company 3 has another one; the fiscal-year
+// configuration of 2011 of company 1 with its accountant; the closed
+// assessment 200 of January 2011 of company 1 with one adjustment line of
+// each history, its ICMS ST for PE and its IPI; a sale to PE with ST and IPI
+// and a purchase from SP in the raw note tables.
+#include <efd/frame/EfdRun.h>
+#include <framework/support/FrameworkFixture.h>
+#include <support/TempDir.h>
+
+#include <QStringList>
+
+class Fixture004 : public FrameworkFixture {
+protected:
+    void SetUp() override;
+
+    // January 2011 of company 1, the list holding company 1.
+    efd::EfdRunParams params(const QString& file = QStringLiteral("efd.txt")) const;
+    // Runs layout "004" with the dialogs as they are; returns the file's lines.
+    QStringList exporta(const efd::EfdRunParams& p);
+    QStringList exporta() { return exporta(params()); }
+    // The lines whose register is `reg`.
+    static QStringList doRegistro(const QStringList& arquivo, const QString& reg);
+    // Rows (CARACTER|NUMERO) of one scratch key, sorted.
+    QStringList scratch(int key);
+
+    TempDir dir;
+};
