@@ -23,26 +23,23 @@ ResumoApuracao::ResumoApuracao()
         valores_.insert(c, 0.0);
 }
 
+QStringList ResumoApuracao::colunasDoImposto(const QString& imposto)
+{
+    QStringList l;
+    for (const char* padrao :
+         {"VALOR_IMPOSTO_%1_DEBITO", "OUTROS_DEBITOS_%1", "ESTORNOS_CREDITO_%1", "TOTAL_DEBITO_IMPOSTO_%1",
+          "VALOR_IMPOSTO_%1_CREDITO", "OUTROS_CREDITO_%1", "ESTORNOS_DEBITO_%1", "DEVOLUCAO_%1", "SUBTOTAL_%1",
+          "SALDO_CREDOR_%1", "TOTAL_CREDITO_IMPOSTO_%1", "SALDO_DEVEDOR_%1", "DEDUCAO_%1", "IMPOSTO_RECOLHER_%1",
+          "SALDOCR_TRANS_SEGUINTE_%1"})
+        l << QString::fromLatin1(padrao).arg(imposto);
+    return l;
+}
+
 const QStringList& ResumoApuracao::colunas()
 {
-    static const QStringList l{
-        QStringLiteral("VALOR_IMPOSTO_ICMS_DEBITO"),   QStringLiteral("OUTROS_DEBITOS_ICMS"),
-        QStringLiteral("ESTORNOS_CREDITO_ICMS"),       QStringLiteral("TOTAL_DEBITO_IMPOSTO_ICMS"),
-        QStringLiteral("VALOR_IMPOSTO_ICMS_CREDITO"),  QStringLiteral("OUTROS_CREDITO_ICMS"),
-        QStringLiteral("ESTORNOS_DEBITO_ICMS"),        QStringLiteral("DEVOLUCAO_ICMS"),
-        QStringLiteral("SUBTOTAL_ICMS"),               QStringLiteral("SALDO_CREDOR_ICMS"),
-        QStringLiteral("TOTAL_CREDITO_IMPOSTO_ICMS"),  QStringLiteral("SALDO_DEVEDOR_ICMS"),
-        QStringLiteral("DEDUCAO_ICMS"),                QStringLiteral("IMPOSTO_RECOLHER_ICMS"),
-        QStringLiteral("SALDOCR_TRANS_SEGUINTE_ICMS"), QStringLiteral("DEBITOS_EXTRA_APURACAO"),
-        QStringLiteral("VALOR_IMPOSTO_IPI_DEBITO"),    QStringLiteral("OUTROS_DEBITOS_IPI"),
-        QStringLiteral("ESTORNOS_CREDITO_IPI"),        QStringLiteral("TOTAL_DEBITO_IMPOSTO_IPI"),
-        QStringLiteral("VALOR_IMPOSTO_IPI_CREDITO"),   QStringLiteral("OUTROS_CREDITO_IPI"),
-        QStringLiteral("ESTORNOS_DEBITO_IPI"),         QStringLiteral("DEVOLUCAO_IPI"),
-        QStringLiteral("SUBTOTAL_IPI"),                QStringLiteral("SALDO_CREDOR_IPI"),
-        QStringLiteral("TOTAL_CREDITO_IMPOSTO_IPI"),   QStringLiteral("SALDO_DEVEDOR_IPI"),
-        QStringLiteral("DEDUCAO_IPI"),                 QStringLiteral("IMPOSTO_RECOLHER_IPI"),
-        QStringLiteral("SALDOCR_TRANS_SEGUINTE_IPI"),
-    };
+    static const QStringList l = colunasDoImposto(QStringLiteral("ICMS"))
+                               + QStringList{QStringLiteral("DEBITOS_EXTRA_APURACAO")}
+                               + colunasDoImposto(QStringLiteral("IPI"));
     return l;
 }
 
@@ -57,7 +54,8 @@ ResumoApuracao ResumoApuracao::abre(kdb::Connection& db, const QDate& dataInicia
                                     double codigoEmpresa, double idApuracao)
 {
     kdb::Query q(db, sql());
-    q.setParam(QStringLiteral("DATA_INICIAL"), dataInicial.isValid() ? QVariant(kdb::isoDate(dataInicial)) : QVariant());
+    q.setParam(QStringLiteral("DATA_INICIAL"),
+               dataInicial.isValid() ? QVariant(kdb::isoDate(dataInicial)) : QVariant());
     q.setParam(QStringLiteral("DATA_FINAL"), dataFinal.isValid() ? QVariant(kdb::isoDate(dataFinal)) : QVariant());
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.setParam(QStringLiteral("ID_APURACAO"), idApuracao);

@@ -35,6 +35,13 @@ public:
 
     // Every column, in the order of the results box (ICMS, then IPI).
     static const QStringList& colunas();
+    // The result columns of one tax, named with its suffix ("ICMS", "IPI",
+    // "DIFAL"): debits, other debits, reversals of credit, total debit,
+    // credits, other credits, reversals of debit, returns, subtotal, credit
+    // balance, total credit, debit balance, deduction, tax to pay and the
+    // balance carried to the next period. The states' summaries name theirs
+    // alike.
+    static QStringList colunasDoImposto(const QString& imposto);
     // The text of the query file: the assessment with its partials, or with
     // parcial a partial alone (its PARCIAL sections, :ID_APURACAO_PRINCIPAL).
     static QString sql(bool parcial = false);

@@ -1,5 +1,7 @@
 #include "ResumoEstados.h"
 
+#include "ResumoApuracao.h"
+
 #include <db/SqlSections.h>
 
 #include <assessment/SqlResource.h>
@@ -79,26 +81,9 @@ QString ResumoEstados::sql(Tipo tipo)
 
 const QStringList& ResumoEstados::colunas(Tipo tipo)
 {
-    static const QStringList st{
-        QStringLiteral("VALOR_IMPOSTO_ICMS_DEBITO"),  QStringLiteral("OUTROS_DEBITOS_ICMS"),
-        QStringLiteral("ESTORNOS_CREDITO_ICMS"),      QStringLiteral("TOTAL_DEBITO_IMPOSTO_ICMS"),
-        QStringLiteral("VALOR_IMPOSTO_ICMS_CREDITO"), QStringLiteral("OUTROS_CREDITO_ICMS"),
-        QStringLiteral("ESTORNOS_DEBITO_ICMS"),       QStringLiteral("DEVOLUCAO_ICMS"),
-        QStringLiteral("SUBTOTAL_ICMS"),              QStringLiteral("SALDO_CREDOR_ICMS"),
-        QStringLiteral("TOTAL_CREDITO_IMPOSTO_ICMS"), QStringLiteral("SALDO_DEVEDOR_ICMS"),
-        QStringLiteral("DEDUCAO_ICMS"),               QStringLiteral("IMPOSTO_RECOLHER_ICMS"),
-        QStringLiteral("SALDOCR_TRANS_SEGUINTE_ICMS"),
-    };
-    static const QStringList difal{
-        QStringLiteral("VALOR_IMPOSTO_DIFAL_DEBITO"),  QStringLiteral("OUTROS_DEBITOS_DIFAL"),
-        QStringLiteral("ESTORNOS_CREDITO_DIFAL"),      QStringLiteral("TOTAL_DEBITO_IMPOSTO_DIFAL"),
-        QStringLiteral("VALOR_IMPOSTO_DIFAL_CREDITO"), QStringLiteral("OUTROS_CREDITO_DIFAL"),
-        QStringLiteral("ESTORNOS_DEBITO_DIFAL"),       QStringLiteral("DEVOLUCAO_DIFAL"),
-        QStringLiteral("SUBTOTAL_DIFAL"),              QStringLiteral("SALDO_CREDOR_DIFAL"),
-        QStringLiteral("TOTAL_CREDITO_IMPOSTO_DIFAL"), QStringLiteral("SALDO_DEVEDOR_DIFAL"),
-        QStringLiteral("DEDUCAO_DIFAL"),               QStringLiteral("IMPOSTO_RECOLHER_DIFAL"),
-        QStringLiteral("SALDOCR_TRANS_SEGUINTE_DIFAL"),
-    };
+    // The ST summary names its columns as the ICMS result.
+    static const QStringList st = ResumoApuracao::colunasDoImposto(QStringLiteral("ICMS"));
+    static const QStringList difal = ResumoApuracao::colunasDoImposto(QStringLiteral("DIFAL"));
     return tipo == Tipo::IcmsSt ? st : difal;
 }
 
@@ -108,7 +93,8 @@ ResumoEstados ResumoEstados::abre(kdb::Connection& db, Tipo tipo, double idApura
     r.tipo_ = tipo;
     kdb::Query q(db, sql(tipo));
     q.setParam(QStringLiteral("p_id_apuracao_icms"), idApuracao);
-    const QString campoId = tipo == Tipo::IcmsSt ? QStringLiteral("ID_APURACAO_ICMS_ST") : QStringLiteral("ID_APURACAO_DIFAL");
+    const QString campoId = tipo == Tipo::IcmsSt ? QStringLiteral("ID_APURACAO_ICMS_ST")
+                                                 : QStringLiteral("ID_APURACAO_DIFAL");
     for (q.open(); !q.eof(); q.next()) {
         Linha l;
         l.idApuracaoIcms = q.field(QStringLiteral("ID_APURACAO_ICMS")).asDouble();

@@ -2,6 +2,7 @@
 
 #include "RegistrosDIME.h"
 
+#include <declarations/common/EmpresasDaDeclaracao.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
 #include <declarations/common/SqlDeclaracao.h>
@@ -49,9 +50,12 @@ const QStringList& camposEstado(const QString& tipo)
     static const QStringList c49{QStringLiteral("VALOR_CONTABIL"), QStringLiteral("VALOR_BASE_CALCULO"),
                                  QStringLiteral("VALOR_OUTRAS"), QStringLiteral("VALOR_SUBST_TRIB_PETR_ENERGIA"),
                                  QStringLiteral("VALOR_SUBST_OUTROS_PROD")};
-    static const QStringList c50{QStringLiteral("VALOR_CONTABIL_NAO_CONTR"), QStringLiteral("VALOR_CONTABIL_CONTR"),
-                                 QStringLiteral("BASE_CALCULO_NAO_CONTR"),   QStringLiteral("BASE_CALCULO_CONTR"),
-                                 QStringLiteral("OUTRAS"),                   QStringLiteral("ICMSST")};
+    static const QStringList c50{QStringLiteral("VALOR_CONTABIL_NAO_CONTR"),
+                                 QStringLiteral("VALOR_CONTABIL_CONTR"),
+                                 QStringLiteral("BASE_CALCULO_NAO_CONTR"),
+                                 QStringLiteral("BASE_CALCULO_CONTR"),
+                                 QStringLiteral("OUTRAS"),
+                                 QStringLiteral("ICMSST")};
     return tipo == QLatin1String("49") ? c49 : c50;
 }
 
@@ -148,8 +152,7 @@ QVariant valorGrade(const QVariant& v)
 }
 
 // Builds one grid line; a value that is not a number names its field too.
-QString montaGrade(const QString& tipo, const QString& documento,
-                   const std::function<QVariant(const QString&)>& fonte)
+QString montaGrade(const QString& tipo, const QString& documento, const std::function<QVariant(const QString&)>& fonte)
 {
     const decl::DefRegistro& def = registrosDIME().registro(tipo);
     return decl::MontadorRegistro::monta(
@@ -291,19 +294,13 @@ kdb::Params ExportacaoDIME::parametros() const
 void ExportacaoDIME::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), v_CodigoEmpresa}};
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DIME_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("DELETE FROM DIME_EMPRESA_RUN"));
-    db_.execute(QStringLiteral("INSERT INTO DIME_EMPRESA_RUN (CODIGO_EMPRESA) "
-                               "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
-                               "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                               "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
-                               "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
-                p);
+    decl::preparaEmpresasDoCnpj(db_, v_CodigoEmpresa);
     db_.execute(QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1"));
     db_.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :CODIGO_EMPRESA)"), p);
 }
 
-QStringList ExportacaoDIME::linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& documento)
+QStringList ExportacaoDIME::linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
+                                           const QString& documento)
 {
     const decl::DefRegistro& def = registrosDIME().registro(tipo);
     kdb::Query q(db_, sql(QStringLiteral("Q_Tipo") + tipo));
@@ -335,17 +332,17 @@ void ExportacaoDIME::escreveItens(decl::ArquivoDeclaracao& arquivo, const QStrin
             const QVariant v = q.field(QStringLiteral("I") + item).value;
             // An amount of the assessment as stored: a Null is a zero item.
             if (v.isNull())
-                arquivo.inconsistencias().registra(
-                    tipo, QStringLiteral("VALOR"), QStringLiteral("item %1, apuração %2").arg(item).arg(v_idApuracaoIcms),
-                    QString(), QStringLiteral("valor nulo, tomado como 0: item não escrito"));
+                arquivo.inconsistencias().registra(tipo, QStringLiteral("VALOR"),
+                                                   QStringLiteral("item %1, apuração %2").arg(item).arg(v_idApuracaoIcms),
+                                                   QString(),
+                                                   QStringLiteral("valor nulo, tomado como 0: item não escrito"));
             // Zero and negative items are left out.
             if (v.isNull() || centavosDe(v.toDouble()) <= 0)
                 continue;
             arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) {
-                                         return campo == QLatin1String("ITEM") ? QVariant(item.toInt())
-                                                                               : emCentavos(v);
+                                         return campo == QLatin1String("ITEM") ? QVariant(item.toInt()) : emCentavos(v);
                                      },
                                      QStringLiteral("item ") + item));
         }
@@ -417,13 +414,13 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
                                    QStringLiteral("20"), QStringLiteral("CPF_CONTADOR"));
     const QStringList declarante = linhasConsulta(arquivo, QStringLiteral("21"), QStringLiteral("CODIGO_EMPRESA"));
     if (declarante.size() != 1)
-        throw decl::ErroDeclaracao(
-            declarante.isEmpty()
-                ? QStringLiteral("a empresa declarante não foi encontrada.")
-                : QStringLiteral("o CNPJ tem %1 estabelecimentos que não são filiais; a declaração admite um só "
-                                 "declarante (cadastre os demais como filiais).")
-                      .arg(declarante.size()),
-            QStringLiteral("21"), QStringLiteral("INSCRICAO_ESTADUAL"));
+        throw decl::ErroDeclaracao(declarante.isEmpty()
+                                       ? QStringLiteral("a empresa declarante não foi encontrada.")
+                                       : QStringLiteral(
+                                             "o CNPJ tem %1 estabelecimentos que não são filiais; a declaração admite um só "
+                                             "declarante (cadastre os demais como filiais).")
+                                             .arg(declarante.size()),
+                                   QStringLiteral("21"), QStringLiteral("INSCRICAO_ESTADUAL"));
     arquivo.escreve(t.registro(QStringLiteral("20")), contador.front());
     arquivo.escreve(t.registro(QStringLiteral("21")), declarante.front());
     avanca();
@@ -433,10 +430,7 @@ void ExportacaoDIME::escreve(decl::ArquivoDeclaracao& arquivo)
         for (const QString& l : linhasConsulta(arquivo, tp, QStringLiteral("CFOP")))
             arquivo.escreve(t.registro(tp), l);
         if (tp == QLatin1String("22")) {
-            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
-            emitidas.setParams(parametros());
-            emitidas.open();
-            arquivo.registraEmitidasDepois(tp, emitidas);
+            decl::registraEmitidasDepoisDoMes(db_, arquivo, tp, parametros());
         }
         avanca();
     }

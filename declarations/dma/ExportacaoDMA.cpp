@@ -2,6 +2,7 @@
 
 #include "RegistrosDMA.h"
 
+#include <declarations/common/EmpresasDaDeclaracao.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
@@ -83,19 +84,12 @@ kdb::Params ExportacaoDMA::parametros() const
 void ExportacaoDMA::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), v_CodigoEmpresa}};
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_DECLARANTE_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
-    db_.execute(QStringLiteral("DELETE FROM DMA_EMPRESA_RUN"));
+    decl::preparaEmpresasDoCnpj(db_, v_CodigoEmpresa);
+    db_.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS DMA_DECLARANTE_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
     db_.execute(QStringLiteral("DELETE FROM DMA_DECLARANTE_RUN"));
-    // A company without a CNPJ is a set of its own.
-    db_.execute(QStringLiteral("INSERT INTO DMA_EMPRESA_RUN (CODIGO_EMPRESA) "
-                               "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
-                               "WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                               "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
-                               "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
-                p);
     db_.execute(QStringLiteral("INSERT INTO DMA_DECLARANTE_RUN (CODIGO_EMPRESA) "
-                               "SELECT CODIGO_EMPRESA FROM DMA_EMPRESA_RUN R "
+                               "SELECT CODIGO_EMPRESA FROM DECL_EMPRESA_RUN R "
                                "WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.FILIAL F "
                                "                   WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA) "
                                "   OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -144,13 +138,14 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     declarantes.setParams(parametros());
     for (declarantes.open(); !declarantes.eof(); declarantes.next()) {
         if (declarantes.field(QStringLiteral("CIDADE_ENCONTRADA")).isNull())
-            throw decl::ErroDeclaracao(
-                QStringLiteral("a empresa declarante %1 (%2) não tem um CEP cadastrado com a sua cidade "
-                               "(CEP \"%3\"); cadastre-o antes de gerar a DMA.")
-                    .arg(declarantes.field(QStringLiteral("CODIGO_EMPRESA")).asString(),
-                         declarantes.field(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed(),
-                         declarantes.field(QStringLiteral("CEP")).asString().trimmed()),
-                QStringLiteral("01"), QStringLiteral("CODIGO_MUNICIPIO"), documentoEmpresa(declarantes));
+            throw decl::ErroDeclaracao(QStringLiteral(
+                                           "a empresa declarante %1 (%2) não tem um CEP cadastrado com a sua cidade "
+                                           "(CEP \"%3\"); cadastre-o antes de gerar a DMA.")
+                                           .arg(declarantes.field(QStringLiteral("CODIGO_EMPRESA")).asString(),
+                                                declarantes.field(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed(),
+                                                declarantes.field(QStringLiteral("CEP")).asString().trimmed()),
+                                       QStringLiteral("01"), QStringLiteral("CODIGO_MUNICIPIO"),
+                                       documentoEmpresa(declarantes));
     }
     declarantes.close();
 
@@ -180,10 +175,7 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
     for (const char* tipo : {"08", "09", "10", "11", "13", "14", "15", "16", "17"}) {
         escreveConsulta(arquivo, QString::fromLatin1(tipo), QStringLiteral("Q_Tipo") + QString::fromLatin1(tipo));
         if (qstrcmp(tipo, "10") == 0) {
-            kdb::Query emitidas(db_, sql(QStringLiteral("Q_EmitidasDepoisDoMes")));
-            emitidas.setParams(parametros());
-            emitidas.open();
-            arquivo.registraEmitidasDepois(QStringLiteral("10"), emitidas);
+            decl::registraEmitidasDepoisDoMes(db_, arquivo, QStringLiteral("10"), parametros());
         }
     }
 
@@ -200,8 +192,8 @@ void ExportacaoDMA::escreve(decl::ArquivoDeclaracao& arquivo)
                                  r22,
                                  [&](const QString& campo) {
                                      const QString coluna = campo == QLatin1String("ENDERECO_CONTABILISTA")
-                                         ? QStringLiteral("CODIGO_GIA")
-                                         : campo;
+                                                              ? QStringLiteral("CODIGO_GIA")
+                                                              : campo;
                                      return contabilista.field(coluna).value;
                                  },
                                  doc));

@@ -1,23 +1,18 @@
 #include "RB_Inscricao.h"
 
 #include <report/Report.h>
+#include <report/ReportColumns.h>
 
 namespace {
 
 using kreport::ReportItem;
 
-struct Coluna {
-    const char* legenda;
-    const char* valor;
-    double left;
-    double width;
-};
-
-constexpr Coluna kColunas[] = {
-    {"coluna_codigo", "codigo", 0, 38},
-    {"coluna_nome", "nome", 39, 86},
-    {"coluna_detalhe", "rg_inscricao", 126, 48},
-    {"coluna_uf", "uf", 175, 15},
+// Each head is the caption its section's rows carry.
+const QList<kreport::ReportColumn> kColunas{
+    {QStringLiteral("coluna_codigo"), QStringLiteral("codigo"), 0, 38},
+    {QStringLiteral("coluna_nome"), QStringLiteral("nome"), 39, 86},
+    {QStringLiteral("coluna_detalhe"), QStringLiteral("rg_inscricao"), 126, 48},
+    {QStringLiteral("coluna_uf"), QStringLiteral("uf"), 175, 15},
 };
 
 } // namespace
@@ -39,12 +34,8 @@ std::unique_ptr<kreport::Report> RB_Inscricao(QAbstractItemModel* linhas)
                  .setWordWrap()
                  .setAlignment(Qt::AlignRight | Qt::AlignBottom))
         .add(ReportItem::line({0, 12}, {w, 12}));
-    for (const Coluna& c : kColunas)
-        g.header().add(ReportItem::field({c.left, 13, c.width, 6}, QString::fromLatin1(c.legenda)).setBold());
-
-    r->detail().setHeight(5);
-    for (const Coluna& c : kColunas)
-        r->detail().add(ReportItem::field({c.left, 0.5, c.width, 4.5}, QString::fromLatin1(c.valor)));
+    kreport::addColumnHeads(g.header(), kColunas, 13, kreport::HeadSource::ModelColumn);
+    kreport::addDetailColumns(r->detail(), kColunas);
 
     g.footer()
         .setHeight(10)

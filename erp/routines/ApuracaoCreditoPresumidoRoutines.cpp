@@ -32,25 +32,18 @@ QString somaCredito(const QString& visao, const QString& data, bool saida)
     return QStringLiteral("SELECT ID_HISTORICO_CRED_PRESUMIDO, trim(COALESCE(COD_AJUSTE_PRESUMIDO_APURACAO, '')),"
                           " SUM(CASE WHEN COALESCE(VALOR_CREDITO_PRESUMIDO, 0) <> 0 THEN VALOR_CREDITO_PRESUMIDO"
                           " ELSE COALESCE(BASE_CREDITO_PRESUMIDO, 0) * COALESCE(ALIQUOTA_CREDITO_PRESUMIDO, 0) / 100 END)"
-                          " FROM \"") +
-           visao + QStringLiteral("\" WHERE ID_HISTORICO_CRED_PRESUMIDO IS NOT NULL AND ID_HISTORICO_CRED_PRESUMIDO <> 0 AND ") +
-           condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(data) +
-           (saida ? QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G')") : QString()) +
-           QStringLiteral(" GROUP BY 1, 2");
+                          " FROM \"")
+         + visao
+         + QStringLiteral("\" WHERE ID_HISTORICO_CRED_PRESUMIDO IS NOT NULL AND ID_HISTORICO_CRED_PRESUMIDO <> 0 AND ")
+         + condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(data)
+         + (saida ? QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G')") : QString())
+         + QStringLiteral(" GROUP BY 1, 2");
 }
 
 void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
 {
-    const double empresa = a.value(0).toDouble();
-    const QDate inicio = argData(a.value(1));
-    const QDate fim = argData(a.value(2));
-    const double idApuracao = a.value(3).toDouble();
-    const double idParcial = a.value(4).toDouble();
-    const double alvo = idParcial != 0 ? idParcial : idApuracao;
-    leApuracao(db, alvo);
-    if (!inicio.isValid() || !fim.isValid())
-        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
-    const QVariantList args{empresa, a.value(5).toInt() == 1 ? 1 : 0, valorData(inicio), valorData(fim)};
+    const ArgumentosApuracao ap = leArgumentosApuracao(db, a);
+    const QVariantList args{ap.empresa, a.value(5).toInt() == 1 ? 1 : 0, valorData(ap.inicio), valorData(ap.fim)};
 
     std::vector<LinhaAutomatica> linhas;
     std::vector<double> brutos;
@@ -77,10 +70,11 @@ void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
         linhas.push_back(l);
         brutos.push_back(r.value(2).toDouble());
     };
-    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_ENTRADA_ICMS"), QStringLiteral("DATA_SAIDA_ENTRADA"), false),
+    forEachRow(db,
+               somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_ENTRADA_ICMS"), QStringLiteral("DATA_SAIDA_ENTRADA"), false),
                args, soma);
-    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_SAIDA_ICMS"), QStringLiteral("DATA_EMISSAO"), true), args,
-               soma);
+    forEachRow(db, somaCredito(QStringLiteral("KORVA_FIS.V_NOTA_SAIDA_ICMS"), QStringLiteral("DATA_EMISSAO"), true),
+               args, soma);
 
     std::vector<LinhaAutomatica> comValor;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -88,7 +82,7 @@ void apuraCreditoPresumido(sqlite3* db, const QVariantList& a)
         if (linhas[i].valor != 0)
             comValor.push_back(linhas[i]);
     }
-    substituiLinhasAutomaticas(db, alvo, QStringLiteral("P"), comValor);
+    substituiLinhasAutomaticas(db, ap.alvo, QStringLiteral("P"), comValor);
 }
 
 } // namespace

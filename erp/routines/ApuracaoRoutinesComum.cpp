@@ -45,20 +45,36 @@ Apuracao leApuracao(sqlite3* db, double idApuracao)
     return a;
 }
 
+ArgumentosApuracao leArgumentosApuracao(sqlite3* db, const QVariantList& a)
+{
+    ArgumentosApuracao r;
+    r.empresa = a.value(0).toDouble();
+    r.inicio = argData(a.value(1));
+    r.fim = argData(a.value(2));
+    r.idApuracao = a.value(3).toDouble();
+    r.idParcial = a.value(4).toDouble();
+    r.alvo = r.idParcial != 0 ? r.idParcial : r.idApuracao;
+    leApuracao(db, r.alvo);
+    if (!r.inicio.isValid() || !r.fim.isValid())
+        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
+    return r;
+}
+
 QString condicaoGrupo(const QString& coluna)
 {
     // An empty or missing CNPJ groups nothing: such a company stands alone.
-    return coluna + QStringLiteral(
-                        " IN (SELECT g.CODIGO_EMPRESA FROM \"KORVA_FIS.EMPRESA\" g"
-                        " WHERE g.CODIGO_EMPRESA = ?1 OR (?2 = 1 AND NULLIF(trim(g.CGC), '') ="
-                        " (SELECT NULLIF(trim(p.CGC), '') FROM \"KORVA_FIS.EMPRESA\" p WHERE p.CODIGO_EMPRESA = ?1)))");
+    return coluna
+         + QStringLiteral(
+               " IN (SELECT g.CODIGO_EMPRESA FROM \"KORVA_FIS.EMPRESA\" g"
+               " WHERE g.CODIGO_EMPRESA = ?1 OR (?2 = 1 AND NULLIF(trim(g.CGC), '') ="
+               " (SELECT NULLIF(trim(p.CGC), '') FROM \"KORVA_FIS.EMPRESA\" p WHERE p.CODIGO_EMPRESA = ?1)))");
 }
 
 QString condicaoPeriodoRegular(const QString& coluna)
 {
     // Dates may carry a time of day: the last day counts whole.
-    return coluna + QStringLiteral(" >= ?3 AND ") + coluna +
-           QStringLiteral(" < date(?4, '+1 day') AND COALESCE(COD_SIT, '00') NOT IN ('02', '03', '04', '05')");
+    return coluna + QStringLiteral(" >= ?3 AND ") + coluna
+         + QStringLiteral(" < date(?4, '+1 day') AND COALESCE(COD_SIT, '00') NOT IN ('02', '03', '04', '05')");
 }
 
 QString condicaoCfopDevolucao(const QString& coluna)
@@ -173,9 +189,11 @@ std::vector<double> substituiLinhasAutomaticas(sqlite3* db, double idApuracao, c
             extras.push_back(e.id);
     for (double id : extras) {
         // The principal's copies of a line go with it.
-        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM_PARCIAL = ?1"),
+        execSql(db,
+                QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM_PARCIAL = ?1"),
                 {id});
-        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM = ?1"), {id});
+        execSql(db, QStringLiteral("DELETE FROM \"KORVA_FIS.APURACAO_ICMS_ITEM\" WHERE ID_APURACAO_ICMS_ITEM = ?1"),
+                {id});
     }
     return ids;
 }

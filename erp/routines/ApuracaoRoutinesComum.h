@@ -30,6 +30,21 @@ struct Apuracao {
 // The stored assessment row; raises ORA-20001 when there is none.
 Apuracao leApuracao(sqlite3* db, double idApuracao);
 
+// The first five arguments of a routine that computes lines of an
+// assessment: company, first and last day, assessment and partial (0: none).
+// `alvo` is the assessment the lines go to: the partial when one is given.
+struct ArgumentosApuracao {
+    double empresa = 0;
+    QDate inicio;
+    QDate fim;
+    double idApuracao = 0;
+    double idParcial = 0;
+    double alvo = 0;
+};
+// Raises ORA-20001 when the target assessment does not exist or the period
+// is not two dates.
+ArgumentosApuracao leArgumentosApuracao(sqlite3* db, const QVariantList& a);
+
 // The companies a routine sums: the company itself and, when `consolidar`,
 // every company with the same trimmed CNPJ. A SQL condition on the column
 // CODIGO_EMPRESA of the row source, bound as ?1 (company) and ?2 (0 or 1).

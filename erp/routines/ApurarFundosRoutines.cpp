@@ -72,9 +72,9 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
     std::vector<LinhaAutomatica> linhas;
     QHash<QString, std::size_t> porChave;
     const QString somaSaidas =
-        QStringLiteral("SELECT COALESCE(SUM(VALOR_CONTABIL), 0) FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ") +
-        condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_EMISSAO")) +
-        QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') AND ID_CATEGORIA = ?5");
+        QStringLiteral("SELECT COALESCE(SUM(VALOR_CONTABIL), 0) FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ")
+        + condicaoGrupo() + QStringLiteral(" AND ") + condicaoPeriodoRegular(QStringLiteral("DATA_EMISSAO"))
+        + QStringLiteral(" AND COALESCE(SITUACAO_NFE, ' ') NOT IN ('C', 'G') AND ID_CATEGORIA = ?5");
     std::vector<QVariantList> categorias;
     forEachRow(db,
                QStringLiteral("SELECT ID_CATEGORIA, ID_HISTORICO_ICMS, trim(COALESCE(CODIGO_AJUSTE_DOC_FISCAL, '')),"
@@ -83,10 +83,10 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
                {QString::fromLatin1(f.finalidade), uf}, [&](const QVariantList& r) { categorias.push_back(r); });
     std::vector<double> brutos;
     for (const QVariantList& c : categorias) {
-        const double base =
-            selectValue(db, somaSaidas,
-                        {empresa, (consolidar && !f.somenteEmpresa) ? 1 : 0, valorData(inicio), valorData(fim), c.value(0)})
-                .toDouble();
+        const double base = selectValue(db, somaSaidas,
+                                        {empresa, (consolidar && !f.somenteEmpresa) ? 1 : 0, valorData(inicio),
+                                         valorData(fim), c.value(0)})
+                                .toDouble();
         const double parcela = base * c.value(3).toDouble() / 100.0;
         const QString chave = c.value(1).toString() + QLatin1Char('|') + c.value(2).toString();
         auto it = porChave.find(chave);
@@ -114,34 +114,28 @@ std::vector<LinhaAutomatica> linhasDoFundo(sqlite3* db, const Fundo& f, double e
 bool geraFundeinfra(sqlite3* db, double empresa)
 {
     return selectValue(db,
-                       QStringLiteral("SELECT COUNT(*) FROM \"KORVA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1"
-                                      " AND RECOLHIMENTO_FUNDEINFRA = 'A' AND COALESCE(GERAR_CONTRIBUICAO_FUNDEINFRA, 0) = 1"),
+                       QStringLiteral(
+                           "SELECT COUNT(*) FROM \"KORVA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1"
+                           " AND RECOLHIMENTO_FUNDEINFRA = 'A' AND COALESCE(GERAR_CONTRIBUICAO_FUNDEINFRA, 0) = 1"),
                        {empresa})
-               .toInt() > 0;
+               .toInt()
+         > 0;
 }
 
 // One run of a fund for an assessment (or its partial).
 void apuraFundo(sqlite3* db, const Fundo& f, const QVariantList& a, bool consolidar, const QDate& vencimentoDado,
                 QDate (*vencimentoPadrao)(const QDate& fim))
 {
-    const double empresa = a.value(0).toDouble();
-    const QDate inicio = argData(a.value(1));
-    const QDate fim = argData(a.value(2));
-    const double idApuracao = a.value(3).toDouble();
-    const double idParcial = a.value(4).toDouble();
-    const double alvo = idParcial != 0 ? idParcial : idApuracao;
-    leApuracao(db, alvo);
-    if (!inicio.isValid() || !fim.isValid())
-        raiseApplicationError(-20001, QStringLiteral("Período da apuração inválido."));
+    const ArgumentosApuracao ap = leArgumentosApuracao(db, a);
 
     std::vector<LinhaAutomatica> linhas;
-    if (!f.somenteEmpresa || geraFundeinfra(db, empresa))
-        linhas = linhasDoFundo(db, f, empresa, consolidar, inicio, fim);
+    if (!f.somenteEmpresa || geraFundeinfra(db, ap.empresa))
+        linhas = linhasDoFundo(db, f, ap.empresa, consolidar, ap.inicio, ap.fim);
     for (LinhaAutomatica& l : linhas)
-        l.vencimentoPadrao = vencimentoPadrao(fim);
-    substituiLinhasAutomaticas(db, alvo, QString::fromLatin1(f.origem), linhas, vencimentoDado);
-    if (idParcial != 0 && f.somenteEmpresa)
-        copiaLinhasParaPrincipal(db, idApuracao, idParcial, QString::fromLatin1(f.origem));
+        l.vencimentoPadrao = vencimentoPadrao(ap.fim);
+    substituiLinhasAutomaticas(db, ap.alvo, QString::fromLatin1(f.origem), linhas, vencimentoDado);
+    if (ap.idParcial != 0 && f.somenteEmpresa)
+        copiaLinhasParaPrincipal(db, ap.idApuracao, ap.idParcial, QString::fromLatin1(f.origem));
 }
 
 QDate vencimentoFeef(const QDate& fim)
@@ -172,9 +166,10 @@ void registerApurarFundosRoutines(sqlite3* db)
                       apuraFundo(h, kFundeinfra, a, false, argData(a.value(5)), vencimentoFundeinfra);
                       return QVariant();
                   });
-    defineRoutine(db, "KORVA_FIS.PKG_APURACAO_ICMS.CALCULA_VENCIMENTO_FUNDEINFRA", 2,
-                  [](Session&, sqlite3*, const QVariantList& a) { return valorData(vencimentoFundeinfra(argData(a.value(1)))); },
-                  true);
+    defineRoutine(
+        db, "KORVA_FIS.PKG_APURACAO_ICMS.CALCULA_VENCIMENTO_FUNDEINFRA", 2,
+        [](Session&, sqlite3*, const QVariantList& a) { return valorData(vencimentoFundeinfra(argData(a.value(1)))); },
+        true);
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include <dialogs/ScriptedDialogs.h>
 #include <i18n/TranslationDispatcher.h>
 
+#include <support/ExportacaoDemo.h>
 #include <support/GeometriaJanela.h>
 #include <support/TempDir.h>
 
@@ -42,9 +43,11 @@
 namespace {
 
 // Base-window texts whose translation differs in both other languages.
-const QStringList kTextosBase{QStringLiteral("&Sair"),    QStringLiteral("&Gerar Arquivo"), QStringLiteral("&Novo"),
-                              QStringLiteral("&Grava"),   QStringLiteral("&Altera"),        QStringLiteral("&Exclui"),
-                              QStringLiteral("&Localiza"), QStringLiteral("&Localizar"),    QStringLiteral("&Detalhes")};
+const QStringList kTextosBase{QStringLiteral("&Sair"),     QStringLiteral("&Gerar Arquivo"),
+                              QStringLiteral("&Novo"),     QStringLiteral("&Grava"),
+                              QStringLiteral("&Altera"),   QStringLiteral("&Exclui"),
+                              QStringLiteral("&Localiza"), QStringLiteral("&Localizar"),
+                              QStringLiteral("&Detalhes")};
 
 class JanelasNaTelaTest : public DemoMesFixture {
 protected:
@@ -87,28 +90,10 @@ protected:
             if (TF_Global_Form5::visivel(b) && kTextosBase.contains(b->text()))
                 emPortugues << janela.objectName() + QStringLiteral(": ") + b->text();
     }
-    int apuracao(int empresa, int mes)
-    {
-        return db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
-                                               "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
-                                               "ORDER BY ID_APURACAO_ICMS"),
-                                {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
-            .toInt();
-    }
     // Runs the exporter the detail window would run for that closed month.
     void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, int mes, const QString& uf)
     {
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(tipo, versao);
-        ASSERT_TRUE(bool(exportador));
-        ArgumentosExportacao a;
-        a.codigoEmpresa = empresa;
-        a.idApuracaoIcms = apuracao(empresa, mes);
-        a.dataInicial = QDate(2023, mes, 1);
-        a.dataFinal = a.dataInicial.addMonths(1).addDays(-1);
-        a.caminhoArquivo = pasta.file(QStringLiteral("arquivo.txt"));
-        a.ufEmpresa = uf;
-        a.versao = versao;
-        exportador(nullptr, a);
+        exportacao_demo::exporta(db(), pasta, tipo, versao, empresa, mes, uf);
     }
 
     // The list, the detail window of March with its partial window, book,
@@ -128,8 +113,8 @@ protected:
             detalhe->B_ModificaApuracaoParcial->click();
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
             detalhe->fechamento->btnImprimirApuracao->click();
-            if (auto* link
-                = detalhe->fechamento->findChild<QPushButton*>(QStringLiteral("lnkDetalhes_OUTROS_DEBITOS_ICMS")))
+            if (auto* link = detalhe->fechamento->findChild<QPushButton*>(
+                    QStringLiteral("lnkDetalhes_OUTROS_DEBITOS_ICMS")))
                 link->click();
             else
                 ADD_FAILURE() << "no link of other debits";
@@ -170,7 +155,7 @@ protected:
     std::map<QString, std::function<void(QDialog&)>> passos;
 };
 
-class IdiomasTest : public JanelasNaTelaTest, public ::testing::WithParamInterface<int> { };
+class IdiomasTest : public JanelasNaTelaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(IdiomasTest, CadaJanelaCabeNaTelaSemTextoCortadoNemDeOutroIdioma)
 {
@@ -194,8 +179,8 @@ TEST_P(IdiomasTest, CadaJanelaCabeNaTelaSemTextoCortadoNemDeOutroIdioma)
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, IdiomasTest,
-                         ::testing::Values(int(TranslationDispatcher::Portuguese), int(TranslationDispatcher::Spanish),
-                                           int(TranslationDispatcher::English)),
+                         ::testing::Values(int(TranslationDispatcher::Portuguese),
+                                           int(TranslationDispatcher::Spanish), int(TranslationDispatcher::English)),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return TranslationDispatcher::languageName(i.param).toStdString();
                          });
@@ -242,8 +227,7 @@ TEST_F(JanelasNaTelaTest, JanelaQueCresceFicaNoLugar)
         std::function<QWidget*(QDialog&)> opcao;
     };
     const Caso casos[] = {
-        {"TF_ExportacaoEFD312",
-         [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
+        {"TF_ExportacaoEFD312", [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoEFD&>(w).CheckBox2; }},
         {"TF_ExportacaoSintegra",
          [](QDialog& w) -> QWidget* { return static_cast<TF_ExportacaoSintegra&>(w).CheckBox2; }},
         {"TF_ExportacaoNovaGIA0210",

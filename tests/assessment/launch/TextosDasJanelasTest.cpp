@@ -22,6 +22,7 @@
 #include <i18n/WindowTranslator.h>
 
 #include <support/FontesTraduzidas.h>
+#include <support/ExportacaoDemo.h>
 #include <support/TempDir.h>
 
 #include <QAbstractButton>
@@ -90,27 +91,9 @@ QString texto(const QString& legenda)
 
 class TextosDasJanelasTest : public DemoMesFixture, public ::testing::WithParamInterface<int> {
 protected:
-    int apuracao(int empresa, int mes)
-    {
-        return db().selectValue(QStringLiteral("SELECT ID_APURACAO_ICMS FROM KORVA_FIS.APURACAO_ICMS WHERE "
-                                               "CODIGO_EMPRESA = :E AND MES = :M AND ANO = 2023 "
-                                               "ORDER BY ID_APURACAO_ICMS"),
-                                {{QStringLiteral("E"), empresa}, {QStringLiteral("M"), mes}})
-            .toInt();
-    }
     void exporta(Declaracao::Tipo tipo, const QString& versao, int empresa, const QString& uf, int mes = 1)
     {
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(tipo, versao);
-        ASSERT_TRUE(bool(exportador));
-        ArgumentosExportacao a;
-        a.codigoEmpresa = empresa;
-        a.idApuracaoIcms = apuracao(empresa, mes);
-        a.dataInicial = QDate(2023, mes, 1);
-        a.dataFinal = a.dataInicial.addMonths(1).addDays(-1);
-        a.caminhoArquivo = pasta.file(QStringLiteral("arquivo.txt"));
-        a.ufEmpresa = uf;
-        a.versao = versao;
-        exportador(nullptr, a);
+        exportacao_demo::exporta(db(), pasta, tipo, versao, empresa, mes, uf);
     }
     // The book: "&Visualiza" with its numbers typed and no book ticked says
     // why (the message kept), then with "ICMS" ticked opens the preview.
@@ -185,7 +168,8 @@ TEST_F(TextosDasJanelasTest, CadaLegendaEmPortuguesTemTraducao)
     percorre();
     ASSERT_GT(textos.size(), 300);
     for (const char* idioma : {"es", "en"}) {
-        const QHash<QString, QString> fontes = fontesTraduzidas(QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma)));
+        const QHash<QString, QString> fontes = fontesTraduzidas(
+            QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma)));
         TextCatalog catalogo;
         ASSERT_TRUE(catalogo.loadTs(QStringLiteral(":/i18n/korva_%1.ts").arg(QLatin1String(idioma))));
         QStringList faltam;
@@ -201,7 +185,7 @@ TEST_F(TextosDasJanelasTest, CadaLegendaEmPortuguesTemTraducao)
     EXPECT_EQ(mensagens.front().text, QStringLiteral("Informe um relatório para imprimir."));
 }
 
-class IdiomaTest : public TextosDasJanelasTest { };
+class IdiomaTest : public TextosDasJanelasTest {};
 
 TEST_P(IdiomaTest, NenhumaLegendaFicaEmPortugues)
 {
@@ -210,14 +194,16 @@ TEST_P(IdiomaTest, NenhumaLegendaFicaEmPortugues)
     const TextCatalog* catalogo = TextCatalog::active();
     ASSERT_NE(catalogo, nullptr);
     // The base windows' texts of the other contexts too.
-    const QHash<QString, QString> fontes = fontesTraduzidas(
-        GetParam() == TranslationDispatcher::Spanish ? QStringLiteral(":/i18n/korva_es.ts") : QStringLiteral(":/i18n/korva_en.ts"));
+    const QHash<QString, QString> fontes = fontesTraduzidas(GetParam() == TranslationDispatcher::Spanish
+                                                                ? QStringLiteral(":/i18n/korva_es.ts")
+                                                                : QStringLiteral(":/i18n/korva_en.ts"));
     percorre();
     ASSERT_GT(textos.size(), 300);
     QStringList emPortugues;
     for (const QString& l : std::as_const(textos)) {
         const QString t = texto(l);
-        if (catalogo->message(t) != t || fontes.value(t, t) != t || fontes.value(t.trimmed(), t.trimmed()) != t.trimmed())
+        if (catalogo->message(t) != t || fontes.value(t, t) != t
+            || fontes.value(t.trimmed(), t.trimmed()) != t.trimmed())
             emPortugues << l;
     }
     EXPECT_TRUE(emPortugues.isEmpty()) << emPortugues.size() << " em português:\n"
