@@ -40,7 +40,7 @@ TEST(Layout009, IsLayout010WithoutTheRegistersOf2016)
     EXPECT_EQ(l009.reportSections, l010.reportSections);
     ASSERT_TRUE(efd::leiauteEFD(QStringLiteral("009")));
     EXPECT_EQ(efd::leiauteEFD(QStringLiteral("009"))().codVer, QStringLiteral("009"));
-    EXPECT_EQ(efd::leiautesEFD().front(), QStringLiteral("009"));
+    EXPECT_TRUE(efd::leiautesEFD().contains(QStringLiteral("009")));
 
     QStringList registros = l010.registerCodes();
     for (const char* r : {"C101", "C800", "C810", "C815", "C820", "C830", "C850", "C860", "C870", "C880", "C890",
