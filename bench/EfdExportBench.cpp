@@ -23,6 +23,7 @@
 //                instructions, which a loaded machine does not move
 //
 // A benchmark, never a test: scripts/bench builds it in Release and runs the sizes.
+#include "Medidas.h"
 #include "QueryProfile.h"
 #include "SyntheticPeriod.h"
 
@@ -68,35 +69,6 @@ int usage()
     QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 010..017] [--db ARQUIVO] "
                            "[--history M] [--profile] [--plans] [--instructions]\n";
     return 2;
-}
-
-// Peak resident set of this process since start or the last reset, in kB
-// (VmHWM), or -1 when /proc is not there.
-qint64 peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    // A /proc file has no size: read it whole rather than testing atEnd().
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Starts a new peak (Linux: "5" to clear_refs resets VmHWM to the current RSS).
-bool resetPeakRss()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// Processor time of this process (user and system), in seconds.
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 double mb(qint64 kb)
