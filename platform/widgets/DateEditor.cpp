@@ -39,14 +39,23 @@ DateEditor::DateEditor(QWidget* parent)
 }
 
 // The click that gives the focus selects the date, so that what is typed
-// next replaces it (a full editor would take no more characters).
+// next replaces it (a full editor would take no more characters); leaving
+// the editor shows a typed date in its full form.
 bool DateEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_) {
         if (event->type() == QEvent::FocusIn)
             selectOnClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut) {
             selectOnClick_ = false;
+            // A date typed without its slashes is shown as dd/mm/yyyy once the editor is left.
+            const std::optional<QDate> d = parse(edit_->text());
+            if (d && d->isValid() && edit_->text() != d->toString(kFormat)) {
+                const bool modified = edit_->isModified();
+                edit_->setText(d->toString(kFormat));
+                edit_->setModified(modified);
+            }
+        }
         else if (event->type() == QEvent::MouseButtonRelease && selectOnClick_) {
             selectOnClick_ = false;
             if (!edit_->hasSelectedText())

@@ -339,3 +339,30 @@ TEST(DateEditorCalendar, OpensAtTodayWithoutReferenceAndSpeaksTheDefaultLocale)
     }
     QLocale::setDefault(before);
 }
+
+// Without a binder too, a date typed without its slashes is shown whole once
+// the editor is left; text that is no date stays as typed.
+TEST(DateEditorAlone, LeavingShowsATypedDateWhole)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* editor = new DateEditor(&janela);
+    auto* proximo = new QLineEdit(&janela);
+    layout->addWidget(editor);
+    layout->addWidget(proximo);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+    } casos[] = {{"28022015", "28/02/2015"}, {"1/3/2015", "01/03/2015"}, {"31022015", "31022015"}, {"ontem", "ontem"}};
+    for (const auto& c : casos) {
+        editor->lineEdit()->setFocus();
+        editor->lineEdit()->selectAll();
+        QTest::keyClicks(editor->lineEdit(), QString::fromLatin1(c.digitado));
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Tab);
+        EXPECT_TRUE(proximo->hasFocus()) << c.digitado;
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.mostrado)) << c.digitado;
+    }
+}
