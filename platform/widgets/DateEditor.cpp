@@ -55,8 +55,7 @@ bool DateEditor::eventFilter(QObject* watched, QEvent* event)
                 edit_->setText(d->toString(kFormat));
                 edit_->setModified(modified);
             }
-        }
-        else if (event->type() == QEvent::MouseButtonRelease && selectOnClick_) {
+        } else if (event->type() == QEvent::MouseButtonRelease && selectOnClick_) {
             selectOnClick_ = false;
             if (!edit_->hasSelectedText())
                 edit_->selectAll();
