@@ -43,7 +43,10 @@ LayoutDef layout004()
     l.codVer = QStringLiteral("004");
     l.scope = LayoutDef::Scope::List;
     l.fields = FieldTable::load(QStringLiteral(":/efd/layout002_004/campos004.txt"));
-    l.sqlFolders = {pastaSql004()};
+    // Its own queries first; the few statements it shares with the invoice-view
+    // layouts (the state-registration staging, the report's sections, 0001, E500)
+    // come from 017's folder.
+    l.sqlFolders = {pastaSql004(), QStringLiteral(":/efd/layout014_017/sql017")};
     l.windowClass = QStringLiteral("TF_ExportacaoEFD203");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3");
     l.keysCleared = {ChaveContagem,     ChaveProdutos,         ChaveUnidades, ChaveSerieEcf,

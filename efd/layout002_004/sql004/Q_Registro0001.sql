@@ -1,2 +1,0 @@
--- 0001: always IND_MOV 0.
-SELECT 0 IND_MOV
