@@ -256,8 +256,7 @@ void Dataset::insert()
     current_ = at;
     setState(State::Insert);
     emit currentChanged(current_);
-    if (onNewRecord)
-        onNewRecord(*this);
+    newRecord();
 }
 
 void Dataset::append()
@@ -281,8 +280,21 @@ void Dataset::append()
     current_ = at;
     setState(State::Insert);
     emit currentChanged(current_);
-    if (onNewRecord)
+    newRecord();
+}
+
+// A refusal while the new row is filled takes the row back.
+void Dataset::newRecord()
+{
+    if (!onNewRecord)
+        return;
+    try {
         onNewRecord(*this);
+    } catch (...) {
+        if (state_ == State::Insert)
+            cancel();
+        throw;
+    }
 }
 
 void Dataset::setField(const QString& name, const QVariant& value)

@@ -110,6 +110,7 @@ signals:
     void stateChanged();
 
 private:
+    void newRecord();
     struct Row {
         QVariantList values;
         QVariantList original;

@@ -2,6 +2,8 @@
 // update SQL with :COL and :OLD_COL, failures that keep the cache, refresh.
 #include "DbFixture.h"
 
+#include <stdexcept>
+
 #include <db/Dataset.h>
 #include <db/Query.h>
 #include <db/Transaction.h>
@@ -102,6 +104,23 @@ TEST_F(DatasetTest, OldValueIsTheValueWhenEditingBegan)
     ds->cancel();
     EXPECT_EQ(ds->field(QStringLiteral("NOME")).asString(), QStringLiteral("um"));
     EXPECT_FALSE(ds->updatesPending());
+}
+
+// A refusal while a new row is filled (insert or append) leaves no row behind.
+TEST_F(DatasetTest, ARefusalInOnNewRecordTakesTheRowBack)
+{
+    ds->onNewRecord = [](kdb::Dataset&) { throw std::runtime_error("recusado"); };
+    const int antes = ds->rowCount();
+    EXPECT_THROW(ds->append(), std::runtime_error);
+    EXPECT_EQ(ds->rowCount(), antes);
+    EXPECT_THROW(ds->insert(), std::runtime_error);
+    EXPECT_EQ(ds->rowCount(), antes);
+    EXPECT_FALSE(ds->updatesPending());
+    ds->onNewRecord = [](kdb::Dataset& d) { d.setField(QStringLiteral("ID"), 9); };
+    ds->append();
+    ds->setField(QStringLiteral("NOME"), QStringLiteral("nove"));
+    ds->post();
+    EXPECT_EQ(ds->rowCount(), antes + 1);
 }
 
 TEST_F(DatasetTest, CancelUpdatesRestoresEveryRow)
