@@ -92,7 +92,10 @@ int InventarioEFD::gera(const OpcoesInventario& o)
     const kdb::Params p = parametros(o, false);
     db_.execute(QStringLiteral("DELETE FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = :EMPRESA "
                                "AND substr(DATA_INICIAL, 1, 10) = :DATA_INICIAL "
-                               "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL"),
+                               "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL")
+                    + (layout_.editor.regeneratesOneBaseDate
+                           ? QStringLiteral(" AND substr(DATA_BASE, 1, 10) = :DATA_BASE")
+                           : QString()),
                 p);
     int gravadas = 0;
     if (o.opcaoInclusao != oiVazio) {
