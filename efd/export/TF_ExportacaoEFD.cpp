@@ -230,6 +230,9 @@ void TF_ExportacaoEFD::montaControles()
     l->addWidget(cxRadioGroup1);
     l->addWidget(GroupBox1);
     l->addStretch();
+    // At a fixed size the open editor reaches the window's foot.
+    if (layout_.window.fixedSize)
+        l->setStretchFactor(GroupBox1, 1);
 }
 
 void TF_ExportacaoEFD::buscaContaContabil(const QVariant& codigo)
