@@ -3,8 +3,7 @@
 // 0210, whatever the assessment's switch; H010 of 10 fields, every item of
 // the informant's own possession; H005's date the period's end; E220 coded
 // by its history; 1100 only for a registered country and an exit of the
-// period; 0015 with the registration as stored; its own queries in sql008/
-// looked up first.
+// period; its own queries in sql008/ looked up first.
 #include <efd/frame/LayoutDef.h>
 
 #include <QString>

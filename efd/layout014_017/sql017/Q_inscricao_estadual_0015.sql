@@ -39,7 +39,7 @@ PRIMEIRA AS (
   SELECT F.*, ROW_NUMBER() OVER (PARTITION BY F.UF_ST ORDER BY F.ORDEM) RN FROM FONTES F
 )
 SELECT P.UF_ST UF_ST,
-       /*BEGIN IE_ST*/replace(replace(replace(trim(P.IE), '.', ''), '-', ''), '/', '')/*END IE_ST*/ ID_ST,
+       replace(replace(replace(trim(P.IE), '.', ''), '-', ''), '/', '') ID_ST,
        EN.TIPO_PESSOA TIPO_DEST,
        P.ID_ENTIDADE ID_ENTIDADE,
        P.ID_ENTIDADE ID_ENTIDADE_DEST,
