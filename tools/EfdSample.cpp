@@ -183,6 +183,12 @@ int main(int argc, char** argv)
                 lista.idApuracaoIcms = 0;
                 lista.empresas = {QString::number(p.codigoEmpresa)};
                 efd::ExportacaoEFDLista run(db, std::move(layout), lista);
+                if (inventario.isValid()) {
+                    efd::OpcoesBlocoH004 blocoH;
+                    blocoH.gerar = true;
+                    blocoH.dataBase = inventario;
+                    run.setBlocoH(blocoH);
+                }
                 run.gerar();
                 relata(run.problems());
             } else {
