@@ -20,7 +20,8 @@ void preencheInventario004(RunContext& ctx, const OpcoesBlocoH004& o)
     ctx.setParam(QStringLiteral("DATA_BASE"), base);
     ctx.setParam(QStringLiteral("ULTIMO_PROCESSAMENTO"),
                  o.ultimoProcessamento() ? QStringLiteral("S") : QStringLiteral("N"));
-    ctx.setParam(QStringLiteral("EMPRESA"), QString::number(ctx.params().value(QStringLiteral("CODIGO_EMPRESA")).toInt()));
+    ctx.setParam(QStringLiteral("EMPRESA"),
+                 QString::number(ctx.params().value(QStringLiteral("CODIGO_EMPRESA")).toInt()));
 
     kdb::Connection& db = ctx.db();
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_INVENTARIO_H (COD_ITEM TEXT, DESCRICAO TEXT, "

@@ -18,10 +18,10 @@ class RunContext;
 
 // The window's block-H options.
 struct OpcoesBlocoH004 {
-    bool gerar = false;        // "Gerar Bloco H - Inventário Físico"
-    QDate dataBase;            // "Data Base"; invalid: the period's last day
-    bool editar = false;       // "Editar Itens do Inventário - RegistroH010"
-    int opcaoInclusao = 0;     // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
+    bool gerar = false;    // "Gerar Bloco H - Inventário Físico"
+    QDate dataBase;        // "Data Base"; invalid: the period's last day
+    bool editar = false;   // "Editar Itens do Inventário - RegistroH010"
+    int opcaoInclusao = 0; // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
     // The stored copy is read (the editor is on and the option is not the system values).
     bool ultimoProcessamento() const { return editar && opcaoInclusao != 0; }
 };

@@ -42,7 +42,7 @@ class QToolButton;
 namespace widgets {
 class DateEditor;
 class DbGrid;
-}
+} // namespace widgets
 
 class TF_ExportacaoEFD203 : public TF_Print_Form5 {
     Q_OBJECT

@@ -20,9 +20,10 @@ protected:
         estoque();
     }
 
-    QStringList exportaComBlocoH(const efd::OpcoesBlocoH004& o)
+    QStringList exportaComBlocoH(const efd::OpcoesBlocoH004& o, const QStringList& empresas = {QStringLiteral("1")})
     {
-        const efd::EfdRunParams p = params();
+        efd::EfdRunParams p = params();
+        p.empresas = empresas;
         efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
         run.setBlocoH(o);
         run.run();
@@ -106,13 +107,13 @@ TEST_F(BlocoHEFD004, WithoutBlockHTheBlockIsTwoLinesAndTheKeysStayEmpty)
 // their principal product at the production cost, materials at their average
 // (or market) cost; quantities truncated to 3 decimals and totals to cents;
 // the same stock in two warehouses counted twice; DT_INV the period's end.
+// The list's other company (of the same CNPJ) adds none of its stock.
 TEST_F(BlocoHEFD004, ComputedStockOfTheHandedCompany)
 {
-    const QStringList arquivo = exportaComBlocoH(opcoes());
+    const QStringList arquivo = exportaComBlocoH(opcoes(), {QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(blocoH(arquivo), kComputado);
-    EXPECT_EQ(scratch(efd::ChaveProdutos),
-              (QStringList{QStringLiteral("1001|"), QStringLiteral("1002|"), QStringLiteral("M200|"),
-                           QStringLiteral("M201|")}));
+    EXPECT_EQ(scratch(efd::ChaveProdutos), (QStringList{QStringLiteral("1001|"), QStringLiteral("1002|"),
+                                                        QStringLiteral("M200|"), QStringLiteral("M201|")}));
     EXPECT_EQ(scratch(efd::ChaveUnidades),
               (QStringList{QStringLiteral("KG|"), QStringLiteral("LT|"), QStringLiteral("UN|")}));
     const QStringList bloco9 = doRegistro(arquivo, QStringLiteral("9900"));
