@@ -158,7 +158,6 @@ void TF_ExportacaoEFD203::montaControles()
                         "CheckBox1");
     SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("Carregar Inventário"));
     Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
     cxRadioGroup3 = grupoOpcoes(
         inventario, "cxRadioGroup3", QString(),
