@@ -1,6 +1,7 @@
 #include "Layout004.h"
 
 #include "Bloco0EFD004.h"
+#include "BlocoCEFD004.h"
 #include "BlocoEEFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
@@ -82,7 +83,7 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaNcmDescricao"), QStringLiteral("Q_InconsistenciaSerieEcf"),
                         QStringLiteral("Q_InconsistenciaCampo")};
 
-    l.blocks = {bloco0EFD004(),           blocoVazio(QStringLiteral("C")), blocoVazio(QStringLiteral("D")),
+    l.blocks = {bloco0EFD004(),           blocoCEFD004(), blocoVazio(QStringLiteral("D")),
                 blocoEEFD004(),           blocoVazio(QStringLiteral("G")), blocoVazio(QStringLiteral("H")),
                 blocoVazio(QStringLiteral("1"))};
     return l;
