@@ -36,7 +36,7 @@ INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO, D
   (1101, '55', 'Nota Fiscal Eletrônica', 1), (1102, '01', 'Nota Fiscal modelo 1 ou 1A', 0);
 INSERT OR IGNORE INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('MIL', 'Milheiro');
 INSERT OR IGNORE INTO "KORVA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES
-  ('2403', 'Compra para comercialização em operação com ST'),
+  ('2403', 'Compra para comercialização com ST'),
   ('3101', 'Compra para industrialização'),
   ('5929', 'Lançamento de operação também registrada em equipamento ECF');
 INSERT INTO "KORVA_FIS.CLASSIFICACAO_FISCAL" (CODIGO_CLASSIFICACAO_FISCAL, NCM, CEST, DESCRICAO) VALUES
