@@ -195,3 +195,68 @@ TEST_F(BlocoC004, BlockZeroDeclaresTheLinesCodesAndTheReportShowsWhatIsMissing)
 }
 
 } // namespace
+
+namespace {
+
+// A model 01 note's title is its earliest (C140, QTD_PARC 1) and its
+// instalment is numbered among the titles of the same book rows by due date
+// (C141): a sale's receivables, a purchase's scheduled payables. Each item of
+// a model 01 sale whose category asks for it has its C172 line.
+TEST_F(BlocoC004, Model01NotesHaveTheirEarliestTitleAndTheirItemsIss)
+{
+    script(QStringLiteral(R"SQL(
+DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTROC100, EFD_REGISTROC140,
+  EFD_REGISTROC141, EFD_REGISTROC170, EFD_REGISTROC172, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES
+  (13, 1, 1, 1, 1, 1, 1, 1, 1);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTROC100,
+  EFD_REGISTROC140, EFD_REGISTROC141, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES (13, 1, 1, 1, 1, 1, 1);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, ID_ENTIDADE_DEST, FORMA_PAGAMENTO,
+  MODALIDADE_FRETE) VALUES
+  (2006, 1, 1, 13, 'N', '1', '80', '2011-01-20', '2011-01-20', 'M', 0, 100, 22, 1, 0),
+  (2007, 1, 0, 13, 'N', '1', '5500', '2011-01-21', '2011-01-21', 'M', 1, 90, 20, 1, 1);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS) VALUES
+  (61, 2006, 'Q1', 10, 'Queijo', '5101', 'KG', 4, 60, '41'), (62, 2006, 'Q1', 10, 'Queijo', '5101', 'CX', 2, 40, '41'),
+  (71, 2007, NULL, 30, 'Coalho', '1101', 'KG', 9, 90, '41');
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (2006, 1, 2006);
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, ID_NOTA_FISCAL) VALUES
+  (2007, 1, '2011-01-21', 2007);
+INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR) VALUES (61, 1, '80/1', 1, '2011-02-20', 50), (62, 1, '80/2', 1, '2011-02-10', 50);
+INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES
+  (2006, 61), (2006, 62);
+INSERT INTO "KORVA_FIN.TITULO_PAGAR" (ID_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_ENTRADA) VALUES (71, 1, '5500-2', 1, '2011-03-21', 45, 2007),
+  (72, 1, '5500-1', 1, '2011-02-21', 45, 2007);
+INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, VALOR,
+  ID_TITULO_PAGAR) VALUES (1, 2007, '2011-02-21', 45, 72), (2, 2007, '2011-03-21', 45, 71);
+)SQL"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+    run.gerar();
+    QStringList linhas;
+    for (const QString& l : linhasCrLf(params().caminhoArquivo))
+        for (const char* reg : {"|C140|", "|C141|", "|C170|", "|C172|"})
+            if (l.startsWith(QLatin1String(reg)))
+                linhas << l;
+    EXPECT_EQ(linhas.join(u'\n').toStdString(),
+              (QStringList{
+                  QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
+                  QStringLiteral("|C141|1|21022011|45,00|"),
+                  QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
+                  QStringLiteral("|C141|1|10022011|50,00|"),
+                  QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                 "|||0,000||||"),
+                  QStringLiteral("|C172|0,00|0,00|0,00|"),
+                  QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                 "|||0,000||||"),
+                  QStringLiteral("|C172|0,00|0,00|0,00|"),
+              })
+                  .join(u'\n')
+                  .toStdString());
+}
+
+} // namespace
