@@ -95,32 +95,6 @@ TEST_F(Demo2011, January2011IsWrittenInLayout004FromTheDetailWindowsEntry)
                                               "283411392|5002704|1234567||A|0|"));
 }
 
-// The period's analytic lines against block E's totals: E110's debits are
-// the ICMS of the exits' C190 lines (CFOP 5 to 7), its credits the entries'
-// (1 to 3), as the validator sums them.
-QStringList somasC190(const QStringList& arquivo)
-{
-    const auto valor = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
-    double debitos = 0, creditos = 0;
-    QString e110;
-    for (const QString& l : arquivo) {
-        const QStringList f = l.split(u'|');
-        if (f.value(1) == QLatin1String("C190"))
-            (f.value(3).startsWith(u'5') || f.value(3).startsWith(u'6') || f.value(3).startsWith(u'7') ? debitos
-                                                                                                       : creditos) +=
-                valor(f.value(7));
-        else if (f.value(1) == QLatin1String("E110"))
-            e110 = l;
-    }
-    const QStringList f = e110.split(u'|');
-    QStringList erros;
-    if (qAbs(valor(f.value(2)) - debitos) > 0.001)
-        erros << QStringLiteral("E110 VL_TOT_DEBITOS %1, C190 %2").arg(f.value(2)).arg(debitos, 0, 'f', 2);
-    if (qAbs(valor(f.value(6)) - creditos) > 0.001)
-        erros << QStringLiteral("E110 VL_TOT_CREDITOS %1, C190 %2").arg(f.value(6)).arg(creditos, 0, 'f', 2);
-    return erros;
-}
-
 efd::EfdRunParams marco2011(const QString& arquivo)
 {
     efd::EfdRunParams p;
@@ -148,7 +122,8 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 
 // March 2011 (assessment 11003): the program computed and closed it from the
 // invoice views the demo derives from the raw notes, and block C, read from
-// those notes, agrees with it. Own NF-e: a sale, a cancelled one with its
+// those notes, agrees with it (E110's debits and credits are the ICMS of the
+// exits' and entries' C190 lines). Own NF-e: a sale, a cancelled one with its
 // key, one in place of a coupon ("08", its text and the coupon under it);
 // model 01: a sale in place of a coupon and one with carriage and a title;
 // third parties' NF-e with an item in two units and with ST; an import
@@ -172,7 +147,15 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     run.gerar();
     const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
-    EXPECT_EQ(somasC190(arquivo), QStringList());
+    // The check holds E110 to the analytic lines: one cent more on an exit's
+    // C190 is a debit E110 lacks.
+    QStringList alterado = arquivo;
+    const qsizetype c190 = alterado.indexOf(QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|"
+                                                           "0,00||"));
+    ASSERT_GE(c190, 0);
+    alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
+    EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2062,80, as linhas analíticas das saídas dão 2062.81")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_TRUE(run.inconsistencias().isEmpty());
