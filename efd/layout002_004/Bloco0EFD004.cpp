@@ -1,5 +1,6 @@
 #include "Bloco0EFD004.h"
 
+#include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
 #include <efd/frame/RunContext.h>
 
@@ -102,6 +103,43 @@ BlockDef bloco0EFD004()
     RegisterDef r0150 = registro(QStringLiteral("0150"), C::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
+    // The period's item lines, staged once: block 0 declares their units,
+    // items and natures, and C170 writes them.
+    b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
+        ctx.fillTable(QStringLiteral("EFD_ITEM_C170"),
+                      QStringLiteral("ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
+                                     "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
+                                     "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
+                                     "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
+                                     "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
+                                     "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
+                      QStringLiteral("Q_IncluirItensC170"));
+    });
+    b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});
+    // An item without NCM of a type that needs one goes to the report: by its
+    // material ("I" and the code) or, without one, by its description.
+    RegisterDef r0200 = registro(QStringLiteral("0200"), C::AfterFamily);
+    r0200.document = QStringLiteral("COD_ITEM");
+    r0200.onRow = [ausente = HookColumn(QStringLiteral("NCM_AUSENTE")),
+                   material = HookColumn(QStringLiteral("CODIGO_MATERIAL")),
+                   descricao = HookColumn(QStringLiteral("DESCR_ITEM"))](kdb::Query& row, RunContext& ctx) {
+        if (ausente.integer(row) != 1)
+            return true;
+        const QString codigo = material.text(row).trimmed();
+        if (!codigo.isEmpty())
+            ctx.scratch().insert(ChaveNcmMaterial, QStringLiteral("I"), codigo.toDouble());
+        else if (const QString d = descricao.text(row).trimmed(); !d.isEmpty())
+            ctx.scratch().insertText(ChaveNcmDescricao, d);
+        return true;
+    };
+    declareHook(r0200, Hook::OnRow, {"NCM_AUSENTE", "CODIGO_MATERIAL", "DESCR_ITEM"});
+    // The item's other units, each with its factor to the inventory's.
+    const RegisterDef r0220 = registro(QStringLiteral("0220"), C::AfterFamily, r0200.code,
+                                       {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM")},
+                                        {QStringLiteral("UNID_INV"), QStringLiteral("UNID_INV")}});
+    b.addFamily({r0200, r0220});
+    b.addFamily({registro(QStringLiteral("0400"), C::AfterFamily)});
+    b.addFamily({registro(QStringLiteral("0450"), C::AfterFamily)});
     return b;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Block 0 of layout "004": 0000 and 0005 of the company the file is of, 0001,
 // the state-registration passes into the staging tables with the registers
-// that read them (0015, 0150), and 0100, the fiscal-year configuration.
+// that read them (0015, 0150), 0100, the fiscal-year configuration, and the
+// units, items, natures and texts the documents name (0190 to 0450).
 #include <efd/frame/LayoutDef.h>
 
 namespace efd {

@@ -1,6 +1,7 @@
 #include "Layout004.h"
 
 #include "Bloco0EFD004.h"
+#include "BlocoCEFD004.h"
 #include "BlocoEEFD004.h"
 #include "BlocoHEFD004.h"
 
@@ -83,7 +84,7 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaNcmDescricao"), QStringLiteral("Q_InconsistenciaSerieEcf"),
                         QStringLiteral("Q_InconsistenciaCampo")};
 
-    l.blocks = {bloco0EFD004(),           blocoVazio(QStringLiteral("C")), blocoVazio(QStringLiteral("D")),
+    l.blocks = {bloco0EFD004(),           blocoCEFD004(), blocoVazio(QStringLiteral("D")),
                 blocoEEFD004(),           blocoVazio(QStringLiteral("G")), blocoHEFD004(),
                 blocoVazio(QStringLiteral("1"))};
     return l;

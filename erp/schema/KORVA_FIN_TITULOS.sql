@@ -35,7 +35,8 @@ CREATE TABLE IF NOT EXISTS "KORVA_FIN.TITULO_PAGAR" (
   SEQUENCIAL_TITULO_PAGAR  NUMBER,
   ID_APURACAO_ICMS         NUMBER,
   DATA_PAGAMENTO           DATE,     -- settled when set
-  VALOR_PAGO               REAL DEFAULT 0
+  VALOR_PAGO               REAL DEFAULT 0,
+  SEQUENCIAL_NOTA_ENTRADA  NUMBER    -- KORVA_MAT.NOTA_ENTRADA the title pays
 );
 
 -- An advance paid to a supplier and settled by a payable title.

@@ -33,7 +33,27 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL" (
   SUFRAMA_DEST                     TEXT,
   LOGRADOURO_DEST                  TEXT,
   NUMERO_DEST                      TEXT,
-  BAIRRO_DEST                      TEXT
+  BAIRRO_DEST                      TEXT,
+  -- the header's totals, payment and freight, texts and transport data
+  TOTAL_PRODUTOS                   REAL,
+  VALOR_DESCONTO                   REAL,
+  FORMA_PAGAMENTO                  NUMBER,   -- 0 cash, 1 term, 2 other
+  MODALIDADE_FRETE                 NUMBER,   -- 0 issuer, 1 recipient, 2 third party, 9 none
+  VALOR_FRETE                      REAL,
+  DESPESAS_ACESSORIAS              REAL,
+  BASE_CALCULO_ICMS                REAL,
+  VALOR_ICMS                       REAL,
+  BASE_CALCULO_ICMS_ST             REAL,
+  VALOR_ICMS_ST                    REAL,
+  VALOR_IPI                        REAL,
+  VALOR_PIS                        REAL,
+  VALOR_COFINS                     REAL,
+  INF_COMPLEMENTARES               TEXT,
+  PLACA                            TEXT,
+  UF_PLACA                         TEXT,
+  QUANTIDADE_VOLUMES               NUMBER,
+  PESO_BRUTO                       REAL,
+  PESO_LIQUIDO                     REAL
 );
 CREATE INDEX IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL_EMPRESA" ON "KORVA_NFE.NOTA_FISCAL" (CODIGO_EMPRESA, TIPO_DOCUMENTO);
 
@@ -49,7 +69,35 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.ITEM_NOTA" (
   ALIQUOTA_ICMS_ST   REAL,
   VALOR_ICMS_ST      REAL,
   BASE_CALCULO_IPI   REAL,
-  VALOR_IPI          REAL
+  VALOR_IPI          REAL,
+  -- the item as the EFD of 2009-2011 reads it
+  CODIGO_PRODUTO       TEXT,     -- KORVA_VEN.PRODUTO
+  UNIDADE_MEDIDA       TEXT,
+  QUANTIDADE           REAL,
+  VALOR_UNITARIO       REAL,
+  TOTAL_ITEM           REAL,
+  VALOR_DESCONTO       REAL,
+  VALOR_FRETE          REAL,
+  VALOR_SEGURO         REAL,
+  DESPESAS_ACESSORIAS  REAL,
+  CST_ICMS             TEXT,
+  BASE_CALCULO_ICMS    REAL,
+  ALIQUOTA_ICMS        REAL,
+  VALOR_ICMS           REAL,
+  ALIQUOTA_REDUCAO     REAL,
+  BASE_CALCULO_ST      REAL,
+  ALIQUOTA_IPI         REAL,
+  CST_PIS              TEXT,
+  BASE_CALCULO_PIS     REAL,
+  ALIQUOTA_PIS         REAL,
+  VALOR_PIS            REAL,
+  CST_COFINS           TEXT,
+  BASE_CALCULO_COFINS  REAL,
+  ALIQUOTA_COFINS      REAL,
+  VALOR_COFINS         REAL,
+  TIPO_DI              TEXT,     -- import: 0 DI, 1 simplified declaration
+  NUMERO_DI            TEXT,
+  NUMERO_ACDRAW        TEXT
 );
 CREATE INDEX IF NOT EXISTS "KORVA_NFE.ITEM_NOTA_NOTA" ON "KORVA_NFE.ITEM_NOTA" (ID_NOTA_FISCAL);
 

@@ -1,11 +1,13 @@
 // The demo's January 2011 (assessment 11001), computed and closed by the
 // program, written in layout "004" the way the detail window does it: the
 // registry row of its period's layout opens TF_ExportacaoEFD203 with company
-// 1 locked in the memo, and the user generates the file.
+// 1 locked in the memo, and the user generates the file; and its March 2011
+// (11003), whose documents the file reads from the raw notes.
 #include "../layout014_017/VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <assessment/launch/RegistroExportadores.h>
+#include <efd/layout002_004/ExportacaoEFDLista.h>
 #include <efd/layout002_004/Layout004.h>
 #include <efd/layout002_004/TF_ExportacaoEFD203.h>
 #include <framework/start/ModalShow.h>
@@ -98,6 +100,135 @@ TEST_F(Demo2011, January2011IsWrittenInLayout004FromTheDetailWindowsEntry)
                                               "283411392|5002704|1234567||A|0|"));
 }
 
+efd::EfdRunParams marco2011(const QString& arquivo)
+{
+    efd::EfdRunParams p;
+    p.codigoEmpresa = 1;
+    p.empresas = {QStringLiteral("1")};
+    p.dataInicial = QDate(2011, 3, 1);
+    p.dataFinal = QDate(2011, 3, 31);
+    p.caminhoArquivo = arquivo;
+    return p;
+}
+
+QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const QString& ultimo)
+{
+    QStringList out;
+    bool dentro = false;
+    for (const QString& l : arquivo) {
+        dentro = dentro || l.startsWith(u'|' + primeiro + u'|');
+        if (dentro)
+            out << l;
+        if (dentro && l.startsWith(u'|' + ultimo + u'|'))
+            break;
+    }
+    return out;
+}
+
+// March 2011 (assessment 11003): the program computed and closed it from the
+// invoice views the demo derives from the raw notes, and block C, read from
+// those notes, agrees with it (E110's debits and credits are the ICMS of the
+// exits' and entries' C190 lines). Own NF-e: a sale, a cancelled one with its
+// key, one in place of a coupon ("08", its text and the coupon under it);
+// model 01: a sale in place of a coupon and one with carriage and a title;
+// third parties' NF-e with an item in two units and with ST; an import
+// (C120); two voided numbers.
+TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
+{
+    kdb::Query a(db(), QStringLiteral(
+                           "SELECT DATA_FECHAMENTO, IMPOSTO_RECOLHER, "
+                           "       substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) VERSAO "
+                           "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 11003"));
+    a.open();
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
+    EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 655.60, 0.001);
+    a.close();
+
+    dialogs::ScopedScriptedDialogs d;
+    const efd::EfdRunParams p = marco2011(dir.file(QStringLiteral("EFD-03.txt")));
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+    // The check holds E110 to the analytic lines: one cent more on an exit's
+    // C190 is a debit E110 lacks.
+    QStringList alterado = arquivo;
+    const qsizetype c190 = alterado.indexOf(QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|"
+                                                           "0,00||"));
+    ASSERT_GE(c190, 0);
+    alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
+    EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2062,80, as linhas analíticas das saídas dão 2062.81")});
+    EXPECT_TRUE(run.problems().isEmpty());
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
+    EXPECT_TRUE(run.inconsistencias().isEmpty());
+
+    // Units and items: the bottles' inventory unit is UN, bought also in
+    // thousands; the milk's is UN, sold also in boxes.
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("0190"), QStringLiteral("0450")).mid(0, 17),
+              (QStringList{
+                  QStringLiteral("|0190|CX|Caixa com 12 unidades|"),
+                  QStringLiteral("|0190|KG|Quilograma|"),
+                  QStringLiteral("|0190|MIL|Milheiro|"),
+                  QStringLiteral("|0190|UN|Unidade|"),
+                  QStringLiteral("|0200|1001|Leite Pasteurizado Integral 1 L|7891000100103||UN|04|04012010||||12,00|"),
+                  QStringLiteral("|0220|CX|12,000000|"),
+                  QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||12,00|"),
+                  QStringLiteral("|0200|M1101|Coalho em pó|||KG|01|35071000||||17,00|"),
+                  QStringLiteral("|0200|M1102|Iogurte de morango 170 g|||UN|00|04031000||||12,00|"),
+                  QStringLiteral("|0200|M201|Garrafa plástica 1 L|||UN|02|39233000||||12,00|"),
+                  QStringLiteral("|0220|MIL|1000,000000|"),
+                  QStringLiteral("|0400|2101|Compra para industrialização|"),
+                  QStringLiteral("|0400|2403|Compra para comercialização com ST|"),
+                  QStringLiteral("|0400|3101|Compra para industrialização|"),
+                  QStringLiteral("|0400|5929|Lançamento de operação também registrada em equipamento ECF|"),
+                  QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
+                  QStringLiteral("|0450|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
+              }));
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("C001"), QStringLiteral("C990")),
+              (QStringList{
+                  QStringLiteral("|C001|0|"),
+                  QStringLiteral("|C100|0|1|9101|55|00|001|7701||01032011|03032011|6279,00|1|0,00|0,00|6279,00|2|0,00|0,00|0,00|5460,00|655,20|0,00|0,00|819,00|||0,00|0,00|"),
+                  QStringLiteral("|C110|030201|Pedido de compra 2011/118|"),
+                  QStringLiteral("|C170|1|M201|Garrafa plastica 1 L|10,00000|MIL|4500,00||1|000|2101|2101|4500,00|12,00|540,00|0,00|0,00|0,00|0|00||4500,00|15,00|675,00||||0,000||||||0,000||||"),
+                  QStringLiteral("|C170|2|M201|Garrafa plastica 1 L|2000,00000|UN|960,00||1|000|2101|2101|960,00|12,00|115,20|0,00|0,00|0,00|0|00||960,00|15,00|144,00||||0,000||||||0,000||||"),
+                  QStringLiteral("|C190|000|2101|12,00|6279,00|5460,00|655,20|0,00|0,00|0,00|819,00||"),
+                  QStringLiteral("|C100|0|1|9102|55|00|001|15520||12032011|14032011|671,82|1|0,00|0,00|671,82|2|0,00|0,00|0,00|600,00|72,00|846,00|71,82||||0,00|0,00|"),
+                  QStringLiteral("|C170|1|M1102|Iogurte de morango 170 g|500,00000|UN|600,00||1|010|2403|2403|600,00|12,00|72,00|846,00|17,00|71,82|0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C190|010|2403|12,00|671,82|600,00|72,00|846,00|71,82|0,00|0,00||"),
+                  QStringLiteral("|C100|0|0|4190|01|00|2|801||18032011|18032011|4000,00|1|0,00|0,00|4000,00|2|0,00|0,00|0,00|4000,00|680,00|0,00|0,00||66,00|304,00|0,00|0,00|"),
+                  QStringLiteral("|C120|0|1103456789|66,00|304,00||"),
+                  QStringLiteral("|C170|1|M1101|Coalho em po|50,00000|KG|4000,00||1|000|3101|3101|4000,00|17,00|680,00|0,00|0,00|0,00|0||||||01|4000,00|1,65|0,000|1,6500|66,00|01|4000,00|7,60|0,000|7,6000|304,00||"),
+                  QStringLiteral("|C190|000|3101|17,00|4000,00|4000,00|680,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0|9104|55|00|001|3101|50110311222333000181550010000031011310104155|04032011|04032011|15000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|15000,00|1800,00|0,00|0,00||247,50|1140,00|0,00|0,00|"),
+                  QStringLiteral("|C190|000|6101|12,00|15000,00|15000,00|1800,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0||55|02|001|3102|50110311222333000181550010000031021310210033|||||||||||||||||||||"),
+                  QStringLiteral("|C100|1|0|4101|01|08|1|452||21032011||||||||||||||||||||"),
+                  QStringLiteral("|C110|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
+                  QStringLiteral("|C114|2D|BE051075610000012345|001|004512|21032011|"),
+                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|120,00000|UN|360,00||1|090|5929|5929|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C190|090|5929|0,00|360,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0|9102|01|00|1|453||24032011|24032011|2190,00|1|0,00|0,00|2190,00|1|0,00|0,00|0,00|2190,00|262,80|0,00|0,00||36,14|166,44|0,00|0,00|"),
+                  QStringLiteral("|C140|0|00|Duplicata|453/1|1|2190,00|"),
+                  QStringLiteral("|C141|1|23042011|2190,00|"),
+                  QStringLiteral("|C160|9102|HQX4512|70|620,00|590,00|MS|"),
+                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|40,00000|CX|1440,00||1|000|6101|6101|1440,00|12,00|172,80|0,00|0,00|0,00|0||||||01|1440,00|1,65|0,000|1,6500|23,76|01|1440,00|7,60|0,000|7,6000|109,44||"),
+                  QStringLiteral("|C170|2|1002|Queijo Minas Frescal|30,00000|KG|750,00||1|000|6101|6101|750,00|12,00|90,00|0,00|0,00|0,00|0||||||01|750,00|1,65|0,000|1,6500|12,38|01|750,00|7,60|0,000|7,6000|57,00||"),
+                  QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0|4101|55|08|001|3103||28032011||||||||||||||||||||"),
+                  QStringLiteral("|C110|030105|NF-e emitida em substituicao ao cupom fiscal COO 004533 do caixa 001|"),
+                  QStringLiteral("|C114|2D|BE051075610000012345|001|004533|28032011|"),
+                  QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
+                  QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
+                  QStringLiteral("|C990|35|"),
+              }));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1407,20|0,00|0,00|0,00|0,00|655,60|0,00|"
+                                                "655,60|0,00|0,00|")));
+}
+
 // January 2011 with block H: company 1's stock at 31/12/2010 as the demo
 // left it, ticked and typed in the window opened from the registry; H005
 // and H010 as table 004 has them, VL_INV the sum of the lines' VL_ITEM, and
@@ -150,10 +281,11 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
     EXPECT_EQ(centavos, 3120889);
 
     // The layout's check against table 004: field counts, widths, decimals,
-    // block 9. Until block 0 declares the inventory's items (0200), units
-    // (0190) and account (0500), those three references of each H010 line
-    // are all it finds.
-    const QRegularExpression referencia(QStringLiteral("\\(H010\\): (COD_ITEM|UNID|COD_CTA) "));
+    // block 9. Block 0 declares the inventory's items (0200, UNID_INV the
+    // unit H010 repeats) and units (0190) from keys 10 and 11; until it
+    // declares the account (0500), that reference of each H010 line is all
+    // it finds.
+    const QRegularExpression referencia(QStringLiteral("\\(H010\\): COD_CTA "));
     QStringList outros;
     int referencias = 0;
     for (const QString& falta : verificaLeiaute(arquivo, efd::layout004().fields)) {
@@ -163,7 +295,7 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
             outros << falta;
     }
     EXPECT_EQ(outros, QStringList());
-    EXPECT_EQ(referencias, 12);
+    EXPECT_EQ(referencias, 4);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
                                               "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)")).toString(),

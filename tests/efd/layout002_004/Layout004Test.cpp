@@ -152,11 +152,14 @@ TEST_F(Layout004, January2011IsWrittenWholeFromTheList)
     ASSERT_GE(arquivo.size(), esperado.size());
     for (qsizetype i = 0; i < esperado.size(); ++i)
         EXPECT_EQ(arquivo[i].toStdString(), esperado[i].toStdString()) << "line " << i + 1;
-    // The participants of the notes stand in 0150 while block C, whose lines
-    // name them, is written without documents yet.
+    // The participants of the notes stand in 0150 while no category routes
+    // the notes to block C, whose lines would name them; the assessment's
+    // debits and credits have no analytic line behind them.
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields),
               (QStringList{QStringLiteral("0150 20 sem registro que o refira"),
-                           QStringLiteral("0150 22 sem registro que o refira")}));
+                           QStringLiteral("0150 22 sem registro que o refira"),
+                           QStringLiteral("E110 VL_TOT_DEBITOS: 1000,00, as linhas analíticas das saídas dão 0.00"),
+                           QStringLiteral("E110 VL_TOT_CREDITOS: 400,00, as linhas analíticas das entradas dão 0.00")}));
     EXPECT_TRUE(run.problems().isEmpty());
     // The run's companies in key 1, once each; no report, the closing message.
     EXPECT_EQ(scratch(efd::kChaveEmpresas), (QStringList{QStringLiteral("|1"), QStringLiteral("|2")}));

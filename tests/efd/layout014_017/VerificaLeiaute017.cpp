@@ -214,6 +214,47 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
     return erros;
 }
 
+// E110's debits and credits against the analytic lines of the documents
+// (2.0.4 E110 fields 02 and 06), for the layouts written from the raw notes.
+QStringList debitosCreditosE110(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
+{
+    static const QStringList saidas = {"C190", "C320", "C390", "C490", "C590", "C690", "C790",
+                                       "D190", "D300", "D390", "D410", "D590", "D690", "D696"};
+    static const QStringList entradas = {"C190", "C590", "D190", "D590"};
+    const auto numero = [](QString t) { return t.replace(u',', u'.').toDouble(); };
+    double debitos = 0, creditos = 0;
+    QStringList erros;
+    for (const QStringList& f : linhas) {
+        const QString reg = f.value(0);
+        if (!saidas.contains(reg) && reg != QLatin1String("E110"))
+            continue;
+        const efd::RegisterFields* def = tabela.find(reg);
+        if (!def)
+            continue;
+        const auto campo = [&](const char* nome) { return f.value(def->indexOf(QLatin1StringView(nome))); };
+        if (reg == QLatin1String("E110")) {
+            if (std::abs(numero(campo("VL_TOT_DEBITOS")) - debitos) >= 0.005)
+                erros << QStringLiteral("E110 VL_TOT_DEBITOS: %1, as linhas analíticas das saídas dão %2")
+                             .arg(campo("VL_TOT_DEBITOS"))
+                             .arg(debitos, 0, 'f', 2);
+            if (std::abs(numero(campo("VL_TOT_CREDITOS")) - creditos) >= 0.005)
+                erros << QStringLiteral("E110 VL_TOT_CREDITOS: %1, as linhas analíticas das entradas dão %2")
+                             .arg(campo("VL_TOT_CREDITOS"))
+                             .arg(creditos, 0, 'f', 2);
+            debitos = creditos = 0;
+            continue;
+        }
+        const QString cfop = campo("CFOP");
+        const double icms = numero(campo("VL_ICMS"));
+        const bool saida = (cfop.startsWith(u'5') || cfop.startsWith(u'6') || cfop.startsWith(u'7'));
+        if ((saida && cfop != QLatin1String("5605")) || cfop == QLatin1String("1605"))
+            debitos += icms;
+        if (entradas.contains(reg) && ((!saida && cfop != QLatin1String("1605")) || cfop == QLatin1String("5605")))
+            creditos += icms;
+    }
+    return erros;
+}
+
 // The rules of the practical guide of the file's version (0000's COD_VER)
 // that a field table does not state, over the lines in file order:
 // - C100 Exceção 2: a C170 under an NF-e of own issue (IND_EMIT 0, model 55)
@@ -224,12 +265,18 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
 // - K235/K255 COD_INS_SUBST empty and no 0210 from 2022 ("016" on); an input without
 //   COD_INS_SUBST in its product's 0210 (always up to "012", in "013" to
 //   "015" when the file has 0210 lines).
+// - up to "004" (the layouts written from the raw documents): E110's
+//   VL_TOT_DEBITOS the ICMS of the analytic lines of exits (CFOP 5 to 7 but
+//   5605, and 1605) and VL_TOT_CREDITOS that of entries (C190, C590, D190,
+//   D590 with CFOP 1 to 3 but 1605, and 5605), 2.0.4 E110 fields 02 and 06.
 QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
 {
     QStringList erros;
     if (linhas.isEmpty() || linhas[0].value(0) != QLatin1String("0000"))
         return erros;
     const int versao = linhas[0].value(1).toInt();
+    if (versao <= 4)
+        erros << debitosCreditosE110(linhas, tabela);
     const bool de2022 = versao >= 16; // the layouts of 2022 on
     QStringList admitidos{QStringLiteral("C176")};
     if (versao >= 13)

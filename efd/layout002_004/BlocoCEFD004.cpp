@@ -1,0 +1,94 @@
+#include "BlocoCEFD004.h"
+
+#include <efd/frame/RunContext.h>
+
+#include <db/Query.h>
+
+namespace efd {
+
+namespace {
+
+ParentBinding ligaNota()
+{
+    return {QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")};
+}
+
+// A child of a C100 line: only under a document whose line has all its
+// fields or the special-regime shape ("08"), and of the models given (none:
+// every model).
+std::function<bool(const kdb::Query*, RunContext&)> sobNota(QStringList modelos = {})
+{
+    return [forma = HookColumn(QStringLiteral("FORMA")), codMod = HookColumn(QStringLiteral("COD_MOD")),
+            modelos](const kdb::Query* nota, RunContext&) {
+        if (!nota || forma.text(*nota) == QLatin1String("C"))
+            return false;
+        return modelos.isEmpty() || modelos.contains(codMod.text(*nota).trimmed());
+    };
+}
+
+RegisterDef filho(const QString& code, const QString& parent, QList<ParentBinding> bindings,
+                  RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
+{
+    return registro(code, RegisterDef::Count::IfFamily, parent, std::move(bindings), occurrence);
+}
+
+} // namespace
+
+BlockDef blocoCEFD004()
+{
+    using O = RegisterDef::Occurrence;
+    const QString c100 = QStringLiteral("C100");
+    BlockDef b;
+    b.code = QStringLiteral("C");
+    b.opener = QStringLiteral("C001");
+    b.closer = QStringLiteral("C990");
+
+    RegisterDef top = registro(c100, RegisterDef::Count::IfFamily);
+    top.document = QStringLiteral("NUM_DOC");
+    // The short shapes leave the fields the guide requires of a whole document empty.
+    top.requiredChecked = [forma = HookColumn(QStringLiteral("FORMA"))](const kdb::Query& row) {
+        return forma.text(row) == QLatin1String("T");
+    };
+    declareHook(top, Hook::RequiredChecked, {"FORMA"});
+
+    RegisterDef c110 = filho(QStringLiteral("C110"), c100, {ligaNota()});
+    // The note it refers to and its coupons stand under its text only.
+    RegisterDef c113 = filho(QStringLiteral("C113"), c110.code, {ligaNota()});
+    RegisterDef c114 = filho(QStringLiteral("C114"), c110.code, {ligaNota()});
+    RegisterDef c120 = filho(QStringLiteral("C120"), c100, {ligaNota()});
+    RegisterDef c130 = filho(QStringLiteral("C130"), c100, {ligaNota()}, O::AtMostOne);
+    RegisterDef c140 = filho(QStringLiteral("C140"), c100, {ligaNota()}, O::AtMostOne);
+    RegisterDef c141 = filho(QStringLiteral("C141"), c140.code,
+                             {{QStringLiteral("CHAVE_RECEBER"), QStringLiteral("CHAVE_RECEBER")},
+                              {QStringLiteral("CHAVE_PAGAR"), QStringLiteral("CHAVE_PAGAR")}});
+    RegisterDef c160 = filho(QStringLiteral("C160"), c100, {ligaNota()}, O::AtMostOne);
+    RegisterDef c170 = filho(QStringLiteral("C170"), c100, {ligaNota()});
+    c170.numbered = QStringLiteral("NUM_ITEM");
+    RegisterDef c172 = filho(QStringLiteral("C172"), c170.code,
+                             {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}}, O::AtMostOne);
+    RegisterDef c190 = filho(QStringLiteral("C190"), c100, {ligaNota()});
+
+    c110.when = sobNota();
+    c120.when = sobNota({QStringLiteral("01")});
+    c130.when = sobNota();
+    c140.when = sobNota({QStringLiteral("01")});
+    c160.when = sobNota({QStringLiteral("01"), QStringLiteral("04")});
+    c190.when = sobNota();
+    // Items of paper notes and of a third party's NF-e.
+    c170.when = [forma = HookColumn(QStringLiteral("FORMA")), codMod = HookColumn(QStringLiteral("COD_MOD")),
+                 indEmit = HookColumn(QStringLiteral("IND_EMIT"))](const kdb::Query* nota, RunContext&) {
+        if (!nota || forma.text(*nota) == QLatin1String("C"))
+            return false;
+        const QString modelo = codMod.text(*nota).trimmed();
+        return modelo == QLatin1String("01") || modelo == QLatin1String("1B") || modelo == QLatin1String("04")
+            || (modelo == QLatin1String("55") && indEmit.text(*nota).trimmed() == QLatin1String("1"));
+    };
+    for (RegisterDef* r : {&c110, &c120, &c130, &c140, &c160, &c190})
+        declareHook(*r, Hook::When, {"FORMA", "COD_MOD"});
+    declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
+
+    b.addFamily({top, c110, c113, c114, c120, c130, c140, c141, c160, c170, c172, c190});
+    return b;
+}
+
+} // namespace efd

@@ -1,0 +1,8 @@
+-- 0220: the units of the bound item's C170 lines other than its inventory
+-- unit (0200's UNID_INV), with the factor of the material's conversion.
+SELECT DISTINCT '0220' REG, X.UNID UNID_CONV,
+       (SELECT MIN(C.FATOR_CONVERSAO) FROM KORVA_MAT.CONVERSAO_UNIDADE C
+         WHERE C.CODIGO_MATERIAL = X.CODIGO_MATERIAL AND trim(C.UNIDADE_MEDIDA_CONVERSAO) = X.UNID) FAT_CONV
+  FROM EFD_ITEM_C170 X
+ WHERE X.COD_ITEM = :COD_ITEM AND X.UNID <> :UNID_INV
+ ORDER BY X.UNID

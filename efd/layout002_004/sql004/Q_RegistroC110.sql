@@ -1,0 +1,24 @@
+-- C110: the text of the bound note, under the code its 0450 line gives it
+-- (the last six digits of the note's id): a third party's note, or an exit
+-- of a coupon-note category, neither cancelled, whose category goes to the
+-- book and to C110. Control column: ID_NOTA_FISCAL.
+WITH CAT AS (
+  SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC110, 0 EFD_REGISTROC114
+    FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+  UNION ALL
+  SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROC110, C.EFD_REGISTROC114
+    FROM KORVA_VEN.CATEGORIA_PEDIDO C
+),
+T AS (
+  SELECT N.ID_NOTA_FISCAL,
+         trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247)) TXT
+    FROM KORVA_NFE.NOTA_FISCAL N
+    JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
+   WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+     AND CAT.EFD_REGISTROC110 = 1 AND CAT.LIVRO_FISCAL = 1
+     AND (N.EMITENTE = 1 OR (N.TIPO_DOCUMENTO = 1 AND CAT.EFD_REGISTROC114 = 1))
+     AND IFNULL(N.SITUACAO, '') <> 'C'
+)
+SELECT 'C110' REG, substr(printf('%06d', T.ID_NOTA_FISCAL), -6) COD_INF, T.TXT TXT_COMPL, T.ID_NOTA_FISCAL ID_NOTA_FISCAL
+  FROM T
+ WHERE IFNULL(T.TXT, '') <> ''

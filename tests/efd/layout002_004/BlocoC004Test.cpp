@@ -1,0 +1,262 @@
+// Layout "004": block C's notes from the raw tables, with block 0's items
+// and units that name their lines. The fixture's January 2011 gets
+// categories that route notes to the registers and a few notes that show a
+// rule each.
+#include "Fixture004.h"
+
+#include "../layout014_017/VerificaLeiaute017.h"
+
+#include <efd/export/EstadoExportacao.h>
+#include <efd/layout002_004/ExportacaoEFDLista.h>
+#include <efd/layout002_004/Layout004.h>
+
+#include <dialogs/ScriptedDialogs.h>
+#include <support/LinhasArquivo.h>
+
+#include <db/Query.h>
+
+namespace {
+
+class BlocoC004 : public Fixture004 {
+protected:
+    void SetUp() override
+    {
+        Fixture004::SetUp();
+        script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (55, '55'), (1, '01'), (2, '2D');
+INSERT INTO "KORVA_FIN.PDV" (SEQUENCIAL_PDV, CODIGO_EMPRESA, SERIE_NOTA, CODIGO_PDV, NUMERO_SERIE,
+  ID_MODELO_DOCUMENTO_EFD) VALUES (7, 1, 'ECF7', '002', 'BE0910SC1234567890123', 2);
+INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma'), ('UN', 'UN');
+INSERT INTO "KORVA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES
+  ('1101', 'Compra para industrialização'), ('5101', 'Venda de produção'), ('5929', 'Venda em lugar de cupom');
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_FISCAL" (CODIGO_CLASSIFICACAO_FISCAL, NCM) VALUES (1, '0406.10.10');
+INSERT INTO "KORVA_FIS.TIPO_ITEM_EFD" (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '01'), (4, '04');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA,
+  CODIGO_CLASSIFICACAO_FISCAL, ID_TIPO_ITEM_EFD) VALUES
+  (10, 'Queijo', 'P', 'KG', 1, 4), (20, 'Sucata de latão', 'M', 'KG', NULL, 1), (30, 'Coalho', 'M', 'KG', 1, 1),
+  (40, 'Fermento', 'M', 'KG', 1, 1);
+INSERT INTO "KORVA_MAT.CONVERSAO_UNIDADE" (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) VALUES
+  (10, 'CX', 10);
+INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, PRINCIPAL, CODIGO_CLASSIFICACAO_FISCAL)
+  VALUES ('Q1', 10, 'Queijo  minas', 1, 1), ('F1', 40, 'Fermento lácteo', 0, 1);
+
+-- Categories that route their notes to block C (exit 12 in place of coupons).
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTRO0190,
+  EFD_REGISTRO0200, EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, EFD_REGISTROC110, EFD_REGISTROC114,
+  EFD_REGISTROC140, EFD_REGISTROC141, EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES
+  (11, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1), (12, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 55);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTRO0150,
+  EFD_REGISTRO0190, EFD_REGISTRO0200, EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, EFD_REGISTROC110,
+  EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES (11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 55);
+
+-- 2001: a model 01 sale, cancelled, with a title; 2002 and 2003: NF-e in
+-- place of a coupon, without and with their text; 2004: a model 01 sale of
+-- the product in its unit and in boxes, of scrap without NCM and of an
+-- unknown code; 2005: a third party's NF-e of cattle (origin "FE"): rennet,
+-- a calf without material nor NCM and a material whose products have no
+-- principal one.
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, CHAVE_ACESSO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, ID_ENTIDADE_DEST,
+  TIPO_DEST, NOME_DEST, CODIGO_PAIS_DEST, UF_DEST, CODIGO_MUNICIPIO_DEST, CPF_CNPJ_DESTINATARIO,
+  INSCRICAO_ESTADUAL_DESTINATARIO, LOGRADOURO_DEST, INF_COMPLEMENTARES, FORMA_PAGAMENTO, MODALIDADE_FRETE) VALUES
+  (2001, 1, 1, 11, 'C', '1', '77', NULL, '2011-01-10', '2011-01-10', 'M', 0, 10, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 'Rua da Aurora', 'Texto', 1, 0),
+  (2002, 1, 1, 12, 'N', '1', '501', '50110111222333000181550010000005011000005010', '2011-01-11', '2011-01-11', 'M',
+   0, 10, 22, 'J', 'Comercial Pernambucana Ltda', 1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40',
+   'Rua da Aurora', NULL, 0, 9),
+  (2003, 1, 1, 12, 'N', '1', '502', '50110111222333000181550010000005021000005020', '2011-01-12', '2011-01-12', 'M',
+   0, 10, 22, 'J', 'Comercial Pernambucana Ltda', 1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40',
+   'Rua da Aurora', 'Em lugar do cupom 000321', 0, 9),
+  (2004, 1, 1, 11, 'N', '1', '78', NULL, '2011-01-13', '2011-01-13', 'M', 0, 32, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 'Rua da Aurora', NULL, 0, 0),
+  (2005, 1, 0, 11, 'N', '1', '9001', NULL, '2011-01-14', '2011-01-15', 'FE', 1, 912, 20, 'J',
+   'Fornecedora Paulista Ltda', 1058, 'SP', 3550308, '33.444.555/0001-81', '110.042.490.114', 'Av. Paulista', NULL,
+   0, 1);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (21, 2001, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 10, '0', 10, 17, 1.7),
+  (22, 2002, 'Q1', 10, 'Queijo', '5929', 'KG', 1, 10, '90', 0, 0, 0),
+  (23, 2003, 'Q1', 10, 'Queijo', '5929', 'KG', 1, 10, '90', 0, 0, 0),
+  (24, 2004, 'Q1', 10, 'Queijo', '5101', 'KG', 2.5, 25, '0', 25, 17, 4.25),
+  (25, 2004, NULL, 20, 'Sucata', '5101', 'KG', 3, 6, '0', 6, 17, 1.02),
+  (26, 2004, 'X9', NULL, 'Brinde  sem cadastro', '5101', 'UN', 0.0004, 1, '0', 0, 0, 0),
+  (27, 2004, 'X9', NULL, 'Brinde  sem cadastro', '5101', 'UN', 1, 1, '0', 0, 0, 0),
+  (28, 2005, '55', 30, 'Coalho', '1101', 'KG', 1, 8, '0', 8, 12, 0.96),
+  (29, 2005, 'F1', 40, 'Fermento', '1101', 'KG', 1, 4, '0', 4, 12, 0.48),
+  (30, 2005, 'E77', NULL, 'Bezerro', '1101', 'UN', 1, 900, '0', 0, 0, 0),
+  (31, 2004, 'Q1', 10, 'Queijo', '5101', 'CX', 2, 40, '0', 40, 17, 6.8);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_PDV,
+  NUMERO_CUPOM, DATA_CUPOM) VALUES (2001, 1, 2001, NULL, NULL, NULL), (2002, 1, 2002, 7, '000320', '2011-01-11'),
+  (2003, 1, 2003, 7, '000321', '2011-01-12');
+INSERT INTO "KORVA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE, CODIGO, DESCRICAO) VALUES (1, 'DUP', 'Duplicata');
+INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR) VALUES (1, 1, '77/1', 1, '2011-02-10', 10);
+INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES (2001, 1);
+)SQL"));
+    }
+};
+
+// A cancelled note has its short line and no child (guide 2.0.4 C100
+// Exceção 1: "Não informar registros filhos"); the notes in place of a
+// coupon have the "08" shape and their coupon stands under their text only,
+// so the one without text has none; an item whose quantity cuts to zero
+// has no line and takes no number.
+TEST_F(BlocoC004, EachNoteHasTheShapeAndChildrenItsSituationAllows)
+{
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(params().caminhoArquivo);
+    QStringList blocoC;
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|C")) && !l.startsWith(QStringLiteral("|C001|"))
+            && !l.startsWith(QStringLiteral("|C990|")))
+            blocoC << l;
+    EXPECT_EQ(blocoC.join(u'\n').toStdString(),
+              (QStringList{
+                  QStringLiteral("|C100|0|1|20|55|00|001|9001||14012011|15012011|912,00|0||0,00|912,00|2||0,00||||0,00|0,00||||0,00|0,00|"),
+                  QStringLiteral("|C170|1|E55|Coalho|1,00000|KG|8,00||1|000|1101|1101|8,00|12,00|0,96||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C170|2|E77|Bezerro|1,00000|UN|900,00||1|000|1101|1101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C190|000|1101|0,00|900,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C190|000|1101|12,00|12,00|12,00|1,44|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0||01|02|1|77||||||||||||||||||||||"),
+                  QStringLiteral("|C100|1|0|22|55|08|001|501||11012011||||||||||||||||||||"),
+                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0|22|55|08|001|502||12012011||||||||||||||||||||"),
+                  QStringLiteral("|C110|002003|Em lugar do cupom 000321|"),
+                  QStringLiteral("|C114|2D|BE0910SC123456789012|002|000321|12012011|"),
+                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C100|1|0|22|01|00|1|78||13012011|13012011|32,00|0||0,00|32,00|1||0,00||||0,00|0,00||||0,00|0,00|"),
+                  QStringLiteral("|C170|1|Q1|Queijo  minas|2,50000|KG|25,00||1|000|5101|5101|25,00|17,00|4,25||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C170|2|M20|Sucata|3,00000|KG|6,00||1|000|5101|5101|6,00|17,00|1,02||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C170|3|X9-27|Brinde  sem cadastro|1,00000|UN|1,00||1|000|5101|5101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C170|4|Q1|Queijo  minas|2,00000|CX|40,00||1|000|5101|5101|40,00|17,00|6,80||||0|||||||||0,000||||||0,000||||"),
+                  QStringLiteral("|C190|000|5101|0,00|2,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C190|000|5101|17,00|71,00|71,00|12,07|0,00|0,00|0,00|0,00||"),
+              })
+                  .join(u'\n')
+                  .toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// Block 0 declares what the lines name: each unit once with its own
+// description (DESCR never repeats UNID), each item under its code with its
+// material's unit as the inventory unit and the other units of its lines in
+// 0220, each CFOP's nature. An item without NCM of a type that needs one is
+// recorded: by its material (key 8) or, without one, by its description
+// (key 9); the report shows them beside a registration that fails its check
+// (key 7).
+TEST_F(BlocoC004, BlockZeroDeclaresTheLinesCodesAndTheReportShowsWhatIsMissing)
+{
+    db().execute(QStringLiteral("UPDATE KORVA_NFE.NOTA_FISCAL SET INSCRICAO_ESTADUAL_DESTINATARIO = '0321418-41' "
+                                "WHERE ID_ENTIDADE_DEST = 22"));
+    db().execute(QStringLiteral("UPDATE KORVA_VEN.ENTIDADE SET RG_INSCRICAO = '0321418-49' WHERE ID_ENTIDADE = 22"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::Yes);
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+    QList<efd::LinhaInconsistencia> vistas;
+    run.setVisualizador([&](const QList<efd::LinhaInconsistencia>& l) { vistas = l; });
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(params().caminhoArquivo);
+    QStringList bloco0;
+    for (const QString& l : arquivo)
+        for (const char* reg : {"|0190|", "|0200|", "|0220|", "|0400|", "|0450|"})
+            if (l.startsWith(QLatin1String(reg)))
+                bloco0 << l;
+    EXPECT_EQ(bloco0.join(u'\n').toStdString(),
+              (QStringList{
+                  QStringLiteral("|0190|CX|Unidade CX|"),
+                  QStringLiteral("|0190|KG|Quilograma|"),
+                  QStringLiteral("|0190|UN|Unidade UN|"),
+                  QStringLiteral("|0200|E55|Coalho|||KG|01|04061010||||12,00|"),
+                  QStringLiteral("|0200|E77|Bezerro|||UN|01|||||0,00|"),
+                  QStringLiteral("|0200|M20|Sucata|||KG|01|||||17,00|"),
+                  QStringLiteral("|0200|Q1|Queijo minas|||KG|04|04061010||||17,00|"),
+                  QStringLiteral("|0220|CX|10,000000|"),
+                  QStringLiteral("|0200|X9-27|Brinde sem cadastro|||UN|07|||||0,00|"),
+                  QStringLiteral("|0400|1101|Compra para industrialização|"),
+                  QStringLiteral("|0400|5101|Venda de produção|"),
+                  QStringLiteral("|0450|002003|Em lugar do cupom 000321|"),
+              })
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(scratch(efd::ChaveNcmMaterial), QStringList{QStringLiteral("I|20")});
+    EXPECT_EQ(scratch(efd::ChaveNcmDescricao), QStringList{QStringLiteral("Bezerro|")});
+    QStringList secoes;
+    for (const efd::LinhaInconsistencia& l : vistas)
+        secoes << l.relatorio + u':' + l.codigo + u':' + l.nome;
+    EXPECT_EQ(secoes, (QStringList{QStringLiteral("Inconsistências Inscrição Estadual:C22:Comercial Pernambucana Ltda"),
+                                   QStringLiteral("Inconsistências NCM:20:Sucata de latão"),
+                                   QStringLiteral("Inconsistências NCM::Bezerro")}));
+}
+
+} // namespace
+
+namespace {
+
+// A model 01 note's title is its earliest (C140, QTD_PARC 1) and its
+// instalment is numbered among the titles of the same book rows by due date
+// (C141): a sale's receivables, a purchase's scheduled payables. Each item of
+// a model 01 sale whose category asks for it has its C172 line.
+TEST_F(BlocoC004, Model01NotesHaveTheirEarliestTitleAndTheirItemsIss)
+{
+    script(QStringLiteral(R"SQL(
+DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTROC100, EFD_REGISTROC140,
+  EFD_REGISTROC141, EFD_REGISTROC170, EFD_REGISTROC172, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES
+  (13, 1, 1, 1, 1, 1, 1, 1, 1);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTROC100,
+  EFD_REGISTROC140, EFD_REGISTROC141, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES (13, 1, 1, 1, 1, 1, 1);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, ID_ENTIDADE_DEST, FORMA_PAGAMENTO,
+  MODALIDADE_FRETE) VALUES
+  (2006, 1, 1, 13, 'N', '1', '80', '2011-01-20', '2011-01-20', 'M', 0, 100, 22, 1, 0),
+  (2007, 1, 0, 13, 'N', '1', '5500', '2011-01-21', '2011-01-21', 'M', 1, 90, 20, 1, 1);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS) VALUES
+  (61, 2006, 'Q1', 10, 'Queijo', '5101', 'KG', 4, 60, '41'), (62, 2006, 'Q1', 10, 'Queijo', '5101', 'CX', 2, 40, '41'),
+  (71, 2007, NULL, 30, 'Coalho', '1101', 'KG', 9, 90, '41');
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (2006, 1, 2006);
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, ID_NOTA_FISCAL) VALUES
+  (2007, 1, '2011-01-21', 2007);
+INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR) VALUES (61, 1, '80/1', 1, '2011-02-20', 50), (62, 1, '80/2', 1, '2011-02-10', 50);
+INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES
+  (2006, 61), (2006, 62);
+INSERT INTO "KORVA_FIN.TITULO_PAGAR" (ID_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_ESPECIE,
+  DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_ENTRADA) VALUES (71, 1, '5500-2', 1, '2011-03-21', 45, 2007),
+  (72, 1, '5500-1', 1, '2011-02-21', 45, 2007);
+INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, VALOR,
+  ID_TITULO_PAGAR) VALUES (1, 2007, '2011-02-21', 45, 72), (2, 2007, '2011-03-21', 45, 71);
+)SQL"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+    run.gerar();
+    QStringList linhas;
+    for (const QString& l : linhasCrLf(params().caminhoArquivo))
+        for (const char* reg : {"|C140|", "|C141|", "|C170|", "|C172|"})
+            if (l.startsWith(QLatin1String(reg)))
+                linhas << l;
+    EXPECT_EQ(linhas.join(u'\n').toStdString(),
+              (QStringList{
+                  QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
+                  QStringLiteral("|C141|1|21022011|45,00|"),
+                  QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
+                  QStringLiteral("|C141|1|10022011|50,00|"),
+                  QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                 "|||0,000||||"),
+                  QStringLiteral("|C172|0,00|0,00|0,00|"),
+                  QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                 "|||0,000||||"),
+                  QStringLiteral("|C172|0,00|0,00|0,00|"),
+              })
+                  .join(u'\n')
+                  .toStdString());
+}
+
+} // namespace
