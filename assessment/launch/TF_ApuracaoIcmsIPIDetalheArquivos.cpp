@@ -384,6 +384,13 @@ void TF_ApuracaoIcmsIPIDetalheArquivos::SpeedButton10Click()
     const Declaracao& efd = Declaracao::de(Tipo::EFD);
     if (!janela_->linhaAberta())
         return;
+    // The EFD ICMS/IPI begins in January 2009: an earlier period has no layout.
+    if (janela_->linha().field(QStringLiteral("VERSAO_EFD")).asString().trimmed().isEmpty()
+        && janela_->linha().field(QStringLiteral("DATA_INICIAL")).asDate() < QDate(2009, 1, 1)) {
+        dialogs::information(QStringLiteral("Não existe arquivo da EFD ICMS/IPI para períodos anteriores a 2009."),
+                             janela_);
+        return;
+    }
     if (ExisteDocumentoInconsistente(QStringLiteral("S"))) {
         dialogs::information(QStringLiteral("Não é possível gerar o arquivo EFD. O período possui Notas \"Em Digitação\" "
                                             "e \"Em Processamento\" ! Favor verificar as notas com problema, apurar e "

@@ -11,9 +11,16 @@ namespace efd {
 
 namespace {
 
+// The column's value; Null when the source has no such column.
+QVariant valor(const kdb::Query& row, const char* coluna)
+{
+    const int c = row.fieldIndex(QString::fromLatin1(coluna));
+    return c < 0 ? QVariant() : row.value(c);
+}
+
 QString texto(const kdb::Query& row, const char* coluna)
 {
-    return row.field(QString::fromLatin1(coluna)).asString().trimmed();
+    return valor(row, coluna).toString().trimmed();
 }
 
 // A K235 input's material and unit into block 0's keys; writes no line.
@@ -22,7 +29,7 @@ bool coletaInsumo(kdb::Query& row, RunContext& ctx)
     const QString item = texto(row, "COD_ITEM");
     if (item.isEmpty())
         return false;
-    const QVariant material = row.field(QStringLiteral("CODIGO_MATERIAL")).value;
+    const QVariant material = valor(row, "CODIGO_MATERIAL");
     if (texto(row, "TIPO_MATERIAL") == QLatin1String("M") && !material.isNull())
         ctx.scratch().insert(ChaveMateriais, item, material);
     else
@@ -32,7 +39,7 @@ bool coletaInsumo(kdb::Query& row, RunContext& ctx)
         ctx.scratch().insertText(ChaveUnidades, unidade);
     // The item it stands in for: a product, or the material the query names.
     const QString substituido = texto(row, "COD_INS_SUBST");
-    const QVariant materialSubstituido = row.field(QStringLiteral("CODIGO_MATERIAL_SUBST")).value;
+    const QVariant materialSubstituido = valor(row, "CODIGO_MATERIAL_SUBST");
     if (substituido.isEmpty())
         return false;
     if (materialSubstituido.isNull())
@@ -42,24 +49,40 @@ bool coletaInsumo(kdb::Query& row, RunContext& ctx)
     return false;
 }
 
-// K235 of an order: the materials requisitioned for it.
-RegisterDef insumos(RegisterDef::Count contagem)
+// The K235 sources of an order, in their order: a normal order's deboning,
+// hanging and requisitions; an offal order's offal and requisitions.
+const QStringList kConsumoNormal{QStringLiteral("Q_RegistroK235_DESOSSA"), QStringLiteral("Q_RegistroK235_TENDAL"),
+                                 QStringLiteral("Q_RegistroK235_Insumos")};
+const QStringList kConsumoMiudos{QStringLiteral("Q_RegistroMIUDOS"), QStringLiteral("Q_RegistroK235_Insumos")};
+
+QStringList consumos(const QString& ordens)
+{
+    return ordens == QLatin1String("Q_RegistroK230_miudos") ? kConsumoMiudos : kConsumoNormal;
+}
+
+// K235 of an order from one of its sources, bound to the recorded order.
+RegisterDef consumo(const QString& consulta, RegisterDef::Count contagem)
 {
     RegisterDef k235 = lidoDe(registro(QStringLiteral("K235"), contagem, QStringLiteral("K230"),
                                        {{QStringLiteral("NUMERO_OP"), QStringLiteral("COD_DOC_OP")},
-                                        {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CODIGO_PRODUTO")}}),
-                              QStringLiteral("Q_RegistroK235_Insumos"));
+                                        {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CODIGO_PRODUTO")},
+                                        {QStringLiteral("PESO_PRODUZIDO"), QStringLiteral("QTDE")}}),
+                              consulta);
     k235.document = QStringLiteral("COD_ITEM");
     return k235;
 }
 
-// An order family: K230 from its query, K235 below it. The offal orders'
-// lines are counted with the others', after them.
+// An order family: K230 from its query, its K235 sources below it. The
+// offal orders' lines are counted with the others', after them.
 QList<RegisterDef> ordens(const QString& consulta, RegisterDef::Count contagem)
 {
     RegisterDef k230 = lidoDe(registro(QStringLiteral("K230"), contagem), consulta);
     k230.document = QStringLiteral("COD_DOC_OP");
-    return {k230, insumos(contagem)};
+    QList<RegisterDef> familia{k230};
+    const QStringList fontes = consumos(consulta);
+    for (const QString& fonte : fontes)
+        familia << consumo(fonte, fonte == fontes.back() ? contagem : RegisterDef::Count::Never);
+    return familia;
 }
 
 } // namespace
@@ -79,14 +102,18 @@ void coletaOrdensK009(RunContext& ctx)
     for (const char* q : {"Q_RegistroK230_miudos", "Q_RegistroK230"}) {
         const QString c = QString::fromLatin1(q);
         RegisterDef ordem = consulta(c, c, {alimenta(ChaveProdutos, {}, QStringLiteral("COD_ITEM"))});
-        RegisterDef insumo = insumos(RegisterDef::Count::Never);
-        insumo.code = c + QStringLiteral("_K235");
-        insumo.parent = ordem.code;
-        insumo.onRow = coletaInsumo;
-        declareHook(insumo, Hook::OnRow,
-                    {"COD_ITEM", "TIPO_MATERIAL", "CODIGO_MATERIAL", "CODIGO_UNIDADE_MEDIDA", "COD_INS_SUBST",
-                     "CODIGO_MATERIAL_SUBST"});
-        coletar({ordem, insumo}, ctx);
+        QList<RegisterDef> familia{ordem};
+        for (const QString& fonte : consumos(c)) {
+            RegisterDef k235 = consumo(fonte, RegisterDef::Count::Never);
+            k235.code = c + u'_' + fonte;
+            k235.parent = ordem.code;
+            k235.onRow = coletaInsumo;
+            declareHook(k235, Hook::OnRow,
+                        {"COD_ITEM", "TIPO_MATERIAL?", "CODIGO_MATERIAL?", "CODIGO_UNIDADE_MEDIDA?", "COD_INS_SUBST",
+                         "CODIGO_MATERIAL_SUBST?"});
+            familia << k235;
+        }
+        coletar(familia, ctx);
     }
 }
 

@@ -4,9 +4,11 @@
 // once per run in block 0, only when the assessment's gera_bloco_k is 1) and
 // read back through its pipelined functions, one K230 line per order and
 // product: first the offal orders (Q_RegistroK230_miudos), then the others
-// (Q_RegistroK230), each with the K235 lines of the materials requisitioned
-// for that order (Q_RegistroK235_Insumos bound to the order). The block and
-// its collection exist only when gera_bloco_k is 1.
+// (Q_RegistroK230). Under an offal order the K235 lines of its offal
+// (Q_RegistroMIUDOS) and of its requisitions (Q_RegistroK235_Insumos); under
+// the others those of deboning (Q_RegistroK235_DESOSSA), hanging
+// (Q_RegistroK235_TENDAL) and requisitions, each source bound to the order.
+// The block and its collection exist only when gera_bloco_k is 1.
 #include <efd/frame/LayoutDef.h>
 
 namespace efd {

@@ -27,8 +27,8 @@ struct LayoutStart {
 
 // COD_VER of register 0000 of the EFD ICMS/IPI by the first day it is in
 // force (the published table of layout versions; "006" from July 2012).
-// A period before 2009 gets the first code of the table, a later one keeps
-// the last; a code the module does not write opens no exporter.
+// A period before 2009 has none (the EFD ICMS/IPI begins in January 2009), a
+// later one keeps the last; a code the module does not write opens no exporter.
 constexpr std::array<LayoutStart, 19> kEfdLayouts { {
     { 2009, 1, "002" },
     { 2010, 1, "003" },
@@ -53,7 +53,7 @@ constexpr std::array<LayoutStart, 19> kEfdLayouts { {
 
 QVariant efdLayout(const QDate& d)
 {
-    if (!d.isValid())
+    if (!d.isValid() || d < QDate(kEfdLayouts.front().year, kEfdLayouts.front().month, 1))
         return {};
     const char* code = kEfdLayouts.front().code;
     for (const LayoutStart& l : kEfdLayouts)

@@ -1665,6 +1665,10 @@
             <translation>The EFD file cannot be generated. The period has invoices &quot;Being Typed&quot; and &quot;Being Processed&quot;! Please check those invoices, assess and try again!</translation>
         </message>
         <message>
+            <source>Não existe arquivo da EFD ICMS/IPI para períodos anteriores a 2009.</source>
+            <translation>There is no EFD ICMS/IPI file for periods before 2009.</translation>
+        </message>
+        <message>
             <source>Encontramos notas em Contingência no período não autorizadas! Deseja continuar?</source>
             <translation>Unauthorized contingency invoices were found in the period! Do you want to go on?</translation>
         </message>

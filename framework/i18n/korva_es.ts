@@ -1665,6 +1665,10 @@
             <translation>No es posible generar el archivo EFD. ¡El período tiene Notas &quot;En Digitación&quot; y &quot;En Procesamiento&quot;! ¡Verifique las notas con problemas, liquide e intente de nuevo!</translation>
         </message>
         <message>
+            <source>Não existe arquivo da EFD ICMS/IPI para períodos anteriores a 2009.</source>
+            <translation>No existe archivo de la EFD ICMS/IPI para períodos anteriores a 2009.</translation>
+        </message>
+        <message>
             <source>Encontramos notas em Contingência no período não autorizadas! Deseja continuar?</source>
             <translation>¡Se encontraron notas en Contingencia no autorizadas en el período! ¿Desea continuar?</translation>
         </message>

@@ -388,6 +388,21 @@ TEST_F(LancamentoJanelaTest, ExportacoesAindaNaoDisponiveisAvisam)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
+// A period before 2009 has no EFD ICMS/IPI: the button says so at once, before
+// asking for a closed assessment, and nothing is stamped or written.
+TEST_F(LancamentoJanelaTest, EfdAntesDe2009NaoExiste)
+{
+    insereMes(15, 1, 2008, 12);
+    dialogos->shown.clear();
+    comDetalhe(15, [&] { clica(kBotoes[0], pasta.file(QStringLiteral("EFD-12.txt"))); });
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("Não existe arquivo da EFD ICMS/IPI para períodos anteriores a 2009.")});
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(banco(QStringLiteral("USUARIO_GERACAO_EFD"), 15).isNull());
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("EFD-12.txt"))));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
 // An empty path: GIA and Sintegra refuse before saving; the others save the
 // pending edits first and then refuse.
 TEST_F(LancamentoJanelaTest, CaminhoVazioPorDeclaracao)

@@ -11,10 +11,11 @@ struct LayoutCase {
     const char* expected; // nullptr: Null
 };
 
-// Both sides of every change of version, and the ends the table clamps to.
+// Both sides of every change of version; none before the first, the last kept after it.
 const LayoutCase kEfd[] = {
-    { "1990-05-01", "002" },
-    { "2008-12-31", "002" },
+    { "1990-05-01", nullptr },
+    { "2008-12-31", nullptr },
+    { "2008-12-31 23:59:59", nullptr },
     { "2009-01-01", "002" },
     { "2009-12-31", "002" },
     { "2010-01-01", "003" },

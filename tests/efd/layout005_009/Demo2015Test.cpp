@@ -174,6 +174,69 @@ TEST_F(Demo2015Test, BlockKOnlyWhenTheAssessmentAsksForIt)
         EXPECT_EQ(filtradas(arquivo, {QString::fromLatin1(item)}).size(), 1) << item;
 }
 
+// Block K on, with a sausage order fed by deboning and hanging and a liver
+// offal order on the same production table, and a slaughter of the 10th: each
+// recorded order has the K235 lines of its own sources, per day. The pork
+// weighed for an order the procedure did not record, and a leftover lot
+// weighed back, stay out.
+TEST_F(Demo2015Test, OrdersConsumeTheirDeboningHangingAndOffal)
+{
+    script(QStringLiteral(R"(
+        UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_BLOCO_K = 1 WHERE ID_APURACAO_ICMS = 15003;
+        INSERT INTO "KORVA_PCP.TABELA_PCP" (ID_TABELA_PCP, ID_LINHA_PRODUCAO, DATA_PROGRAMACAO, DIAS_PRODUCAO, SITUACAO,
+          DATA_FECHAMENTO, OPERACAO, ORIGEM, PRODUCAO_CONJUNTA) VALUES
+          (1502, 2201, '2015-03-10', 2, 'F', '2015-03-12', 'P', 'M', 0),
+          (1504, 2201, '2015-02-23', 1, 'F', '2015-02-24', 'P', 'M', 0);
+        INSERT INTO "KORVA_PCP.ORDEM_PRODUCAO" (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, CODIGO_PRODUTO) VALUES
+          (1502, 1502, 'LIN022'), (1504, 1504, 'LIN022');
+        INSERT INTO "KORVA_PCP.LOTE_ENTRADA" (ID_LOTE_ENTRADA, ID_TABELA_PCP, CODIGO_PRODUTO, CODIGO_ALMOXARIFADO,
+          ESPECIE_MOVIMENTO, ID_PARAMETRO_LOTE, DATA_PRODUCAO, PESO, QUANTIDADE) VALUES
+          (1510, 1504, 'SUI016', 21, 'PRD', 2201, '2015-02-24 08:00:00', 400, 400),
+          (1511, 1502, 'LIN022', 21, 'PRD', 2201, '2015-03-11 15:00:00', 200, 40),
+          (1512, 1502, 'LIN022', 21, 'PRD', 2201, '2015-03-12 15:00:00', 150, 30),
+          (1513, 1504, 'SUI016', 21, 'PRD', 43, '2015-02-24 16:00:00', 5, 5);
+        INSERT INTO "KORVA_PEC.PESAGEM_DESOSSA" (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO,
+          PESO) VALUES
+          (1501, 1502, 1510, '2015-03-11 08:00:00', 40), (1502, 1502, 1510, '2015-03-11 10:00:00', 60),
+          (1503, 1502, 1510, '2015-03-12 08:00:00', 30), (1504, 1504, 1510, '2015-03-12 09:00:00', 70),
+          (1505, 1502, 1513, '2015-03-12 10:00:00', 5);
+        INSERT INTO "KORVA_PEC.ORDEM_COMPRA_GADO" (ID_ORDEM_COMPRA_GADO, ID_LINHA_PRODUCAO) VALUES (1501, 2201);
+        INSERT INTO "KORVA_PEC.LOTE_ABATE" (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_FECHAMENTO,
+          USUARIO_FECHAMENTO) VALUES (1501, 1501, '2015-03-10', '2015-03-10', 'ABATE');
+        INSERT INTO "KORVA_PEC.CARCACA_PESAGEM" (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, PESO1, PESO2)
+          VALUES (1501, 1501, 41, 130, 128), (1502, 1501, 41, 125, 127);
+        INSERT INTO "KORVA_PCP.QUARTEIO" (ID_QUARTEIO, ID_CARCACA_PESAGEM, ID_LOTE_ENTRADA) VALUES
+          (1501, 1501, 1512), (1502, 1502, 1512);
+        INSERT INTO "KORVA_PCP.ITEM_TABELA_PCP" (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, CODIGO_PRODUTO, QUANTIDADE) VALUES
+          (1502, 1502, 'FIG001', 12);
+        INSERT INTO "KORVA_VEN.CONTA_CORRENTE_PRODUTO" (ID_CONTA_CORRENTE_PRODUTO, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+          CODIGO_PRODUTO, DATA_MOVIMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_ITEM_TABELA_PCP) VALUES
+          (1502, 1, 21, 'FIG001', '2015-03-10 14:00:00', 'E', 12, 2, 1502);
+        -- The sheets that name the carcass and the bull as components; the
+        -- liver sold as a finished product.
+        UPDATE "KORVA_MAT.MATERIAL" SET ID_TIPO_ITEM_EFD = 5 WHERE CODIGO_MATERIAL = 4012;
+        INSERT INTO "KORVA_PCP.FICHA_TECNICA" (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (1502, 'FIG001');
+        INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM" (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO,
+          CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, TIPO, ID_FICHA_TECNICA_COMPONENTE) VALUES
+          (1502, 1611, 'LIN022', 4002, 0.40, 'KG', NULL, NULL),
+          (1503, 1502, 'FIG001', 4001, 0.02, 'UN', NULL, NULL);
+    )"));
+    const QStringList arquivo = exporta(15003);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout009().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|K23")}),
+              (QStringList{QStringLiteral("|K230|10032015|12032015|1502|FIG001|12,000|"),
+                           QStringLiteral("|K235|10032015|BOV001|510,000||"),
+                           QStringLiteral("|K230|10032015|12032015|1502|LIN022|350,000|"),
+                           QStringLiteral("|K235|11032015|SUI016|100,000||"),
+                           QStringLiteral("|K235|12032015|SUI016|30,000||"),
+                           QStringLiteral("|K235|12032015|CAR001|150,000||")}));
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|9900|K23")}),
+              (QStringList{QStringLiteral("|9900|K230|2|"), QStringLiteral("|9900|K235|4|")}));
+    for (const char* item : {"|0200|BOV001|", "|0200|SUI016|", "|0200|CAR001|"})
+        EXPECT_EQ(filtradas(arquivo, {QString::fromLatin1(item)}).size(), 1) << item;
+}
+
 // The window of March 2015 used from the keyboard: block H ticked with the
 // space bar (the base date becomes the period's end), the editor switched
 // off, a base date typed over it and left with Tab, the file generated with

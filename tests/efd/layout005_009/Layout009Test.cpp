@@ -46,16 +46,19 @@ TEST(Layout009, IsLayout010WithoutTheRegistersOf2016)
     for (const char* r : {"C101", "C800", "C810", "C815", "C820", "C830", "C850", "C860", "C870", "C880", "C890",
                           "D101", "E300", "E310", "E311", "E312", "E313", "E316", "1600"})
         registros.removeAll(QString::fromLatin1(r));
-    // Block K's production: the offal orders, then the others, each with the
-    // inputs requisitioned for it.
+    // Block K's production: the offal orders with their offal and inputs,
+    // then the others with their deboning, hanging and inputs.
     const qsizetype k230 = registros.indexOf(QStringLiteral("K230"));
     registros.erase(registros.begin() + k230, registros.begin() + registros.indexOf(QStringLiteral("K250")));
-    for (const char* r : {"K235", "K230", "K235", "K230"})
+    for (const char* r : {"K235", "K235", "K235", "K230", "K235", "K235", "K230"})
         registros.insert(k230, QString::fromLatin1(r));
     EXPECT_EQ(l009.registerCodes().join(u' ').toStdString(), registros.join(u' ').toStdString());
     efd::LayoutDef l = l009;
     for (const char* consulta : {"Q_RegistroK230", "Q_RegistroK230_miudos"})
         EXPECT_TRUE(l.find(QStringLiteral("K230"), QString::fromLatin1(consulta))) << consulta;
+    for (const char* consulta : {"Q_RegistroK235_DESOSSA", "Q_RegistroK235_TENDAL", "Q_RegistroMIUDOS",
+                                 "Q_RegistroK235_Insumos"})
+        EXPECT_TRUE(l.find(QStringLiteral("K235"), QString::fromLatin1(consulta))) << consulta;
 
     // Table 009 has no C101, D101 nor E300 family; it lists the CF-e
     // registers and 1600, which are not written.

@@ -5,6 +5,7 @@
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
 #include <efd/layout002_004/Layout004.h>
+#include <efd/layout005_009/Layout008.h>
 #include <efd/layout005_009/Layout009.h>
 #include <efd/layout010_013/Layout010.h>
 #include <efd/layout010_013/Layout011.h>
@@ -35,7 +36,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "011", efd::layout011, "layout010_013" },
                      { "010", efd::layout010, "layout010_013" },
                      { "004", efd::layout004, "layout002_004" },
-                     { "009", efd::layout009, "layout005_009" } };
+                     { "009", efd::layout009, "layout005_009" },
+                     { "008", efd::layout008, "layout005_009" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();
