@@ -12,31 +12,29 @@ namespace efd {
 
 namespace {
 
-// An own-ICMS adjustment code of E110's lines has "0" as third character.
-bool codigoProprio(const QString& codigo)
+// E111's line under an own-ICMS code (third character "0", the lines E110
+// counts); another is recorded with its description and value and not
+// written.
+bool ajusteProprio(kdb::Query& row, RunContext& ctx)
 {
-    return codigo.size() == 8 && codigo[2] == u'0';
+    const QString codigo = row.field(QStringLiteral("COD_AJ_APUR")).asString().trimmed();
+    if (codigo.size() == 8 && codigo[2] == u'0')
+        return true;
+    ctx.writer().recordProblem(QStringLiteral("E111"), QStringLiteral("COD_AJ_APUR"),
+                               QStringLiteral("ajuste sem código do ICMS próprio: linha não escrita"),
+                               row.field(QStringLiteral("DESCR_COMPL_AJ")).asString(),
+                               EfdWriter::fieldText(row.field(QStringLiteral("VL_AJ_APUR")).value));
+    return false;
 }
 
-// Block E's hooks as every layout sets them, then E111's line without an
-// own-ICMS code recorded with its description and value and not written:
-// E110 counts no such line either.
+// Block E's hooks as every layout sets them, E111's behind ajusteProprio.
 void preparaBlocoE007(RunContext& ctx)
 {
     preparaBlocoE(ctx);
-    RegisterDef* e111 = ctx.layout().find(QStringLiteral("E111"));
-    if (!e111)
-        return;
-    e111->onRow = [conferencia = e111->onRow](kdb::Query& row, RunContext& c) {
-        if (!codigoProprio(row.field(QStringLiteral("COD_AJ_APUR")).asString().trimmed())) {
-            c.writer().recordProblem(QStringLiteral("E111"), QStringLiteral("COD_AJ_APUR"),
-                                     QStringLiteral("ajuste sem código do ICMS próprio: linha não escrita"),
-                                     row.field(QStringLiteral("DESCR_COMPL_AJ")).asString(),
-                                     EfdWriter::fieldText(row.field(QStringLiteral("VL_AJ_APUR")).value));
-            return false;
-        }
-        return conferencia ? conferencia(row, c) : true;
-    };
+    if (RegisterDef* e111 = ctx.layout().find(QStringLiteral("E111")))
+        e111->onRow = [conferencia = e111->onRow](kdb::Query& row, RunContext& c) {
+            return ajusteProprio(row, c) && (!conferencia || conferencia(row, c));
+        };
 }
 
 } // namespace
@@ -59,7 +57,9 @@ LayoutDef layout007()
     prepara.name = QStringLiteral("preparaBlocoE");
     prepara.pass = preparaBlocoE007;
     b0->replaceStep(prepara.name, prepara);
-    wrapHook(*l.find(QStringLiteral("E111")), Hook::OnRow, QStringLiteral("007"),
+    RegisterDef* e111 = l.find(QStringLiteral("E111"));
+    e111->onRow = ajusteProprio;
+    wrapHook(*e111, Hook::OnRow, QStringLiteral("007"),
              {QStringLiteral("COD_AJ_APUR"), QStringLiteral("DESCR_COMPL_AJ"), QStringLiteral("VL_AJ_APUR")});
     return l;
 }
