@@ -52,7 +52,6 @@ LayoutDef layout007()
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout005_009/campos007.txt")));
 
     BlockDef* b0 = l.block(QStringLiteral("0"));
-    b0->removeStep(QStringLiteral("coleta1400"));
     BlockStep prepara;
     prepara.name = QStringLiteral("preparaBlocoE");
     prepara.pass = preparaBlocoE007;

@@ -1,6 +1,6 @@
 // Layout "007" as a patch of "008": its folder holds only queries that differ
-// from "008"'s resolved ones, its registers and field table are "008"'s, its
-// block 0 has no 1400 unit pass and its window has its own name.
+// from "008"'s resolved ones, its registers, passes and field table are
+// "008"'s and its window has its own name.
 #include <efd/layout005_009/Layout007.h>
 #include <efd/layout005_009/Layout008.h>
 #include <efd/layout014_017/PastaDeConsultas.h>
@@ -15,7 +15,7 @@ TEST(Layout007, FolderHoldsOnlyQueriesThatDifferFromLayout008)
     EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql007(), efd::layout007(), efd::layout008()), QStringList());
 }
 
-TEST(Layout007, IsLayout008WithoutThe1400UnitPass)
+TEST(Layout007, IsLayout008WithItsOwnWindowName)
 {
     efd::LayoutDef l007 = efd::layout007();
     efd::LayoutDef l008 = efd::layout008();
@@ -35,8 +35,7 @@ TEST(Layout007, IsLayout008WithoutThe1400UnitPass)
     for (const efd::BlockStep& s : l007.block(QStringLiteral("0"))->steps)
         passos007 << s.name;
     for (const efd::BlockStep& s : l008.block(QStringLiteral("0"))->steps)
-        if (s.name != u"coleta1400")
-            passos008 << s.name;
+        passos008 << s.name;
     EXPECT_EQ(passos007, passos008);
 
     // Table 007 (guides 2.0.12 and 2.0.13) is table 008.
