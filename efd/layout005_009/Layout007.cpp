@@ -4,7 +4,6 @@
 
 #include <efd/frame/EfdWriter.h>
 #include <efd/frame/RunContext.h>
-#include <efd/layout014_017/BlocoEEFD017.h>
 
 #include <db/Query.h>
 
@@ -27,16 +26,6 @@ bool ajusteProprio(kdb::Query& row, RunContext& ctx)
     return false;
 }
 
-// Block E's hooks as every layout sets them, E111's behind ajusteProprio.
-void preparaBlocoE007(RunContext& ctx)
-{
-    preparaBlocoE(ctx);
-    if (RegisterDef* e111 = ctx.layout().find(QStringLiteral("E111")))
-        e111->onRow = [conferencia = e111->onRow](kdb::Query& row, RunContext& c) {
-            return ajusteProprio(row, c) && (!conferencia || conferencia(row, c));
-        };
-}
-
 } // namespace
 
 QString pastaSql007()
@@ -51,11 +40,16 @@ LayoutDef layout007()
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.11");
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout005_009/campos007.txt")));
 
-    BlockDef* b0 = l.block(QStringLiteral("0"));
-    BlockStep prepara;
-    prepara.name = QStringLiteral("preparaBlocoE");
-    prepara.pass = preparaBlocoE007;
-    b0->replaceStep(prepara.name, prepara);
+    // The pass that sets block E's hooks for the run sets E111's too: the
+    // run's hook goes behind ajusteProprio.
+    BlockStep* prepara = l.block(QStringLiteral("0"))->step(QStringLiteral("preparaBlocoE"));
+    prepara->pass = [preparaBlocoE = prepara->pass](RunContext& ctx) {
+        preparaBlocoE(ctx);
+        if (RegisterDef* e111 = ctx.layout().find(QStringLiteral("E111")))
+            e111->onRow = [conferencia = e111->onRow](kdb::Query& row, RunContext& c) {
+                return ajusteProprio(row, c) && (!conferencia || conferencia(row, c));
+            };
+    };
     RegisterDef* e111 = l.find(QStringLiteral("E111"));
     e111->onRow = ajusteProprio;
     wrapHook(*e111, Hook::OnRow, QStringLiteral("007"),

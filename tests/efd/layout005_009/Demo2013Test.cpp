@@ -8,6 +8,7 @@
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
 #include <efd/layout005_009/Layout007.h>
+#include <efd/layout005_009/Layout008.h>
 
 #include <statereg/FiscalIds.h>
 
@@ -159,16 +160,35 @@ TEST_F(Demo2013Test, NfceOfA2013MonthKeepsItsModel)
 }
 
 // Block H of February 2023's stock in "007": every line carries the
-// layout's fixed account.
-TEST_F(Demo2013Test, BlockHHasTheFixedAccount)
+// layout's fixed account, and a computed item value is truncated to cents
+// where "008" rounds it (the bottles' 6 000 x 0,300001 = 1 800,006).
+TEST_F(Demo2013Test, BlockHHasTheFixedAccountAndTruncatedValues)
 {
-    const QStringList arquivo = exportaApuracao(db(), efd::layout007(), 2, dir.file(QStringLiteral("h.txt")),
-                                                &problemas, QDate(2022, 12, 31));
-    const QStringList h010 = filtradas(arquivo, {QStringLiteral("|H010|")});
-    ASSERT_FALSE(h010.isEmpty());
-    for (const QString& l : h010) {
-        EXPECT_EQ(campos(l).size(), 10) << l.toStdString();
-        EXPECT_EQ(campos(l).value(9), QStringLiteral("246")) << l.toStdString();
+    script(QStringLiteral(R"(UPDATE "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" SET VALOR_UNITARIO = 0.300001
+                              WHERE SEQUENCIAL_ESTOQUE = 1;)"));
+    const struct {
+        const char* nome;
+        std::function<efd::LayoutDef()> leiaute;
+        const char* garrafas;
+        const char* conta;
+    } casos[] = {
+        {"008", efd::layout008, "|H010|M201|UN|6000,000|0,300001|1800,01|0|", ""},
+        {"007", efd::layout007, "|H010|M201|UN|6000,000|0,300001|1800,00|0|", "246"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList arquivo = exportaApuracao(db(), c.leiaute(), 2, dir.file(QStringLiteral("h.txt")),
+                                                    &problemas, QDate(2022, 12, 31));
+        const QStringList h010 = filtradas(arquivo, {QStringLiteral("|H010|")});
+        ASSERT_EQ(h010.size(), 4);
+        QStringList garrafas;
+        for (const QString& l : h010) {
+            EXPECT_EQ(campos(l).size(), 10) << l.toStdString();
+            EXPECT_EQ(campos(l).value(9), QString::fromLatin1(c.conta)) << l.toStdString();
+            if (l.startsWith(QStringLiteral("|H010|M201|")))
+                garrafas << l.section(u'|', 0, 7) + u'|';
+        }
+        EXPECT_EQ(garrafas, QStringList{QString::fromLatin1(c.garrafas)});
     }
 }
 
