@@ -6,7 +6,7 @@
 // closed assessment of 2023, and writes its EFD ICMS/IPI file to the --out
 // path in the layout of its period (BuscaVersaoEFDFiscal of its first day,
 // looked up in the layouts this version writes); with --inventario, block H holds the inventory of that base
-// date computed from stock, its COD_CTA the assessment's account. An
+// date computed from stock, its COD_CTA the assessment's account (a layout of a company list: its own account). An
 // assessment still open is computed and closed first, as the windows do, on
 // a scratch copy of the database (FILE stays as it is). Messages go to
 // standard error; the exit code is 0 on success.
@@ -183,6 +183,12 @@ int main(int argc, char** argv)
                 lista.idApuracaoIcms = 0;
                 lista.empresas = {QString::number(p.codigoEmpresa)};
                 efd::ExportacaoEFDLista run(db, std::move(layout), lista);
+                if (inventario.isValid()) {
+                    efd::OpcoesBlocoH004 blocoH;
+                    blocoH.gerar = true;
+                    blocoH.dataBase = inventario;
+                    run.setBlocoH(blocoH);
+                }
                 run.gerar();
                 relata(run.problems());
             } else {

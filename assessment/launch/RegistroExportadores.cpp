@@ -15,19 +15,6 @@
 
 namespace {
 
-// An EFD layout's exporter: the export window made from the layout (its
-// name and title are the layout's), with the assessment, the switch, the
-// period, the path and the account; the user generates the file there.
-ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout)
-{
-    return [layout](QWidget* dono, const ArgumentosExportacao& a) {
-        TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
-                                   a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
-        janela.ShowModal();
-        return ResultadoExportacao{janela.concluido(), std::nullopt};
-    };
-}
-
 // The exporter of a layout that runs from a company list ("004"): its window
 // with the assessment's company in the locked list, the period and the path;
 // the user generates the file there.
@@ -115,6 +102,20 @@ ResultadoExportacao exportadorDIEF(QWidget* dono, const ArgumentosExportacao& a)
 }
 
 } // namespace
+
+// The export window made from the layout (its name and title are the
+// layout's), with the assessment, the switch, the period, the path and the
+// account; the user generates the file there. The account it ends with goes
+// back where the layout's window hands it back.
+ExportadorDeclaracao RegistroExportadores::exportadorEFD(std::function<efd::LayoutDef()> layout)
+{
+    return [layout](QWidget* dono, const ArgumentosExportacao& a) {
+        TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
+                                   a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
+        janela.ShowModal();
+        return ResultadoExportacao{janela.concluido(), janela.contaDevolvida()};
+    };
+}
 
 void RegistroExportadores::registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador)
 {

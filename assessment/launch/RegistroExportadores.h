@@ -10,6 +10,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+namespace efd {
+struct LayoutDef;
+}
+
 class RegistroExportadores {
 public:
     void registra(Declaracao::Tipo tipo, const QString& versao, ExportadorDeclaracao exportador);
@@ -18,6 +24,8 @@ public:
 
     // The exporters of this version of the system.
     static RegistroExportadores& padrao();
+    // The exporter of an EFD layout read from a company's assessment: its export window.
+    static ExportadorDeclaracao exportadorEFD(std::function<efd::LayoutDef()> layout);
 
     // Whether a text is an EFD layout code (three digits): the dispatcher
     // looks it up, and a code without exporter says that it is not available;

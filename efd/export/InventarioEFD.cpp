@@ -90,10 +90,14 @@ int InventarioEFD::gera(const OpcoesInventario& o)
 {
     kdb::Transaction t(db_);
     const kdb::Params p = parametros(o, false);
+    kdb::Params apaga = p;
+    // Every base date of the period, or the regenerated one only.
+    apaga.insert(QStringLiteral("UMA_DATA_BASE"), layout_.editor.regeneratesOneBaseDate ? 1 : 0);
     db_.execute(QStringLiteral("DELETE FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = :EMPRESA "
                                "AND substr(DATA_INICIAL, 1, 10) = :DATA_INICIAL "
-                               "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL"),
-                p);
+                               "AND substr(DATA_FINAL, 1, 10) = :DATA_FINAL "
+                               "AND (:UMA_DATA_BASE = 0 OR substr(DATA_BASE, 1, 10) = :DATA_BASE)"),
+                apaga);
     int gravadas = 0;
     if (o.opcaoInclusao != oiVazio) {
         kdb::Query linhas(db_, layout_.editor.storedOwnership

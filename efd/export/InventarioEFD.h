@@ -55,7 +55,8 @@ public:
     int calcula(const OpcoesInventario& o, bool ultimoProcessamento);
 
     // gera_inventario: in one transaction, deletes the stored rows of the
-    // company and period (every base date) and, unless oiVazio, stores the
+    // company and period (every base date, or only the base date's when the
+    // layout's editor says so) and, unless oiVazio, stores the
     // rows of EFD_INVENTARIO for the base date. Returns the rows stored. On a
     // failure nothing of it stays.
     int gera(const OpcoesInventario& o);

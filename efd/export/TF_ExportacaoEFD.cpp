@@ -103,9 +103,10 @@ TF_ExportacaoEFD::TF_ExportacaoEFD(QWidget* AOwner, int CodigoEmpresa, int IdApu
     cxdDataBase->setEnabled(true);
     corDeEdicao(cxdDataBase, true);
     cxdDataBase->setDate(dataFinal);
-    resize(957, 340);
+    resize(layout_.window.size);
 
-    if (!contaContabil.isNull()) {
+    // A window without the account row takes none.
+    if (layout_.window.accountRow && !contaContabil.isNull()) {
         vconta_contabil = contaContabil;
         buscaContaContabil(contaContabil);
     }
@@ -125,8 +126,8 @@ void TF_ExportacaoEFD::montaControles()
     lblDataBase = nomeado(new QLabel(QStringLiteral("Data Base"), inventario), "lblDataBase");
     cxdDataBase = nomeado(new widgets::DateEditor(inventario), "cxdDataBase");
     cxdDataBase->setReferenceDate([this] { return v_DataFinal; });
-    chkRegistroH010 = nomeado(
-        new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), inventario), "chkRegistroH010");
+    chkRegistroH010 = new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), inventario);
+    chkRegistroH010->setObjectName(layout_.window.editorSwitchName);
     SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
     chkItensInativos
@@ -166,9 +167,17 @@ void TF_ExportacaoEFD::montaControles()
     g->addWidget(CheckBox2, 0, 0, 1, 2);
     g->addWidget(lblDataBase, 0, 2);
     g->addWidget(cxdDataBase, 0, 3);
-    g->addWidget(chkRegistroH010, 1, 0);
-    g->addWidget(SpeedButton1, 1, 1);
-    g->addWidget(chkItensInativos, 1, 2, 1, 2);
+    if (layout_.window.fixedSize) {
+        // The editor switch over the first two columns: the labels' column
+        // stays narrow and the option groups beside it hold in a narrower window.
+        g->addWidget(chkRegistroH010, 1, 0, 1, 2);
+        g->addWidget(SpeedButton1, 1, 2);
+        g->addWidget(chkItensInativos, 1, 3, 1, 2);
+    } else {
+        g->addWidget(chkRegistroH010, 1, 0);
+        g->addWidget(SpeedButton1, 1, 1);
+        g->addWidget(chkItensInativos, 1, 2, 1, 2);
+    }
     g->addWidget(lblValorUnitarioBaseado, 2, 0);
     g->addWidget(cxRadioGroup2ValorUnitario, 2, 1, 1, 5);
     g->addWidget(Label5, 3, 0);
@@ -182,6 +191,18 @@ void TF_ExportacaoEFD::montaControles()
     g->addWidget(b_conta_contabil, 5, 3);
     g->addWidget(lblContaContabil, 5, 4);
     g->setColumnStretch(5, 1);
+
+    // The rows the layout's window lacks stay out of view (a hidden control
+    // takes no room) and out of the run's options.
+    const efd::LayoutDef::Window& janela = layout_.window;
+    if (!janela.inactiveItemsRow) {
+        chkItensInativos->setChecked(false);
+        chkItensInativos->setVisible(false);
+    }
+    if (!janela.accountRow)
+        for (QWidget* w : {static_cast<QWidget*>(lblContaContabilTitulo), static_cast<QWidget*>(DBEdtConta),
+                           static_cast<QWidget*>(b_conta_contabil), static_cast<QWidget*>(lblContaContabil)})
+            w->setVisible(false);
 
     cxRadioGroup1 = grupoOpcoes(
         c, QStringLiteral("cxRadioGroup1"), QStringLiteral("Finalidade do Arquivo"),
@@ -209,6 +230,9 @@ void TF_ExportacaoEFD::montaControles()
     l->addWidget(cxRadioGroup1);
     l->addWidget(GroupBox1);
     l->addStretch();
+    // At a fixed size the open editor reaches the window's foot.
+    if (layout_.window.fixedSize)
+        l->setStretchFactor(GroupBox1, 1);
 }
 
 void TF_ExportacaoEFD::buscaContaContabil(const QVariant& codigo)
@@ -250,7 +274,10 @@ void TF_ExportacaoEFD::FormShow()
             l->activate();
         }
     }
-    resize(sizeHint());
+    if (layout_.window.fixedSize)
+        redimensiona(layout_.window.size);
+    else
+        resize(sizeHint());
 }
 
 QDate TF_ExportacaoEFD::dataBase() const
@@ -369,7 +396,7 @@ void TF_ExportacaoEFD::montaEditor()
     unitario.amount = {6, false};
     colunas << coluna("UNID", "Unid", "", true, 45) << quantidade << unitario << total;
     cxGrid1->setColumns(colunas);
-    cxGrid1->setReadOnly(true);
+    cxGrid1->setReadOnly(!layout_.editor.gridEditableInPlace);
     connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
         dialogs::guarded([&] { cxGrid1DBTableView1PropertiesValidate(campo); });
     });
@@ -448,8 +475,9 @@ void TF_ExportacaoEFD::ajustaTela(bool expandir)
     // The window grows and shrinks below its title bar: the controls stay where
     // the user is about to click. Shrunk, it takes the height of what is left
     // in view, as it opened.
+    const efd::LayoutDef::Window& janela = layout_.window;
     if (expandir) {
-        redimensiona(QSize(957, 657));
+        redimensiona(janela.editorSize);
         return;
     }
     // The boxes whose controls were just hidden measure again first, and so
@@ -465,7 +493,7 @@ void TF_ExportacaoEFD::ajustaTela(bool expandir)
             l->invalidate();
             l->activate();
         }
-    redimensiona(QSize(957, sizeHint().height()));
+    redimensiona(janela.fixedSize ? janela.size : QSize(janela.size.width(), sizeHint().height()));
 }
 
 void TF_ExportacaoEFD::CheckBox2Click()
@@ -496,8 +524,10 @@ void TF_ExportacaoEFD::CheckBox2Click()
     if (layout_.editor.baseDateAlwaysPeriodEnd || !dataBase().isValid())
         cxdDataBase->setDate(v_DataFinal);
     SpeedButton1->setEnabled(false);
-    cxRadioGroup2ValorUnitario->setVisible(true);
-    lblValorUnitarioBaseado->setVisible(true);
+    if (layout_.window.unitValueRow) {
+        cxRadioGroup2ValorUnitario->setVisible(true);
+        lblValorUnitarioBaseado->setVisible(true);
+    }
     DBEdtConta->setEnabled(true);
     corDeEdicao(DBEdtConta, true);
     // Unticking cleared the edit but kept the account the run writes: show it again.
@@ -505,6 +535,11 @@ void TF_ExportacaoEFD::CheckBox2Click()
         buscaContaContabil(vconta_contabil);
     b_conta_contabil->setEnabled(true);
     chkItensInativos->setEnabled(true);
+    if (layout_.editor.editorSwitchHoldsGenerate && !chkRegistroH010->isChecked())
+        B_Imprime->setEnabled(true);
+    // Without a lock the editor switch is the user's.
+    if (layout_.editor.lock == efd::LayoutDef::Editor::Lock::None)
+        return;
 
     kdb::Query apuracao(Data_Base(), QStringLiteral("SELECT GERA_BLOCO_K FROM KORVA_FIS.APURACAO_ICMS "
                                                     "WHERE ID_APURACAO_ICMS = :ID AND CODIGO_EMPRESA = :EMPRESA"));
@@ -523,7 +558,7 @@ void TF_ExportacaoEFD::CheckBox2Click()
     chkRegistroH010->setEnabled(!bloqueado);
     b_AdicionaProduto->setVisible(!bloqueado);
     b_ExcluiProduto->setVisible(!bloqueado);
-    cxGrid1->setReadOnly(bloqueado);
+    cxGrid1->setReadOnly(bloqueado && !layout_.editor.gridEditableInPlace);
     cxGrid1->setProperty("menuAtivo", !bloqueado);
     SpeedButton1->setEnabled(true);
     if (bloqueado) {
@@ -561,9 +596,19 @@ void TF_ExportacaoEFD::exigeDataBase()
 void TF_ExportacaoEFD::chkRegistroH010Click()
 {
     const bool editar = chkRegistroH010->isChecked();
-    if (editar)
+    if (layout_.window.editorSwitchClosesGrid)
+        Q_InventarioEFD.close();
+    else if (editar)
         inventario_.abreGrade(Q_InventarioEFD, opcoesInventario());
+    // A window of fixed sizes measures its minimum without what the editor hides.
+    if (layout_.window.fixedSize) {
+        Label5->setVisible(editar);
+        cxRadioGroup3->setVisible(editar);
+    }
     ajustaTela(editar);
+    // With the editor open the file waits for a load.
+    if (layout_.editor.editorSwitchHoldsGenerate)
+        B_Imprime->setEnabled(!editar);
     Label5->setVisible(editar);
     cxRadioGroup3->setVisible(editar);
     SpeedButton1->setEnabled(editar);
@@ -599,7 +644,8 @@ void TF_ExportacaoEFD::cxRadioGroup3Click()
 
 void TF_ExportacaoEFD::cxRadioGroup2ValorUnitarioClick()
 {
-    const bool tabela = cxRadioGroup2ValorUnitarioItens->checkedId() == efd::vuTabelaPreco;
+    const bool tabela
+        = layout_.window.unitValueRow && cxRadioGroup2ValorUnitarioItens->checkedId() == efd::vuTabelaPreco;
     for (QWidget* w : {static_cast<QWidget*>(L_TabelaPreco), static_cast<QWidget*>(Ed_TabelaPreco),
                        static_cast<QWidget*>(Btn_TabelaPreco), static_cast<QWidget*>(L_DescricaoTabela)})
         w->setVisible(tabela);
@@ -666,6 +712,13 @@ void TF_ExportacaoEFD::DBEdtContaExit()
     vconta_contabil = conta->codigo;
 }
 
+std::optional<QVariant> TF_ExportacaoEFD::contaDevolvida() const
+{
+    if (!layout_.window.accountRow || !layout_.window.handsAccountBack)
+        return std::nullopt;
+    return vconta_contabil;
+}
+
 void TF_ExportacaoEFD::b_AdicionaProdutoClick()
 {
     cxGrid1->setReadOnly(false);
@@ -689,7 +742,7 @@ void TF_ExportacaoEFD::Adiciona3Click()
 
 void TF_ExportacaoEFD::Exclui3Click()
 {
-    if (b_ExcluiProduto->isVisible())
+    if (layout_.editor.deleteEntryNeedsEnabledButton ? b_ExcluiProduto->isEnabled() : b_ExcluiProduto->isVisible())
         b_ExcluiProdutoClick();
 }
 

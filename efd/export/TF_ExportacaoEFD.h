@@ -23,6 +23,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -55,6 +57,9 @@ public:
 
     // The last run finished without error.
     bool concluido() const { return concluido_; }
+    // The account the launcher stores with the generation (Null: none
+    // chosen); nothing when the layout's window hands none back.
+    std::optional<QVariant> contaDevolvida() const;
     // The run's options as the controls hold them now.
     efd::ExportacaoEFDParams parametros() const;
 

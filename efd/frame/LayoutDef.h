@@ -13,6 +13,7 @@
 #include "RegisterDef.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -111,6 +112,33 @@ struct LayoutDef {
     QString windowClass;   // "TF_ExportacaoEFD312"
     QString windowCaption; // its title
 
+    // The export window's rows of block-H options, its editor switch and its sizes.
+    struct Window {
+        // "Conta Contábil" (the account edit, its search button and the
+        // account's name). Without it the window takes no account from the
+        // launcher and hands none back.
+        bool accountRow = true;
+        // The launcher stores the account the window ends with.
+        bool handsAccountBack = false;
+        bool inactiveItemsRow = true; // "Não incluir Itens Inativos"; without it no item is left out
+        // "Valor Unitário Baseado em" with the price-table controls; without
+        // it products are valued at their cost.
+        bool unitValueRow = true;
+        // The object name of "Editar Itens do Inventário - RegistroH010".
+        QString editorSwitchName = QStringLiteral("chkRegistroH010");
+        // The window's size, and with the editor open. A fixed size is kept
+        // as given (the editor closed gives `size` again) and the block-H
+        // controls are laid out to hold in its width; otherwise the window
+        // takes the height of what it shows.
+        QSize size{957, 340};
+        QSize editorSize{957, 657};
+        bool fixedSize = false;
+        // Ticking or unticking the editor switch closes the grid: its rows
+        // show only after a load; false: ticking it opens the stored rows.
+        bool editorSwitchClosesGrid = false;
+    };
+    Window window;
+
     // The window's inventory editor.
     struct Editor {
         bool ownershipColumns = true; // the grid's "Tipo Estoque" and "Entidade Terceiro"
@@ -121,6 +149,8 @@ struct LayoutDef {
         enum class Lock {
             CompanyBlockKDate, // a base date from the company's block-K start date on
             AssessmentBlockK,  // the assessment's GERA_BLOCO_K 1, whatever the base date
+            // Nothing: ticking block H reads nothing and leaves the editor switch to the user.
+            None,
         };
         Lock lock = Lock::CompanyBlockKDate;
         // Ticking block H sets the base date to the period end: false only
@@ -128,6 +158,17 @@ struct LayoutDef {
         bool baseDateAlwaysPeriodEnd = false;
         // Leaving the base date runs block H's switch again (the lock).
         bool baseDateExit = true;
+        // A regeneration replaces only the stored rows of its base date; false:
+        // every base date of the company and period.
+        bool regeneratesOneBaseDate = false;
+        // The grid's cells take typing whenever it shows rows; false: only
+        // once unlocked, or after "Inclui Item".
+        bool gridEditableInPlace = false;
+        // "&Gerar Arquivo" is off while the editor switch is ticked, until a load.
+        bool editorSwitchHoldsGenerate = false;
+        // The menu's "Exclui" deletes only while the delete button is enabled;
+        // false: while it is shown.
+        bool deleteEntryNeedsEnabledButton = false;
     };
     Editor editor;
 

@@ -32,6 +32,7 @@ void ExportacaoEFDLista::gerar()
 void ExportacaoEFDLista::checks(RunContext& ctx)
 {
     runChecks(ctx);
+    preencheInventario004(ctx, blocoH_);
 }
 
 void ExportacaoEFDLista::relatorioInconsistencias()

@@ -6,6 +6,8 @@
 // block 9, then the inconsistency report of the sections the layout names.
 // The export window TF_ExportacaoEFD203 sets the parameters from its
 // controls and calls gerar().
+#include "BlocoHEFD004.h"
+
 #include <efd/export/InconsistenciasEFD.h>
 
 #include <efd/frame/EfdRun.h>
@@ -32,17 +34,23 @@ public:
     // one the rows are only kept (inconsistencias()).
     using Visualizador = std::function<void(const QList<LinhaInconsistencia>&)>;
     void setVisualizador(Visualizador v) { visualizador_ = std::move(v); }
+    // Block H's options (the window's inventory group); without them no block H.
+    void setBlocoH(const OpcoesBlocoH004& o) { blocoH_ = o; }
+    const OpcoesBlocoH004& blocoH() const { return blocoH_; }
+
     // The report's rows of the last complete run.
     const QList<LinhaInconsistencia>& inconsistencias() const { return inconsistencias_; }
 
 protected:
     // The layout's checks after the scratch keys are cleared, in its order:
-    // the fiscal-printer series into key 12, the configuration's refusal.
+    // the fiscal-printer series into key 12, the configuration's refusal;
+    // then block H's inventory (keys 10 and 11, VL_INV).
     void checks(RunContext& ctx) override;
 
 private:
     void relatorioInconsistencias();
 
+    OpcoesBlocoH004 blocoH_;
     Visualizador visualizador_;
     QList<LinhaInconsistencia> inconsistencias_;
 };

@@ -2,6 +2,7 @@
 
 #include "Bloco0EFD004.h"
 #include "BlocoEEFD004.h"
+#include "BlocoHEFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
 
@@ -83,7 +84,7 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaCampo")};
 
     l.blocks = {bloco0EFD004(),           blocoVazio(QStringLiteral("C")), blocoVazio(QStringLiteral("D")),
-                blocoEEFD004(),           blocoVazio(QStringLiteral("G")), blocoVazio(QStringLiteral("H")),
+                blocoEEFD004(),           blocoVazio(QStringLiteral("G")), blocoHEFD004(),
                 blocoVazio(QStringLiteral("1"))};
     return l;
 }

@@ -7,9 +7,14 @@
 #include <dialogs/SlotGuard.h>
 #include <framework/database/TDataModule_Library.h>
 #include <framework/print/TF_Preview.h>
+#include <framework/routines/AuditLog.h>
+#include <framework/routines/DatabaseRoutines.h>
 #include <framework/windows/TF_PesquisaGlobal5.h>
 #include <report/Report.h>
+#include <widgets/DatasetModel.h>
 #include <widgets/DateEditor.h>
+#include <widgets/DbGrid.h>
+#include <widgets/DisplayFormat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +25,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -65,21 +72,26 @@ void corDeEdicao(QWidget* w, bool ativo)
 
 TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner, efd::LayoutDef layout)
     : TF_Print_Form5(AOwner)
+    , Q_InventarioEFD(Data_Base())
     , layout_(std::move(layout))
+    , inventario_(Data_Base(), layout_)
 {
     // The window's name is its class's without the "T".
     setObjectName(layout_.windowClass.mid(1));
     setWindowTitle(layout_.windowCaption);
     montaControles();
-    pesquisa = [this](const QString& sql) {
+    montaEditor();
+    auto abre = [this](const QString& sql, int operador) {
         std::unique_ptr<TF_PesquisaGlobal5> propria;
         TF_PesquisaGlobal5* janela = F_PesquisaGlobal5;
         if (!janela) {
             propria = std::make_unique<TF_PesquisaGlobal5>(this);
             janela = propria.get();
         }
-        return janela->Open(sql, 1, 2, 2, pgWordSearch);
+        return janela->Open(sql, 1, 2, operador, pgWordSearch);
     };
+    pesquisa = [abre](const QString& sql) { return abre(sql, 2); };
+    pesquisaItem = [abre](const QString& sql) { return abre(sql, 3); };
 }
 
 TF_ExportacaoEFD203::~TF_ExportacaoEFD203() = default;
@@ -140,8 +152,6 @@ void TF_ExportacaoEFD203::montaControles()
     auto* inventario = nomeado(new QGroupBox(c), "GroupBoxInventario");
     auto* g = new QGridLayout(inventario);
     CheckBox2 = nomeado(new QCheckBox(QStringLiteral("Gerar Bloco H - Inventário Físico"), inventario), "CheckBox2");
-    // Block H of this layout is written without inventory (its opener and closer) for now.
-    CheckBox2->setEnabled(false);
     lblDataBase = nomeado(new QLabel(QStringLiteral("Data Base"), inventario), "lblDataBase");
     cxDateEdit1 = nomeado(new widgets::DateEditor(inventario), "cxDateEdit1");
     CheckBox1 = nomeado(new QCheckBox(QStringLiteral("Editar Itens do Inventário - RegistroH010"), inventario),
@@ -162,12 +172,26 @@ void TF_ExportacaoEFD203::montaControles()
     g->addWidget(cxRadioGroup3, 2, 1, 1, 4);
     g->setColumnStretch(4, 1);
     GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c), "GroupBox1");
+    auto* gl = new QHBoxLayout(GroupBox1);
+    cxGrid1 = nomeado(new widgets::DbGrid(GroupBox1), "cxGrid1");
+    b_AdicionaProduto = nomeado(new QToolButton(GroupBox1), "b_AdicionaProduto");
+    b_AdicionaProduto->setToolTip(QStringLiteral("Inclui Item"));
+    b_AdicionaProduto->setText(QStringLiteral("+"));
+    b_ExcluiProduto = nomeado(new QToolButton(GroupBox1), "b_ExcluiProduto");
+    b_ExcluiProduto->setToolTip(QStringLiteral("Exclui Item"));
+    b_ExcluiProduto->setText(QStringLiteral("-"));
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(b_AdicionaProduto);
+    botoes->addWidget(b_ExcluiProduto);
+    botoes->addStretch();
+    gl->addWidget(cxGrid1, 1);
+    gl->addLayout(botoes);
 
     auto* v = new QVBoxLayout(c);
     v->addLayout(parametros);
     v->addWidget(cxRadioGroup1);
     v->addWidget(inventario);
-    v->addWidget(GroupBox1);
+    v->addWidget(GroupBox1, 1);
     v->addStretch();
 
     MemoEmpresa->installEventFilter(this);
@@ -176,6 +200,9 @@ void TF_ExportacaoEFD203::montaControles()
     connectGuarded(b_empresa, &QToolButton::clicked, this, [this](bool) { b_empresaClick(); });
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
     connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
+    connectGuarded(CheckBox1, &QCheckBox::clicked, this, [this](bool) { CheckBox1Click(); });
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    connectGuarded(cxRadioGroup3Itens, &QButtonGroup::idClicked, this, [this](int) { cxRadioGroup3Click(); });
     connectGuarded(Edit_Data_Final, &widgets::DateEditor::editingFinished, this, [this] { Edit_Data_FinalExit(); });
     setTabOrder(MemoEmpresa, b_empresa);
     setTabOrder(b_empresa, Edit_Data_Inicial);
@@ -192,6 +219,8 @@ void TF_ExportacaoEFD203::FormShow()
     Label5->setVisible(false);
     cxRadioGroup3->setVisible(false);
     CheckBox2Click();
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
     MemoEmpresa->setFocus();
 }
 
@@ -199,10 +228,219 @@ void TF_ExportacaoEFD203::CheckBox2Click()
 {
     const bool bloco = CheckBox2->isChecked();
     cxDateEdit1->setEnabled(bloco);
-    if (!bloco)
-        cxDateEdit1->setDate(QDate());
+    cxDateEdit1->setDate(bloco ? Edit_Data_Final->date() : QDate());
     CheckBox1->setEnabled(bloco);
-    SpeedButton1->setEnabled(bloco);
+    SpeedButton1->setEnabled(false);
+    if (bloco) {
+        if (!CheckBox1->isChecked())
+            B_Imprime->setEnabled(true);
+        return;
+    }
+    Label5->setVisible(false);
+    cxRadioGroup3->setVisible(false);
+    if (CheckBox1->isChecked()) {
+        CheckBox1->setChecked(false);
+        CheckBox1Click();
+        // Block H off: the base date stays off whatever the editor's switch undid.
+        cxDateEdit1->setEnabled(false);
+        cxDateEdit1->setDate(QDate());
+        SpeedButton1->setEnabled(false);
+    }
+}
+
+void TF_ExportacaoEFD203::CheckBox1Click()
+{
+    const bool editar = CheckBox1->isChecked();
+    GroupBox1->setVisible(editar);
+    Label5->setVisible(editar);
+    cxRadioGroup3->setVisible(editar);
+    // The layouts measure what is left in view before the window takes its
+    // size, never below what its controls need.
+    for (QWidget* w : ClientArea->findChildren<QWidget*>())
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->updateGeometry();
+        }
+    ClientArea->updateGeometry();
+    for (QLayout* l : {ClientArea->layout(), layout()})
+        if (l) {
+            l->invalidate();
+            l->activate();
+        }
+    resize(835, editar ? 621 : 350);
+    SpeedButton1->setEnabled(editar);
+    // With the editor on, a file follows its own load.
+    B_Imprime->setEnabled(!editar);
+    b_AdicionaProduto->setEnabled(false);
+    b_ExcluiProduto->setEnabled(false);
+    travaParametros(false);
+    Q_InventarioEFD.close();
+}
+
+void TF_ExportacaoEFD203::travaParametros(bool travar)
+{
+    // What the entry locked stays locked; the base date is the load's alone.
+    const bool periodo = !travar && parametrosHabilitados_;
+    MemoEmpresa->setEnabled(!travar);
+    for (QWidget* w : {static_cast<QWidget*>(Edit_Data_Inicial), static_cast<QWidget*>(Edit_Data_Final)}) {
+        w->setEnabled(periodo);
+        corDeEdicao(w, periodo);
+    }
+    corDeEdicao(MemoEmpresa, !travar && parametrosHabilitados_);
+    cxDateEdit1->setEnabled(!travar && CheckBox2->isChecked());
+    corDeEdicao(cxDateEdit1, !travar);
+}
+
+efd::OpcoesInventario TF_ExportacaoEFD203::opcoesInventario() const
+{
+    efd::OpcoesInventario o;
+    o.codigoEmpresa = parametros().codigoEmpresa;
+    o.dataInicial = Edit_Data_Inicial->date();
+    o.dataFinal = Edit_Data_Final->date();
+    o.dataBase = cxDateEdit1->date();
+    o.opcaoInclusao = cxRadioGroup3Itens->checkedId();
+    return o;
+}
+
+efd::OpcoesBlocoH004 TF_ExportacaoEFD203::opcoesBlocoH() const
+{
+    efd::OpcoesBlocoH004 o;
+    o.gerar = CheckBox2->isChecked();
+    o.dataBase = cxDateEdit1->date();
+    o.editar = CheckBox1->isChecked();
+    o.opcaoInclusao = cxRadioGroup3Itens->checkedId();
+    return o;
+}
+
+void TF_ExportacaoEFD203::SpeedButton1Click()
+{
+    travaParametros(true);
+    B_Imprime->setEnabled(true);
+    const efd::OpcoesInventario o = opcoesInventario();
+    if (!dialogs::confirm(efd::InventarioEFD::confirmacao(o.opcaoInclusao), this))
+        return;
+    LogAuditoriaAtivo = true;
+    GravaLogAuditoria(efd::InventarioEFD::textoAuditoria(o, cxDateEdit1->text()), QStringLiteral("Insert"),
+                      QStringLiteral("F_ExportacaoEFD"));
+    inventario_.regenera(o);
+    efd::InventarioEFD004::abreGrade(Q_InventarioEFD, o);
+    b_AdicionaProduto->setEnabled(true);
+    b_ExcluiProduto->setEnabled(true);
+    B_Imprime->setEnabled(true);
+}
+
+void TF_ExportacaoEFD203::cxRadioGroup3Click()
+{
+    Q_InventarioEFD.close();
+}
+
+void TF_ExportacaoEFD203::b_AdicionaProdutoClick()
+{
+    Q_InventarioEFD.append();
+    cxGrid1->setFocus();
+    cxGrid1->setCurrentIndex(cxGrid1->model()->index(Q_InventarioEFD.recNo(), 0));
+}
+
+void TF_ExportacaoEFD203::b_ExcluiProdutoClick()
+{
+    if (!dialogs::confirm(QStringLiteral("Deseja excluir registro?"), this))
+        return;
+    Q_InventarioEFD.deleteRow();
+}
+
+void TF_ExportacaoEFD203::Adiciona3Click()
+{
+    if (b_AdicionaProduto->isEnabled())
+        b_AdicionaProdutoClick();
+}
+
+void TF_ExportacaoEFD203::Exclui3Click()
+{
+    if (b_ExcluiProduto->isEnabled())
+        b_ExcluiProdutoClick();
+}
+
+void TF_ExportacaoEFD203::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
+{
+    const QVariant escolhido = pesquisaItem(inventario_.sqlItens());
+    if (escolhido.isNull())
+        return;
+    const auto estado = Q_InventarioEFD.state();
+    if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
+        Q_InventarioEFD.edit();
+    inventario_.defineItem(Q_InventarioEFD, escolhido.toString());
+}
+
+void TF_ExportacaoEFD203::cxGrid1DBTableView1PropertiesValidate(const QString& campo)
+{
+    const auto estado = Q_InventarioEFD.state();
+    if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
+        return;
+    if (campo == QLatin1String("COD_ITEM")) {
+        inventario_.defineItem(Q_InventarioEFD, Q_InventarioEFD.field(campo).asString());
+        return;
+    }
+    // A number typed in a new row's empty cell arrives as its text.
+    QVariant valor = Q_InventarioEFD.field(campo).value;
+    if (valor.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = widgets::DisplayFormat::parseNumber(valor.toString(), &ok);
+        valor = ok ? QVariant(d) : QVariant();
+    }
+    if (campo == QLatin1String("QTD"))
+        efd::InventarioEFD004::defineQuantidade(Q_InventarioEFD, valor);
+    else if (campo == QLatin1String("VL_UNIT"))
+        efd::InventarioEFD004::defineValorUnitario(Q_InventarioEFD, valor);
+}
+
+void TF_ExportacaoEFD203::montaEditor()
+{
+    using dialogs::connectGuarded;
+    using widgets::DbGridColumn;
+    inventario_.preparaGrade(
+        Q_InventarioEFD, [this] { return opcoesInventario(); },
+        [] { return QVariant(ProximoSequencial(QStringLiteral("korva_fis.sq_inventario_efd"))); });
+    cxGrid1->setDataset(&Q_InventarioEFD);
+    auto coluna = [](const char* campo, const char* titulo, const char* formato, bool soLeitura, int largura) {
+        DbGridColumn c = DbGridColumn::field(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura,
+                                             QString::fromLatin1(formato));
+        c.readOnly = soLeitura;
+        return c;
+    };
+    DbGridColumn codigo = coluna("COD_ITEM", "Código", "", false, 90);
+    codigo.footer = DbGridColumn::Footer::Count;
+    DbGridColumn total = coluna("VL_ITEM", "Total Item", ",0.00", false, 100);
+    total.footer = DbGridColumn::Footer::Sum;
+    total.footerFormat = QStringLiteral("0.00");
+    cxGrid1->setColumns({codigo, coluna("DESCRICAO", "Descrição Item", "", true, 260),
+                         coluna("UNID", "Unid", "", true, 50), coluna("QTD", "Qtde", ",0.000", false, 90),
+                         coluna("VL_UNIT", "Valor", ",0.000000", false, 100), total});
+    connect(cxGrid1->datasetModel(), &widgets::DatasetModel::fieldEdited, this, [this](int, const QString& campo) {
+        dialogs::guarded([&] { cxGrid1DBTableView1PropertiesValidate(campo); });
+    });
+    cxGrid1->installEventFilter(this);
+
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    Adiciona3 = PopupMenu4->addAction(QStringLiteral("Adiciona"));
+    Adiciona3->setShortcut(QKeySequence(Qt::Key_Insert));
+    Modifica3 = PopupMenu4->addAction(QStringLiteral("Modifica"));
+    Modifica3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    Modifica3->setEnabled(false);
+    Exclui3 = PopupMenu4->addAction(QStringLiteral("Exclui"));
+    Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction* a : {Adiciona3, Modifica3, Exclui3}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        cxGrid1->addAction(a);
+    }
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu4->popup(cxGrid1->viewport()->mapToGlobal(p)); });
+
+    connectGuarded(b_AdicionaProduto, &QToolButton::clicked, this, [this](bool) { b_AdicionaProdutoClick(); });
+    connectGuarded(b_ExcluiProduto, &QToolButton::clicked, this, [this](bool) { b_ExcluiProdutoClick(); });
+    connectGuarded(Adiciona3, &QAction::triggered, this, [this](bool) { Adiciona3Click(); });
+    connectGuarded(Exclui3, &QAction::triggered, this, [this](bool) { Exclui3Click(); });
 }
 
 void TF_ExportacaoEFD203::Prepara(int CodigoEmpresa, const QDate& dataInicial, const QDate& dataFinal,
@@ -225,6 +463,7 @@ void TF_ExportacaoEFD203::GerenciarExportacaoEFD(int CodigoEmpresa, const QDate&
 
 void TF_ExportacaoEFD203::HabilitarParametros(bool habilitar)
 {
+    parametrosHabilitados_ = habilitar;
     MemoEmpresa->setReadOnly(!habilitar);
     corDeEdicao(MemoEmpresa, habilitar);
     Edit1->setReadOnly(!habilitar);
@@ -283,13 +522,29 @@ void TF_ExportacaoEFD203::B_ImprimeClick(QObject* Sender)
 {
     TF_Print_Form5::B_ImprimeClick(Sender);
     concluido_ = false;
+    // A cell being typed reaches the stored inventory before the run reads it.
+    if (CheckBox2->isChecked() && CheckBox1->isChecked() && Q_InventarioEFD.isOpen()) {
+        const auto estado = Q_InventarioEFD.state();
+        if (estado == kdb::Dataset::State::Edit || estado == kdb::Dataset::State::Insert)
+            Q_InventarioEFD.post();
+    }
     efd::ExportacaoEFDLista run(Data_Base(), layout_, parametros());
+    run.setBlocoH(opcoesBlocoH());
     run.setVisualizador([this](const QList<efd::LinhaInconsistencia>& linhas) {
         efd::InconsistenciasModel modelo(linhas);
         const std::unique_ptr<kreport::Report> relatorio = RB_Inscricao(&modelo);
         TF_Preview preview(this);
         preview.Execute(*relatorio);
     });
+    // With the editor on, the next file needs the inventory loaded again.
+    struct Descansa {
+        TF_ExportacaoEFD203* w;
+        ~Descansa()
+        {
+            if (w->CheckBox1->isChecked())
+                w->B_Imprime->setEnabled(false);
+        }
+    } descansa{this};
     try {
         run.gerar();
     } catch (const dialogs::SilentAbort&) {
@@ -312,6 +567,11 @@ bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == Edit1) {
             dialogs::guarded([this] { SpeedButton2Click(); });
+            return true;
+        }
+        if (watched == cxGrid1 && Q_InventarioEFD.isOpen()
+            && cxGrid1->fieldOf(cxGrid1->currentIndex().column()) == QLatin1String("COD_ITEM")) {
+            dialogs::guarded([this] { cxGrid1DBTableView1COD_ITEMPropertiesButtonClick(); });
             return true;
         }
     }

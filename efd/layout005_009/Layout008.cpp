@@ -1,5 +1,6 @@
 #include "Layout008.h"
 
+#include "JanelasEFD005_009.h"
 #include "Layout009.h"
 
 #include <efd/frame/EfdWriter.h>
@@ -34,8 +35,7 @@ QString pastaSql008()
 LayoutDef layout008()
 {
     LayoutDef l = layout009().patched(QStringLiteral("008"), pastaSql008());
-    l.windowClass = QStringLiteral("TF_ExportacaoEFD213");
-    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.13");
+    janelaEditor008(l);
 
     // Table 008 (guide 2.0.13, for 2014): no block K, no 0210, H010 of 10 fields.
     l.removeBlock(QStringLiteral("K"));

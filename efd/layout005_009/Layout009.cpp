@@ -28,6 +28,8 @@ LayoutDef layout009()
     LayoutDef l = layout010().patched(QStringLiteral("009"), pastaSql009());
     l.windowClass = QStringLiteral("TF_ExportacaoEFD214");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.14");
+    // The account the window ends with is stored with the generation.
+    l.window.handsAccountBack = true;
 
     // Table 009 (guide 2.0.17, for 2015): no C101, D101 nor E300 to E316.
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout005_009/campos009.txt")));

@@ -17,8 +17,13 @@
 #include <support/TempDir.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
+#include <widgets/DateEditor.h>
 
 namespace {
 
@@ -91,6 +96,81 @@ TEST_F(Demo2011, January2011IsWrittenInLayout004FromTheDetailWindowsEntry)
     ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_EQ(arquivo.first(), QStringLiteral("|0000|004|0|01012011|31012011|Alimentos Serra Azul Ltda|11222333000181||MS|"
                                               "283411392|5002704|1234567||A|0|"));
+}
+
+// January 2011 with block H: company 1's stock at 31/12/2010 as the demo
+// left it, ticked and typed in the window opened from the registry; H005
+// and H010 as table 004 has them, VL_INV the sum of the lines' VL_ITEM, and
+// block 0's keys 10 and 11 holding the inventory's items and units.
+TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
+{
+    ArgumentosExportacao args;
+    args.codigoEmpresa = 1;
+    args.dataInicial = QDate(2011, 1, 1);
+    args.dataFinal = QDate(2011, 1, 31);
+    args.caminhoArquivo = dir.file(QStringLiteral("EFD-01.txt"));
+    dialogs::ScopedScriptedDialogs d;
+    ModalShow::Scoped modal([&](QDialog& dialog) {
+        auto& w = dynamic_cast<TF_ExportacaoEFD203&>(dialog);
+        w.CheckBox2->setFocus();
+        QTest::keyClick(w.CheckBox2, Qt::Key_Space);
+        EXPECT_EQ(w.cxDateEdit1->date(), QDate(2011, 1, 31));
+        w.cxDateEdit1->lineEdit()->setFocus();
+        w.cxDateEdit1->lineEdit()->selectAll();
+        QTest::keyClicks(w.cxDateEdit1->lineEdit(), QStringLiteral("31122010"));
+        QTest::keyClick(w.cxDateEdit1->lineEdit(), Qt::Key_Tab);
+        w.B_Imprime->click();
+        QApplication::processEvents();
+        return int(QDialog::Accepted);
+    });
+    const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(Declaracao::Tipo::EFD,
+                                                                                 QStringLiteral("004"));
+    ASSERT_TRUE(exportador);
+    EXPECT_TRUE(exportador(nullptr, args).concluido);
+    EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
+
+    const QStringList arquivo = linhasCrLf(args.caminhoArquivo);
+    QStringList blocoH;
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|H")))
+            blocoH << l;
+    EXPECT_EQ(blocoH, (QStringList{
+                          QStringLiteral("|H001|0|"),
+                          QStringLiteral("|H005|31012011|31208,89|"),
+                          QStringLiteral("|H010|1001|UN|3200,000|2,720000|8704,00|0|||246|"),
+                          QStringLiteral("|H010|1002|KG|420,000|20,800000|8736,00|0|||246|"),
+                          QStringLiteral("|H010|M200|LT|6000,000|2,014815|12088,89|0|||246|"),
+                          QStringLiteral("|H010|M201|UN|6000,000|0,280000|1680,00|0|||246|"),
+                          QStringLiteral("|H990|7|"),
+                      }));
+    qint64 centavos = 0;
+    for (const QString& l : blocoH)
+        if (l.startsWith(QStringLiteral("|H010|")))
+            centavos += qRound64(QString(l.split(u'|').at(6)).replace(u',', u'.').toDouble() * 100);
+    EXPECT_EQ(centavos, 3120889);
+
+    // The layout's check against table 004: field counts, widths, decimals,
+    // block 9. Until block 0 declares the inventory's items (0200), units
+    // (0190) and account (0500), those three references of each H010 line
+    // are all it finds.
+    const QRegularExpression referencia(QStringLiteral("\\(H010\\): (COD_ITEM|UNID|COD_CTA) "));
+    QStringList outros;
+    int referencias = 0;
+    for (const QString& falta : verificaLeiaute(arquivo, efd::layout004().fields)) {
+        if (falta.contains(referencia))
+            ++referencias;
+        else
+            outros << falta;
+    }
+    EXPECT_EQ(outros, QStringList());
+    EXPECT_EQ(referencias, 12);
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)")).toString(),
+              QStringLiteral("1001,1002,M200,M201"));
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 11 ORDER BY CARACTER)")).toString(),
+              QStringLiteral("KG,LT,UN"));
 }
 
 } // namespace

@@ -94,6 +94,42 @@ INSERT INTO "KORVA_FIS.APURACAO_IPI" (ID_APURACAO_IPI, CODIGO_EMPRESA, DATA_INIC
 )SQL"));
 }
 
+void Fixture004::estoque()
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_MAT.FAMILIA" (CODIGO_FAMILIA, DESCRICAO, IMPRIME_INVENTARIO) VALUES
+  (1, 'Produtos e insumos', 1), (2, 'Imobilizado', 0);
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA,
+  CUSTO_MERCADO) VALUES
+  (100, 'Leite pasteurizado', 'P', 'UN', 1, NULL), (101, 'Queijo minas', 'P', 'KG ', 1, NULL),
+  (200, 'Leite cru', 'M', 'LT', 1, 1.9), (201, 'Garrafa 1 L', 'M', 'UN', 1, 0.32), (202, 'Fermento', 'M', 'KG', 1, 8),
+  (300, 'Tanque', 'M', 'UN', 2, 9000);
+INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA,
+  PRINCIPAL) VALUES
+  ('1001', 1, 100, 'Leite Pasteurizado 1 L', 'UN', 1), ('1001CX', 3, 100, 'Leite Pasteurizado caixa', 'CX', 0),
+  ('1002', 2, 101, 'Queijo Minas Frescal', 'KG', 1);
+INSERT INTO "KORVA_MAT.ALMOXARIFADO" (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) VALUES
+  (11, 1, 'Expedição'), (12, 1, 'Insumos'), (13, 2, 'Filial');
+INSERT INTO "KORVA_MAT.ESTOQUE" (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES
+  (100, 11), (101, 11), (101, 12), (200, 12), (201, 12), (202, 12), (300, 12), (100, 13);
+INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
+  CODIGO_MATERIAL, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, VALOR_UNITARIO) VALUES
+  (1, 1, 11, 100, '2010-12-10', 'E', 'P', 200, 2.80),
+  (2, 1, 11, 100, '2010-12-20', 'S', 'V', 76.5433, NULL),
+  (3, 1, 11, 101, '2010-12-10', 'E', 'P', 10, 21.50),
+  (4, 1, 12, 101, '2010-12-10', 'E', 'P', 10, 21.50),
+  (5, 1, 12, 200, '2010-12-03', 'E', 'C', 1000, 2.00),
+  (6, 1, 12, 200, '2010-12-17', 'E', 'C', 1000, 2.10),
+  (7, 1, 12, 200, '2010-12-28', 'S', 'R', 500, NULL),
+  (8, 1, 12, 201, '2010-12-01', 'E', 'A', 1000, 0),
+  (9, 1, 12, 202, '2010-12-01', 'E', 'C', 4, 8.5),
+  (10, 1, 12, 202, '2010-12-15', 'S', 'R', 4, NULL),
+  (11, 1, 12, 300, '2010-06-01', 'E', 'C', 1, 9000),
+  (12, 2, 13, 100, '2010-12-10', 'E', 'P', 50, 2.80),
+  (13, 1, 11, 100, '2011-01-05', 'E', 'P', 999, 3.10);
+)SQL"));
+}
+
 efd::EfdRunParams Fixture004::params(const QString& file) const
 {
     efd::EfdRunParams p;

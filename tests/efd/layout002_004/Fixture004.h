@@ -15,6 +15,15 @@ class Fixture004 : public FrameworkFixture {
 protected:
     void SetUp() override;
 
+    // Company 1's stock at 31/12/2010 (company 2's warehouse holds more):
+    //   1001 Leite (principal product of material 100)  123,4567 UN at the
+    //        production cost 2,80 (1001CX, not principal, is no item)
+    //   1002 Queijo (material 101)     10 kg in each of two warehouses at 21,50
+    //   M200 Leite cru                 1 500 LT at the average 2,05
+    //   M201 Garrafa                   1 000 UN at the market cost 0,32 (no cost of its own)
+    //   M202 Fermento                  none left; M300 Tanque of a family outside the inventory
+    void estoque();
+
     // January 2011 of company 1, the list holding company 1.
     efd::EfdRunParams params(const QString& file = QStringLiteral("efd.txt")) const;
     // Runs layout "004" with the dialogs as they are; returns the file's lines.

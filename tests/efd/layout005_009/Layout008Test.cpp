@@ -25,6 +25,15 @@ TEST(Layout008, IsLayout009WithoutBlockKNor0210)
     EXPECT_EQ(l008.sqlFolders.mid(1), l009.sqlFolders);
     EXPECT_EQ(l008.windowClass, QStringLiteral("TF_ExportacaoEFD213"));
     EXPECT_EQ(l008.windowCaption, QStringLiteral("Escrituração Fiscal Digital - V. 2.0.13"));
+    // The window and editor of 008: its switch's name and sizes, no lock, one
+    // base date regenerated; the account handed back, as 009 hands it.
+    EXPECT_EQ(l008.window.editorSwitchName, QStringLiteral("CheckBox1"));
+    EXPECT_EQ(l008.window.size, QSize(835, 350));
+    EXPECT_EQ(l008.editor.lock, efd::LayoutDef::Editor::Lock::None);
+    EXPECT_TRUE(l008.editor.regeneratesOneBaseDate);
+    EXPECT_TRUE(l008.window.handsAccountBack);
+    EXPECT_TRUE(l009.window.handsAccountBack);
+    EXPECT_EQ(l009.window.editorSwitchName, QStringLiteral("chkRegistroH010"));
     ASSERT_TRUE(efd::leiauteEFD(QStringLiteral("008")));
     EXPECT_EQ(efd::leiauteEFD(QStringLiteral("008"))().codVer, QStringLiteral("008"));
     EXPECT_EQ(l008.keysCleared, l009.keysCleared);

@@ -1,0 +1,37 @@
+#pragma once
+// Block H of layout "004": the physical inventory of the handed company, as
+// one family
+//   H005 > H010
+// written when the inventory's total VL_INV is above 0. The inventory is read
+// once, before block 0, by preencheInventario004 (Q_Inventario: computed from
+// stock, or the stored copy the editor keeps), into the connection's
+// temporary table EFD_INVENTARIO_H; its item codes go to key 10 and its units
+// to key 11 for block 0, and VL_INV is the sum of its lines' VL_ITEM in cents.
+// H005's date is the period's last day, whatever the base date.
+#include <efd/frame/LayoutDef.h>
+
+#include <QDate>
+
+namespace efd {
+
+class RunContext;
+
+// The window's block-H options.
+struct OpcoesBlocoH004 {
+    bool gerar = false;    // "Gerar Bloco H - Inventário Físico"
+    QDate dataBase;        // "Data Base"; invalid: the period's last day
+    bool editar = false;   // "Editar Itens do Inventário - RegistroH010"
+    int opcaoInclusao = 0; // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
+    // The stored copy is read (the editor is on and the option is not the system values).
+    bool ultimoProcessamento() const { return editar && opcaoInclusao != 0; }
+};
+
+// The pre-pass: without block H nothing (VL_INV 0, keys 10 and 11 empty);
+// with it the inventory into EFD_INVENTARIO_H and, when its total is above
+// 0, its items into key 10, its units into key 11 (a row each, repeats kept)
+// and the total into the run parameter VL_INV and ControleH.
+void preencheInventario004(RunContext& ctx, const OpcoesBlocoH004& o);
+
+BlockDef blocoHEFD004();
+
+} // namespace efd
