@@ -1,5 +1,6 @@
 #include "Layout007.h"
 
+#include "JanelasEFD005_009.h"
 #include "Layout008.h"
 
 #include <efd/frame/EfdWriter.h>
@@ -36,8 +37,7 @@ QString pastaSql007()
 LayoutDef layout007()
 {
     LayoutDef l = layout008().patched(QStringLiteral("007"), pastaSql007());
-    l.windowClass = QStringLiteral("TF_ExportacaoEFD211");
-    l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.11");
+    janelaEditor007(l);
     l.fields.patch(FieldTable::load(QStringLiteral(":/efd/layout005_009/campos007.txt")));
 
     // The pass that sets block E's hooks for the run sets E111's too: the

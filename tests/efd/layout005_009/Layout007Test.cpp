@@ -28,6 +28,17 @@ TEST(Layout007, IsLayout008WithItsOwnWindowName)
     ASSERT_TRUE(efd::leiauteEFD(QStringLiteral("007")));
     EXPECT_EQ(efd::leiauteEFD(QStringLiteral("007"))().codVer, QStringLiteral("007"));
     EXPECT_TRUE(efd::leiautesEFD().contains(QStringLiteral("007")));
+    // 008's window without the account and inactive-item rows, whose editor
+    // switch closes the grid; 008's editor.
+    EXPECT_FALSE(l007.window.accountRow);
+    EXPECT_FALSE(l007.window.handsAccountBack);
+    EXPECT_FALSE(l007.window.inactiveItemsRow);
+    EXPECT_TRUE(l007.window.editorSwitchClosesGrid);
+    EXPECT_EQ(l007.window.size, l008.window.size);
+    EXPECT_EQ(l007.window.editorSize, l008.window.editorSize);
+    EXPECT_EQ(l007.window.editorSwitchName, l008.window.editorSwitchName);
+    EXPECT_EQ(l007.editor.lock, l008.editor.lock);
+    EXPECT_EQ(l007.editor.regeneratesOneBaseDate, l008.editor.regeneratesOneBaseDate);
     EXPECT_EQ(l007.keysCleared, l008.keysCleared);
     EXPECT_EQ(l007.registerCodes(), l008.registerCodes());
 
