@@ -1,5 +1,7 @@
 #include "Bloco0EFD004.h"
 
+#include "BlocoGEFD004.h"
+
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
 #include <efd/frame/RunContext.h>
@@ -138,8 +140,25 @@ BlockDef bloco0EFD004()
                                        {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM")},
                                         {QStringLiteral("UNID_INV"), QStringLiteral("UNID_INV")}});
     b.addFamily({r0200, r0220});
+    // The CIAP goods, their accounts and cost centres exist exactly when
+    // block G has its summary.
+    b.addPass(QStringLiteral("ciap"), passeCiap004);
+    const auto comCiap = [](const kdb::Query*, RunContext& ctx) { return ctx.state<ControleG004>().ciap; };
+    RegisterDef r0300 = registro(QStringLiteral("0300"), C::AfterFamily);
+    r0300.when = comCiap;
+    declareHook(r0300, Hook::When, {});
+    b.addFamily({r0300, registro(QStringLiteral("0305"), C::AfterFamily, r0300.code,
+                                 {{QStringLiteral("ID_BEM"), QStringLiteral("ID_BEM")}}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0400"), C::AfterFamily)});
     b.addFamily({registro(QStringLiteral("0450"), C::AfterFamily)});
+    RegisterDef r0500 = registro(QStringLiteral("0500"), C::AfterFamily);
+    r0500.when = comCiap;
+    declareHook(r0500, Hook::When, {});
+    b.addFamily({r0500});
+    RegisterDef r0600 = registro(QStringLiteral("0600"), C::AfterFamily);
+    r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
+    declareHook(r0600, Hook::When, {});
+    b.addFamily({r0600});
     return b;
 }
 

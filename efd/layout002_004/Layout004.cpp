@@ -3,6 +3,7 @@
 #include "Bloco0EFD004.h"
 #include "BlocoCEFD004.h"
 #include "BlocoEEFD004.h"
+#include "BlocoGEFD004.h"
 #include "BlocoHEFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
@@ -85,7 +86,7 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaCampo")};
 
     l.blocks = {bloco0EFD004(),           blocoCEFD004(), blocoVazio(QStringLiteral("D")),
-                blocoEEFD004(),           blocoVazio(QStringLiteral("G")), blocoHEFD004(),
+                blocoEEFD004(),           blocoGEFD004(), blocoHEFD004(),
                 blocoVazio(QStringLiteral("1"))};
     return l;
 }
