@@ -162,6 +162,10 @@ void EfdWriter::reset()
     blockLines_ = 0;
     fileLines_ = 0;
     problems_.clear();
+    recorded_ = 0;
+    hold_ = Hold::None;
+    held_.clear();
+    heldProblems_.clear();
 }
 
 QString EfdWriter::fieldText(const QVariant& v)
@@ -237,6 +241,13 @@ void EfdWriter::recordProblem(const QString& reg, const QString& field, const QS
 
 void EfdWriter::record(FieldProblem p)
 {
+    if (hold_ == Hold::Provisional)
+        return;
+    ++recorded_;
+    if (hold_ == Hold::Held) {
+        heldProblems_ << std::move(p);
+        return;
+    }
     scratch_.insertText(kChaveProblemaCampo, QStringList{p.reg, p.field, p.problem, p.document, p.value}.join(u'\t'));
     problems_ << std::move(p);
 }
@@ -309,7 +320,7 @@ void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
 void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
 {
     const std::size_t start = line_.size();
-    const qsizetype problemsBefore = problems_.size();
+    const qint64 problemsBefore = recorded_;
     const int type = col.type;
     switch (f.kind) {
     case FieldDef::Kind::Text:
@@ -402,7 +413,7 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
         break;
     }
     }
-    if (f.required && checkRequired_ && line_.size() == start && problems_.size() == problemsBefore)
+    if (f.required && checkRequired_ && line_.size() == start && recorded_ == problemsBefore)
         problem(f, QStringLiteral("campo obrigatório vazio"), {});
 }
 
@@ -432,14 +443,14 @@ void EfdWriter::writeRow(const RegisterFields& reg, const kdb::Query& row, RowCo
 }
 
 void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Query::Column>& values,
-                            const QString& document)
+                            const QString& document, bool checkRequired)
 {
     if (values.size() + 1 != std::size_t(reg.size()))
         throw EfdError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
                            .arg(reg.code)
                            .arg(values.size())
                            .arg(reg.size() - 1));
-    beginLine(reg, document, true);
+    beginLine(reg, document, checkRequired);
     spans_.resize(std::size_t(reg.size()));
     spans_[0] = {quint32(line_.size()), 0};
     line_ += reg.code.toStdString();
@@ -468,7 +479,8 @@ void EfdWriter::beginLine(const RegisterFields& reg, const QString& document, bo
 void EfdWriter::endLine(const RegisterFields& reg)
 {
     const int level = std::clamp(reg.level, 0, LineView::kLevels - 1);
-    if (reg.checked || !observers_.empty()) {
+    const bool provisional = hold_ == Hold::Provisional;
+    if (!provisional && (reg.checked || !observers_.empty())) {
         LineView v;
         v.reg_ = &reg;
         v.text_ = &line_;
@@ -493,13 +505,62 @@ void EfdWriter::endLine(const RegisterFields& reg)
         above_[std::size_t(k)].reg = nullptr;
     reg_ = nullptr;
     document_ = nullptr;
-    if (QUtf8StringView(line_.data(), qsizetype(line_.size())).isValidUtf8())
-        file_.writeLineUtf8(line_);
-    else // bytes that are no UTF-8 (stored by some other program): as Qt reads them
-        file_.writeLine(QString::fromUtf8(line_.data(), qsizetype(line_.size())));
+    switch (hold_) {
+    case Hold::Provisional:
+        held_.clear();
+        held_.emplace_back();
+        hold_ = Hold::Held;
+        return;
+    case Hold::Held:
+        held_.push_back(line_);
+        break;
+    case Hold::Final:
+        held_.front() = line_;
+        break;
+    case Hold::None:
+        writeOut(line_);
+        break;
+    }
     ++counts_[reg.code];
     ++blockLines_;
     ++fileLines_;
+}
+
+void EfdWriter::writeOut(const std::string& line)
+{
+    if (QUtf8StringView(line.data(), qsizetype(line.size())).isValidUtf8())
+        file_.writeLineUtf8(line);
+    else // bytes that are no UTF-8 (stored by some other program): as Qt reads them
+        file_.writeLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
+}
+
+void EfdWriter::holdFamily()
+{
+    if (hold_ != Hold::None)
+        throw EfdError(QStringLiteral("Família retida dentro de outra."));
+    hold_ = Hold::Provisional;
+}
+
+void EfdWriter::finishFamily()
+{
+    if (hold_ != Hold::Held)
+        throw EfdError(QStringLiteral("Família sem primeira linha retida."));
+    hold_ = Hold::Final;
+}
+
+void EfdWriter::releaseFamily()
+{
+    if (hold_ != Hold::Final)
+        throw EfdError(QStringLiteral("Família retida sem a primeira linha completa."));
+    hold_ = Hold::None;
+    for (FieldProblem& p : heldProblems_) {
+        --recorded_;
+        record(std::move(p));
+    }
+    heldProblems_.clear();
+    for (const std::string& line : held_)
+        writeOut(line);
+    held_.clear();
 }
 
 void EfdWriter::checkLine(const LineView& line)

@@ -129,7 +129,7 @@ public:
     // after REG, in the field table's order, checked and formatted as a
     // query's columns are.
     void writeValues(const RegisterFields& reg, const std::vector<kdb::Query::Column>& values,
-                     const QString& document = {});
+                     const QString& document = {}, bool checkRequired = true);
     // One register line from values already formatted (the frame's own lines).
     void writeFields(const QString& reg, const QStringList& fields);
 
@@ -156,10 +156,22 @@ public:
     // The text of a value as a field without a table shows it.
     static QString fieldText(const QVariant& v);
 
+    // A family whose first line needs what its children sum: holdFamily()
+    // before its first line, which is then written provisionally (the lines
+    // below it read it, nothing counts or checks it); the lines after it are
+    // held in memory with their problems. finishFamily() before the first
+    // line is written again, now in full and in its place; the family's lines
+    // then go to the file and its problems after the first line's, in file
+    // order.
+    void holdFamily();
+    void finishFamily();
+    void releaseFamily();
+
 private:
     void emitLine(const QStringList& fields);
     void beginLine(const RegisterFields& reg, const QString& document, bool checkRequired);
     void endLine(const RegisterFields& reg);
+    void writeOut(const std::string& line);
     void appendField(const FieldDef& f, const kdb::Query::Column& value);
     void appendText(const FieldDef& f, std::string_view utf8);
     void problem(const FieldDef& f, const QString& what, const QString& value);
@@ -182,6 +194,11 @@ private:
     std::string line_;  // the line being built, reused
     std::string field_; // the field being built, reused
     QList<FieldProblem> problems_;
+    qint64 recorded_ = 0; // problems recorded, held ones included
+    enum class Hold { None, Provisional, Held, Final };
+    Hold hold_ = Hold::None;
+    std::vector<std::string> held_;    // the family's lines, its first line first
+    QList<FieldProblem> heldProblems_; // the problems of the lines below the first
     const RegisterFields* reg_ = nullptr; // the register being written
     const QString* document_ = nullptr;
     bool checkRequired_ = true;

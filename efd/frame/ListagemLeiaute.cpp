@@ -114,6 +114,7 @@ QStringList ganchos(const RegisterDef& r)
     } todos[] = {{Hook::When, bool(r.when)},
                  {Hook::OnRow, bool(r.onRow)},
                  {Hook::WriteLines, bool(r.writeLines)},
+                 {Hook::LineAfterChildren, bool(r.lineAfterChildren)},
                  {Hook::RequiredChecked, bool(r.requiredChecked)}};
     QStringList out;
     for (const auto& t : todos)

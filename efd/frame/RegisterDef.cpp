@@ -49,6 +49,7 @@ bool isSet(const RegisterDef& r, Hook hook)
     case Hook::When: return bool(r.when);
     case Hook::RequiredChecked: return bool(r.requiredChecked);
     case Hook::WriteLines: return bool(r.writeLines);
+    case Hook::LineAfterChildren: return bool(r.lineAfterChildren);
     }
     return false;
 }
@@ -101,6 +102,7 @@ QString hookName(Hook hook)
     case Hook::When: return QStringLiteral("when");
     case Hook::RequiredChecked: return QStringLiteral("requiredChecked");
     case Hook::WriteLines: return QStringLiteral("writeLines");
+    case Hook::LineAfterChildren: return QStringLiteral("lineAfterChildren");
     }
     return {};
 }

@@ -7,11 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 #include <source_location>
 
-namespace kdb {
-class Query;
-}
+#include <db/Query.h>
 
 namespace efd {
 
@@ -41,7 +40,7 @@ struct ScratchFeed {
 };
 
 // A hook of a register, as the listings show it and the runner checks it.
-enum class Hook { OnRow, When, RequiredChecked, WriteLines };
+enum class Hook { OnRow, When, RequiredChecked, WriteLines, LineAfterChildren };
 
 // Where a hook was set, the layouts that wrapped or replaced it since, and
 // the control columns it reads: of the register's own row (onRow,
@@ -115,6 +114,12 @@ struct RegisterDef {
     // what its hooks gathered, in place of a query's rows (and of its
     // children's: they are its own to write); returns the lines written.
     std::function<qint64(const kdb::Query& parentRow, RunContext&, const QString& document)> writeLines;
+    // Set: a row's line needs what its children's rows sum. The line is
+    // written provisionally from the row (its children read it), the
+    // children's lines are held, and the hook then gives the line's values in
+    // full (one per field after REG, as EfdWriter::writeValues takes them),
+    // written in its place before them (EfdWriter::holdFamily).
+    std::function<const std::vector<kdb::Query::Column>&(const kdb::Query& row, RunContext&)> lineAfterChildren;
     QList<ScratchFeed> feeds;
     // The hooks' notes (declareHook, wrapHook): the runner checks their
     // columns when the statement they read is prepared.

@@ -101,7 +101,7 @@ void RegisterRunner::checkControls(int index, const kdb::Query& q)
                        q.sql());
     };
     for (const HookNote& h : def.hooks)
-        if (h.hook == Hook::OnRow || h.hook == Hook::RequiredChecked)
+        if (h.hook == Hook::OnRow || h.hook == Hook::RequiredChecked || h.hook == Hook::LineAfterChildren)
             for (const QString& c : h.columns)
                 need(c, hookName(h.hook));
     need(def.document, QStringLiteral("document"));
@@ -241,6 +241,8 @@ bool RegisterRunner::row(int index, kdb::Query& q, bool top, qint64 writtenBefor
     const QString doc = def.document.isEmpty() ? document
                       : n.documentColumn >= 0 ? kdb::Field{q.value(n.documentColumn)}.asString().trimmed()
                                               : q.field(def.document).asString().trimmed();
+    bool held = false;
+    bool checkRequired = true;
     if (!def.onRow || def.onRow(q, ctx)) {
         if (!n.fields)
             n.fields = &ctx.fields(def.code);
@@ -252,12 +254,22 @@ bool RegisterRunner::row(int index, kdb::Query& q, bool top, qint64 writtenBefor
             return false;
         }
         // Numbered by the lines written under the parent row, not by its rows.
+        checkRequired = !def.requiredChecked || def.requiredChecked(q);
+        held = bool(def.lineAfterChildren);
+        if (held)
+            ctx.writer().holdFamily();
         ctx.writer().writeRow(*n.fields, q, n.columns, def.numbered, n.written - writtenBefore + 1, doc,
-                              !def.requiredChecked || def.requiredChecked(q));
+                              checkRequired);
         ++n.written;
     }
     for (int child : n.children)
         runRegister(child, &q, ctx, doc);
+    if (held) {
+        const std::vector<kdb::Query::Column>& full = def.lineAfterChildren(q, ctx);
+        ctx.writer().finishFamily();
+        ctx.writer().writeValues(*n.fields, full, doc, checkRequired);
+        ctx.writer().releaseFamily();
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -302,6 +304,193 @@ private:
     RowColumns colunas191_;
 };
 
+// The totals of the current document's C100 line, summed from C170's rows
+// (the rows TOTALIZADO marks) in item order, as TOTAL sums them: every value
+// but NULL, a text as the number it reads as; an entry's PIS and COFINS
+// rounded to the cent one by one. C100's query writes its amounts from sums
+// of 0 (EFD_NOTA_C100 holds no sums): an amount it leaves empty stays empty,
+// the others are its line's amounts from these totals, truncated to the cent
+// as TRUNC does: VL_DOC the sum of VALOR_CONTABIL of a desonerated document
+// where the layout says so (VL_DOC_DESONERADO), VL_MERC as REGRA_MERC says,
+// VL_ICMS_ST 0 without an ST base.
+class TotaisC100 {
+public:
+    static QStringList colunas()
+    {
+        QStringList c{"POSICAO", "TOTALIZADO", "DESONERADO", "ENTRADA"};
+        for (const char* s : kColunas)
+            c << QString::fromLatin1(s);
+        return c;
+    }
+    static QStringList colunasNota()
+    {
+        return {"POSICAO", "VL_DOC_DESONERADO", "REGRA_MERC", "VALOR_TOTAL", "TOTAL_PRODUTOS"};
+    }
+
+    void soma(const kdb::Query& item)
+    {
+        if (&item != fonte_ || item.sql().constData() != sql_)
+            localiza(item);
+        const kdb::Query::RowHold hold(item);
+        const qint64 posicao = item.columnInt(posicao_);
+        if (posicao != documento_) {
+            somas_ = {};
+            desonerada_ = false;
+            documento_ = posicao;
+        }
+        if (item.columnInt(totalizado_) != 1)
+            return;
+        desonerada_ = desonerada_ || item.columnInt(desonerado_) == 1;
+        const bool entrada = item.columnInt(entrada_) == 1;
+        for (int k = 0; k < kSomas; ++k) {
+            const kdb::Query::Column v = item.column(colunas_[k]);
+            if (v.type == SQLITE_NULL)
+                continue;
+            double x = v.type == SQLITE_INTEGER || v.type == SQLITE_FLOAT ? v.number : item.columnDouble(colunas_[k]);
+            if (entrada && (k == kPis || k == kCofins) && v.type != SQLITE_INTEGER)
+                x = textfile::decimalValue(x, 2, textfile::NumberText::Rounded);
+            somas_[k] += x;
+        }
+    }
+
+    // The values of the document's C100 line (its row `nota`) with its totals.
+    const std::vector<kdb::Query::Column>& linha(const kdb::Query& nota, RunContext& ctx)
+    {
+        const RegisterFields& campos = ctx.fields(QStringLiteral("C100"));
+        const std::vector<int>& colunas = EfdWriter::columns(campos, nota, colunasC100_);
+        if (&campos != campos_ || &nota != nota_ || nota.sql().constData() != sqlNota_)
+            mapeia(campos, nota);
+        const kdb::Query::RowHold hold(nota);
+        if (nota.columnInt(cPosicao_) != documento_) {
+            somas_ = {};
+            desonerada_ = false;
+        }
+        documento_ = -1;
+        for (std::size_t i = 1; i < colunas.size(); ++i)
+            valores_[i - 1] = nota.column(colunas[i]);
+        const auto soma = [this](int k) { return somas_[std::size_t(k)]; };
+        for (const auto& [campo, fonte] : totais_) {
+            kdb::Query::Column& v = valores_[std::size_t(campo - 1)];
+            if (v.type == SQLITE_NULL)
+                continue;
+            switch (fonte) {
+            case Fonte::Documento:
+                if (desonerada_ && nota.columnInt(cDesonerado_) == 1)
+                    v = truncado(soma(kContabil));
+                break;
+            case Fonte::Mercadorias: {
+                const qint64 regra = nota.columnInt(cRegra_);
+                if (regra == 1)
+                    v = truncado(soma(kItens));
+                else if (regra == 2)
+                    v = std::abs(numero(nota, cTotal_) - soma(kItens)) < 0.005 ? trunca(nota, cTotal_)
+                                                                              : trunca(nota, cProdutos_);
+                break;
+            }
+            case Fonte::IcmsSt:
+                if (soma(kBaseSt) == 0) {
+                    v = {};
+                    v.type = SQLITE_INTEGER;
+                } else {
+                    v = truncado(soma(kIcmsSt));
+                }
+                break;
+            default: v = truncado(soma(int(fonte))); break;
+            }
+        }
+        return valores_;
+    }
+
+private:
+    static constexpr int kSomas = 12;
+    static constexpr int kContabil = 0, kItens = 1, kBaseSt = 7, kIcmsSt = 8, kPis = 10, kCofins = 11;
+    // C170's columns summed, in the order of the sums below.
+    static constexpr const char* kColunas[kSomas] = {
+        "VALOR_CONTABIL", "SOMA_ITEM",     "VL_DESC",       "FRETE_ITEM", "DESPESAS_ITEM", "VL_BC_ICMS",
+        "VL_ICMS",        "VL_BC_ICMS_ST", "VALOR_ST_C190", "VL_IPI",     "VL_PIS",        "VL_COFINS"};
+    // Where a C100 amount comes from: a sum (its index above) or one of the rules.
+    enum class Fonte { Desconto = 2, Frete = 3, Despesas = 4, Base = 5, Icms = 6, BaseSt = 7, Ipi = 9, Pis = 10,
+                       Cofins = 11, Documento = 100, Mercadorias, IcmsSt };
+
+    static kdb::Query::Column truncado(double x)
+    {
+        kdb::Query::Column v;
+        v.type = SQLITE_FLOAT;
+        v.number = textfile::decimalValue(x, 2, textfile::NumberText::Truncated);
+        return v;
+    }
+    static double numero(const kdb::Query& q, int coluna)
+    {
+        return q.columnType(coluna) == SQLITE_NULL ? 0.0 : q.columnDouble(coluna);
+    }
+    // TRUNC(IFNULL(x, 0), 2): a whole number as it is.
+    static kdb::Query::Column trunca(const kdb::Query& q, int coluna)
+    {
+        const int tipo = q.columnType(coluna);
+        if (tipo == SQLITE_NULL || tipo == SQLITE_INTEGER) {
+            kdb::Query::Column v;
+            v.type = SQLITE_INTEGER;
+            v.integer = tipo == SQLITE_NULL ? 0 : q.columnInt(coluna);
+            v.number = double(v.integer);
+            return v;
+        }
+        return truncado(q.columnDouble(coluna));
+    }
+
+    void mapeia(const RegisterFields& campos, const kdb::Query& nota)
+    {
+        static const std::pair<const char*, Fonte> kCampos[] = {
+            {"VL_DOC", Fonte::Documento}, {"VL_DESC", Fonte::Desconto},   {"VL_MERC", Fonte::Mercadorias},
+            {"VL_FRT", Fonte::Frete},     {"VL_OUT_DA", Fonte::Despesas}, {"VL_BC_ICMS", Fonte::Base},
+            {"VL_ICMS", Fonte::Icms},     {"VL_BC_ICMS_ST", Fonte::BaseSt}, {"VL_ICMS_ST", Fonte::IcmsSt},
+            {"VL_IPI", Fonte::Ipi},       {"VL_PIS", Fonte::Pis},         {"VL_COFINS", Fonte::Cofins},
+        };
+        totais_.clear();
+        for (const auto& [nome, fonte] : kCampos)
+            if (const int i = campos.indexOf(QLatin1StringView(nome)); i > 0)
+                totais_.emplace_back(i, fonte);
+        const auto coluna = [&nota](const char* nome) { return nota.requiredFieldIndex(QLatin1String(nome)); };
+        cPosicao_ = coluna("POSICAO");
+        cDesonerado_ = coluna("VL_DOC_DESONERADO");
+        cRegra_ = coluna("REGRA_MERC");
+        cTotal_ = coluna("VALOR_TOTAL");
+        cProdutos_ = coluna("TOTAL_PRODUTOS");
+        valores_.assign(std::size_t(campos.size() - 1), {});
+        campos_ = &campos;
+        nota_ = &nota;
+        sqlNota_ = nota.sql().constData();
+    }
+
+    void localiza(const kdb::Query& item)
+    {
+        const auto coluna = [&item](const char* nome) { return item.requiredFieldIndex(QLatin1String(nome)); };
+        posicao_ = coluna("POSICAO");
+        totalizado_ = coluna("TOTALIZADO");
+        desonerado_ = coluna("DESONERADO");
+        entrada_ = coluna("ENTRADA");
+        for (int k = 0; k < kSomas; ++k)
+            colunas_[k] = coluna(kColunas[k]);
+        fonte_ = &item;
+        sql_ = item.sql().constData();
+    }
+
+    std::array<double, kSomas> somas_{};
+    bool desonerada_ = false;
+    qint64 documento_ = -1;
+    const kdb::Query* fonte_ = nullptr;
+    const QChar* sql_ = nullptr;
+    int posicao_ = -1, totalizado_ = -1, desonerado_ = -1, entrada_ = -1;
+    int colunas_[kSomas] = {};
+    // C100's side: its field table, its row's columns and the amounts' fields.
+    RowColumns colunasC100_;
+    const RegisterFields* campos_ = nullptr;
+    const kdb::Query* nota_ = nullptr;
+    const QChar* sqlNota_ = nullptr;
+    int cPosicao_ = -1, cDesonerado_ = -1, cRegra_ = -1, cTotal_ = -1, cProdutos_ = -1;
+    std::vector<std::pair<int, Fonte>> totais_;
+    std::vector<kdb::Query::Column> valores_;
+};
+
 } // namespace
 
 QList<RegisterDef> familiaC100()
@@ -328,7 +517,12 @@ QList<RegisterDef> familiaC100()
         return sit != QLatin1String("02") && sit != QLatin1String("03") && sit != QLatin1String("04")
             && sit != QLatin1String("05") && codMod.text(row).trimmed() != QLatin1String("65");
     };
+    // Its totals are summed by C170's walk of the document's rows.
+    top.lineAfterChildren = [](const kdb::Query& nota, RunContext& ctx) -> const std::vector<kdb::Query::Column>& {
+        return ctx.state<TotaisC100>().linha(nota, ctx);
+    };
     declareHook(top, Hook::OnRow, {"SEM_PARTICIPANTE", "NUM_DOC", "ID_ENTIDADE"});
+    declareHook(top, Hook::LineAfterChildren, TotaisC100::colunasNota());
     declareHook(top, Hook::RequiredChecked, {"COD_SIT", "COD_MOD"});
 
     // C101 only for a participant of another state than 0000's (a row
@@ -383,10 +577,11 @@ QList<RegisterDef> familiaC100()
     // it as every number its field does not let carry a sign.
     c170.onRow = [escrito = HookColumn(QStringLiteral("ESCRITO"))](kdb::Query& row, RunContext& ctx) {
         ctx.state<GruposC190>().soma(row, ctx.fields(QStringLiteral("C170")));
+        ctx.state<TotaisC100>().soma(row);
         return escrito.integer(row) == 1;
     };
     declareHook(c170, Hook::OnRow,
-                QStringList{"ESCRITO"} + GruposC190::colunas());
+                QStringList{"ESCRITO"} + GruposC190::colunas() + TotaisC100::colunas());
     RegisterDef c172 = registro(QStringLiteral("C172"), RegisterDef::Count::IfFamily, c170.code, {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, RegisterDef::Occurrence::AtMostOne);
     c172.when = [issqn = HookColumn(QStringLiteral("ISSQN")),
                  escrito = HookColumn(QStringLiteral("ESCRITO"))](const kdb::Query* item, RunContext&) {
@@ -420,8 +615,9 @@ QList<RegisterDef> familiaC100()
 void notasC100(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
-    // The period's documents first, so that their rows are summed in document order.
-    ctx.fillTable(QStringLiteral("EFD_DOCUMENTO_C100"), QStringLiteral("FONTE, ID_NOTA_FISCAL, UNIQUE (FONTE, ID_NOTA_FISCAL)"),
+    // The period's documents first; their first rows then give the documents' own columns.
+    ctx.fillTable(QStringLiteral("EFD_DOCUMENTO_C100"),
+                  QStringLiteral("FONTE, ID_NOTA_FISCAL, OBSERVADA, UNIQUE (FONTE, ID_NOTA_FISCAL)"),
                   QStringLiteral("Q_DocumentosC100"));
     db.execute(ctx.layout().querySql(QStringLiteral("Q_VendasInterestaduais")));
     // Columns without a type keep their values as the query gives them.
@@ -429,8 +625,10 @@ void notasC100(RunContext& ctx)
                   QStringLiteral("POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
                                  "ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
                                  "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
-                                 "SEQUENCIAL_NOTA, OBSERVADA, DESONERADA, SOMA_CONTABIL, SOMA_ITENS, DESCONTO, FRETE, "
-                                 "DESPESAS, BASE_ICMS, ICMS, BASE_ST, ICMS_ST, IPI, PIS, COFINS, INTERESTADUAL"),
+                                 "SEQUENCIAL_NOTA, OBSERVADA, INTERESTADUAL, DESONERADA DEFAULT 0, SOMA_CONTABIL DEFAULT 0, "
+                                 "SOMA_ITENS DEFAULT 0, DESCONTO DEFAULT 0, FRETE DEFAULT 0, DESPESAS DEFAULT 0, "
+                                 "BASE_ICMS DEFAULT 0, ICMS DEFAULT 0, BASE_ST DEFAULT 0, ICMS_ST DEFAULT 0, IPI DEFAULT 0, "
+                                 "PIS DEFAULT 0, COFINS DEFAULT 0"),
                   QStringLiteral("Q_IncluirNotasC100"));
     // Rows the documents' totals leave out are not written: each is recorded.
     kdb::Query fora(db, ctx.layout().querySql(QStringLiteral("Q_ItensForaDoPeriodoC100")));

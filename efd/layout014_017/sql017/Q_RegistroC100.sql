@@ -6,14 +6,20 @@
 -- when there is none; a series with other characters, as of any other model,
 -- is its first 3 characters. VL_DOC is the document total, or the sum of VALOR_CONTABIL of all
 -- its rows when it is desonerated; the amounts are truncated to the cent, the
--- dates ISO.
+-- dates ISO. EFD_NOTA_C100 holds sums of 0: the amounts that sum the
+-- document's rows are written from C170's walk of them once it has read the
+-- document (BlocoC100EFD017.cpp), where this query does not leave them empty.
 -- Control columns after the fields: POSICAO (the key the merged children
 -- follow), ID_NOTA_FISCAL (binds the other children), ID_ENTIDADE, UF (C101)
 -- DATA_DOCUMENTO (emission date, Null when cancelled; binds C140 and C141)
 -- SEM_PARTICIPANTE (1: the document's participant is not in the ERP's
 -- register, so no 0150 can declare it; COD_PART stays empty) and
 -- INTERESTADUAL (an interstate sale to a final consumer, see
--- Q_IncluirNotasC100: its FCP stands in C101, not in C191).
+-- Q_IncluirNotasC100: its FCP stands in C101, not in C191); for the amounts
+-- the walk sums: VL_DOC_DESONERADO (1: VL_DOC of a desonerated document is the
+-- sum of VALOR_CONTABIL), REGRA_MERC (VL_MERC: 1 the sum of the items, 2 the
+-- total when within half a cent of that sum, else the products' total; 0 the
+-- total as written here), VALOR_TOTAL and TOTAL_PRODUTOS.
 SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        CAST(C.EMITENTE AS INTEGER) IND_EMIT,
        CASE WHEN /*BEGIN CANCELADA_DOC*/C.CANCELADA/*END CANCELADA_DOC*/ = 1 OR C.MODELO = '65' THEN NULL
@@ -66,7 +72,11 @@ SELECT CAST(C.TIPO_DOCUMENTO AS INTEGER) IND_OPER,
        CASE WHEN /*BEGIN CANCELADA_DOC*/C.CANCELADA/*END CANCELADA_DOC*/ = 1 THEN NULL ELSE C.DATA_EMI END DATA_DOCUMENTO,
        CASE WHEN /*BEGIN CANCELADA_DOC*/C.CANCELADA/*END CANCELADA_DOC*/ = 0 AND C.MODELO <> '65' AND C.ID_ENTIDADE IS NOT NULL AND EN.ID_ENTIDADE IS NULL
             THEN 1 ELSE 0 END SEM_PARTICIPANTE,
-       C.INTERESTADUAL INTERESTADUAL
+       C.INTERESTADUAL INTERESTADUAL,
+       /*BEGIN VL_DOC_DESONERADO*/1/*END VL_DOC_DESONERADO*/ VL_DOC_DESONERADO,
+       CASE WHEN C.TIPO_DOCUMENTO = 1 THEN 1 WHEN C.ORIGEM IN ('FE', 'ES', 'DS') THEN 2 ELSE 0 END REGRA_MERC,
+       C.VALOR_TOTAL VALOR_TOTAL,
+       C.TOTAL_PRODUTOS TOTAL_PRODUTOS
   FROM /*BEGIN NOTAS*/EFD_NOTA_C100/*END NOTAS*/ C
   LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE
  ORDER BY C.POSICAO

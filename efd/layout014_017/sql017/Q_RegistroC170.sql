@@ -19,7 +19,13 @@
 -- the line's own amounts (VL_BC_ICMS, VL_ICMS and VL_BC_ICMS_ST as written):
 -- VALOR_CONTABIL, VALOR_ST_C190 (the ST with a base above 0), REDUCAO (the
 -- reduced base, on entries plus the desonerated base times its rate),
--- VALOR_IPI_C190 (the IPI with a rate above 0) and TOTAL_FCP.
+-- VALOR_IPI_C190 (the IPI with a rate above 0) and TOTAL_FCP; and what the
+-- document's totals on its C100 line sum beyond those: TOTALIZADO (1 for a
+-- row they count: of the document's own view, the run's companies, dated in
+-- the period as the documents are, routed to C100), SOMA_ITEM, FRETE_ITEM and
+-- DESPESAS_ITEM as stored, DESONERADO (an entry row of CST 090 under a
+-- special regime with desonerated ICMS) and ENTRADA (1 for an entry row,
+-- whose PIS and COFINS the totals round to the cent one by one).
 -- The two branches give their columns the same affinity ("+N.TOTAL_ITEM"
 -- has none, as the exits' sum) so that the planner merges them in order
 -- instead of sorting every item row.
@@ -42,7 +48,14 @@ WITH ITENS AS (
          N.VALOR_CONTABIL, CASE WHEN N.BASE_CALCULO_ICMS_ST > 0 THEN N.VALOR_ICMS_ST END VALOR_ST_C190,
          IFNULL(N.VALOR_REDUCAO_BASE_CALCULO, 0)/*BEGIN REDUCAO_DESONERADA*/
            + IFNULL(N.BASE_CALCULO_DESONERACAO_ICMS, 0) * IFNULL(N.ALIQUOTA_DESONERACAO_ICMS, 0) / 100/*END REDUCAO_DESONERADA*/ REDUCAO,
-         CASE WHEN N.ALIQUOTA_IPI > 0 THEN N.VLR_IPI_ITEM END VALOR_IPI_C190, N.TOTAL_FCP
+         CASE WHEN N.ALIQUOTA_IPI > 0 THEN N.VLR_IPI_ITEM END VALOR_IPI_C190, N.TOTAL_FCP,
+         CASE WHEN P.FONTE = 'E' AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+                   AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+                   AND N.REGISTRO_EFD = 'C100' THEN 1 ELSE 0 END TOTALIZADO,
+         +N.TOTAL_ITEM SOMA_ITEM, +N.VALOR_FRETE FRETE_ITEM, +N.DESPESAS_ACESSORIAS DESPESAS_ITEM,
+         CASE WHEN N.POSSUI_REGIME_ESPECIAL = 1 AND N.VALOR_DESONERACAO_ICMS > 0 AND trim(N.CST_ICMS) = '090'
+              THEN 1 ELSE 0 END DESONERADO,
+         1 ENTRADA
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = KORVA.APARA(N.CODIGO_PRODUTO)
@@ -65,7 +78,11 @@ WITH ITENS AS (
                    AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55') THEN 1 ELSE 0 END,
          S.VALOR_CONTABIL, CASE WHEN S.BASE_CALCULO_ICMS_ST > 0 THEN S.VALOR_ICMS_ST END,
          IFNULL(S.VALOR_REDUCAO_BASE_CALCULO, 0),
-         CASE WHEN S.ALIQUOTA_IPI > 0 THEN S.VLR_IPI_ITEM END, S.TOTAL_FCP
+         CASE WHEN S.ALIQUOTA_IPI > 0 THEN S.VLR_IPI_ITEM END, S.TOTAL_FCP,
+         CASE WHEN P.FONTE = 'S' AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+                   AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+                   AND S.REGISTRO_EFD = 'C100' THEN 1 ELSE 0 END,
+         +S.TOTAL_ITEM, +S.VALOR_FRETE, +S.DESPESAS_ACESSORIAS, 0, 0
     FROM EFD_NOTA_C100 P
    CROSS JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S
     LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = KORVA.APARA(S.CODIGO_PRODUTO)
@@ -122,6 +139,12 @@ SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        I.VALOR_ST_C190 VALOR_ST_C190,
        I.REDUCAO REDUCAO,
        I.VALOR_IPI_C190 VALOR_IPI_C190,
-       I.TOTAL_FCP TOTAL_FCP
+       I.TOTAL_FCP TOTAL_FCP,
+       I.TOTALIZADO TOTALIZADO,
+       I.SOMA_ITEM SOMA_ITEM,
+       I.FRETE_ITEM FRETE_ITEM,
+       I.DESPESAS_ITEM DESPESAS_ITEM,
+       I.DESONERADO DESONERADO,
+       I.ENTRADA ENTRADA
   FROM ITENS I
  ORDER BY I.POSICAO, I.ID_ITEM_NOTA

@@ -206,9 +206,9 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
 }
 
-// The demo's March 2014 to 2016 and 2019 to 2022, closed when the demo was
-// created: their layout codes are "008" to "010" and "013" to "016", and the EFD button opens that layout's
-// window, which writes its file.
+// The demo's March 2013 to 2016 and 2019 to 2022, closed when the demo was
+// created: their layout codes are "007" to "010" and "013" to "016", and the EFD button opens that layout's
+// window, which writes its file (2013's after the check of the accountant's e-mail).
 TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
 {
     const struct {
@@ -218,6 +218,7 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
         const char* janela;
         const char* inicio;
     } casos[] = {
+        {13003, "007", "Escrituração Fiscal Digital - V. 2.0.11", "F_ExportacaoEFD211", "|0000|007|0|01032013|31032013|"},
         {14003, "008", "Escrituração Fiscal Digital - V. 2.0.13", "F_ExportacaoEFD213", "|0000|008|0|01032014|31032014|"},
         {15003, "009", "Escrituração Fiscal Digital - V. 2.0.14", "F_ExportacaoEFD214", "|0000|009|0|01032015|31032015|"},
         {16003, "010", "Escrituração Fiscal Digital - V. 2.0.18", "F_ExportacaoEFD218", "|0000|010|0|01032016|31032016|"},

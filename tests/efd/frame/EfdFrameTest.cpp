@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 namespace {
 
 class EfdFrameTest : public FrameworkFixture {
@@ -191,6 +193,71 @@ TEST_F(EfdFrameTest, MergedChildWritesWhatAChildPerRowWrites)
     EXPECT_EQ(merged, perRow);
     EXPECT_EQ(mergedProblems, perRowProblems);
     EXPECT_EQ(perRowProblems, QStringList{QStringLiteral("D195 101 mais de uma linha sob o mesmo registro pai")});
+}
+
+// A parent whose line carries what its children sum: the line stands before
+// them in the file, written from the row the hook gives once the children
+// are walked; its provisional line records nothing, and the problems keep
+// the file's order (the parent's line before its children's).
+TEST_F(EfdFrameTest, LineAfterChildrenStandsBeforeThemWithTheirSum)
+{
+    script(QStringLiteral("INSERT INTO ITEM VALUES (3, 6, NULL);"));
+    layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
+        REG D100 2 N
+          REG C 4 - O
+          NUM C 3 - O
+          VALOR N - 2 O
+        REG D170 3 N
+          REG C 4 - O
+          NUM_ITEM N 3 - O
+          VALOR N - 2 O
+    )"));
+    const QString doc = writeSql(QStringLiteral("doc-total.sql"),
+                                 QStringLiteral("SELECT NUM, NULL VALOR, ID FROM DOC ORDER BY ID"));
+    const QString path = dir.file(QStringLiteral("total.txt"));
+    Saida out(db(), path, layout);
+    double soma = 0;
+    std::string num;
+    std::vector<kdb::Query::Column> valores(2);
+    efd::RegisterDef d100{.code = QStringLiteral("D100"), .query = doc, .document = QStringLiteral("NUM")};
+    d100.lineAfterChildren = [&](const kdb::Query& row, efd::RunContext&) -> const std::vector<kdb::Query::Column>& {
+        num = row.field(QStringLiteral("NUM")).asString().toStdString();
+        if (num == "101")
+            num += '0';
+        valores[0].type = SQLITE_TEXT;
+        valores[0].text = num;
+        valores[1].type = SQLITE_FLOAT;
+        valores[1].number = soma;
+        soma = 0;
+        return valores;
+    };
+    efd::RegisterDef d170{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
+                          .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
+                          .numbered = QStringLiteral("NUM_ITEM")};
+    d170.onRow = [&](kdb::Query& row, efd::RunContext&) {
+        soma += row.field(QStringLiteral("VALOR")).value.toDouble();
+        return true;
+    };
+    EXPECT_EQ(efd::RegisterRunner({d100, d170}).run(out.ctx), 3);
+    out.file.commit();
+
+    EXPECT_EQ(readFile(path), QStringLiteral("|D100|101|10,80|\r\n|D170|1|10,50|\r\n|D170|2|0,30|\r\n"
+                                             "|D100|102|0,00|\r\n"
+                                             "|D100|103|3,00|\r\n|D170|1|3,00|\r\n|D170|2||\r\n"));
+    EXPECT_EQ(out.writer.count(QStringLiteral("D100")), 3);
+    EXPECT_EQ(out.writer.count(QStringLiteral("D170")), 4);
+    EXPECT_EQ(out.writer.fileLines(), 7);
+    QStringList problems;
+    for (const efd::FieldProblem& p : out.writer.problems())
+        problems << p.reg + u' ' + p.field + u' ' + p.document;
+    EXPECT_EQ(problems, (QStringList{QStringLiteral("D100 NUM 101"), QStringLiteral("D170 VALOR 103")}));
+    QStringList guardados;
+    kdb::Query chave21(db(), QStringLiteral("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21 ORDER BY ROWID"));
+    for (chave21.open(); !chave21.eof(); chave21.next())
+        guardados << chave21.field(QStringLiteral("CARACTER")).asString();
+    ASSERT_EQ(guardados.size(), 2);
+    EXPECT_TRUE(guardados[0].startsWith(QStringLiteral("D100\tNUM\t"))) << guardados[0].toStdString();
+    EXPECT_TRUE(guardados[1].startsWith(QStringLiteral("D170\tVALOR\t"))) << guardados[1].toStdString();
 }
 
 TEST_F(EfdFrameTest, QueryWithoutAFieldsColumnIsRefusedNamingIt)

@@ -5,6 +5,7 @@
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
 #include <efd/layout002_004/Layout004.h>
+#include <efd/layout005_009/Layout007.h>
 #include <efd/layout005_009/Layout008.h>
 #include <efd/layout005_009/Layout009.h>
 #include <efd/layout010_013/Layout010.h>
@@ -37,7 +38,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "010", efd::layout010, "layout010_013" },
                      { "004", efd::layout004, "layout002_004" },
                      { "009", efd::layout009, "layout005_009" },
-                     { "008", efd::layout008, "layout005_009" } };
+                     { "008", efd::layout008, "layout005_009" },
+                     { "007", efd::layout007, "layout005_009" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();
