@@ -1,5 +1,6 @@
 #include "BlocoCEFD004.h"
 
+#include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
 #include <db/Query.h>
@@ -88,6 +89,31 @@ BlockDef blocoCEFD004()
     declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
 
     b.addFamily({top, c110, c113, c114, c120, c130, c140, c141, c160, c170, c172, c190});
+
+    // The bills: their lines and counts only in a run whose C100 query has a
+    // row, which alone decides the opener.
+    RegisterDef c500 = registro(QStringLiteral("C500"), RegisterDef::Count::IfFamily);
+    c500.document = QStringLiteral("NUM_DOC");
+    // A cancelled bill leaves the participant and the values empty.
+    c500.requiredChecked = [codSit = HookColumn(QStringLiteral("COD_SIT"))](const kdb::Query& row) {
+        const QString sit = codSit.text(row).trimmed();
+        return sit != QLatin1String("02") && sit != QLatin1String("03");
+    };
+    declareHook(c500, Hook::RequiredChecked, {"COD_SIT"});
+    RegisterDef c510 = filho(QStringLiteral("C510"), c500.code, {ligaNota()});
+    c510.numbered = QStringLiteral("NUM_ITEM");
+    RegisterDef c590 = filho(QStringLiteral("C590"), c500.code, {ligaNota()});
+    // No child under a cancelled bill, as under a cancelled note.
+    for (RegisterDef* r : {&c510, &c590}) {
+        r->when = [codSit = HookColumn(QStringLiteral("COD_SIT"))](const kdb::Query* bill, RunContext&) {
+            const QString sit = bill ? codSit.text(*bill).trimmed() : QString();
+            return bill && sit != QLatin1String("02") && sit != QLatin1String("03");
+        };
+        declareHook(*r, Hook::When, {"COD_SIT"});
+    }
+    b.addFamily({c500, c510, c590});
+    b.step(c500.code)->when = [](RunContext& ctx) { return ctx.writer().count(QStringLiteral("C100")) > 0; };
+    b.hasContent = [top](RunContext& ctx) { return RegisterRunner::hasRows(top, ctx); };
     return b;
 }
 

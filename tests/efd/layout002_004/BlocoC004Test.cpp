@@ -15,6 +15,8 @@
 
 #include <db/Query.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 class BlocoC004 : public Fixture004 {
@@ -257,6 +259,119 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
               })
                   .join(u'\n')
                   .toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// The month's bills under categories that route them to C500: an
+// electricity bill entered without items (its C590 from its book row's
+// ICMS lines), a cancelled one, one without an entry date, and a water bill
+// sold by the company (an exit with items, model 28 of its category).
+class Contas004 : public BlocoC004 {
+protected:
+    void SetUp() override
+    {
+        BlocoC004::SetUp();
+        script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (6, '06'), (28, '28');
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_ITEM_NFE" (ID_CLASSIFICACAO_ITEM_NFE, CODIGO) VALUES (1, '0601');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA,
+  ID_CLASSIFICACAO_ITEM_NFE) VALUES (50, 'Água tratada', 'S', 'M3', 1);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTRO0150,
+  EFD_REGISTRO0450, EFD_REGISTROC500, EFD_REGISTROC590, ID_MODELO_DOCUMENTO_EFD) VALUES (21, 1, 1, 1, 1, 1, NULL);
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTROC500,
+  EFD_REGISTROC510, EFD_REGISTROC590, ID_MODELO_DOCUMENTO_EFD) VALUES (21, 1, 1, 1, 1, 1, 28);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, VALOR_TOTAL, VALOR_DESCONTO, BASE_CALCULO_ICMS, VALOR_ICMS,
+  VALOR_PIS, VALOR_COFINS, ID_ENTIDADE_DEST, INF_COMPLEMENTARES) VALUES
+  (2101, 1, 0, 21, 'N', 'U', '318277', '2011-01-06', '2011-01-10', 1, 374, 0, 374, 63.58, 2.43, 11.22, 20,
+   'Conta de janeiro
+consumo 1.870 kWh'),
+  (2102, 1, 0, 21, 'C', 'U', '318278', '2011-01-07', '2011-01-10', 1, 50, 0, 50, 8.5, 0, 0, 20, NULL),
+  (2103, 1, 0, 21, 'N', 'U', '318279', '2011-01-08', NULL, 1, 60, 0, 60, 10.2, 0, 0, 20, NULL),
+  (2104, 1, 1, 21, 'N', '1', '901', '2011-01-12', '2011-01-12', 0, 30.555, 0, 30.55, 5.19, 0, 0, 22, NULL);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (2141, 2104, 'AGUA', 50, '5.253', 'M3 ', 12.3456, 20.555, '0', 20.55, 17, 3.49),
+  (2142, 2104, NULL, 50, '5253', 'M3', 5, 10, '0', 10, 17, 1.7);
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, ID_NOTA_FISCAL) VALUES
+  (2101, 1, '2011-01-10', 2101);
+INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,
+  CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES
+  (2101, 2101, 1, '1252', 374, 17, 63.58), (2102, 2101, 2, '1252', 0, 0, 0);
+)SQL"));
+    }
+
+    QStringList contas(const QString& perfil)
+    {
+        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
+                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
+        dialogs::ScopedScriptedDialogs d;
+        d->answers.enqueue(dialogs::No);
+        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+        run.gerar();
+        arquivo = linhasCrLf(params().caminhoArquivo);
+        QStringList linhas;
+        for (const QString& l : arquivo)
+            for (const char* reg : {"|C5", "|0450|", "|C990|", "|C001|"})
+                if (l.startsWith(QLatin1String(reg)))
+                    linhas << l;
+        return linhas;
+    }
+
+    QStringList arquivo;
+};
+
+// An entry bill (profile B or A) has every field but TP_LIGACAO and
+// COD_GRUPO_TENSAO, model "06" when its category names none, and its text
+// declared in 0450; a cancelled bill keeps the codes, series, number and
+// date only, with no child (guide 2.0.4 C500: "informar somente os campos");
+// a bill without an entry date is left out; an exit bill is written for
+// profile A only, with its items (C510) and its lines by CST, CFOP and rate
+// (C590) from the items' rounded totals, a dotted CFOP as its digits.
+TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
+{
+    const QStringList entrada{
+        QStringLiteral("|C500|0|1|20|06|00|U|||318277|06012011|10012011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|"
+                       "63,58|0,00|0,00|002101|2,43|11,22|||"),
+        QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
+        QStringLiteral("|C500|0|1||06|02|U|||318278|07012011|||||||||||||||||"),
+    };
+    const QStringList saida{
+        QStringLiteral("|C500|1|0|22|28|00|1|||901|12012011|12012011|30,55|0,00|30,55|0,00|0,00|0,00|30,55|5,19|"
+                       "0,00|0,00||0,00|0,00|||"),
+        QStringLiteral("|C510|1|M50|0601|12,345|M3|20,56|0,00|000|5253|20,55|17,00|3,49|0,00||0,00|0|22|0,00|0,00||"),
+        QStringLiteral("|C510|2|-2142|0601|5,000|M3|10,00|0,00|000|5253|10,00|17,00|1,70|0,00||0,00|0|22|0,00|0,00||"),
+        QStringLiteral("|C590|000|5253|17,00|30,56|30,55|5,19|0,00|0,00|0,00||"),
+    };
+    const QString texto = QStringLiteral("|0450|002101|Conta de janeiroconsumo 1.870 kWh|");
+    struct Caso {
+        const char* perfil;
+        QStringList contas;
+    };
+    for (const Caso& c : {Caso{"NULL", entrada}, Caso{"'B'", entrada}, Caso{"'A'", entrada + saida}}) {
+        SCOPED_TRACE(c.perfil);
+        const QStringList linhas = contas(QString::fromLatin1(c.perfil));
+        QStringList esperado{QStringLiteral("|0450|002003|Em lugar do cupom 000321|"), texto,
+                             QStringLiteral("|C001|0|")};
+        esperado += c.contas;
+        esperado << QStringLiteral("|C990|%1|").arg(arquivo.filter(QRegularExpression(QStringLiteral("^\\|C"))).size());
+        EXPECT_EQ(linhas.join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
+        EXPECT_TRUE(scratch(2).contains(QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
+    }
+}
+
+// Without a C100 line block C is its opener and closer whatever bills the
+// month holds, and no count of theirs is recorded.
+TEST_F(Contas004, NoBillWithoutANote)
+{
+    script(QStringLiteral(R"SQL(DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;)SQL"));
+    const QStringList linhas = contas(QStringLiteral("'A'"));
+    EXPECT_EQ(linhas.join(u'\n').toStdString(), "|C001|1|\n|C990|2|");
+    for (const QString& r : scratch(2))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("C5"))) << r.toStdString();
 }
 
 } // namespace

@@ -132,7 +132,8 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // key, one in place of a coupon ("08", its text and the coupon under it);
 // model 01: a sale in place of a coupon and one with carriage and a title;
 // third parties' NF-e with an item in two units and with ST; an import
-// (C120); two voided numbers.
+// (C120); two voided numbers; an electricity bill whose credit the
+// assessment took (C500, C590).
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -143,7 +144,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 655.60, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 592.02, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -223,10 +224,12 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
                   QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
                   QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
-                  QStringLiteral("|C990|35|"),
+                  QStringLiteral("|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
+                  QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
+                  QStringLiteral("|C990|37|"),
               }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1407,20|0,00|0,00|0,00|0,00|655,60|0,00|"
-                                                "655,60|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|592,02|0,00|"
+                                                "592,02|0,00|0,00|")));
 }
 
 // January 2011 with block H: company 1's stock at 31/12/2010 as the demo
