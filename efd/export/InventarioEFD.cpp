@@ -10,6 +10,7 @@
 
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
+#include <widgets/DisplayFormat.h>
 
 #include <QLocale>
 
@@ -237,6 +238,15 @@ void recalculaItem(kdb::Dataset& ds)
 }
 
 } // namespace
+
+QVariant numeroDaCelula(const QVariant& valor)
+{
+    if (valor.typeId() != QMetaType::QString)
+        return valor;
+    bool ok = false;
+    const double d = widgets::DisplayFormat::parseNumber(valor.toString(), &ok);
+    return ok ? QVariant(d) : QVariant();
+}
 
 void InventarioEFD::defineQuantidade(kdb::Dataset& ds, const QVariant& qtd)
 {

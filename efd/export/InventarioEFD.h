@@ -23,6 +23,30 @@
 
 namespace efd {
 
+// The number in a cell of the editor's grid: a number typed in a new row's
+// empty cell arrives as its text (Null when it is none).
+QVariant numeroDaCelula(const QVariant& valor);
+
+// A cell of the editor's grid left (either layout's inventory class): the
+// code gives the item's description and unit, a quantity or unit value the
+// item's value; nothing while the row is not being edited.
+template <class Inventario>
+void validaCelulaInventario(Inventario& inventario, kdb::Dataset& ds, const QString& campo)
+{
+    const auto estado = ds.state();
+    if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
+        return;
+    if (campo == QLatin1String("COD_ITEM")) {
+        inventario.defineItem(ds, ds.field(campo).asString());
+        return;
+    }
+    const QVariant valor = numeroDaCelula(ds.field(campo).value);
+    if (campo == QLatin1String("QTD"))
+        Inventario::defineQuantidade(ds, valor);
+    else if (campo == QLatin1String("VL_UNIT"))
+        Inventario::defineValorUnitario(ds, valor);
+}
+
 // "Opção de Inclusão".
 enum TOpcaoInclusao : int { oiValoresSistema = 0, oiUltimoProcessamento = 1, oiVazio = 2 };
 // "Valor Unitário Baseado em": the unit value of a product row (materials

@@ -756,22 +756,5 @@ void TF_ExportacaoEFD::cxGrid1DBTableView1COD_ITEMPropertiesButtonClick()
 
 void TF_ExportacaoEFD::cxGrid1DBTableView1PropertiesValidate(const QString& campo)
 {
-    const auto estado = Q_InventarioEFD.state();
-    if (estado != kdb::Dataset::State::Edit && estado != kdb::Dataset::State::Insert)
-        return;
-    if (campo == QLatin1String("COD_ITEM")) {
-        inventario_.defineItem(Q_InventarioEFD, Q_InventarioEFD.field(campo).asString());
-        return;
-    }
-    // A number typed in a new row's empty cell arrives as its text.
-    QVariant valor = Q_InventarioEFD.field(campo).value;
-    if (valor.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = widgets::DisplayFormat::parseNumber(valor.toString(), &ok);
-        valor = ok ? QVariant(d) : QVariant();
-    }
-    if (campo == QLatin1String("QTD"))
-        efd::InventarioEFD::defineQuantidade(Q_InventarioEFD, valor);
-    else if (campo == QLatin1String("VL_UNIT"))
-        efd::InventarioEFD::defineValorUnitario(Q_InventarioEFD, valor);
+    efd::validaCelulaInventario(inventario_, Q_InventarioEFD, campo);
 }
