@@ -209,21 +209,7 @@ void TF_ExportacaoEFD::montaControles()
         {QStringLiteral("Remessa do Arquivo Original"), QStringLiteral("Remessa do Arquivo Substituto")},
         cxRadioGroup1Itens);
 
-    GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c), "GroupBox1");
-    auto* gl = new QHBoxLayout(GroupBox1);
-    cxGrid1 = nomeado(new widgets::DbGrid(GroupBox1), "cxGrid1");
-    b_AdicionaProduto = nomeado(new QToolButton(GroupBox1), "b_AdicionaProduto");
-    b_AdicionaProduto->setToolTip(QStringLiteral("Inclui Item"));
-    b_AdicionaProduto->setText(QStringLiteral("+"));
-    b_ExcluiProduto = nomeado(new QToolButton(GroupBox1), "b_ExcluiProduto");
-    b_ExcluiProduto->setToolTip(QStringLiteral("Exclui Item"));
-    b_ExcluiProduto->setText(QStringLiteral("-"));
-    auto* botoes = new QVBoxLayout;
-    botoes->addWidget(b_AdicionaProduto);
-    botoes->addWidget(b_ExcluiProduto);
-    botoes->addStretch();
-    gl->addWidget(cxGrid1, 1);
-    gl->addLayout(botoes);
+    GroupBox1 = grupoItensInventario(c, cxGrid1, b_AdicionaProduto, b_ExcluiProduto);
 
     auto* l = new QVBoxLayout(c);
     l->addWidget(inventario);
@@ -283,6 +269,27 @@ void TF_ExportacaoEFD::FormShow()
 QDate TF_ExportacaoEFD::dataBase() const
 {
     return cxdDataBase->date();
+}
+
+QGroupBox* TF_ExportacaoEFD::grupoItensInventario(QWidget* parent, widgets::DbGrid*& grade, QToolButton*& inclui,
+                                                  QToolButton*& exclui)
+{
+    auto* grupo = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), parent), "GroupBox1");
+    auto* gl = new QHBoxLayout(grupo);
+    grade = nomeado(new widgets::DbGrid(grupo), "cxGrid1");
+    inclui = nomeado(new QToolButton(grupo), "b_AdicionaProduto");
+    inclui->setToolTip(QStringLiteral("Inclui Item"));
+    inclui->setText(QStringLiteral("+"));
+    exclui = nomeado(new QToolButton(grupo), "b_ExcluiProduto");
+    exclui->setToolTip(QStringLiteral("Exclui Item"));
+    exclui->setText(QStringLiteral("-"));
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(inclui);
+    botoes->addWidget(exclui);
+    botoes->addStretch();
+    gl->addWidget(grade, 1);
+    gl->addLayout(botoes);
+    return grupo;
 }
 
 efd::ExportacaoEFDParams TF_ExportacaoEFD::parametros() const

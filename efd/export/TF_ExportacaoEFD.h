@@ -63,6 +63,11 @@ public:
     // The run's options as the controls hold them now.
     efd::ExportacaoEFDParams parametros() const;
 
+    // The group "Registro H010 - Itens do Inventário" of an export window:
+    // the editor's grid with its add and delete buttons beside it.
+    static QGroupBox* grupoItensInventario(QWidget* parent, widgets::DbGrid*& grade, QToolButton*& inclui,
+                                           QToolButton*& exclui);
+
     int v_CodigoEmpresa = 0;
     int v_idApuracaoIcms = 0;
     int v_geraBloco1010 = 0; // kept; no step reads it

@@ -2,6 +2,7 @@
 
 #include <efd/export/InconsistenciasEFD.h>
 #include <efd/export/RB_Inscricao.h>
+#include <efd/export/TF_ExportacaoEFD.h>
 
 #include <dialogs/Dialogs.h>
 #include <dialogs/SlotGuard.h>
@@ -171,21 +172,7 @@ void TF_ExportacaoEFD203::montaControles()
     g->addWidget(Label5, 2, 0);
     g->addWidget(cxRadioGroup3, 2, 1, 1, 4);
     g->setColumnStretch(4, 1);
-    GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Registro H010 - Itens do Inventário"), c), "GroupBox1");
-    auto* gl = new QHBoxLayout(GroupBox1);
-    cxGrid1 = nomeado(new widgets::DbGrid(GroupBox1), "cxGrid1");
-    b_AdicionaProduto = nomeado(new QToolButton(GroupBox1), "b_AdicionaProduto");
-    b_AdicionaProduto->setToolTip(QStringLiteral("Inclui Item"));
-    b_AdicionaProduto->setText(QStringLiteral("+"));
-    b_ExcluiProduto = nomeado(new QToolButton(GroupBox1), "b_ExcluiProduto");
-    b_ExcluiProduto->setToolTip(QStringLiteral("Exclui Item"));
-    b_ExcluiProduto->setText(QStringLiteral("-"));
-    auto* botoes = new QVBoxLayout;
-    botoes->addWidget(b_AdicionaProduto);
-    botoes->addWidget(b_ExcluiProduto);
-    botoes->addStretch();
-    gl->addWidget(cxGrid1, 1);
-    gl->addLayout(botoes);
+    GroupBox1 = TF_ExportacaoEFD::grupoItensInventario(c, cxGrid1, b_AdicionaProduto, b_ExcluiProduto);
 
     auto* v = new QVBoxLayout(c);
     v->addLayout(parametros);
