@@ -1,5 +1,6 @@
 #include "Bloco0EFD004.h"
 
+#include "Bloco1EFD004.h"
 #include "BlocoGEFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
@@ -117,6 +118,7 @@ BlockDef bloco0EFD004()
                                      "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
     });
+    b.addPass(QStringLiteral("itensBloco1"), itensBloco1EFD004);
     b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});
     // An item without NCM of a type that needs one goes to the report: by its
     // material ("I" and the code) or, without one, by its description.

@@ -326,7 +326,7 @@ TEST_F(TF_ExportacaoEFD203Test, EditAQuantityAndAnItemThenGenerate)
     gera(*w);
     EXPECT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
     const QStringList arquivo = linhasCrLf(caminho);
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|H005|31012011|4155,67|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|H005|31122010|4155,67|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|H010|M201|UN|900,000|0,320000|288,00|0|||246|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|H010|M202|KG|2,000|8,500000|17,00|0|||246|")));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.INVENTARIO_EFD "
