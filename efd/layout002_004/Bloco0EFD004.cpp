@@ -62,10 +62,18 @@ void passe0150EFD004(RunContext& ctx)
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},     {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},     {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"}, {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+        {"ID_ENTIDADE_DEST", "COD_PART"},
+        {"TIPO_DEST", "TIPO"},
+        {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},
+        {"CNPJ_DEST", "CNPJ"},
+        {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
+        {"SUFRAMA_DEST", "SUFRAMA"},
+        {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "NUM"},
+        {"BAIRRO_DEST", "BAIRRO"},
+        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
     bool primeira = true;
     QVariant anterior;
