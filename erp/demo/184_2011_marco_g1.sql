@@ -102,10 +102,12 @@ INSERT INTO "KORVA_PEC.FRETE_CTRC" (SEQUENCIAL_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA
   CODIGO_CIDADE_COLETA, CODIGO_CIDADE_ENTREGA, PLACA, UF_PLACA, VALOR_TOTAL_FRETE) VALUES
   (1101, 11030107, '3107', '2011-03-30', 4, 4, 'HQX4512', 'MS', 180.00);
 
--- Block G: the pasteurizer, its category and account, cost centre and ledger.
+-- Block G: the pasteurizer, its category and account, cost centre and
+-- ledger; beside it the stock account the inventory's lines (H010) name.
 INSERT INTO "KORVA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO, DESCRICAO, GRUPO,
   TIPO_CLASSIFICACAO, ATIVA, DATA_CADASTRO) VALUES
-  (1101, 1, '1231', '1.2.3.11', 'Máquinas e equipamentos industriais', '01', 'A', 1, '2009-06-01');
+  (1101, 1, '1231', '1.2.3.11', 'Máquinas e equipamentos industriais', '01', 'A', 1, '2009-06-01'),
+  (1102, 1, '246', '246', 'Estoques de produtos e insumos', '01', 'A', 1, '2009-06-01');
 INSERT INTO "KORVA_FIS.CATEGORIA_BEM" (ID_CATEGORIA_BEM, DESCRICAO, CODIGO_CONTA_AQUISICAO) VALUES
   (1101, 'Máquinas industriais', 1101);
 INSERT INTO "KORVA_GER.OBJETO_CUSTO" (ID_OBJETO_CUSTO, CODIGO, DESCRICAO, ATIVO, DATA_CADASTRO) VALUES

@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <widgets/DateEditor.h>
@@ -362,21 +361,11 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
     EXPECT_EQ(centavos, 3120889);
 
     // The layout's check against table 004: field counts, widths, decimals,
-    // block 9. Block 0 declares the inventory's items (0200, UNID_INV the
-    // unit H010 repeats) and units (0190) from keys 10 and 11; until it
-    // declares the account (0500), that reference of each H010 line is all
-    // it finds.
-    const QRegularExpression referencia(QStringLiteral("\\(H010\\): COD_CTA "));
-    QStringList outros;
-    int referencias = 0;
-    for (const QString& falta : verificaLeiaute(arquivo, efd::layout004().fields)) {
-        if (falta.contains(referencia))
-            ++referencias;
-        else
-            outros << falta;
-    }
-    EXPECT_EQ(outros, QStringList());
-    EXPECT_EQ(referencias, 4);
+    // block 9, codes declared. Block 0 declares the inventory's items (0200,
+    // UNID_INV the unit H010 repeats) and units (0190) from keys 10 and 11,
+    // and its account (0500).
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0500|01062009|01|A|1|246|Estoques de produtos e insumos|")));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
                                               "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)"))
