@@ -27,6 +27,9 @@ void itensBloco1EFD004(RunContext& ctx)
     faturas.close();
     ctx.fillTable(QStringLiteral("EFD_VALOR_1400"), QStringLiteral("COD_ITEM, MUN, VALOR, CODIGO_MATERIAL, UNID_INV"),
                   QStringLiteral("Q_IncluirValores1400"));
+    ctx.fillTable(QStringLiteral("EFD_NOTA_CONTINGENCIA"),
+                  QStringLiteral("CODIGO_EMPRESA, FORMA, SERIE, NUMERO, ID_PARAMETRO, CANCELADA"),
+                  QStringLiteral("Q_IncluirNotasContingencia"));
 }
 
 BlockDef bloco1EFD004()

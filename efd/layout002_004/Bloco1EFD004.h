@@ -8,8 +8,9 @@
 //
 // Block 0 declares what the block names, in one pass before its units
 // (itensBloco1EFD004): 1105's items into key 10 and their units into key
-// 11, and the period's 1400 values into the temporary table EFD_VALOR_1400,
-// which 0190, 0200 and 1400 read.
+// 11, the period's 1400 values into the temporary table EFD_VALOR_1400,
+// which 0190, 0200 and 1400 read, and its contingency notes into
+// EFD_NOTA_CONTINGENCIA, which 1700 and 1710 read.
 #include <efd/frame/LayoutDef.h>
 
 namespace efd {

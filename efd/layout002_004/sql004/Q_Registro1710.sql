@@ -1,25 +1,12 @@
 -- 1710 (per 1700 line: :NUM_DOC_INI, :NUM_DOC_FIN, :SERIE): the numbers of
--- the line's range that were not used: each cancelled contingency note of the
--- run's companies, selected as for 1700 (its own number), and the series'
--- voided NF-e ranges of the run's companies created in the period; within
--- the 1700 range, one line per end number with the smallest start.
-WITH CAT AS (
-  SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC100
-    FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
-  UNION ALL
-  SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROC100 FROM KORVA_VEN.CATEGORIA_PEDIDO C
-),
-FAIXAS AS (
-  SELECT CAST(KORVA.SO_NUMERO(N.NUMERO) AS INTEGER) INICIO, CAST(KORVA.SO_NUMERO(N.NUMERO) AS INTEGER) FIM
-    FROM KORVA_NFE.NOTA_FISCAL N
-    JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
-   WHERE N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND trim(N.FORMA_EMISSAO) IN ('2', '5') AND N.SITUACAO = 'C'
-     AND trim(N.SERIE) = trim(:SERIE)
-     AND CAT.LIVRO_FISCAL = 1 AND CAT.EFD_REGISTROC100 = 1
-     AND ((N.TIPO_DOCUMENTO = 0 AND N.DATA_SAIDA_ENTRADA IS NOT NULL AND N.DATA_EMISSAO IS NOT NULL
-           AND date(max(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL))
-          OR (N.TIPO_DOCUMENTO = 1 AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)))
+-- the line's range that were not used: each cancelled contingency note of
+-- the series (EFD_NOTA_CONTINGENCIA: its own number) and the series' voided
+-- NF-e ranges of the run's companies created in the period; within the 1700
+-- range, one line per end number with the smallest start.
+WITH FAIXAS AS (
+  SELECT N.NUMERO INICIO, N.NUMERO FIM
+    FROM EFD_NOTA_CONTINGENCIA N
+   WHERE N.CANCELADA = 1 AND N.SERIE = trim(:SERIE)
   UNION ALL
   SELECT I.NUMERO_INICIAL, I.NUMERO_FINAL
     FROM KORVA_MAT.INUTILIZACAO_NFE I
