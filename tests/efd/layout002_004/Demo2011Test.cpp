@@ -84,7 +84,8 @@ TEST_F(Demo2011, January2011IsWrittenInLayout004FromTheDetailWindowsEntry)
               (QStringList{
                   QStringLiteral("|E001|0|"),
                   QStringLiteral("|E100|01012011|31012011|"),
-                  QStringLiteral("|E110|0,00|0,00|250,00|40,00|0,00|0,00|120,00|30,00|0,00|140,00|25,00|115,00|0,00|0,00|"),
+                  QStringLiteral(
+                      "|E110|0,00|0,00|250,00|40,00|0,00|0,00|120,00|30,00|0,00|140,00|25,00|115,00|0,00|0,00|"),
                   QStringLiteral("|E111|MS009999|Outros débitos|250,00|"),
                   QStringLiteral("|E111|MS019999|Estorno de créditos|40,00|"),
                   QStringLiteral("|E111|MS029999|Outros créditos|120,00|"),
@@ -133,7 +134,8 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // model 01: a sale in place of a coupon and one with carriage and a title;
 // third parties' NF-e with an item in two units and with ST; an import
 // (C120); two voided numbers; an electricity bill whose credit the
-// assessment took (C500, C590).
+// assessment took (C500, C590); an own CT-e and a CTRC whose debits it took,
+// a voided CT-e number and a telephone bill without credit (block D).
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -144,7 +146,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 592.02, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 799.62, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -161,7 +163,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_GE(c190, 0);
     alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
     EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
-              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2062,80, as linhas analíticas das saídas dão 2062.81")});
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2270,40, as linhas analíticas das saídas dão 2270.41")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_TRUE(run.inconsistencias().isEmpty());
@@ -188,48 +190,92 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
                   QStringLiteral("|0450|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
               }));
-    EXPECT_EQ(doBloco(arquivo, QStringLiteral("C001"), QStringLiteral("C990")),
+    EXPECT_EQ(
+        doBloco(arquivo, QStringLiteral("C001"), QStringLiteral("C990")),
+        (QStringList{
+            QStringLiteral("|C001|0|"),
+            QStringLiteral(
+                "|C100|0|1|9101|55|00|001|7701||01032011|03032011|6279,00|1|0,00|0,00|6279,00|2|0,00|0,00|0,00|5460,00|655,20|0,00|0,00|819,00|||0,00|0,00|"),
+            QStringLiteral("|C110|030201|Pedido de compra 2011/118|"),
+            QStringLiteral(
+                "|C170|1|M201|Garrafa plastica 1 L|10,00000|MIL|4500,00||1|000|2101|2101|4500,00|12,00|540,00|0,00|0,00|0,00|0|00||4500,00|15,00|675,00||||0,000||||||0,000||||"),
+            QStringLiteral(
+                "|C170|2|M201|Garrafa plastica 1 L|2000,00000|UN|960,00||1|000|2101|2101|960,00|12,00|115,20|0,00|0,00|0,00|0|00||960,00|15,00|144,00||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|000|2101|12,00|6279,00|5460,00|655,20|0,00|0,00|0,00|819,00||"),
+            QStringLiteral(
+                "|C100|0|1|9102|55|00|001|15520||12032011|14032011|671,82|1|0,00|0,00|671,82|2|0,00|0,00|0,00|600,00|72,00|846,00|71,82||||0,00|0,00|"),
+            QStringLiteral(
+                "|C170|1|M1102|Iogurte de morango 170 g|500,00000|UN|600,00||1|010|2403|2403|600,00|12,00|72,00|846,00|17,00|71,82|0|||||||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|010|2403|12,00|671,82|600,00|72,00|846,00|71,82|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|0|0|4190|01|00|2|801||18032011|18032011|4000,00|1|0,00|0,00|4000,00|2|0,00|0,00|0,00|4000,00|680,00|0,00|0,00||66,00|304,00|0,00|0,00|"),
+            QStringLiteral("|C120|0|1103456789|66,00|304,00||"),
+            QStringLiteral(
+                "|C170|1|M1101|Coalho em po|50,00000|KG|4000,00||1|000|3101|3101|4000,00|17,00|680,00|0,00|0,00|0,00|0||||||01|4000,00|1,65|0,000|1,6500|66,00|01|4000,00|7,60|0,000|7,6000|304,00||"),
+            QStringLiteral("|C190|000|3101|17,00|4000,00|4000,00|680,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|9104|55|00|001|3101|50110311222333000181550010000031011310104155|04032011|04032011|15000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|15000,00|1800,00|0,00|0,00||247,50|1140,00|0,00|0,00|"),
+            QStringLiteral("|C190|000|6101|12,00|15000,00|15000,00|1800,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0||55|02|001|3102|50110311222333000181550010000031021310210033|||||||||||||||||||||"),
+            QStringLiteral("|C100|1|0|4101|01|08|1|452||21032011||||||||||||||||||||"),
+            QStringLiteral("|C110|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
+            QStringLiteral("|C114|2D|BE051075610000012345|001|004512|21032011|"),
+            QStringLiteral(
+                "|C170|1|1001|Leite Pasteurizado Integral 1 L|120,00000|UN|360,00||1|090|5929|5929|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|090|5929|0,00|360,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|9102|01|00|1|453||24032011|24032011|2190,00|1|0,00|0,00|2190,00|1|0,00|0,00|0,00|2190,00|262,80|0,00|0,00||36,14|166,44|0,00|0,00|"),
+            QStringLiteral("|C140|0|00|Duplicata|453/1|1|2190,00|"),
+            QStringLiteral("|C141|1|23042011|2190,00|"),
+            QStringLiteral("|C160|9102|HQX4512|70|620,00|590,00|MS|"),
+            QStringLiteral(
+                "|C170|1|1001|Leite Pasteurizado Integral 1 L|40,00000|CX|1440,00||1|000|6101|6101|1440,00|12,00|172,80|0,00|0,00|0,00|0||||||01|1440,00|1,65|0,000|1,6500|23,76|01|1440,00|7,60|0,000|7,6000|109,44||"),
+            QStringLiteral(
+                "|C170|2|1002|Queijo Minas Frescal|30,00000|KG|750,00||1|000|6101|6101|750,00|12,00|90,00|0,00|0,00|0,00|0||||||01|750,00|1,65|0,000|1,6500|12,38|01|750,00|7,60|0,000|7,6000|57,00||"),
+            QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0|4101|55|08|001|3103||28032011||||||||||||||||||||"),
+            QStringLiteral("|C110|030105|NF-e emitida em substituicao ao cupom fiscal COO 004533 do caixa 001|"),
+            QStringLiteral("|C114|2D|BE051075610000012345|001|004533|28032011|"),
+            QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
+            QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
+            QStringLiteral(
+                "|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
+            QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
+            QStringLiteral("|C990|37|"),
+        }));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2270,40|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|799,62|0,00|"
+                                                "799,62|0,00|0,00|")));
+    // Block D: the own CT-e with its key and its analytic line, the CTRC with
+    // its carriage, cargo and the note it carries, the voided CT-e number,
+    // the telephone bill without credit; their participants in 0150.
+    const QString chave = db().selectValue(QStringLiteral("SELECT CHAVE_ACESSO FROM KORVA_NFE.NOTA_FISCAL "
+                                                          "WHERE ID_NOTA_FISCAL = 11030601"))
+                              .toString();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("D001"), QStringLiteral("D990")).join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|C001|0|"),
-                  QStringLiteral("|C100|0|1|9101|55|00|001|7701||01032011|03032011|6279,00|1|0,00|0,00|6279,00|2|0,00|0,00|0,00|5460,00|655,20|0,00|0,00|819,00|||0,00|0,00|"),
-                  QStringLiteral("|C110|030201|Pedido de compra 2011/118|"),
-                  QStringLiteral("|C170|1|M201|Garrafa plastica 1 L|10,00000|MIL|4500,00||1|000|2101|2101|4500,00|12,00|540,00|0,00|0,00|0,00|0|00||4500,00|15,00|675,00||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|M201|Garrafa plastica 1 L|2000,00000|UN|960,00||1|000|2101|2101|960,00|12,00|115,20|0,00|0,00|0,00|0|00||960,00|15,00|144,00||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|2101|12,00|6279,00|5460,00|655,20|0,00|0,00|0,00|819,00||"),
-                  QStringLiteral("|C100|0|1|9102|55|00|001|15520||12032011|14032011|671,82|1|0,00|0,00|671,82|2|0,00|0,00|0,00|600,00|72,00|846,00|71,82||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|M1102|Iogurte de morango 170 g|500,00000|UN|600,00||1|010|2403|2403|600,00|12,00|72,00|846,00|17,00|71,82|0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|010|2403|12,00|671,82|600,00|72,00|846,00|71,82|0,00|0,00||"),
-                  QStringLiteral("|C100|0|0|4190|01|00|2|801||18032011|18032011|4000,00|1|0,00|0,00|4000,00|2|0,00|0,00|0,00|4000,00|680,00|0,00|0,00||66,00|304,00|0,00|0,00|"),
-                  QStringLiteral("|C120|0|1103456789|66,00|304,00||"),
-                  QStringLiteral("|C170|1|M1101|Coalho em po|50,00000|KG|4000,00||1|000|3101|3101|4000,00|17,00|680,00|0,00|0,00|0,00|0||||||01|4000,00|1,65|0,000|1,6500|66,00|01|4000,00|7,60|0,000|7,6000|304,00||"),
-                  QStringLiteral("|C190|000|3101|17,00|4000,00|4000,00|680,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|9104|55|00|001|3101|50110311222333000181550010000031011310104155|04032011|04032011|15000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|15000,00|1800,00|0,00|0,00||247,50|1140,00|0,00|0,00|"),
-                  QStringLiteral("|C190|000|6101|12,00|15000,00|15000,00|1800,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||55|02|001|3102|50110311222333000181550010000031021310210033|||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0|4101|01|08|1|452||21032011||||||||||||||||||||"),
-                  QStringLiteral("|C110|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
-                  QStringLiteral("|C114|2D|BE051075610000012345|001|004512|21032011|"),
-                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|120,00000|UN|360,00||1|090|5929|5929|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|090|5929|0,00|360,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|9102|01|00|1|453||24032011|24032011|2190,00|1|0,00|0,00|2190,00|1|0,00|0,00|0,00|2190,00|262,80|0,00|0,00||36,14|166,44|0,00|0,00|"),
-                  QStringLiteral("|C140|0|00|Duplicata|453/1|1|2190,00|"),
-                  QStringLiteral("|C141|1|23042011|2190,00|"),
-                  QStringLiteral("|C160|9102|HQX4512|70|620,00|590,00|MS|"),
-                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|40,00000|CX|1440,00||1|000|6101|6101|1440,00|12,00|172,80|0,00|0,00|0,00|0||||||01|1440,00|1,65|0,000|1,6500|23,76|01|1440,00|7,60|0,000|7,6000|109,44||"),
-                  QStringLiteral("|C170|2|1002|Queijo Minas Frescal|30,00000|KG|750,00||1|000|6101|6101|750,00|12,00|90,00|0,00|0,00|0,00|0||||||01|750,00|1,65|0,000|1,6500|12,38|01|750,00|7,60|0,000|7,6000|57,00||"),
-                  QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|4101|55|08|001|3103||28032011||||||||||||||||||||"),
-                  QStringLiteral("|C110|030105|NF-e emitida em substituicao ao cupom fiscal COO 004533 do caixa 001|"),
-                  QStringLiteral("|C114|2D|BE051075610000012345|001|004533|28032011|"),
-                  QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
-                  QStringLiteral("|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
-                  QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
-                  QStringLiteral("|C990|37|"),
-              }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|592,02|0,00|"
-                                                "592,02|0,00|0,00|")));
+                   QStringLiteral("|D001|0|"),
+                   QStringLiteral("|D100|1|0|9104|57|00|001||121|%1|15032011|15032011|0||1250,00|0,00|2|1250,00|1250,00|"
+                                  "150,00|0,00|||")
+                       .arg(chave),
+                   QStringLiteral("|D190|000|6353|12,00|1250,00|1250,00|150,00|0,00||"),
+                   QStringLiteral("|D100|1|0|9102|08|00|1||3201||24032011|24032011|||480,00|0,00|2|480,00|480,00|57,60|"
+                                  "0,00|||"),
+                   QStringLiteral("|D130|||2|5002704|5103403|HQX4512|480,00|0,00|0,00|0,00|0,00|480,00|MS|"),
+                   QStringLiteral("|D160||11222333000181|283411392|5002704|48261753000187|13123456780|5103403|"),
+                   QStringLiteral("|D162|01|1|453|24032011|2190,00|2190,00|70|620,00|590,00|"),
+                   QStringLiteral("|D190|000|6353|12,00|480,00|480,00|57,60|0,00||"),
+                   QStringLiteral("|D100|1|0||57|05|001||123|||||||||||||||"),
+                   QStringLiteral("|D500|0|1|1502|22|00|U||4578123|08032011|12032011|289,90|0,00|289,90|0,00|0,00|0,00|"
+                                  "0,00|0,00||1,88|8,70||1|"),
+                   QStringLiteral("|D590|090|1302|0,00|289,90|0,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|D990|12|"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0150|1502|Telecomunicações do Pantanal S.A.|01058|44778899000143||"
+                                                "283567120|5002704||Rua Barão do Rio Branco|1200||Centro|")));
 }
 
 // January 2011 with block H: company 1's stock at 31/12/2010 as the demo
@@ -301,10 +347,12 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
     EXPECT_EQ(referencias, 4);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
-                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)")).toString(),
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)"))
+                  .toString(),
               QStringLiteral("1001,1002,M200,M201"));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
-                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 11 ORDER BY CARACTER)")).toString(),
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 11 ORDER BY CARACTER)"))
+                  .toString(),
               QStringLiteral("KG,LT,UN"));
 }
 
