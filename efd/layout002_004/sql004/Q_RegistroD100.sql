@@ -1,14 +1,14 @@
 -- D100: the transport documents of the run's companies of the period whose
--- category goes to the book and to D100: exits issued in the period (one
--- line per carriage of the freight document that is the exit itself),
--- entries dated by the later of their entry and issue dates (none without
--- both), then the voided CT-e numbers. The model is the category's when it
--- is one of the transport models, else "08". A cancelled, denied or voided
--- document has its codes, series and number; an own CT-e its key, computed
--- from its freight document, also when cancelled (not when denied); a
--- CT-e's series in the key's three positions. The freight codes are those
--- of before 2012. Control columns: SEQUENCIAL_NOTA_SAIDA and
--- SEQUENCIAL_NOTA_ENTRADA (0 for none), ID_NOTA_FISCAL.
+-- category goes to the book and to D100: entries dated by the later of their
+-- entry and issue dates (none without both), then exits issued in the period
+-- (one line per document, whose first carriage gives an own CT-e its key),
+-- then the voided CT-e numbers. The model is the category's when it is one
+-- of the transport models, else "08". A cancelled, denied or voided document
+-- has its codes, series and number; an own CT-e its key, computed from its
+-- freight document, also when cancelled (not when denied); a CT-e's series
+-- in the key's three positions. The freight codes are those of before 2012.
+-- Control columns: SEQUENCIAL_NOTA_SAIDA and SEQUENCIAL_NOTA_ENTRADA (0 for
+-- none), ID_NOTA_FISCAL.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROD100, C.NOTA_COMPLEMENTO,
          C.ID_MODELO_DOCUMENTO_EFD
@@ -44,7 +44,9 @@ D AS (
     FROM N
     JOIN KORVA_MAT.NOTA_SAIDA R ON R.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
     JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA
-    LEFT JOIN KORVA_PEC.FRETE_CTRC F ON F.SEQUENCIAL_NOTA_SAIDA_FRETE = R.SEQUENCIAL_NOTA_SAIDA
+    LEFT JOIN KORVA_PEC.FRETE_CTRC F
+           ON F.SEQUENCIAL_FRETE_CTRC = (SELECT MIN(G.SEQUENCIAL_FRETE_CTRC) FROM KORVA_PEC.FRETE_CTRC G
+                                          WHERE G.SEQUENCIAL_NOTA_SAIDA_FRETE = R.SEQUENCIAL_NOTA_SAIDA)
    WHERE N.TIPO_DOCUMENTO = 1 AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
   UNION ALL
   SELECT 0, 0, R.SEQUENCIAL_NOTA_ENTRADA, N.ID_NOTA_FISCAL, '0', CAST(IFNULL(N.EMITENTE, 1) AS TEXT),
@@ -87,4 +89,4 @@ SELECT 'D100' REG, F.IND_OPER, F.IND_EMIT,
        F.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA_SAIDA, F.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA_ENTRADA,
        F.ID_NOTA_FISCAL ID_NOTA_FISCAL, F.PARTE PARTE, F.DATA_ORDEM DATA_ORDEM
   FROM F
- ORDER BY F.PARTE, F.DATA_ORDEM, F.NUMERO, F.ID_NOTA_FISCAL
+ ORDER BY F.PARTE, F.DATA_ORDEM, length(F.NUMERO), F.NUMERO, F.ID_NOTA_FISCAL

@@ -2,8 +2,9 @@
 -- category goes to D160, not cancelled: each party's document without dots,
 -- hyphens, slashes and blanks; its state registration the same way for a
 -- legal entity that is not "ISENTO", else none; the city of its postal code.
+-- D162's query (Q_RegistroD162) is this one with its own regions.
 WITH P AS (
-  SELECT F.SEQUENCIAL_FRETE_CTRC,
+  SELECT F.SEQUENCIAL_FRETE_CTRC, F.SEQUENCIAL_NOTA_SAIDA,
          KORVA.RETIRA_ESPACOS(replace(replace(replace(R.CPF_CNPJ, '.', ''), '-', ''), '/', '')) DOC_REM,
          CASE WHEN R.TIPO_PESSOA = 'J'
               THEN KORVA.RETIRA_ESPACOS(replace(replace(replace(R.RG_INSCRICAO, '.', ''), '-', ''), '/', '')) END IE_REM,
@@ -23,12 +24,12 @@ WITH P AS (
     LEFT JOIN KORVA_FIN.CEP ED ON ED.CEP = D.CEP
     LEFT JOIN KORVA_FIN.CIDADE CD ON CD.CODIGO_CIDADE = ED.CODIGO_CIDADE
    WHERE S.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-     AND C.EFD_REGISTROD160 = 1 AND IFNULL(N.SITUACAO, '') <> 'C'
+     AND /*BEGIN REGISTRO*/C.EFD_REGISTROD160/*END REGISTRO*/ = 1 AND IFNULL(N.SITUACAO, '') <> 'C'
 )
-SELECT 'D160' REG, NULL DESPACHO, P.DOC_REM CNPJ_CPF_REM,
+/*BEGIN LINHAS*/SELECT 'D160' REG, NULL DESPACHO, P.DOC_REM CNPJ_CPF_REM,
        CASE WHEN upper(IFNULL(P.IE_REM, 'ISENTO')) <> 'ISENTO' THEN P.IE_REM END IE_REM,
        LPAD(CAST(CAST(P.MUN_REM AS INTEGER) AS TEXT), 7, '0') COD_MUN_ORI, P.DOC_DEST CNPJ_CPF_DEST,
        CASE WHEN upper(IFNULL(P.IE_DEST, 'ISENTO')) <> 'ISENTO' THEN P.IE_DEST END IE_DEST,
        LPAD(CAST(CAST(P.MUN_DEST AS INTEGER) AS TEXT), 7, '0') COD_MUN_DEST
-  FROM P
+  FROM P/*END LINHAS*/
  ORDER BY P.SEQUENCIAL_FRETE_CTRC

@@ -1,62 +1,17 @@
 -- D500: the communication and telecommunication notes of the run's
--- companies whose category goes to the book and to D500: entries dated by
--- the later of their entry and issue dates (none without both), then,
--- unless the company's profile is "B", exits issued in the period. The
--- model is the category's when it is "21" or "22", else "22". A cancelled
--- note leaves its participant and the values from DT_A_P to COD_CTA empty,
--- and its subscriber type. Control column: ID_NOTA_FISCAL.
-WITH CAT AS (
-  SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROD500, C.EFD_REGISTRO0450,
-         C.ID_MODELO_DOCUMENTO_EFD
-    FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
-  UNION ALL
-  SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROD500, C.EFD_REGISTRO0450, C.ID_MODELO_DOCUMENTO_EFD
-    FROM KORVA_VEN.CATEGORIA_PEDIDO C
-),
-N AS (
-  SELECT N.*, CAT.EFD_REGISTRO0450 CAT_0450,
-         CASE WHEN trim(M.CODIGO) IN ('21', '22') THEN trim(M.CODIGO) ELSE '22' END MODELO_EFD,
-         CASE WHEN N.SITUACAO = 'C' THEN '02'
-              WHEN N.SITUACAO = 'G' AND N.EMITENTE = 0 THEN '04'
-              WHEN N.FINALIDADE_EMISSAO = 2 THEN '06'
-              ELSE '00' END SITUACAO_EFD,
-         CASE WHEN N.TIPO_DOCUMENTO = 0 THEN max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO))
-              ELSE date(N.DATA_EMISSAO) END DATA_ORDEM,
-         trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247))
-           TXT
-    FROM KORVA_NFE.NOTA_FISCAL N
-    JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
-    LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD
-   WHERE CAT.EFD_REGISTROD500 = 1 AND CAT.LIVRO_FISCAL = 1
-     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND CASE WHEN N.TIPO_DOCUMENTO = 0
-              THEN max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
-              ELSE date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
-                   AND IFNULL((SELECT NULLIF(trim(E.PERFIL_EFD), '') FROM KORVA_FIS.EMPRESA E
-                                WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA), 'B') <> 'B' END
-),
-F AS (
-  SELECT N.*, CASE WHEN N.SITUACAO_EFD IN ('02', '03') THEN 1 ELSE 0 END CURTA FROM N
-)
-SELECT 'D500' REG, CAST(F.TIPO_DOCUMENTO AS TEXT) IND_OPER, CAST(F.EMITENTE AS TEXT) IND_EMIT,
-       CASE WHEN F.CURTA = 0 THEN CAST(F.ID_ENTIDADE_DEST AS TEXT) END COD_PART,
-       F.MODELO_EFD COD_MOD, F.SITUACAO_EFD COD_SIT, substr(KORVA.RETIRA_ESPACOS(F.SERIE), 1, 3) SER, NULL SUB,
-       substr(F.NUMERO, 1, 9) NUM_DOC, date(F.DATA_EMISSAO) DT_DOC,
-       CASE WHEN F.CURTA = 0 THEN date(F.DATA_SAIDA_ENTRADA) END DT_A_P,
-       CASE WHEN F.CURTA = 0 THEN F.VALOR_TOTAL END VL_DOC,
-       CASE WHEN F.CURTA = 0 THEN IFNULL(F.VALOR_DESCONTO, 0) END VL_DESC,
-       CASE WHEN F.CURTA = 0 THEN F.VALOR_TOTAL END VL_SERV,
-       CASE WHEN F.CURTA = 0 THEN 0 END VL_SERV_NT,
-       CASE WHEN F.CURTA = 0 THEN 0 END VL_TERC,
-       CASE WHEN F.CURTA = 0 THEN 0 END VL_DA,
-       CASE WHEN F.CURTA = 0 THEN IFNULL(F.BASE_CALCULO_ICMS, 0) END VL_BC_ICMS,
-       CASE WHEN F.CURTA = 0 THEN IFNULL(F.VALOR_ICMS, 0) END VL_ICMS,
-       CASE WHEN F.CURTA = 0 AND F.CAT_0450 = 1 AND IFNULL(F.TXT, '') <> ''
-            THEN substr(printf('%06d', F.ID_NOTA_FISCAL), -6) END COD_INF,
-       CASE WHEN F.CURTA = 0 THEN IFNULL(F.VALOR_PIS, 0) END VL_PIS,
-       CASE WHEN F.CURTA = 0 THEN IFNULL(F.VALOR_COFINS, 0) END VL_COFINS,
-       NULL COD_CTA,
-       CASE WHEN IFNULL(F.SITUACAO, '') <> 'C' THEN '1' END TP_ASSINANTE,
-       F.ID_NOTA_FISCAL ID_NOTA_FISCAL
-  FROM F
- ORDER BY F.TIPO_DOCUMENTO, F.DATA_ORDEM, NUM_DOC, F.ID_NOTA_FISCAL
+-- companies whose category goes to the book and to D500, as C500's query
+-- (Q_RegistroC500) with its own regions: entries dated by the later of their
+-- entry and issue dates (none without both), then, unless the company's
+-- profile is "B", exits issued in the period. The model is the category's
+-- when it is "21" or "22", else "22"; the series without blanks. A
+-- cancelled note leaves its participant and the values from DT_A_P to
+-- COD_CTA empty, and its subscriber type. Control column: ID_NOTA_FISCAL.
+/*BASE Q_RegistroC500*/
+/*REPLACE REG*/D500/*END*/
+/*REPLACE MODELO*/CASE WHEN trim(M.CODIGO) IN ('21', '22') THEN trim(M.CODIGO) ELSE '22' END/*END*/
+/*REPLACE TOTAL*//*END*/
+/*REPLACE SERIE*/substr(KORVA.RETIRA_ESPACOS(F.SERIE), 1, 3)/*END*/
+/*REPLACE DA*/0/*END*/
+/*REPLACE PROPRIOS*/CASE WHEN F.CURTA = 0 THEN date(F.DATA_SAIDA_ENTRADA) END DT_A_P,
+       CASE WHEN F.CURTA = 0 THEN F.VALOR_TOTAL END VL_SERV, NULL COD_CTA,
+       CASE WHEN IFNULL(F.SITUACAO, '') <> 'C' THEN '1' END TP_ASSINANTE,/*END*/

@@ -16,15 +16,13 @@
 
 #include <db/Query.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 QStringList doBlocoD(const QStringList& arquivo)
 {
-    QStringList out;
-    for (const QString& l : arquivo)
-        if (l.startsWith(QStringLiteral("|D")))
-            out << l;
-    return out;
+    return arquivo.filter(QRegularExpression(QStringLiteral("^\\|D")));
 }
 
 class BlocoD004 : public Fixture004 {
@@ -102,7 +100,8 @@ INSERT INTO "KORVA_PEC.FRETE_CTRC" (SEQUENCIAL_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA
   (1, 3001, '121', '2011-01-05', 3009, 20, 22, 2, 3, 'ABC1234', 'MS', 1, 100, 0, 0, 0, 0),
   (2, 3002, '122', '2011-01-06', 3009, 20, 22, 2, 3, 'ABC1234', 'MS', 1, 50, 0, 0, 0, 0),
   (3, 3003, '7', '2011-01-07', 3009, 20, 22, 2, 3, 'ABC1234', 'MS', 1, 40, 0, 0, 0, 0),
-  (4, 3004, '8', '2011-01-08', 3009, 20, 22, 2, 3, 'ABC1234XY', 'MS', 0, 41, 1.5, 2.25, 3, 0.5);
+  (4, 3004, '8', '2011-01-08', 3009, 20, 22, 2, 3, 'ABC1234XY', 'MS', 0, 41, 1.5, 2.25, 3, 0.5),
+  (5, 3001, '121', '2011-01-05', 3009, 20, 22, 2, 3, 'DEF5678', 'MS', 1, 0, 0, 0, 0, 0);
 INSERT INTO "KORVA_FIS.CTE_INUTILIZACAO" (ID_CTE_INUTILIZACAO, CODIGO_EMPRESA, SERIE, NUMERO_INICIAL, NUMERO_FINAL,
   DATA_CADASTRO) VALUES (1, 1, '1', 123, 124, '2011-01-28'), (2, 3, '1', 5, NULL, '2011-01-28');
 )SQL"));
@@ -120,13 +119,12 @@ INSERT INTO "KORVA_FIS.CTE_INUTILIZACAO" (ID_CTE_INUTILIZACAO, CODIGO_EMPRESA, S
     qsizetype problemas = 0;
 };
 
-// The own CT-e carries its key (series in its three positions) and only its
-// D190; the cancelled one its short line with the key, the denied CTRC its
-// short line and no child (guide 2.0.4 D100 Exceção 1: "Não deverão ser
-// informados registros filhos"); the CTRC its carriage, cargo, the note it
-// carries and D190 whose sums are numbers (10,50 + 20,50 = 31,00; an untaxed
-// group has no base); the carrier's CT-e, without items, its D190 from its
-// tax lines; the voided numbers of the run's company their short lines.
+// The own CT-e carries its key (series in its three positions, from its
+// first carriage: one line for a document of two) and only its D190; the cancelled one its short line with the key,
+// the denied CTRC its short line and no child (guide 2.0.4 D100 Exceção 1: "Não deverão ser informados registros
+// filhos"); the CTRC its carriage, cargo, the note it carries and D190 whose sums are numbers (10,50 + 20,50 = 31,00;
+// an untaxed group has no base); the carrier's CT-e, without items, its D190 from its tax lines; the voided numbers
+// of the run's company their short lines.
 TEST_F(BlocoD004, TransportDocumentsHaveTheShapeAndChildrenTheirSituationAllows)
 {
     const QStringList arquivo = gera();
