@@ -61,10 +61,18 @@ void passe0150EFD004(RunContext& ctx)
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},     {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},     {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"}, {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+        {"ID_ENTIDADE_DEST", "COD_PART"},
+        {"TIPO_DEST", "TIPO"},
+        {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},
+        {"CNPJ_DEST", "CNPJ"},
+        {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
+        {"SUFRAMA_DEST", "SUFRAMA"},
+        {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "NUM"},
+        {"BAIRRO_DEST", "BAIRRO"},
+        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
     bool primeira = true;
     QVariant anterior;
@@ -116,6 +124,12 @@ BlockDef bloco0EFD004()
                                      "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
                                      "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
+    });
+    // The service D110 names for a transport document without items, whose
+    // unit 0190 and whose item 0200 declare.
+    b.addPass(QStringLiteral("servicoD110"), [](RunContext& ctx) {
+        ctx.fillTable(QStringLiteral("EFD_SERVICO_D110"), QStringLiteral("COD_ITEM"),
+                      QStringLiteral("Q_IncluirServicoD110"));
     });
     b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});
     // An item without NCM of a type that needs one goes to the report: by its

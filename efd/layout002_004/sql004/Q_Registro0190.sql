@@ -1,6 +1,7 @@
 -- 0190: the units block 0 and the documents name: the units of the period's
--- C170 lines and their items' inventory units (Q_IncluirItensC170), and the
--- inventory's units (key 11); the description is the unit's, or "Unidade" and
+-- C170 lines and their items' inventory units (Q_IncluirItensC170), the
+-- inventory's units (key 11) and the transport service's "UN"
+-- (Q_IncluirServicoD110); the description is the unit's, or "Unidade" and
 -- the code for a unit the register lacks (the guide forbids DESCR = UNID).
 WITH U AS (
   SELECT X.UNID UNID FROM EFD_ITEM_C170 X WHERE X.F0190 = 1
@@ -8,6 +9,8 @@ WITH U AS (
   SELECT X.UNID_INV FROM EFD_ITEM_C170 X WHERE X.F0200 = 1
   UNION
   SELECT trim(K.CARACTER) FROM KORVA.CLAUSULA_IN K WHERE K.CHAVE = 11
+  UNION
+  SELECT 'UN' FROM EFD_SERVICO_D110
 )
 SELECT '0190' REG, U.UNID UNID,
        IFNULL(NULLIF(KORVA.RETIRA_ESPACOS(M.DESCRICAO), U.UNID), 'Unidade ' || U.UNID) DESCR

@@ -2,7 +2,8 @@
 -- C170 lines (staged by Q_IncluirItensC170; an exit's code keeps its
 -- greatest rate) and of the inventory (key 10: principal products of
 -- finished-product materials by their code, materials by "M" + code).
--- Exits' items come before entries', the documents' before the inventory's.
+-- Exits' items come before entries', the documents' before the inventory's;
+-- then the transport service of D110 (Q_IncluirServicoD110).
 -- UNID_INV is the material's unit, the one block H writes. Control columns:
 -- CODIGO_MATERIAL (the item's material), NCM_AUSENTE (1: no NCM for a type
 -- that needs one).
@@ -35,6 +36,8 @@ WITH R AS (
      AND 'M' || CAST(M.CODIGO_MATERIAL AS INTEGER) IN (SELECT K.CARACTER FROM KORVA.CLAUSULA_IN K WHERE K.CHAVE = 10)
      AND (NOT EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL)
           OR EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P.PRINCIPAL = 1))
+  UNION ALL
+  SELECT S.COD_ITEM, S.COD_ITEM, NULL, 'UN', '09', NULL, NULL, '00', NULL, 0, NULL, 5 FROM EFD_SERVICO_D110 S
 ),
 U AS (
   SELECT R.*, ROW_NUMBER() OVER (PARTITION BY R.COD_ITEM ORDER BY R.ORDEM) N,

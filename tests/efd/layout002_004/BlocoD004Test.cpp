@@ -210,4 +210,41 @@ TEST_F(BlocoD004, CommunicationNotesByProfile)
     EXPECT_EQ(doBlocoD(gera()), (QStringList{QStringLiteral("|D001|1|"), QStringLiteral("|D990|2|")}));
 }
 
+// A model "07" exit without items names the transport service in D110,
+// which block 0 declares with its unit; once the document is cancelled,
+// neither D110 nor block 0 names it.
+TEST_F(BlocoD004, TransportServiceOfADocumentWithoutItemsIsDeclared)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (7, '07');
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTRO0200,
+  EFD_REGISTROD100, EFD_REGISTROD110, EFD_REGISTROD190, ID_MODELO_DOCUMENTO_EFD) VALUES (7, 1, 1, 1, 1, 1, 1, 7);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, VALOR_TOTAL, TOTAL_PRODUTOS, VALOR_DESCONTO, ID_ENTIDADE_DEST,
+  TIPO_DEST, NOME_DEST, CODIGO_PAIS_DEST, UF_DEST, CODIGO_MUNICIPIO_DEST, CPF_CNPJ_DESTINATARIO,
+  INSCRICAO_ESTADUAL_DESTINATARIO, MODALIDADE_FRETE, BASE_CALCULO_ICMS, VALOR_ICMS) VALUES
+  (3010, 1, 1, 7, 'N', '1', '31', '2011-01-14', '2011-01-14', 0, 60, 60, 0, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 1, 0, 0);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (3010, 1, 3010);
+)SQL"));
+    const QString servico = QStringLiteral("SERVICO TRANSPORTE");
+    // The fixture's assessment is not this month's documents': its E110 is left out.
+    const auto semE110 = [](const QStringList& problemas) {
+        return problemas.filter(QRegularExpression(QStringLiteral("^(?!E110 )")));
+    };
+    QStringList arquivo = gera();
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D110")),
+              QStringList{QStringLiteral("|D110|1|SERVICO TRANSPORTE|60,00|0,00|")});
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).filter(servico),
+              QStringList{QStringLiteral("|0200|SERVICO TRANSPORTE|SERVICO TRANSPORTE|||UN|09|||00||0,00|")});
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).filter(QStringLiteral("|0190|UN|")).size(), 1);
+    EXPECT_EQ(semE110(verificaLeiaute(arquivo, efd::layout004().fields)), QStringList());
+
+    db().execute(QStringLiteral("UPDATE KORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 3010"));
+    arquivo = gera();
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D110")), QStringList());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).filter(servico), QStringList());
+    EXPECT_EQ(semE110(verificaLeiaute(arquivo, efd::layout004().fields)), QStringList());
+}
+
 } // namespace
