@@ -236,7 +236,7 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D110")),
               QStringList{QStringLiteral("|D110|1|SERVICO TRANSPORTE|60,00|0,00|")});
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).filter(servico),
-              QStringList{QStringLiteral("|0200|SERVICO TRANSPORTE|SERVICO TRANSPORTE|||UN|09|||00||0,00|")});
+              QStringList{QStringLiteral("|0200|SERVICO TRANSPORTE|Serviço de transporte|||UN|09||||||")});
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).filter(QStringLiteral("|0190|UN|")).size(), 1);
     EXPECT_EQ(semE110(verificaLeiaute(arquivo, efd::layout004().fields)), QStringList());
 
