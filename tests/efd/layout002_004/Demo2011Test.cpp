@@ -133,7 +133,9 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // model 01: a sale in place of a coupon and one with carriage and a title;
 // third parties' NF-e with an item in two units and with ST; an import
 // (C120); two voided numbers; an electricity bill whose credit the
-// assessment took (C500, C590).
+// assessment took (C500, C590); the shop's consumer notes of model 02 one by
+// one (profile "A": C350 to C390) and the cash register's day with its Z
+// reduction (C400 to C490).
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -144,7 +146,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 592.02, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 621.77, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -161,10 +163,14 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_GE(c190, 0);
     alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
     EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
-              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2062,80, as linhas analíticas das saídas dão 2062.81")});
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2092,55, as linhas analíticas das saídas dão 2092.56")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
-    EXPECT_TRUE(run.inconsistencias().isEmpty());
+    // The coupon of the cash register whose series no equipment has (key 12).
+    ASSERT_EQ(run.inconsistencias().size(), 1);
+    EXPECT_EQ(run.inconsistencias()[0].relatorio,
+              QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF"));
+    EXPECT_EQ(run.inconsistencias()[0].codigo + u'/' + run.inconsistencias()[0].nome, QStringLiteral("871/ECF2"));
 
     // Units and items: the bottles' inventory unit is UN, bought also in
     // thousands; the milk's is UN, sold also in boxes.
@@ -176,7 +182,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|0190|UN|Unidade|"),
                   QStringLiteral("|0200|1001|Leite Pasteurizado Integral 1 L|7891000100103||UN|04|04012010||||12,00|"),
                   QStringLiteral("|0220|CX|12,000000|"),
-                  QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||12,00|"),
+                  QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||17,00|"),
                   QStringLiteral("|0200|M1101|Coalho em pó|||KG|01|35071000||||17,00|"),
                   QStringLiteral("|0200|M1102|Iogurte de morango 170 g|||UN|00|04031000||||12,00|"),
                   QStringLiteral("|0200|M201|Garrafa plástica 1 L|||UN|02|39233000||||12,00|"),
@@ -224,12 +230,71 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
                   QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
                   QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
+                  QStringLiteral("|C350|D1||1501|09032011|52998224725|93,00|93,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C370|1|1002|3,000|KG|75,00||"),
+                  QStringLiteral("|C370|2|1001|6,000|UN|18,00||"),
+                  QStringLiteral("|C390|000|5101|17,00|75,00|75,00|12,75|0,00||"),
+                  QStringLiteral("|C390|040|5101|0,00|18,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C350|D1||1503|09032011||36,00|36,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C370|1|1001|12,000|UN|36,00||"),
+                  QStringLiteral("|C390|040|5101|0,00|36,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C350|D1||1504|23032011|11144477735|50,00|50,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C370|1|1002|2,000|KG|50,00||"),
+                  QStringLiteral("|C390|000|5101|17,00|50,00|50,00|8,50|0,00||"),
+                  QStringLiteral("|C400|2D|ECF-IF MP-4000 TH|BE051075610000012345|001|"),
+                  QStringLiteral("|C405|15032011|1|87|2213|152340,60|92,00|"),
+                  QStringLiteral("|C410|||"),
+                  QStringLiteral("|C420|01T1700|50,00|1|1 - ICMS 17%|"),
+                  QStringLiteral("|C420|Can-T|12,00|||"),
+                  QStringLiteral("|C420|I1|30,00|||"),
+                  QStringLiteral("|C460|2D|00|2210|15032011|50,00|0,00|0,00|||"),
+                  QStringLiteral("|C470|1002|2,000|0,000|KG|50,00|000|5101|17,00|||"),
+                  QStringLiteral("|C460|2D|00|2211|15032011|30,00|0,00|0,00|||"),
+                  QStringLiteral("|C470|1001|10,000|0,000|UN|30,00|040|5101|0,00|||"),
+                  QStringLiteral("|C460|2D|02|2212|||||||"),
+                  QStringLiteral("|C490|000|5101|17,00|50,00|50,00|8,50||"),
+                  QStringLiteral("|C490|040|5101|0,00|30,00|0,00|0,00||"),
                   QStringLiteral("|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
                   QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
-                  QStringLiteral("|C990|37|"),
+                  QStringLiteral("|C990|61|"),
               }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|592,02|0,00|"
-                                                "592,02|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2092,55|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|621,77|0,00|"
+                                                "621,77|0,00|0,00|")));
+}
+
+// The same month for profile "B": the consumer notes summed by series and
+// day (C300 with the cancelled number 1502 under C310, C320 and C321 from the
+// notes not cancelled, VL_DOC the sum of their items' VL_ITEM), no C350; the
+// file still passes table 004 and agrees with the assessment.
+TEST_F(Demo2011, March2011ForProfileBSumsTheConsumerNotesByDay)
+{
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = 'B' WHERE CODIGO_EMPRESA = 1"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    const efd::EfdRunParams p = marco2011(dir.file(QStringLiteral("EFD-03.txt")));
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+    EXPECT_TRUE(run.problems().isEmpty());
+    QStringList consumidor;
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|C3")))
+            consumidor << l;
+    EXPECT_EQ(consumidor.join(u'\n').toStdString(),
+              (QStringList{
+                  QStringLiteral("|C300|02|D1||1501|1503|09032011|129,00|0,00|0,00||"),
+                  QStringLiteral("|C310|1502|"),
+                  QStringLiteral("|C320|000|5101|17,00|75,00|75,00|12,75|0,00||"),
+                  QStringLiteral("|C321|1002|3,000|KG|75,00|0,00|75,00|12,75|0,00|0,00|"),
+                  QStringLiteral("|C320|040|5101|0,00|54,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C321|1001|18,000|UN|54,00|0,00|0,00|0,00|0,00|0,00|"),
+                  QStringLiteral("|C300|02|D1||1504|1504|23032011|50,00|0,00|0,00||"),
+                  QStringLiteral("|C320|000|5101|17,00|50,00|50,00|8,50|0,00||"),
+                  QStringLiteral("|C321|1002|2,000|KG|50,00|0,00|50,00|8,50|0,00|0,00|"),
+              })
+                  .join(u'\n')
+                  .toStdString());
 }
 
 // January 2011 with block H: company 1's stock at 31/12/2010 as the demo
