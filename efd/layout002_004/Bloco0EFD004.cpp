@@ -62,10 +62,18 @@ void passe0150EFD004(RunContext& ctx)
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},     {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},     {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"}, {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+        {"ID_ENTIDADE_DEST", "COD_PART"},
+        {"TIPO_DEST", "TIPO"},
+        {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},
+        {"CNPJ_DEST", "CNPJ"},
+        {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
+        {"SUFRAMA_DEST", "SUFRAMA"},
+        {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "NUM"},
+        {"BAIRRO_DEST", "BAIRRO"},
+        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
     bool primeira = true;
     QVariant anterior;
@@ -106,29 +114,33 @@ BlockDef bloco0EFD004()
     RegisterDef r0150 = registro(QStringLiteral("0150"), C::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
-    // The documents of each Z reduction of the period, read once: the items
-    // of C470 and the reductions' lines of block C.
-    b.addPass(QStringLiteral("reducoesZ"), [](RunContext& ctx) {
-        ctx.fillTable(QStringLiteral("EFD_REDUCAO_NOTA"),
-                      QStringLiteral("ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),
-                      QStringLiteral("Q_ReducaoZNotas"));
-    });
-    // The period's item lines, staged once: block 0 declares their units,
-    // items and natures, and C170, C321, C370 and C470 write them. Block C
-    // writes the last three only beside a C100 line (COM_C100).
-    b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
+    // Block C's documents of the period read once: whether it writes them
+    // (only beside a C100 line: COM_C100), the consumer notes of the
+    // company's profile and each Z reduction's documents.
+    b.addPass(QStringLiteral("documentosC"), [](RunContext& ctx) {
         const RegisterDef* c100 = ctx.layout().find(QStringLiteral("C100"));
         const bool comNotas = c100 && RegisterRunner::hasRows(*c100, ctx);
         if (c100)
             ctx.query(*c100).close();
         ctx.setParam(QStringLiteral("COM_C100"), comNotas ? 1 : 0);
+        ctx.fillTable(QStringLiteral("EFD_NOTA_CONSUMIDOR"), QStringLiteral("ID_NOTA_FISCAL NUMBER, REGISTRO TEXT"),
+                      QStringLiteral("Q_NotasConsumidor"));
+        ctx.fillTable(QStringLiteral("EFD_REDUCAO_NOTA"),
+                      QStringLiteral(
+                          "ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),
+                      QStringLiteral("Q_ReducaoZNotas"));
+    });
+    // The period's item lines, staged once: block 0 declares their units,
+    // items and natures, and C170, C321, C370 and C470 write them.
+    b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
         ctx.fillTable(QStringLiteral("EFD_ITEM_C170"),
-                      QStringLiteral("REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
-                                     "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
-                                     "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
-                                     "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
-                                     "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
-                                     "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
+                      QStringLiteral(
+                          "REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
+                          "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
+                          "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
+                          "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
+                          "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
+                          "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
     });
     b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});

@@ -104,8 +104,7 @@ BlockDef blocoCEFD004()
     // analytic lines and items.
     RegisterDef c300 = registro(QStringLiteral("C300"), C::AfterFamily);
     c300.document = QStringLiteral("NUM_DOC_INI");
-    const QList<ParentBinding> grupo{coluna("SERIE"), coluna("DATA_DOC"), coluna("NUM_DOC_INI"),
-                                     coluna("NUM_DOC_FIN")};
+    const QList<ParentBinding> grupo{coluna("SERIE"), coluna("DATA_DOC"), coluna("NUM_DOC_INI"), coluna("NUM_DOC_FIN")};
     b.addFamily({c300, registro(QStringLiteral("C310"), C::AfterFamily, c300.code, grupo.mid(0, 1) + grupo.mid(2)),
                  registro(QStringLiteral("C320"), C::AfterFamily, c300.code, grupo),
                  registro(QStringLiteral("C321"), C::AfterFamily, QStringLiteral("C320"),

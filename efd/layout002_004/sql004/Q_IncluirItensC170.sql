@@ -7,13 +7,13 @@
 -- date) whose category goes to the book and:
 -- C170: to C100 and C170, neither cancelled nor denied, of a model other
 --   than an own NF-e, the quantity cut to three decimals above zero;
--- C321: exits to C300, C320 and C321 not cancelled, for profile "B";
--- C370: exits to C350 and C370 not cancelled, for profile "A"; both the
---   sale items (a CFOP of "5", a positive total);
+-- C321, C370: the consumer notes of C300 and C350 (EFD_NOTA_CONSUMIDOR)
+--   whose category goes to C320 and C321, or to C370: their sale items (a
+--   CFOP of "5", a positive total);
 -- C470: the regular exits to C400 a Z reduction takes (EFD_REDUCAO_NOTA),
---   the quantity cut to three decimals above zero.
--- The three consumer registers only in a run whose C100 query has a row
--- (:COM_C100 1), which alone decides whether block C has its documents.
+--   the quantity cut to three decimals above zero, in a run whose C100
+--   query has a row (:COM_C100 1), which alone decides whether block C has
+--   its documents.
 -- Exits: the item's product, its material, else the item's own material;
 -- entries: the item's material, its principal product when it has any.
 INSERT INTO EFD_ITEM_C170 (REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID,
@@ -29,15 +29,13 @@ WITH CAT AS (
   UNION ALL
   SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROC100, C.EFD_REGISTROC170, C.EFD_REGISTRO0190,
          C.EFD_REGISTRO0200, C.EFD_REGISTRO0400, C.NOTA_COMPLEMENTO, C.ID_MODELO_DOCUMENTO_EFD,
-         CASE WHEN C.EFD_REGISTROC300 = 1 AND C.EFD_REGISTROC320 = 1 AND C.EFD_REGISTROC321 = 1 THEN 1 ELSE 0 END,
-         CASE WHEN C.EFD_REGISTROC350 = 1 AND C.EFD_REGISTROC370 = 1 THEN 1 ELSE 0 END, C.EFD_REGISTROC400
+         CASE WHEN C.EFD_REGISTROC320 = 1 AND C.EFD_REGISTROC321 = 1 THEN 1 ELSE 0 END, C.EFD_REGISTROC370,
+         C.EFD_REGISTROC400
     FROM KORVA_VEN.CATEGORIA_PEDIDO C
 ),
 NP AS (
   SELECT N.ID_NOTA_FISCAL, N.TIPO_DOCUMENTO, N.ORIGEM, N.SITUACAO, N.EMITENTE, N.FINALIDADE_EMISSAO, CAT.*,
-         CASE WHEN trim(M.CODIGO) IN ('01', '1B', '04', '55') THEN trim(M.CODIGO) ELSE '55' END MODELO_EFD,
-         IFNULL((SELECT NULLIF(trim(E.PERFIL_EFD), '') FROM KORVA_FIS.EMPRESA E
-                  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA), 'B') PERFIL
+         CASE WHEN trim(M.CODIGO) IN ('01', '1B', '04', '55') THEN trim(M.CODIGO) ELSE '55' END MODELO_EFD
     FROM KORVA_NFE.NOTA_FISCAL N
     JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
     LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD
@@ -55,11 +53,11 @@ N AS (
      AND (NP.MODELO_EFD <> '55' OR NP.EMITENTE = 1)
   UNION ALL
   -- the lines name their items and units: block 0 declares them all
-  SELECT CASE WHEN NP.C321 = 1 AND NP.PERFIL = 'B' THEN 'C321' ELSE 'C370' END, NP.ID_NOTA_FISCAL,
-         NP.TIPO_DOCUMENTO, NP.ORIGEM, 1, 1, 0, NP.NOTA_COMPLEMENTO
+  SELECT CASE X.REGISTRO WHEN 'C300' THEN 'C321' ELSE 'C370' END, NP.ID_NOTA_FISCAL, NP.TIPO_DOCUMENTO,
+         NP.ORIGEM, 1, 1, 0, NP.NOTA_COMPLEMENTO
     FROM NP
-   WHERE :COM_C100 = 1 AND NP.TIPO_DOCUMENTO = 1 AND IFNULL(NP.SITUACAO, '') <> 'C'
-     AND ((NP.C321 = 1 AND NP.PERFIL = 'B') OR (NP.C370 = 1 AND NP.PERFIL = 'A'))
+    JOIN EFD_NOTA_CONSUMIDOR X ON X.ID_NOTA_FISCAL = NP.ID_NOTA_FISCAL
+   WHERE (X.REGISTRO = 'C300' AND NP.C321 = 1) OR (X.REGISTRO = 'C350' AND NP.C370 = 1)
   UNION ALL
   SELECT 'C470', NP.ID_NOTA_FISCAL, NP.TIPO_DOCUMENTO, NP.ORIGEM, 1, 1, 0, NP.NOTA_COMPLEMENTO
     FROM NP

@@ -96,6 +96,23 @@ INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMER
 INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES (2001, 1);
 )SQL"));
     }
+
+    // Runs the month with company 1's profile (an SQL value) and keeps the
+    // file's lines and the number of field problems.
+    void geraComPerfil(const QString& perfil)
+    {
+        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
+                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
+        dialogs::ScopedScriptedDialogs d;
+        d->answers.enqueue(dialogs::No);
+        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+        run.gerar();
+        problemas = run.problems().size();
+        gerado = linhasCrLf(params().caminhoArquivo);
+    }
+
+    QStringList gerado;
+    qsizetype problemas = 0;
 };
 
 // A cancelled note has its short line and no child (guide 2.0.4 C100
@@ -115,30 +132,39 @@ TEST_F(BlocoC004, EachNoteHasTheShapeAndChildrenItsSituationAllows)
         if (l.startsWith(QStringLiteral("|C")) && !l.startsWith(QStringLiteral("|C001|"))
             && !l.startsWith(QStringLiteral("|C990|")))
             blocoC << l;
-    EXPECT_EQ(blocoC.join(u'\n').toStdString(),
-              (QStringList{
-                  QStringLiteral("|C100|0|1|20|55|00|001|9001||14012011|15012011|912,00|0||0,00|912,00|2||0,00||||0,00|0,00||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|E55|Coalho|1,00000|KG|8,00||1|000|1101|1101|8,00|12,00|0,96||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|E77|Bezerro|1,00000|UN|900,00||1|000|1101|1101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|1101|0,00|900,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C190|000|1101|12,00|12,00|12,00|1,44|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||01|02|1|77||||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0|22|55|08|001|501||11012011||||||||||||||||||||"),
-                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|22|55|08|001|502||12012011||||||||||||||||||||"),
-                  QStringLiteral("|C110|002003|Em lugar do cupom 000321|"),
-                  QStringLiteral("|C114|2D|BE0910SC123456789012|002|000321|12012011|"),
-                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|22|01|00|1|78||13012011|13012011|32,00|0||0,00|32,00|1||0,00||||0,00|0,00||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|Q1|Queijo  minas|2,50000|KG|25,00||1|000|5101|5101|25,00|17,00|4,25||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|M20|Sucata|3,00000|KG|6,00||1|000|5101|5101|6,00|17,00|1,02||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|3|X9-27|Brinde  sem cadastro|1,00000|UN|1,00||1|000|5101|5101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|4|Q1|Queijo  minas|2,00000|CX|40,00||1|000|5101|5101|40,00|17,00|6,80||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|5101|0,00|2,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C190|000|5101|17,00|71,00|71,00|12,07|0,00|0,00|0,00|0,00||"),
-              })
-                  .join(u'\n')
-                  .toStdString());
+    EXPECT_EQ(
+        blocoC.join(u'\n').toStdString(),
+        (QStringList{
+             QStringLiteral(
+                 "|C100|0|1|20|55|00|001|9001||14012011|15012011|912,00|0||0,00|912,00|2||0,00||||0,00|0,00||||0,00|0,00|"),
+             QStringLiteral(
+                 "|C170|1|E55|Coalho|1,00000|KG|8,00||1|000|1101|1101|8,00|12,00|0,96||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|2|E77|Bezerro|1,00000|UN|900,00||1|000|1101|1101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral("|C190|000|1101|0,00|900,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C190|000|1101|12,00|12,00|12,00|1,44|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C100|1|0||01|02|1|77||||||||||||||||||||||"),
+             QStringLiteral("|C100|1|0|22|55|08|001|501||11012011||||||||||||||||||||"),
+             QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C100|1|0|22|55|08|001|502||12012011||||||||||||||||||||"),
+             QStringLiteral("|C110|002003|Em lugar do cupom 000321|"),
+             QStringLiteral("|C114|2D|BE0910SC123456789012|002|000321|12012011|"),
+             QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral(
+                 "|C100|1|0|22|01|00|1|78||13012011|13012011|32,00|0||0,00|32,00|1||0,00||||0,00|0,00||||0,00|0,00|"),
+             QStringLiteral(
+                 "|C170|1|Q1|Queijo  minas|2,50000|KG|25,00||1|000|5101|5101|25,00|17,00|4,25||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|2|M20|Sucata|3,00000|KG|6,00||1|000|5101|5101|6,00|17,00|1,02||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|3|X9-27|Brinde  sem cadastro|1,00000|UN|1,00||1|000|5101|5101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|4|Q1|Queijo  minas|2,00000|CX|40,00||1|000|5101|5101|40,00|17,00|6,80||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral("|C190|000|5101|0,00|2,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C190|000|5101|17,00|71,00|71,00|12,07|0,00|0,00|0,00|0,00||"),
+         })
+            .join(u'\n')
+            .toStdString());
 }
 
 } // namespace
@@ -171,19 +197,19 @@ TEST_F(BlocoC004, BlockZeroDeclaresTheLinesCodesAndTheReportShowsWhatIsMissing)
                 bloco0 << l;
     EXPECT_EQ(bloco0.join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|0190|CX|Unidade CX|"),
-                  QStringLiteral("|0190|KG|Quilograma|"),
-                  QStringLiteral("|0190|UN|Unidade UN|"),
-                  QStringLiteral("|0200|E55|Coalho|||KG|01|04061010||||12,00|"),
-                  QStringLiteral("|0200|E77|Bezerro|||UN|01|||||0,00|"),
-                  QStringLiteral("|0200|M20|Sucata|||KG|01|||||17,00|"),
-                  QStringLiteral("|0200|Q1|Queijo minas|||KG|04|04061010||||17,00|"),
-                  QStringLiteral("|0220|CX|10,000000|"),
-                  QStringLiteral("|0200|X9-27|Brinde sem cadastro|||UN|07|||||0,00|"),
-                  QStringLiteral("|0400|1101|Compra para industrialização|"),
-                  QStringLiteral("|0400|5101|Venda de produção|"),
-                  QStringLiteral("|0450|002003|Em lugar do cupom 000321|"),
-              })
+                   QStringLiteral("|0190|CX|Unidade CX|"),
+                   QStringLiteral("|0190|KG|Quilograma|"),
+                   QStringLiteral("|0190|UN|Unidade UN|"),
+                   QStringLiteral("|0200|E55|Coalho|||KG|01|04061010||||12,00|"),
+                   QStringLiteral("|0200|E77|Bezerro|||UN|01|||||0,00|"),
+                   QStringLiteral("|0200|M20|Sucata|||KG|01|||||17,00|"),
+                   QStringLiteral("|0200|Q1|Queijo minas|||KG|04|04061010||||17,00|"),
+                   QStringLiteral("|0220|CX|10,000000|"),
+                   QStringLiteral("|0200|X9-27|Brinde sem cadastro|||UN|07|||||0,00|"),
+                   QStringLiteral("|0400|1101|Compra para industrialização|"),
+                   QStringLiteral("|0400|5101|Venda de produção|"),
+                   QStringLiteral("|0450|002003|Em lugar do cupom 000321|"),
+               })
                   .join(u'\n')
                   .toStdString());
     EXPECT_EQ(scratch(efd::ChaveNcmMaterial), QStringList{QStringLiteral("I|20")});
@@ -246,17 +272,17 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
                 linhas << l;
     EXPECT_EQ(linhas.join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
-                  QStringLiteral("|C141|1|21022011|45,00|"),
-                  QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
-                  QStringLiteral("|C141|1|10022011|50,00|"),
-                  QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
-                                 "|||0,000||||"),
-                  QStringLiteral("|C172|0,00|0,00|0,00|"),
-                  QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
-                                 "|||0,000||||"),
-                  QStringLiteral("|C172|0,00|0,00|0,00|"),
-              })
+                   QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
+                   QStringLiteral("|C141|1|21022011|45,00|"),
+                   QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
+                   QStringLiteral("|C141|1|10022011|50,00|"),
+                   QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                  "|||0,000||||"),
+                   QStringLiteral("|C172|0,00|0,00|0,00|"),
+                   QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                  "|||0,000||||"),
+                   QStringLiteral("|C172|0,00|0,00|0,00|"),
+               })
                   .join(u'\n')
                   .toStdString());
 }
@@ -306,22 +332,14 @@ INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NO
 
     QStringList contas(const QString& perfil)
     {
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
-                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
-        dialogs::ScopedScriptedDialogs d;
-        d->answers.enqueue(dialogs::No);
-        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
-        run.gerar();
-        arquivo = linhasCrLf(params().caminhoArquivo);
+        geraComPerfil(perfil);
         QStringList linhas;
-        for (const QString& l : arquivo)
+        for (const QString& l : gerado)
             for (const char* reg : {"|C5", "|0450|", "|C990|", "|C001|"})
                 if (l.startsWith(QLatin1String(reg)))
                     linhas << l;
         return linhas;
     }
-
-    QStringList arquivo;
 };
 
 // An entry bill (profile B or A) has every field but TP_LIGACAO and
@@ -357,9 +375,10 @@ TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
         QStringList esperado{QStringLiteral("|0450|002003|Em lugar do cupom 000321|"), texto,
                              QStringLiteral("|C001|0|")};
         esperado += c.contas;
-        esperado << QStringLiteral("|C990|%1|").arg(arquivo.filter(QRegularExpression(QStringLiteral("^\\|C"))).size());
+        esperado << QStringLiteral("|C990|%1|").arg(gerado.filter(QRegularExpression(QStringLiteral("^\\|C"))).size());
         EXPECT_EQ(linhas.join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
-        EXPECT_TRUE(scratch(2).contains(QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
+        EXPECT_TRUE(scratch(2).contains(
+            QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
     }
 }
 
@@ -437,16 +456,9 @@ INSERT INTO "KORVA_FIS.REDUCAO_Z_ITEM" (ID_REDUCAO_Z_ITEM, ID_REDUCAO_Z, ID_TIPO
 
     QStringList doBlocoC(const QString& perfil)
     {
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
-                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
-        dialogs::ScopedScriptedDialogs d;
-        d->answers.enqueue(dialogs::No);
-        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
-        run.gerar();
-        problemas = run.problems().size();
-        arquivo = linhasCrLf(params().caminhoArquivo);
+        geraComPerfil(perfil);
         QStringList linhas;
-        for (const QString& l : arquivo)
+        for (const QString& l : gerado)
             if (l.startsWith(QStringLiteral("|C3")) || l.startsWith(QStringLiteral("|C4")))
                 linhas << l;
         return linhas;
@@ -457,14 +469,11 @@ INSERT INTO "KORVA_FIS.REDUCAO_Z_ITEM" (ID_REDUCAO_Z_ITEM, ID_REDUCAO_Z, ID_TIPO
     QStringList verifica() const
     {
         QStringList erros;
-        for (const QString& e : verificaLeiaute(arquivo, efd::layout004().fields))
+        for (const QString& e : verificaLeiaute(gerado, efd::layout004().fields))
             if (!e.startsWith(QStringLiteral("E110 VL_TOT_")))
                 erros << e;
         return erros;
     }
-
-    QStringList arquivo;
-    qsizetype problemas = 0;
 };
 
 // Profile "B" sums the notes by series and day (C300), the cancelled numbers
@@ -512,7 +521,7 @@ TEST_F(Consumidor004, EachProfileWritesItsFamilyOfConsumerNotes)
         EXPECT_EQ(consumidor.join(u'\n').toStdString(), c.linhas.join(u'\n').toStdString());
         EXPECT_EQ(verifica(), QStringList());
         EXPECT_EQ(problemas, 0);
-        const QStringList itens = doRegistro(arquivo, QStringLiteral("0200"));
+        const QStringList itens = doRegistro(gerado, QStringLiteral("0200"));
         EXPECT_EQ(itens.filter(QRegularExpression(QStringLiteral("^\\|0200\\|(M40|Q1)\\|"))).size(), 2);
     }
 }
@@ -533,27 +542,27 @@ TEST_F(Consumidor004, FiscalPrinterDaysByReductionWithTheirDocuments)
             ecf << l;
     EXPECT_EQ(ecf.join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
-                  QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
-                  QStringLiteral("|C410|0,17|0,76|"),
-                  QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
-                  QStringLiteral("|C460|2D|00|498|10012011|10,00|0,17|0,76|||"),
-                  QStringLiteral("|C470|Q1|1,000|0,000|KG|10,00|000|5101|17,00|0,17|0,76|"),
-                  QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
-                  QStringLiteral("|C405|10012011|1|41|520|1035,00|35,00|"),
-                  QStringLiteral("|C410|||"),
-                  QStringLiteral("|C420|01T1700|20,00|1|1 - ICMS 17%|"),
-                  QStringLiteral("|C420|Can-T|10,00|||"),
-                  QStringLiteral("|C420|F1|5,00|||"),
-                  QStringLiteral("|C460|2D|00|505|10012011|25,00|0,00|0,00|||"),
-                  QStringLiteral("|C470|Q1|2,000|0,000|KG|20,00|000|5101|17,00|||"),
-                  QStringLiteral("|C470|M40|1,000|0,000|KG|5,00|060|5405|0,00|||"),
-                  QStringLiteral("|C460|2D|02|510|||||||"),
-                  QStringLiteral("|C490|000|5101|17,00|20,00|20,00|3,40||"),
-                  QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
-                  QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
-                  QStringLiteral("|C410|||"),
-              })
+                   QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
+                   QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
+                   QStringLiteral("|C410|0,17|0,76|"),
+                   QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
+                   QStringLiteral("|C460|2D|00|498|10012011|10,00|0,17|0,76|||"),
+                   QStringLiteral("|C470|Q1|1,000|0,000|KG|10,00|000|5101|17,00|0,17|0,76|"),
+                   QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
+                   QStringLiteral("|C405|10012011|1|41|520|1035,00|35,00|"),
+                   QStringLiteral("|C410|||"),
+                   QStringLiteral("|C420|01T1700|20,00|1|1 - ICMS 17%|"),
+                   QStringLiteral("|C420|Can-T|10,00|||"),
+                   QStringLiteral("|C420|F1|5,00|||"),
+                   QStringLiteral("|C460|2D|00|505|10012011|25,00|0,00|0,00|||"),
+                   QStringLiteral("|C470|Q1|2,000|0,000|KG|20,00|000|5101|17,00|||"),
+                   QStringLiteral("|C470|M40|1,000|0,000|KG|5,00|060|5405|0,00|||"),
+                   QStringLiteral("|C460|2D|02|510|||||||"),
+                   QStringLiteral("|C490|000|5101|17,00|20,00|20,00|3,40||"),
+                   QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+                   QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
+                   QStringLiteral("|C410|||"),
+               })
                   .join(u'\n')
                   .toStdString());
     EXPECT_EQ(problemas, 0);
@@ -569,10 +578,10 @@ TEST_F(Consumidor004, NoConsumerNoteNorReductionWithoutANote)
 {
     script(QStringLiteral(R"SQL(DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;)SQL"));
     EXPECT_EQ(doBlocoC(QStringLiteral("'A'")), QStringList());
-    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("C001")), QStringList{QStringLiteral("|C001|1|")});
+    EXPECT_EQ(doRegistro(gerado, QStringLiteral("C001")), QStringList{QStringLiteral("|C001|1|")});
     for (const QString& r : scratch(2))
         EXPECT_FALSE(r.startsWith(QStringLiteral("C3")) || r.startsWith(QStringLiteral("C4"))) << r.toStdString();
-    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")), QStringList());
+    EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200")), QStringList());
     EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|3104")});
 }
 
