@@ -7,6 +7,8 @@
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <assessment/launch/RegistroExportadores.h>
+#include <efd/export/InconsistenciasEFD.h>
+#include <efd/export/RB_Inscricao.h>
 #include <efd/layout002_004/ExportacaoEFDLista.h>
 #include <efd/layout002_004/Layout004.h>
 #include <efd/layout002_004/TF_ExportacaoEFD203.h>
@@ -15,6 +17,9 @@
 
 #include <db/Query.h>
 #include <dialogs/ScriptedDialogs.h>
+#include <report/Report.h>
+#include <report/ReportRenderer.h>
+#include <support/ExternalTool.h>
 #include <support/LinhasArquivo.h>
 #include <support/TempDir.h>
 
@@ -172,6 +177,14 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     EXPECT_EQ(run.inconsistencias()[0].relatorio,
               QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF"));
     EXPECT_EQ(run.inconsistencias()[0].codigo + u'/' + run.inconsistencias()[0].nome, QStringLiteral("871/ECF2"));
+    // The printed report has the section with the coupon and its count.
+    efd::InconsistenciasModel modelo(run.inconsistencias());
+    const QString pdf = dir.file(QStringLiteral("inconsistencias.pdf"));
+    kreport::ReportRenderer(*RB_Inscricao(&modelo)).writePdf(pdf);
+    const QString impresso = pdfPages(pdf).join(u'\f').simplified();
+    for (const char* t : {"Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF",
+                          "Número Nota Saída", "871", "ECF2", "Numero de inconsistências encontradas: 1"})
+        EXPECT_TRUE(impresso.contains(QString::fromUtf8(t))) << t;
 
     // Units and items: the bottles' inventory unit is UN, bought also in
     // thousands; the milk's is UN, sold also in boxes.
