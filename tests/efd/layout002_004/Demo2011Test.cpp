@@ -305,6 +305,15 @@ TEST_F(Demo2011, March2011ForProfileBSumsTheConsumerNotesByDay)
     const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
     EXPECT_TRUE(run.problems().isEmpty());
+    // The check holds each day's total to its items: a cent more on one is a
+    // total C300 lacks.
+    QStringList alterado = arquivo;
+    const qsizetype c321 = alterado.indexOf(QStringLiteral("|C321|1002|2,000|KG|50,00|0,00|50,00|8,50|0,00|0,00|"));
+    ASSERT_GE(c321, 0);
+    alterado[c321].replace(QStringLiteral("|KG|50,00|"), QStringLiteral("|KG|50,01|"));
+    const QStringList erros = verificaLeiaute(alterado, efd::layout004().fields);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].endsWith(QStringLiteral("C300 50,00, as linhas C321 dão 50.01"))) << erros[0].toStdString();
     QStringList consumidor;
     for (const QString& l : arquivo)
         if (l.startsWith(QStringLiteral("|C3")))
