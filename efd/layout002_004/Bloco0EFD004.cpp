@@ -5,6 +5,7 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
+#include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
 #include <db/Query.h>
@@ -129,16 +130,33 @@ BlockDef bloco0EFD004()
     RegisterDef r0150 = registro(QStringLiteral("0150"), C::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
+    // Block C's documents of the period read once: whether it writes them
+    // (only beside a C100 line: COM_C100), the consumer notes of the
+    // company's profile and each Z reduction's documents.
+    b.addPass(QStringLiteral("documentosC"), [](RunContext& ctx) {
+        const RegisterDef* c100 = ctx.layout().find(QStringLiteral("C100"));
+        const bool comNotas = c100 && RegisterRunner::hasRows(*c100, ctx);
+        if (c100)
+            ctx.query(*c100).close();
+        ctx.setParam(QStringLiteral("COM_C100"), comNotas ? 1 : 0);
+        ctx.fillTable(QStringLiteral("EFD_NOTA_CONSUMIDOR"), QStringLiteral("ID_NOTA_FISCAL NUMBER, REGISTRO TEXT"),
+                      QStringLiteral("Q_NotasConsumidor"));
+        ctx.fillTable(QStringLiteral("EFD_REDUCAO_NOTA"),
+                      QStringLiteral(
+                          "ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),
+                      QStringLiteral("Q_ReducaoZNotas"));
+    });
     // The period's item lines, staged once: block 0 declares their units,
-    // items and natures, and C170 writes them.
+    // items and natures, and C170, C321, C370 and C470 write them.
     b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
         ctx.fillTable(QStringLiteral("EFD_ITEM_C170"),
-                      QStringLiteral("ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
-                                     "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
-                                     "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
-                                     "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
-                                     "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
-                                     "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
+                      QStringLiteral(
+                          "REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
+                          "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
+                          "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
+                          "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
+                          "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
+                          "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
     });
     b.addPass(QStringLiteral("itensBloco1"), itensBloco1EFD004);

@@ -90,8 +90,54 @@ BlockDef blocoCEFD004()
 
     b.addFamily({top, c110, c113, c114, c120, c130, c140, c141, c160, c170, c172, c190});
 
-    // The bills: their lines and counts only in a run whose C100 query has a
-    // row, which alone decides the opener.
+    // The consumer notes, the fiscal printers' days and the bills: their
+    // lines and counts only in a run whose C100 query has a row, which alone
+    // decides the opener. Each family's counts, 0 included, once it runs.
+    const auto comNotas = [](RunContext& ctx) { return ctx.writer().count(QStringLiteral("C100")) > 0; };
+    using C = RegisterDef::Count;
+    const auto coluna = [](const char* name) {
+        const QString c = QString::fromLatin1(name);
+        return ParentBinding{c, c};
+    };
+
+    // Profile "B": the notes by series and day, their cancelled numbers,
+    // analytic lines and items.
+    RegisterDef c300 = registro(QStringLiteral("C300"), C::AfterFamily);
+    c300.document = QStringLiteral("NUM_DOC_INI");
+    const QList<ParentBinding> grupo{coluna("SERIE"), coluna("DATA_DOC"), coluna("NUM_DOC_INI"), coluna("NUM_DOC_FIN")};
+    b.addFamily({c300, registro(QStringLiteral("C310"), C::AfterFamily, c300.code, grupo.mid(0, 1) + grupo.mid(2)),
+                 registro(QStringLiteral("C320"), C::AfterFamily, c300.code, grupo),
+                 registro(QStringLiteral("C321"), C::AfterFamily, QStringLiteral("C320"),
+                          grupo + QList<ParentBinding>{coluna("CST_ICMS"), coluna("CFOP"), coluna("ALIQ_ICMS")})});
+    b.steps.last().when = comNotas;
+
+    // Profile "A": each note with its items and analytic lines.
+    RegisterDef c350 = registro(QStringLiteral("C350"), C::AfterFamily);
+    c350.document = QStringLiteral("NUM_DOC");
+    RegisterDef c370 = registro(QStringLiteral("C370"), C::AfterFamily, c350.code, {ligaNota()});
+    c370.numbered = QStringLiteral("NUM_ITEM");
+    b.addFamily({c350, c370, registro(QStringLiteral("C390"), C::AfterFamily, c350.code, {ligaNota()})});
+    b.steps.last().when = comNotas;
+
+    // Each equipment, its Z reductions with their PIS and COFINS, totalisers,
+    // documents (a cancelled one without values nor items) and analytic lines.
+    RegisterDef c400 = registro(QStringLiteral("C400"), C::AfterFamily);
+    c400.document = QStringLiteral("ECF_FAB");
+    const QList<ParentBinding> reducao{coluna("ID_REDUCAO_Z")};
+    RegisterDef c460 = registro(QStringLiteral("C460"), C::AfterFamily, QStringLiteral("C405"), reducao);
+    c460.document = QStringLiteral("NUM_DOC");
+    c460.requiredChecked = [codSit = HookColumn(QStringLiteral("COD_SIT"))](const kdb::Query& row) {
+        return codSit.text(row).trimmed() != QLatin1String("02");
+    };
+    declareHook(c460, Hook::RequiredChecked, {"COD_SIT"});
+    b.addFamily({c400, registro(QStringLiteral("C405"), C::AfterFamily, c400.code, {coluna("SEQUENCIAL_PDV")}),
+                 registro(QStringLiteral("C410"), C::AfterFamily, QStringLiteral("C405"), reducao,
+                          RegisterDef::Occurrence::AtMostOne),
+                 registro(QStringLiteral("C420"), C::AfterFamily, QStringLiteral("C405"), reducao), c460,
+                 registro(QStringLiteral("C470"), C::AfterFamily, c460.code, {ligaNota()}),
+                 registro(QStringLiteral("C490"), C::AfterFamily, QStringLiteral("C405"), reducao)});
+    b.steps.last().when = comNotas;
+
     RegisterDef c500 = registro(QStringLiteral("C500"), RegisterDef::Count::IfFamily);
     c500.document = QStringLiteral("NUM_DOC");
     // A cancelled bill leaves the participant and the values empty.
@@ -112,7 +158,7 @@ BlockDef blocoCEFD004()
         declareHook(*r, Hook::When, {"COD_SIT"});
     }
     b.addFamily({c500, c510, c590});
-    b.step(c500.code)->when = [](RunContext& ctx) { return ctx.writer().count(QStringLiteral("C100")) > 0; };
+    b.step(c500.code)->when = comNotas;
     b.hasContent = [top](RunContext& ctx) { return RegisterRunner::hasRows(top, ctx); };
     return b;
 }

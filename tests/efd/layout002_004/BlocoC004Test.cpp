@@ -96,6 +96,23 @@ INSERT INTO "KORVA_FIN.TITULO_RECEBER" (ID_TITULO_RECEBER, CODIGO_EMPRESA, NUMER
 INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID_TITULO_RECEBER) VALUES (2001, 1);
 )SQL"));
     }
+
+    // Runs the month with company 1's profile (an SQL value) and keeps the
+    // file's lines and the number of field problems.
+    void geraComPerfil(const QString& perfil)
+    {
+        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
+                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
+        dialogs::ScopedScriptedDialogs d;
+        d->answers.enqueue(dialogs::No);
+        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+        run.gerar();
+        problemas = run.problems().size();
+        gerado = linhasCrLf(params().caminhoArquivo);
+    }
+
+    QStringList gerado;
+    qsizetype problemas = 0;
 };
 
 // A cancelled note has its short line and no child (guide 2.0.4 C100
@@ -115,30 +132,39 @@ TEST_F(BlocoC004, EachNoteHasTheShapeAndChildrenItsSituationAllows)
         if (l.startsWith(QStringLiteral("|C")) && !l.startsWith(QStringLiteral("|C001|"))
             && !l.startsWith(QStringLiteral("|C990|")))
             blocoC << l;
-    EXPECT_EQ(blocoC.join(u'\n').toStdString(),
-              (QStringList{
-                  QStringLiteral("|C100|0|1|20|55|00|001|9001||14012011|15012011|912,00|0||0,00|912,00|2||0,00||||0,00|0,00||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|E55|Coalho|1,00000|KG|8,00||1|000|1101|1101|8,00|12,00|0,96||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|E77|Bezerro|1,00000|UN|900,00||1|000|1101|1101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|1101|0,00|900,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C190|000|1101|12,00|12,00|12,00|1,44|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||01|02|1|77||||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0|22|55|08|001|501||11012011||||||||||||||||||||"),
-                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|22|55|08|001|502||12012011||||||||||||||||||||"),
-                  QStringLiteral("|C110|002003|Em lugar do cupom 000321|"),
-                  QStringLiteral("|C114|2D|BE0910SC123456789012|002|000321|12012011|"),
-                  QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|22|01|00|1|78||13012011|13012011|32,00|0||0,00|32,00|1||0,00||||0,00|0,00||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|Q1|Queijo  minas|2,50000|KG|25,00||1|000|5101|5101|25,00|17,00|4,25||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|M20|Sucata|3,00000|KG|6,00||1|000|5101|5101|6,00|17,00|1,02||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|3|X9-27|Brinde  sem cadastro|1,00000|UN|1,00||1|000|5101|5101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|4|Q1|Queijo  minas|2,00000|CX|40,00||1|000|5101|5101|40,00|17,00|6,80||||0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|5101|0,00|2,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C190|000|5101|17,00|71,00|71,00|12,07|0,00|0,00|0,00|0,00||"),
-              })
-                  .join(u'\n')
-                  .toStdString());
+    EXPECT_EQ(
+        blocoC.join(u'\n').toStdString(),
+        (QStringList{
+             QStringLiteral(
+                 "|C100|0|1|20|55|00|001|9001||14012011|15012011|912,00|0||0,00|912,00|2||0,00||||0,00|0,00||||0,00|0,00|"),
+             QStringLiteral(
+                 "|C170|1|E55|Coalho|1,00000|KG|8,00||1|000|1101|1101|8,00|12,00|0,96||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|2|E77|Bezerro|1,00000|UN|900,00||1|000|1101|1101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral("|C190|000|1101|0,00|900,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C190|000|1101|12,00|12,00|12,00|1,44|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C100|1|0||01|02|1|77||||||||||||||||||||||"),
+             QStringLiteral("|C100|1|0|22|55|08|001|501||11012011||||||||||||||||||||"),
+             QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C100|1|0|22|55|08|001|502||12012011||||||||||||||||||||"),
+             QStringLiteral("|C110|002003|Em lugar do cupom 000321|"),
+             QStringLiteral("|C114|2D|BE0910SC123456789012|002|000321|12012011|"),
+             QStringLiteral("|C190|090|5929|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral(
+                 "|C100|1|0|22|01|00|1|78||13012011|13012011|32,00|0||0,00|32,00|1||0,00||||0,00|0,00||||0,00|0,00|"),
+             QStringLiteral(
+                 "|C170|1|Q1|Queijo  minas|2,50000|KG|25,00||1|000|5101|5101|25,00|17,00|4,25||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|2|M20|Sucata|3,00000|KG|6,00||1|000|5101|5101|6,00|17,00|1,02||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|3|X9-27|Brinde  sem cadastro|1,00000|UN|1,00||1|000|5101|5101|0,00|0,00|0,00||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral(
+                 "|C170|4|Q1|Queijo  minas|2,00000|CX|40,00||1|000|5101|5101|40,00|17,00|6,80||||0|||||||||0,000||||||0,000||||"),
+             QStringLiteral("|C190|000|5101|0,00|2,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C190|000|5101|17,00|71,00|71,00|12,07|0,00|0,00|0,00|0,00||"),
+         })
+            .join(u'\n')
+            .toStdString());
 }
 
 } // namespace
@@ -171,19 +197,19 @@ TEST_F(BlocoC004, BlockZeroDeclaresTheLinesCodesAndTheReportShowsWhatIsMissing)
                 bloco0 << l;
     EXPECT_EQ(bloco0.join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|0190|CX|Unidade CX|"),
-                  QStringLiteral("|0190|KG|Quilograma|"),
-                  QStringLiteral("|0190|UN|Unidade UN|"),
-                  QStringLiteral("|0200|E55|Coalho|||KG|01|04061010||||12,00|"),
-                  QStringLiteral("|0200|E77|Bezerro|||UN|01|||||0,00|"),
-                  QStringLiteral("|0200|M20|Sucata|||KG|01|||||17,00|"),
-                  QStringLiteral("|0200|Q1|Queijo minas|||KG|04|04061010||||17,00|"),
-                  QStringLiteral("|0220|CX|10,000000|"),
-                  QStringLiteral("|0200|X9-27|Brinde sem cadastro|||UN|07|||||0,00|"),
-                  QStringLiteral("|0400|1101|Compra para industrialização|"),
-                  QStringLiteral("|0400|5101|Venda de produção|"),
-                  QStringLiteral("|0450|002003|Em lugar do cupom 000321|"),
-              })
+                   QStringLiteral("|0190|CX|Unidade CX|"),
+                   QStringLiteral("|0190|KG|Quilograma|"),
+                   QStringLiteral("|0190|UN|Unidade UN|"),
+                   QStringLiteral("|0200|E55|Coalho|||KG|01|04061010||||12,00|"),
+                   QStringLiteral("|0200|E77|Bezerro|||UN|01|||||0,00|"),
+                   QStringLiteral("|0200|M20|Sucata|||KG|01|||||17,00|"),
+                   QStringLiteral("|0200|Q1|Queijo minas|||KG|04|04061010||||17,00|"),
+                   QStringLiteral("|0220|CX|10,000000|"),
+                   QStringLiteral("|0200|X9-27|Brinde sem cadastro|||UN|07|||||0,00|"),
+                   QStringLiteral("|0400|1101|Compra para industrialização|"),
+                   QStringLiteral("|0400|5101|Venda de produção|"),
+                   QStringLiteral("|0450|002003|Em lugar do cupom 000321|"),
+               })
                   .join(u'\n')
                   .toStdString());
     EXPECT_EQ(scratch(efd::ChaveNcmMaterial), QStringList{QStringLiteral("I|20")});
@@ -246,17 +272,17 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
                 linhas << l;
     EXPECT_EQ(linhas.join(u'\n').toStdString(),
               (QStringList{
-                  QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
-                  QStringLiteral("|C141|1|21022011|45,00|"),
-                  QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
-                  QStringLiteral("|C141|1|10022011|50,00|"),
-                  QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
-                                 "|||0,000||||"),
-                  QStringLiteral("|C172|0,00|0,00|0,00|"),
-                  QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
-                                 "|||0,000||||"),
-                  QStringLiteral("|C172|0,00|0,00|0,00|"),
-              })
+                   QStringLiteral("|C140|1|00|Duplicata|5500-1|1|45,00|"),
+                   QStringLiteral("|C141|1|21022011|45,00|"),
+                   QStringLiteral("|C140|0|00|Duplicata|80/2|1|50,00|"),
+                   QStringLiteral("|C141|1|10022011|50,00|"),
+                   QStringLiteral("|C170|1|Q1|Queijo  minas|4,00000|KG|60,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                  "|||0,000||||"),
+                   QStringLiteral("|C172|0,00|0,00|0,00|"),
+                   QStringLiteral("|C170|2|Q1|Queijo  minas|2,00000|CX|40,00||1|041|5101|5101|||||||0|||||||||0,000|||"
+                                  "|||0,000||||"),
+                   QStringLiteral("|C172|0,00|0,00|0,00|"),
+               })
                   .join(u'\n')
                   .toStdString());
 }
@@ -306,22 +332,14 @@ INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NO
 
     QStringList contas(const QString& perfil)
     {
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
-                     + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
-        dialogs::ScopedScriptedDialogs d;
-        d->answers.enqueue(dialogs::No);
-        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
-        run.gerar();
-        arquivo = linhasCrLf(params().caminhoArquivo);
+        geraComPerfil(perfil);
         QStringList linhas;
-        for (const QString& l : arquivo)
+        for (const QString& l : gerado)
             for (const char* reg : {"|C5", "|0450|", "|C990|", "|C001|"})
                 if (l.startsWith(QLatin1String(reg)))
                     linhas << l;
         return linhas;
     }
-
-    QStringList arquivo;
 };
 
 // An entry bill (profile B or A) has every field but TP_LIGACAO and
@@ -357,9 +375,10 @@ TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
         QStringList esperado{QStringLiteral("|0450|002003|Em lugar do cupom 000321|"), texto,
                              QStringLiteral("|C001|0|")};
         esperado += c.contas;
-        esperado << QStringLiteral("|C990|%1|").arg(arquivo.filter(QRegularExpression(QStringLiteral("^\\|C"))).size());
+        esperado << QStringLiteral("|C990|%1|").arg(gerado.filter(QRegularExpression(QStringLiteral("^\\|C"))).size());
         EXPECT_EQ(linhas.join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
-        EXPECT_TRUE(scratch(2).contains(QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
+        EXPECT_TRUE(scratch(2).contains(
+            QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
     }
 }
 
@@ -372,6 +391,198 @@ TEST_F(Contas004, NoBillWithoutANote)
     EXPECT_EQ(linhas.join(u'\n').toStdString(), "|C001|1|\n|C990|2|");
     for (const QString& r : scratch(2))
         EXPECT_FALSE(r.startsWith(QStringLiteral("C5"))) << r.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The month's counter sales under categories that route them to both
+// consumer-note families and to the fiscal printer: notes of model 02 of
+// series D1 (10 to 13, 11 cancelled; 12 with a reduced base; 13 of the next
+// day) and a cancelled note 11 of series D2; the cash register's printer
+// (equipment 7, series ECF7) with two Z reductions on 10/01, split by their
+// COO (498 goes to the first, 505 and the cancelled 510 to the second) and
+// one without documents on 11/01; a coupon of series ECF9, which no
+// equipment has.
+class Consumidor004 : public BlocoC004 {
+protected:
+    void SetUp() override
+    {
+        BlocoC004::SetUp();
+        script(QStringLiteral(R"SQL(
+UPDATE "KORVA_FIN.PDV" SET MODELO = 'MP-2100 TH FI' WHERE SEQUENCIAL_PDV = 7;
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTROC300, EFD_REGISTROC310,
+  EFD_REGISTROC320, EFD_REGISTROC321, EFD_REGISTROC350, EFD_REGISTROC370, EFD_REGISTROC390, EFD_REGISTROC400,
+  ID_MODELO_DOCUMENTO_EFD) VALUES (31, 1, 1, 1, 1, 1, 1, 1, 1, 0, NULL), (32, 1, 0, 0, 0, 0, 0, 0, 0, 1, 2);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, ORIGEM, EMITENTE, VALOR_TOTAL, VALOR_DESCONTO, VALOR_PIS, VALOR_COFINS,
+  CPF_CNPJ_DESTINATARIO) VALUES
+  (3001, 1, 1, 31, 'N', 'D1', '10', '2011-01-05', 'M', 0, 24, 0, NULL, NULL, '529.982.247-25'),
+  (3002, 1, 1, 31, 'C', 'D1', '11', '2011-01-05', 'M', 0, 10, 0, NULL, NULL, NULL),
+  (3003, 1, 1, 31, 'N', 'D1', '12', '2011-01-05', 'M', 0, 10, 0, NULL, NULL, NULL),
+  (3004, 1, 1, 31, 'C', 'D2', '11', '2011-01-05', 'M', 0, 10, 0, NULL, NULL, NULL),
+  (3005, 1, 1, 31, 'N', 'D1', '13', '2011-01-06', 'M', 0, 10, 0, NULL, NULL, NULL),
+  (3101, 1, 1, 32, 'N', 'ECF7', '498', '2011-01-10', 'M', 0, 10, 0, 0.17, 0.76, NULL),
+  (3102, 1, 1, 32, 'N', 'ECF7', '505', '2011-01-10', 'M', 0, 25, 0, NULL, NULL, NULL),
+  (3103, 1, 1, 32, 'C', 'ECF7', '510', '2011-01-10', 'M', 0, 10, 0, NULL, NULL, NULL),
+  (3104, 1, 1, 32, 'N', 'ECF9', '77', '2011-01-10', 'M', 0, 10, 0, NULL, NULL, NULL);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ALIQUOTA_REDUCAO,
+  VALOR_PIS, VALOR_COFINS) VALUES
+  (3011, 3001, 'Q1', 10, '5101', 'KG', 2, 20, '0', 20, 17, 3.4, NULL, NULL, NULL),
+  (3012, 3001, 'F1', 40, '5101', 'KG', 1, 4, '0', 4, 17, 0.68, NULL, NULL, NULL),
+  (3021, 3002, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, NULL, NULL),
+  (3031, 3003, 'Q1', 10, '5101', 'KG', 1, 10, '0', 9, 17, 1.53, 10, NULL, NULL),
+  (3041, 3004, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, NULL, NULL),
+  (3051, 3005, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, NULL, NULL),
+  (3111, 3101, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, 0.17, 0.76),
+  (3121, 3102, 'Q1', 10, '5101', 'KG', 2, 20, '0', 20, 17, 3.4, NULL, NULL, NULL),
+  (3122, 3102, 'F1', 40, '5405', 'KG', 1, 5, '60', 0, 0, 0, NULL, NULL, NULL),
+  (3131, 3103, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, NULL, NULL),
+  (3141, 3104, 'Q1', 10, '5101', 'KG', 1, 10, '0', 10, 17, 1.7, NULL, NULL, NULL);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES
+  (3101, 1, 3101), (3102, 1, 3102), (3103, 1, 3103), (3104, 1, 3104);
+INSERT INTO "KORVA_FIS.REDUCAO_Z" (ID_REDUCAO_Z, CODIGO_EMPRESA, SEQUENCIAL_PDV, DATA_REDUCAO, CRO, CRZ, NUMERO_COO,
+  GRANDE_TOTAL, VENDA_BRUTA) VALUES
+  (71, 1, 7, '2011-01-10', 1, 40, 500, 1000, 10), (72, 1, 7, '2011-01-10', 1, 41, 520, 1035, 35),
+  (73, 1, 7, '2011-01-11', 1, 42, 530, 1035, 0);
+INSERT INTO "KORVA_FIS.TIPO_TOTALIZADOR_ECF" (ID_TIPO_TOTALIZADOR_ECF, CODIGO, DESCRICAO, POSSUI_CARGA_TRIBUTARIA)
+  VALUES (1, '01T1700', 'ICMS 17%', 1), (2, 'F1', 'Substituição tributária', 0), (3, 'Can-T', 'Cancelamentos', 0);
+INSERT INTO "KORVA_FIS.REDUCAO_Z_ITEM" (ID_REDUCAO_Z_ITEM, ID_REDUCAO_Z, ID_TIPO_TOTALIZADOR_ECF, VALOR_ACUMULADO)
+  VALUES (711, 71, 1, 10), (721, 72, 1, 20), (722, 72, 2, 5), (723, 72, 3, 10);
+)SQL"));
+    }
+
+    QStringList doBlocoC(const QString& perfil)
+    {
+        geraComPerfil(perfil);
+        QStringList linhas;
+        for (const QString& l : gerado)
+            if (l.startsWith(QStringLiteral("|C3")) || l.startsWith(QStringLiteral("|C4")))
+                linhas << l;
+        return linhas;
+    }
+
+    // The layout check of the file but for E110's sums: the fixture's
+    // assessment is no sum of these documents.
+    QStringList verifica() const
+    {
+        QStringList erros;
+        for (const QString& e : verificaLeiaute(gerado, efd::layout004().fields))
+            if (!e.startsWith(QStringLiteral("E110 VL_TOT_")))
+                erros << e;
+        return erros;
+    }
+};
+
+// Profile "B" sums the notes by series and day (C300), the cancelled numbers
+// of the series in the range (C310: not D2's 11), and the items of the notes
+// summed, cancelled ones left out, so that VL_DOC is the sum of the items'
+// VL_ITEM (guide 2.0.4 C300 field 08); profile "A" writes each note with its
+// items and analytic lines (C350 to C390), the buyer's CPF as digits. The
+// other family is not written (the profile table of 2011). Block 0 declares
+// the items by the codes the lines name (Q1, and "M" with the material for
+// the ferment sold under product F1).
+TEST_F(Consumidor004, EachProfileWritesItsFamilyOfConsumerNotes)
+{
+    const QStringList perfilB{
+        QStringLiteral("|C300|02|D1||10|12|05012011|34,00|0,00|0,00||"),
+        QStringLiteral("|C310|11|"),
+        QStringLiteral("|C320|000|5101|17,00|34,00|33,00|5,61|1,00||"),
+        QStringLiteral("|C321|M40|1,000|KG|4,00|0,00|4,00|0,68|0,00|0,00|"),
+        QStringLiteral("|C321|Q1|3,000|KG|30,00|0,00|29,00|4,93|0,00|0,00|"),
+        QStringLiteral("|C300|02|D1||13|13|06012011|10,00|0,00|0,00||"),
+        QStringLiteral("|C320|000|5101|17,00|10,00|10,00|1,70|0,00||"),
+        QStringLiteral("|C321|Q1|1,000|KG|10,00|0,00|10,00|1,70|0,00|0,00|"),
+    };
+    const QStringList perfilA{
+        QStringLiteral("|C350|D1||10|05012011|52998224725|24,00|24,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C370|1|Q1|2,000|KG|20,00||"),
+        QStringLiteral("|C370|2|M40|1,000|KG|4,00||"),
+        QStringLiteral("|C390|000|5101|17,00|24,00|24,00|4,08|0,00||"),
+        QStringLiteral("|C350|D1||12|05012011||10,00|10,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C370|1|Q1|1,000|KG|10,00||"),
+        QStringLiteral("|C390|000|5101|17,00|10,00|9,00|1,53|1,00||"),
+        QStringLiteral("|C350|D1||13|06012011||10,00|10,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C370|1|Q1|1,000|KG|10,00||"),
+        QStringLiteral("|C390|000|5101|17,00|10,00|10,00|1,70|0,00||"),
+    };
+    struct Caso {
+        const char* perfil;
+        QStringList linhas;
+    };
+    for (const Caso& c : {Caso{"NULL", perfilB}, Caso{"'B'", perfilB}, Caso{"'A'", perfilA}}) {
+        SCOPED_TRACE(c.perfil);
+        QStringList consumidor;
+        for (const QString& l : doBlocoC(QString::fromLatin1(c.perfil)))
+            if (l.startsWith(QStringLiteral("|C3")))
+                consumidor << l;
+        EXPECT_EQ(consumidor.join(u'\n').toStdString(), c.linhas.join(u'\n').toStdString());
+        EXPECT_EQ(verifica(), QStringList());
+        EXPECT_EQ(problemas, 0);
+        const QStringList itens = doRegistro(gerado, QStringLiteral("0200"));
+        EXPECT_EQ(itens.filter(QRegularExpression(QStringLiteral("^\\|0200\\|(M40|Q1)\\|"))).size(), 2);
+    }
+}
+
+// Each equipment with its Z reductions: a document goes to the reduction
+// with the smallest COO above its number (498 to the first, 505 and 510 to
+// the second); C410 sums the PIS and COFINS of the documents written with
+// values and is empty on a day without documents; C420 numbers a totaliser
+// with a tax burden only; a cancelled coupon keeps its codes and number,
+// with no item; C490 sums the regular documents by CST, CFOP and rate. The
+// coupon of series ECF9 goes to the series check (key 12), not to C400.
+TEST_F(Consumidor004, FiscalPrinterDaysByReductionWithTheirDocuments)
+{
+    const QStringList linhas = doBlocoC(QStringLiteral("'A'"));
+    QStringList ecf;
+    for (const QString& l : linhas)
+        if (l.startsWith(QStringLiteral("|C4")))
+            ecf << l;
+    EXPECT_EQ(ecf.join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
+                   QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
+                   QStringLiteral("|C410|0,17|0,76|"),
+                   QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
+                   QStringLiteral("|C460|2D|00|498|10012011|10,00|0,17|0,76|||"),
+                   QStringLiteral("|C470|Q1|1,000|0,000|KG|10,00|000|5101|17,00|0,17|0,76|"),
+                   QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
+                   QStringLiteral("|C405|10012011|1|41|520|1035,00|35,00|"),
+                   QStringLiteral("|C410|||"),
+                   QStringLiteral("|C420|01T1700|20,00|1|1 - ICMS 17%|"),
+                   QStringLiteral("|C420|Can-T|10,00|||"),
+                   QStringLiteral("|C420|F1|5,00|||"),
+                   QStringLiteral("|C460|2D|00|505|10012011|25,00|0,00|0,00|||"),
+                   QStringLiteral("|C470|Q1|2,000|0,000|KG|20,00|000|5101|17,00|||"),
+                   QStringLiteral("|C470|M40|1,000|0,000|KG|5,00|060|5405|0,00|||"),
+                   QStringLiteral("|C460|2D|02|510|||||||"),
+                   QStringLiteral("|C490|000|5101|17,00|20,00|20,00|3,40||"),
+                   QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+                   QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
+                   QStringLiteral("|C410|||"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(problemas, 0);
+    EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|3104")});
+    EXPECT_TRUE(scratch(2).contains(QStringLiteral("C470|3")));
+    EXPECT_EQ(verifica(), QStringList());
+}
+
+// Without a C100 line block C is its opener and closer: no consumer note
+// nor reduction is written, no count of theirs recorded, and block 0
+// declares none of their items; the series check still fills key 12.
+TEST_F(Consumidor004, NoConsumerNoteNorReductionWithoutANote)
+{
+    script(QStringLiteral(R"SQL(DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;)SQL"));
+    EXPECT_EQ(doBlocoC(QStringLiteral("'A'")), QStringList());
+    EXPECT_EQ(doRegistro(gerado, QStringLiteral("C001")), QStringList{QStringLiteral("|C001|1|")});
+    for (const QString& r : scratch(2))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("C3")) || r.startsWith(QStringLiteral("C4"))) << r.toStdString();
+    EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200")), QStringList());
+    EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|3104")});
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <assessment/demo/ApuracoesDemo.h>
 #include <assessment/launch/RegistroExportadores.h>
+#include <efd/export/InconsistenciasEFD.h>
+#include <efd/export/RB_Inscricao.h>
 #include <efd/layout002_004/ExportacaoEFDLista.h>
 #include <efd/layout002_004/Layout004.h>
 #include <efd/layout002_004/TF_ExportacaoEFD203.h>
@@ -15,6 +17,9 @@
 
 #include <db/Query.h>
 #include <dialogs/ScriptedDialogs.h>
+#include <report/Report.h>
+#include <report/ReportRenderer.h>
+#include <support/ExternalTool.h>
 #include <support/LinhasArquivo.h>
 #include <support/TempDir.h>
 
@@ -136,7 +141,9 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // assessment took (C500, C590); a good for the fixed assets whose ICMS the
 // CIAP takes; an export; a sale issued in contingency and a number voided
 // after it; an own CT-e and a CTRC whose debits it took, a voided CT-e
-// number and a telephone bill without credit (block D).
+// number and a telephone bill without credit (block D); the shop's consumer
+// notes of model 02 one by one (profile "A": C350 to C390) and the cash
+// register's day with its Z reduction (C400 to C490).
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -147,7 +154,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 868.39, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 898.63, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -164,10 +171,22 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_GE(c190, 0);
     alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
     EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
-              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2486,40, as linhas analíticas das saídas dão 2486.41")});
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2516,15, as linhas analíticas das saídas dão 2516.16")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
-    EXPECT_TRUE(run.inconsistencias().isEmpty());
+    // The coupon of the cash register whose series no equipment has (key 12).
+    ASSERT_EQ(run.inconsistencias().size(), 1);
+    EXPECT_EQ(run.inconsistencias()[0].relatorio,
+              QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF"));
+    EXPECT_EQ(run.inconsistencias()[0].codigo + u'/' + run.inconsistencias()[0].nome, QStringLiteral("871/ECF2"));
+    // The printed report has the section with the coupon and its count.
+    efd::InconsistenciasModel modelo(run.inconsistencias());
+    const QString pdf = dir.file(QStringLiteral("inconsistencias.pdf"));
+    kreport::ReportRenderer(*RB_Inscricao(&modelo)).writePdf(pdf);
+    const QString impresso = pdfPages(pdf).join(u'\f').simplified();
+    for (const char* t : {"Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF",
+                          "Número Nota Saída", "871", "ECF2", "Numero de inconsistências encontradas: 1"})
+        EXPECT_TRUE(impresso.contains(QString::fromUtf8(t))) << t;
 
     // Units and items: the bottles' inventory unit is UN, bought also in
     // thousands; the milk's is UN, sold also in boxes.
@@ -179,7 +198,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|0190|UN|Unidade|"),
                   QStringLiteral("|0200|1001|Leite Pasteurizado Integral 1 L|7891000100103||UN|04|04012010||||12,00|"),
                   QStringLiteral("|0220|CX|12,000000|"),
-                  QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||12,00|"),
+                  QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||17,00|"),
                   QStringLiteral("|0200|M1101|Coalho em pó|||KG|01|35071000||||17,00|"),
                   QStringLiteral("|0200|M1102|Iogurte de morango 170 g|||UN|00|04031000||||12,00|"),
                   QStringLiteral("|0200|M1103|Pasteurizador a placas 3.000 L/h|||UN|08|84342090||||0,00|"),
@@ -257,13 +276,37 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
             QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
             QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
             QStringLiteral("|C100|1|0||55|05|001|3108||||||||||||||||||||||"),
+            QStringLiteral("|C350|D1||1501|09032011|52998224725|93,00|93,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C370|1|1002|3,000|KG|75,00||"),
+            QStringLiteral("|C370|2|1001|6,000|UN|18,00||"),
+            QStringLiteral("|C390|000|5101|17,00|75,00|75,00|12,75|0,00||"),
+            QStringLiteral("|C390|040|5101|0,00|18,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C350|D1||1503|09032011||36,00|36,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C370|1|1001|12,000|UN|36,00||"),
+            QStringLiteral("|C390|040|5101|0,00|36,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C350|D1||1504|23032011|11144477735|50,00|50,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C370|1|1002|2,000|KG|50,00||"),
+            QStringLiteral("|C390|000|5101|17,00|50,00|50,00|8,50|0,00||"),
+            QStringLiteral("|C400|2D|ECF-IF MP-4000 TH|BE051075610000012345|001|"),
+            QStringLiteral("|C405|15032011|1|87|2213|152340,60|92,00|"),
+            QStringLiteral("|C410|||"),
+            QStringLiteral("|C420|01T1700|50,00|1|1 - ICMS 17%|"),
+            QStringLiteral("|C420|Can-T|12,00|||"),
+            QStringLiteral("|C420|I1|30,00|||"),
+            QStringLiteral("|C460|2D|00|2210|15032011|50,00|0,00|0,00|||"),
+            QStringLiteral("|C470|1002|2,000|0,000|KG|50,00|000|5101|17,00|||"),
+            QStringLiteral("|C460|2D|00|2211|15032011|30,00|0,00|0,00|||"),
+            QStringLiteral("|C470|1001|10,000|0,000|UN|30,00|040|5101|0,00|||"),
+            QStringLiteral("|C460|2D|02|2212|||||||"),
+            QStringLiteral("|C490|000|5101|17,00|50,00|50,00|8,50||"),
+            QStringLiteral("|C490|040|5101|0,00|30,00|0,00|0,00||"),
             QStringLiteral(
                 "|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
             QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
-            QStringLiteral("|C990|45|"),
+            QStringLiteral("|C990|69|"),
         }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2486,40|0,00|0,00|0,00|1470,78|0,00|147,23|0,00|0,00|868,39|0,00|"
-                                                "868,39|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2516,15|0,00|0,00|0,00|1470,78|0,00|146,74|0,00|0,00|898,63|0,00|"
+                                                "898,63|0,00|0,00|")));
     // Block D: the own CT-e with its key and its analytic line, the CTRC with
     // its carriage, cargo and the note it carries, the voided CT-e number,
     // the telephone bill without credit; their participants in 0150.
@@ -296,6 +339,50 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                                                 "283567120|5002704||Rua Barão do Rio Branco|1200||Centro|")));
 }
 
+// The same month for profile "B": the consumer notes summed by series and
+// day (C300 with the cancelled number 1502 under C310, C320 and C321 from the
+// notes not cancelled, VL_DOC the sum of their items' VL_ITEM), no C350; the
+// file still passes table 004 and agrees with the assessment.
+TEST_F(Demo2011, March2011ForProfileBSumsTheConsumerNotesByDay)
+{
+    db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = 'B' WHERE CODIGO_EMPRESA = 1"));
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    const efd::EfdRunParams p = marco2011(dir.file(QStringLiteral("EFD-03.txt")));
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+    EXPECT_TRUE(run.problems().isEmpty());
+    // The check holds each day's total to its items: a cent more on one is a
+    // total C300 lacks.
+    QStringList alterado = arquivo;
+    const qsizetype c321 = alterado.indexOf(QStringLiteral("|C321|1002|2,000|KG|50,00|0,00|50,00|8,50|0,00|0,00|"));
+    ASSERT_GE(c321, 0);
+    alterado[c321].replace(QStringLiteral("|KG|50,00|"), QStringLiteral("|KG|50,01|"));
+    const QStringList erros = verificaLeiaute(alterado, efd::layout004().fields);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].endsWith(QStringLiteral("C300 50,00, as linhas C321 dão 50.01"))) << erros[0].toStdString();
+    QStringList consumidor;
+    for (const QString& l : arquivo)
+        if (l.startsWith(QStringLiteral("|C3")))
+            consumidor << l;
+    EXPECT_EQ(consumidor.join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|C300|02|D1||1501|1503|09032011|129,00|0,00|0,00||"),
+                   QStringLiteral("|C310|1502|"),
+                   QStringLiteral("|C320|000|5101|17,00|75,00|75,00|12,75|0,00||"),
+                   QStringLiteral("|C321|1002|3,000|KG|75,00|0,00|75,00|12,75|0,00|0,00|"),
+                   QStringLiteral("|C320|040|5101|0,00|54,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C321|1001|18,000|UN|54,00|0,00|0,00|0,00|0,00|0,00|"),
+                   QStringLiteral("|C300|02|D1||1504|1504|23032011|50,00|0,00|0,00||"),
+                   QStringLiteral("|C320|000|5101|17,00|50,00|50,00|8,50|0,00||"),
+                   QStringLiteral("|C321|1002|2,000|KG|50,00|0,00|50,00|8,50|0,00|0,00|"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+}
+
 // March 2011's CIAP good (its entry in the month, the first instalment, the
 // credit the assessment took as G110's ICMS_APROP), its account and cost
 // centre; the export endorsed in the month with its NF-e's item; the
@@ -311,13 +398,13 @@ TEST_F(Demo2011, March2011BlocksGAnd1)
     EXPECT_EQ(doBloco(arquivo, QStringLiteral("G001"), QStringLiteral("G990")),
               (QStringList{
                   QStringLiteral("|G001|0|"),
-                  QStringLiteral("|G110|01032011|31032011|0,00|150,00|28720,00|29260,00|0,98154477|147,23|0,00|"),
+                  QStringLiteral("|G110|01032011|31032011|0,00|150,00|28895,00|29537,00|0,97826455|146,74|0,00|"),
                   QStringLiteral("|G125|CIAP-1101|16032011|IM|7200,00|0,00|0,00|0,00|001|150,00|"),
                   QStringLiteral("|G130|1|9105|55|1|2290||15032011|"),
                   QStringLiteral("|G140|1|M1103|"),
                   QStringLiteral("|G990|6|"),
               }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E111|MS029999|Crédito do ativo permanente - CIAP|147,23|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E111|MS029999|Crédito do ativo permanente - CIAP|146,74|")));
     for (const char* l :
          {"|0300|CIAP-1101|1|Pasteurizador a placas 3.000 L/h||1.2.3.11|48|",
           "|0305|CC-PAST|Linha de pasteurização|120|",

@@ -255,6 +255,51 @@ QStringList debitosCreditosE110(const QList<QStringList>& linhas, const efd::Fie
     return erros;
 }
 
+// A line's total against the sum of a field of the lines under it, up to the
+// next line of its own level or above (2.0.4: C300 VL_DOC the C321 lines'
+// VL_ITEM, C320 VL_BC_ICMS and VL_ICMS theirs; C405 VL_BRT the C420 lines'
+// VLR_ACUM_TOT; C460 VL_DOC, when written, the C470 lines' VL_ITEM).
+QStringList somasDosFilhos(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
+{
+    struct Soma {
+        const char *pai, *campoPai, *filho, *campoFilho;
+    };
+    static constexpr Soma kSomas[] = {
+        {"C300", "VL_DOC", "C321", "VL_ITEM"},  {"C320", "VL_BC_ICMS", "C321", "VL_BC_ICMS"},
+        {"C320", "VL_ICMS", "C321", "VL_ICMS"}, {"C405", "VL_BRT", "C420", "VLR_ACUM_TOT"},
+        {"C460", "VL_DOC", "C470", "VL_ITEM"},
+    };
+    const auto numero = [](QString t) { return t.replace(u',', u'.').toDouble(); };
+    const auto campo = [&tabela](const QStringList& f, const char* nome) {
+        const efd::RegisterFields* def = tabela.find(f.value(0));
+        const int i = def ? def->indexOf(QLatin1StringView(nome)) : -1;
+        return i > 0 ? f.value(i) : QString();
+    };
+    QStringList erros;
+    for (int n = 0; n < linhas.size(); ++n) {
+        const efd::RegisterFields* def = tabela.find(linhas[n].value(0));
+        for (const Soma& s : kSomas) {
+            if (!def || linhas[n].value(0) != QLatin1String(s.pai) || campo(linhas[n], s.campoPai).isEmpty())
+                continue;
+            double soma = 0;
+            for (int m = n + 1; m < linhas.size(); ++m) {
+                const efd::RegisterFields* abaixo = tabela.find(linhas[m].value(0));
+                if (!abaixo || abaixo->level <= def->level)
+                    break;
+                if (linhas[m].value(0) == QLatin1String(s.filho))
+                    soma += numero(campo(linhas[m], s.campoFilho));
+            }
+            if (std::abs(numero(campo(linhas[n], s.campoPai)) - soma) >= 0.005)
+                erros << QStringLiteral("linha %1 (%2): %3 %4, as linhas %5 dão %6")
+                             .arg(n + 1)
+                             .arg(linhas[n].join(u'|').left(40), QString::fromLatin1(s.pai),
+                                  campo(linhas[n], s.campoPai), QString::fromLatin1(s.filho))
+                             .arg(soma, 0, 'f', 2);
+        }
+    }
+    return erros;
+}
+
 // The rules of the practical guide of the file's version (0000's COD_VER)
 // that a field table does not state, over the lines in file order:
 // - C100 Exceção 2: a C170 under an NF-e of own issue (IND_EMIT 0, model 55)
@@ -269,6 +314,8 @@ QStringList debitosCreditosE110(const QList<QStringList>& linhas, const efd::Fie
 //   VL_TOT_DEBITOS the ICMS of the analytic lines of exits (CFOP 5 to 7 but
 //   5605, and 1605) and VL_TOT_CREDITOS that of entries (C190, C590, D190,
 //   D590 with CFOP 1 to 3 but 1605, and 5605), 2.0.4 E110 fields 02 and 06.
+//   The consumer notes' and Z reductions' totals against their lines
+//   (somasDosFilhos).
 QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
 {
     QStringList erros;
@@ -276,7 +323,7 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         return erros;
     const int versao = linhas[0].value(1).toInt();
     if (versao <= 4)
-        erros << debitosCreditosE110(linhas, tabela);
+        erros << debitosCreditosE110(linhas, tabela) << somasDosFilhos(linhas, tabela);
     const bool de2022 = versao >= 16; // the layouts of 2022 on
     QStringList admitidos{QStringLiteral("C176")};
     if (versao >= 13)

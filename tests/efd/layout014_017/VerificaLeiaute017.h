@@ -26,7 +26,8 @@
 // NFC-e, C113's IND_OPER of a third party's document, block K's decimals up
 // to "012", COD_INS_SUBST and 0210 from "016" on, K235/K255 inputs in their
 // product's 0210; up to "004", E110's debits and credits against the ICMS of
-// the analytic lines of exits and entries.
+// the analytic lines of exits and entries, and the totals of C300, C320,
+// C405 and C460 against their lines.
 #include <efd/frame/FieldTable.h>
 
 #include <QStringList>

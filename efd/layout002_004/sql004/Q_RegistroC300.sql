@@ -1,0 +1,12 @@
+-- C300: the consumer notes Q_NotasConsumidor gives C300 (profile "B")
+-- summed by series and day: the day's first and last numbers (as numbers)
+-- and the notes' totals. Control columns: SERIE, DATA_DOC (bind C310, C320).
+SELECT 'C300' REG, '02' COD_MOD, trim(N.SERIE) SER, NULL SUB, MIN(CAST(N.NUMERO AS INTEGER)) NUM_DOC_INI,
+       MAX(CAST(N.NUMERO AS INTEGER)) NUM_DOC_FIN, date(N.DATA_EMISSAO) DT_DOC, SUM(IFNULL(N.VALOR_TOTAL, 0)) VL_DOC,
+       SUM(IFNULL(N.VALOR_PIS, 0)) VL_PIS, SUM(IFNULL(N.VALOR_COFINS, 0)) VL_COFINS, NULL COD_CTA,
+       trim(N.SERIE) SERIE, date(N.DATA_EMISSAO) DATA_DOC
+  FROM EFD_NOTA_CONSUMIDOR X
+  JOIN KORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL
+ WHERE X.REGISTRO = 'C300'
+ GROUP BY trim(N.SERIE), date(N.DATA_EMISSAO)
+ ORDER BY DATA_DOC, SERIE

@@ -1,0 +1,30 @@
+-- C320: the sale items (a CFOP of "5", a positive total) of the notes the
+-- bound C300 line sums (its series :SERIE and day :DATA_DOC, numbered from
+-- :NUM_DOC_INI to :NUM_DOC_FIN, not cancelled) whose category goes to the
+-- book and to C320, by CST, CFOP and rate (cut to cents, empty as 0):
+-- VL_OPR the items' totals each rounded to cents; VL_RED_BC each reduced
+-- item's total rounded, times its reduction, rounded. Control columns:
+-- SERIE, DATA_DOC, NUM_DOC_INI, NUM_DOC_FIN (bind C321 with the line's CST,
+-- CFOP and rate).
+WITH I AS (
+  SELECT printf('%03d', CAST(I.CST_ICMS AS INTEGER)) CST, printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)) CF,
+         TRUNC(IFNULL(I.ALIQUOTA_ICMS, 0), 2) ALIQ, KORVA.ARREDONDA(IFNULL(I.TOTAL_ITEM, 0), 2) TOTAL,
+         IFNULL(I.BASE_CALCULO_ICMS, 0) BASE, IFNULL(I.VALOR_ICMS, 0) ICMS,
+         CASE WHEN IFNULL(I.ALIQUOTA_REDUCAO, 0) > 0
+              THEN KORVA.ARREDONDA(KORVA.ARREDONDA(IFNULL(I.TOTAL_ITEM, 0), 2) * I.ALIQUOTA_REDUCAO / 100, 2)
+              ELSE 0 END REDUCAO
+    FROM KORVA_NFE.NOTA_FISCAL N
+    JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA
+    JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   WHERE N.TIPO_DOCUMENTO = 1 AND C.EFD_REGISTROC320 = 1 AND C.LIVRO_FISCAL = 1 AND IFNULL(N.SITUACAO, '') <> 'C'
+     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND trim(N.SERIE) = :SERIE AND date(N.DATA_EMISSAO) = :DATA_DOC
+     AND CAST(N.NUMERO AS INTEGER) BETWEEN :NUM_DOC_INI AND :NUM_DOC_FIN
+     AND I.TOTAL_ITEM > 0 AND substr(printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)), 1, 1) = '5'
+)
+SELECT 'C320' REG, I.CST CST_ICMS, I.CF CFOP, I.ALIQ ALIQ_ICMS, SUM(I.TOTAL) VL_OPR, SUM(I.BASE) VL_BC_ICMS,
+       SUM(I.ICMS) VL_ICMS, SUM(I.REDUCAO) VL_RED_BC, NULL COD_OBS,
+       :SERIE SERIE, :DATA_DOC DATA_DOC, :NUM_DOC_INI NUM_DOC_INI, :NUM_DOC_FIN NUM_DOC_FIN
+  FROM I
+ GROUP BY I.CST, I.CF, I.ALIQ
+ ORDER BY I.CST, I.CF, I.ALIQ
