@@ -4,11 +4,13 @@
 // printer's two reductions of one day, the freight CT-e keyed from its
 // freight record, the voided CT-e numbers and the FS-DA contingency with its
 // cancelled note. The rules "006" writes differently from "007" are run on
-// it.
+// it. March 2012 is written in layout "005", with its export to China, the
+// customer's return and the salt in stock.
 #include <efd/layout014_017/Demo2022.h>
 #include <efd/layout014_017/Fixture017.h>
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
+#include <efd/layout005_009/Layout005.h>
 #include <efd/layout005_009/Layout006.h>
 #include <efd/layout005_009/Layout007.h>
 
@@ -142,6 +144,87 @@ TEST_F(Demo2012Test, BlockHValuesProductsAtTheirProductionCost)
         ASSERT_FALSE(leite.isEmpty());
         for (const QString& l : leite)
             EXPECT_EQ(campos(l).value(4), QString::fromLatin1(c.unitario)) << l.toStdString();
+    }
+}
+
+TEST_F(Demo2012Test, March2012PassesTheChecksOfLayout005)
+{
+    const QStringList arquivo = exporta(12003);
+    EXPECT_EQ(versao, QStringLiteral("005"));
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_TRUE(arquivo.front().startsWith(QStringLiteral("|0000|005|0|01032012|31032012|")))
+        << arquivo.front().toStdString();
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout005().fields), QStringList());
+    EXPECT_EQ(problemas, 0);
+    EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 20")).toInt(), 0);
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|E110|")}),
+              QStringList{QStringLiteral("|E110|552,00|0,00|0,00|0,00|103,20|0,00|0,00|0,00|0,00|448,80|0,00|448,80|"
+                                         "0,00|0,00|")});
+
+    // The foreign customer with its own country, without CNPJ, CPF, IE or
+    // municipality (F20).
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|0150|4190|")}),
+              QStringList{QStringLiteral("|0150|4190|Beijing Northern Food Import Co Ltd|01600||||||"
+                                         "Chaoyang District, Jianguo Road|88||Chaoyang|")});
+    // The return's two texts in one C110 line (one COD_INF per document),
+    // its referenced sale under it (F2).
+    const qsizetype c110 = arquivo.indexOf(QStringLiteral(
+        "|C110|120322|Devolução parcial da NF 1101 de 06/03/2012; Peças com embalagem violada no recebimento|"));
+    ASSERT_GE(c110, 0);
+    EXPECT_EQ(arquivo.value(c110 + 1), QStringLiteral("|C113|1|0|4101|55|1||1101|06032012|"));
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|C113|")}).size(), 1);
+    // The export; no 1010 (F7), so 1001 from 1100.
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|1")}),
+              (QStringList{QStringLiteral("|1001|0|"),
+                           QStringLiteral("|1100|0|1203|22032012|0|120412345001|22032012|MSCU1203220041|22032012|"
+                                          "26032012|10|160|"),
+                           QStringLiteral("|1105|55|1|1102|50120311222333000181550010000011021120311028|20032012|4201|"),
+                           QStringLiteral("|1990|4|")}));
+    EXPECT_TRUE(filtradas(arquivo, {QStringLiteral("|9900|1010|"), QStringLiteral("|9900|D195|")}).isEmpty());
+}
+
+// Block H of March 2012: H005 of three fields, the salt left on 31/03.
+TEST_F(Demo2012Test, March2012BlockHHasThreeFieldH005)
+{
+    const QStringList arquivo = exportaApuracao(db(), efd::layout005(), 12003, dir.file(QStringLiteral("h5.txt")),
+                                                &problemas, QDate(2012, 3, 31));
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|H")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31032012|100,00|"),
+                           QStringLiteral("|H010|M1401|KG|100,000|1,000000|100,00|0|||246|"),
+                           QStringLiteral("|H990|4|")}));
+    // H010's fixed account of "007" names no 0500 line: the file check's only finding.
+    for (const QString& e : verificaLeiaute(arquivo, efd::layout005().fields))
+        EXPECT_TRUE(e.contains(QStringLiteral("COD_CTA 246 sem 0500"))) << e.toStdString();
+    EXPECT_EQ(problemas, 0);
+}
+
+// 1001 of "005": "0" with an export, a contingency range or a 1400 line,
+// "1" with none, and then block 1 is 1001 and 1990 alone.
+TEST_F(Demo2012Test, Block1Of005DeclaresDataOnlyWithItsRegisters)
+{
+    const struct {
+        const char* nome;
+        int id;
+        const char* sql;
+        QStringList bloco1;
+    } casos[] = {
+        {"July's contingency and freight",
+         12007,
+         "",
+         {QStringLiteral("|1001|0|"), QStringLiteral("|1400|M1502|5002704|1200,00|"),
+          QStringLiteral("|1700|01|55|1||1201|1202|2012000712|"), QStringLiteral("|1710|1202|1202|"),
+          QStringLiteral("|1990|5|")}},
+        {"March without its export",
+         12003,
+         "DELETE FROM \"KORVA_VEN.INVOICE\" WHERE ID_INVOICE = 1203;",
+         {QStringLiteral("|1001|1|"), QStringLiteral("|1990|2|")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script(QString::fromLatin1(c.sql));
+        const QStringList arquivo = exportaApuracao(db(), efd::layout005(), c.id, dir.file(QStringLiteral("b1.txt")),
+                                                    &problemas);
+        EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|1")}), c.bloco1);
     }
 }
 
