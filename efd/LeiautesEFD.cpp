@@ -12,6 +12,8 @@
 #include <efd/layout010_013/Layout012.h>
 #include <efd/layout010_013/Layout013.h>
 
+#include <efd/layout005_009/Layout005.h>
+#include <efd/layout005_009/Layout006.h>
 #include <efd/layout005_009/Layout007.h>
 #include <efd/layout005_009/Layout008.h>
 #include <efd/layout005_009/Layout009.h>
@@ -24,6 +26,8 @@ namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
     {"004", layout004},
+    {"005", layout005},
+    {"006", layout006},
     {"007", layout007},
     {"008", layout008},
     {"009", layout009},

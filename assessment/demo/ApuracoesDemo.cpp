@@ -129,10 +129,12 @@ void criaDemo(sqlite3* db)
     kdb::Connection c;
     c.adopt(db);
     // January and March 2011, whose EFD files are written in layout "004",
-    // and March 2013 to 2022, in layouts "007" to "016" (each closed after
-    // the months before it).
+    // March and July 2012, in "005" and "006", and March 2013 to 2022, in
+    // layouts "007" to "016" (each closed after the months before it).
     apuraEFecha(c, 11001, quando(2011, 2, 3, 9, 0), quando(2011, 2, 4, 16, 30));
     apuraEFecha(c, 11003, quando(2011, 4, 4, 9, 10), quando(2011, 4, 6, 16, 20));
+    apuraEFecha(c, 12003, quando(2012, 4, 4, 9, 15), quando(2012, 4, 5, 16, 30));
+    apuraEFecha(c, 12007, quando(2012, 8, 6, 9, 10), quando(2012, 8, 8, 16, 20));
     apuraEFecha(c, 13003, quando(2013, 4, 8, 9, 30), quando(2013, 4, 9, 16, 10));
     apuraEFecha(c, 14003, quando(2014, 4, 7, 9, 20), quando(2014, 4, 9, 16, 25));
     apuraEFecha(c, 15003, quando(2015, 4, 6, 9, 15), quando(2015, 4, 8, 16, 40));

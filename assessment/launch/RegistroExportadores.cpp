@@ -110,8 +110,9 @@ ResultadoExportacao exportadorDIEF(QWidget* dono, const ArgumentosExportacao& a)
 ExportadorDeclaracao RegistroExportadores::exportadorEFD(std::function<efd::LayoutDef()> layout)
 {
     return [layout](QWidget* dono, const ArgumentosExportacao& a) {
-        TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, a.geraBloco1010, a.dataInicial,
-                                   a.dataFinal, a.caminhoArquivo, a.contaContabil, layout());
+        const efd::LayoutDef l = layout();
+        TF_ExportacaoEFD janela(dono, a.codigoEmpresa, a.idApuracaoIcms, l.window.bloco1010Switch ? a.geraBloco1010 : 0,
+                                a.dataInicial, a.dataFinal, a.caminhoArquivo, a.contaContabil, l);
         janela.ShowModal();
         return ResultadoExportacao{janela.concluido(), janela.contaDevolvida()};
     };

@@ -124,6 +124,9 @@ struct LayoutDef {
         // "Valor Unitário Baseado em" with the price-table controls; without
         // it products are valued at their cost.
         bool unitValueRow = true;
+        // The window takes the company's 1010 switch from the launcher;
+        // without it the window is made without one (0).
+        bool bloco1010Switch = true;
         // The object name of "Editar Itens do Inventário - RegistroH010".
         QString editorSwitchName = QStringLiteral("chkRegistroH010");
         // The window's size, and with the editor open. A fixed size is kept

@@ -46,10 +46,12 @@ inline LayoutDef::Window janela007(LayoutDef::Window w)
     return w;
 }
 
-// "006": no unit-value choice (products at their cost).
+// "006": no unit-value choice (products at their cost); made without the
+// company's 1010 switch.
 inline LayoutDef::Window janela006(LayoutDef::Window w)
 {
     w.unitValueRow = false;
+    w.bloco1010Switch = false;
     return w;
 }
 

@@ -1,7 +1,7 @@
 -- C114: the fiscal-printer coupon an exit note replaces: the note's
 -- point-of-sale equipment, of any EFD model but 65, and its coupon.
 SELECT M.CODIGO COD_MOD,
-       substr(trim(P.NUMERO_SERIE), 1, 21) ECF_FAB,
+       /*BEGIN ECF_FAB*/substr(trim(P.NUMERO_SERIE), 1, 21)/*END ECF_FAB*/ ECF_FAB,
        substr(trim(P.CODIGO_PDV), 1, 3) ECF_CX,
        substr(trim(NS.NUMERO_CUPOM), 1, 6) NUM_DOC,
        substr(NS.DATA_CUPOM, 1, 10) DT_DOC

@@ -61,8 +61,8 @@ LINHAS AS (
          CASE WHEN D.ORIGEM = 'S'
               THEN CASE WHEN IFNULL(D.SITUACAO_NFE, ' ') IN ('C', 'G') AND IFNULL(D.MODELO, ' ') NOT IN ('57', '67')
                         THEN NULL
-                        ELSE (SELECT MAX(trim(C.CHAVE_ACESSO)) FROM KORVA_FIS.CTE C
-                               WHERE C.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA) END
+                        ELSE /*BEGIN CHAVE_SAIDA*/(SELECT MAX(trim(C.CHAVE_ACESSO)) FROM KORVA_FIS.CTE C
+                               WHERE C.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA)/*END CHAVE_SAIDA*/ END
               WHEN IFNULL(D.MODELO, ' ') IN ('57', '67') AND /*BEGIN CHAVE_ENTRADA*/IFNULL(D.SITUACAO_NFE, ' ') NOT IN ('C', 'G')/*END CHAVE_ENTRADA*/
               THEN trim(D.CHAVE) END CHAVE_CTE,
          CASE WHEN D.ORIGEM = 'S'

@@ -206,8 +206,8 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(lista.MainTable.field(QStringLiteral("USUARIO_GERACAO_EFD")).asString(), QStringLiteral("FISCAL"));
 }
 
-// The demo's March 2013 to 2016 and 2019 to 2022, closed when the demo was
-// created: their layout codes are "007" to "010" and "013" to "016", and the EFD button opens that layout's
+// The demo's March and July 2012, March 2013 to 2016 and 2019 to 2022, closed when the demo was
+// created: their layout codes are "005" to "010" and "013" to "016", and the EFD button opens that layout's
 // window, which writes its file (2013's after the check of the accountant's e-mail).
 TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
 {
@@ -218,6 +218,8 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
         const char* janela;
         const char* inicio;
     } casos[] = {
+        {12003, "005", "Escrituração Fiscal Digital - V. 2.0.4B", "F_ExportacaoEFD204B", "|0000|005|0|01032012|31032012|"},
+        {12007, "006", "Escrituração Fiscal Digital - V. 2.0.9B", "F_ExportacaoEFD209B", "|0000|006|0|01072012|31072012|"},
         {13003, "007", "Escrituração Fiscal Digital - V. 2.0.11", "F_ExportacaoEFD211", "|0000|007|0|01032013|31032013|"},
         {14003, "008", "Escrituração Fiscal Digital - V. 2.0.13", "F_ExportacaoEFD213", "|0000|008|0|01032014|31032014|"},
         {15003, "009", "Escrituração Fiscal Digital - V. 2.0.14", "F_ExportacaoEFD214", "|0000|009|0|01032015|31032015|"},

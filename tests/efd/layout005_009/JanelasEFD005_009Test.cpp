@@ -138,7 +138,8 @@ protected:
 };
 
 // "008" shows the launcher's account and hands back the one typed; "007"
-// down have no account row and hand none back.
+// down have no account row and hand none back; "006" down take no 1010
+// switch.
 TEST_F(JanelasEFD005_009Janela, TheAccountGoesBackOnlyFromLayout008)
 {
     estoque();
@@ -162,6 +163,8 @@ TEST_F(JanelasEFD005_009Janela, TheAccountGoesBackOnlyFromLayout008)
                 EXPECT_EQ(w.lblContaContabil->text(), QStringLiteral("Insumos"));
             }
             EXPECT_TRUE(w.parametros().contaContabil.isNull() != conta);
+            // "006" down are made without the company's 1010 switch.
+            EXPECT_EQ(w.parametros().geraBloco1010, qstrcmp(cod, "007") >= 0 ? 1 : 0);
         });
         ASSERT_EQ(r.contaContabil.has_value(), conta);
         if (conta)

@@ -5,6 +5,8 @@
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
 #include <efd/layout002_004/Layout004.h>
+#include <efd/layout005_009/Layout005.h>
+#include <efd/layout005_009/Layout006.h>
 #include <efd/layout005_009/Layout007.h>
 #include <efd/layout005_009/Layout008.h>
 #include <efd/layout005_009/Layout009.h>
@@ -39,7 +41,9 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "004", efd::layout004, "layout002_004" },
                      { "009", efd::layout009, "layout005_009" },
                      { "008", efd::layout008, "layout005_009" },
-                     { "007", efd::layout007, "layout005_009" } };
+                     { "007", efd::layout007, "layout005_009" },
+                     { "006", efd::layout006, "layout005_009" },
+                     { "005", efd::layout005, "layout005_009" } };
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();
