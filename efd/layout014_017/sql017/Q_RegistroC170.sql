@@ -12,6 +12,9 @@
 -- the material code; the line's unit, else the product's, else the
 -- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are
 -- truncated (to 3 decimals and to the cent), the other amounts as stored.
+-- The codes (CST_ICMS, CFOP, COD_NAT, CST_IPI, CST_PIS, CST_COFINS) come as
+-- stored: the register fills them with zeros to their length; DESCR_COMPL
+-- too, the register writing it without accents, CR, LF and TAB.
 -- Control columns: POSICAO (the C100 line it stands under), QUANTIDADE,
 -- NUMERO_NOTA (the document, for the records),
 -- ID_ITEM_NOTA, ID_NOTA_FISCAL (bind C172), ISSQN (1 for an item of an exit
@@ -92,16 +95,15 @@ WITH ITENS AS (
 )
 SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        COALESCE(KORVA.APARA(I.CODIGO_PRODUTO), 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT)) COD_ITEM,
-       KORVA.TIRA_ACENTO(replace(replace(replace(COALESCE(KORVA.APARA(I.DESCRICAO_PRODUTO), I.NOME_MATERIAL), char(13), ''),
-                                         char(10), ''), char(9), '')) DESCR_COMPL,
+       COALESCE(KORVA.APARA(I.DESCRICAO_PRODUTO), I.NOME_MATERIAL) DESCR_COMPL,
        TRUNC(I.QUANTIDADE, 3) QTD,
        COALESCE(KORVA.APARA(I.UNIDADE_MEDIDA), I.UNIDADE_PRODUTO, I.UNIDADE_MATERIAL) UNID,
        TRUNC(IFNULL(I.VALOR_ITEM, 0), 2) VL_ITEM,
        IFNULL(I.VALOR_DESCONTO, 0) VL_DESC,
        /*BEGIN IND_MOV*/IFNULL(KORVA.APARA(I.IND_MOV), '1')/*END IND_MOV*/ IND_MOV,
-       KORVA.CODIGO_FIXO(I.CST_ICMS, 3) CST_ICMS,
-       KORVA.CODIGO_FIXO(I.CFOP, 4) CFOP,
-       KORVA.CODIGO_FIXO(I.CFOP, 4) COD_NAT,
+       I.CST_ICMS CST_ICMS,
+       I.CFOP CFOP,
+       I.CFOP COD_NAT,
        IFNULL(I.BASE_CALCULO_ICMS, 0) VL_BC_ICMS,
        IFNULL(I.ALIQUOTA_ICMS, 0) ALIQ_ICMS,
        IFNULL(I.VALOR_ICMS, 0) VL_ICMS,
@@ -109,18 +111,18 @@ SELECT NULL NUM_ITEM, -- the line's position, written by the runner
        IFNULL(I.ALIQUOTA_ICMS_ST, 0) ALIQ_ST,
        CASE WHEN IFNULL(I.BASE_CALCULO_ICMS_ST, 0) = 0 THEN 0 ELSE IFNULL(I.VALOR_ICMS_ST, 0) END VL_ICMS_ST,
        '0' IND_APUR,
-       KORVA.CODIGO_FIXO(I.CST_IPI, 2) CST_IPI,
+       I.CST_IPI CST_IPI,
        NULL COD_ENQ,
        IFNULL(I.BASE_CALCULO_IPI, 0) VL_BC_IPI,
        IFNULL(I.ALIQUOTA_IPI, 0) ALIQ_IPI,
        IFNULL(I.VLR_IPI_ITEM, 0) VL_IPI,
-       KORVA.CODIGO_FIXO(I.CST_PIS, 2) CST_PIS,
+       I.CST_PIS CST_PIS,
        IFNULL(I.BASE_CALCULO_PIS, 0) VL_BC_PIS,
        IFNULL(I.ALIQUOTA_PIS, 0) ALIQ_PIS,
        NULL QUANT_BC_PIS,
        NULL ALIQ_PIS_QUANT,
        IFNULL(I.VALOR_PIS, 0) VL_PIS,
-       KORVA.CODIGO_FIXO(I.CST_COFINS, 2) CST_COFINS,
+       I.CST_COFINS CST_COFINS,
        IFNULL(I.BASE_CALCULO_COFINS, 0) VL_BC_COFINS,
        IFNULL(I.ALIQUOTA_COFINS, 0) ALIQ_COFINS,
        NULL QUANT_BC_COFINS,
