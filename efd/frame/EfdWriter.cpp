@@ -42,9 +42,9 @@ void appendInt(std::string& out, qint64 v)
 void appendNumber(std::string& out, double v, int decimals, bool truncated = false)
 {
     char buf[textfile::kNumberTextSize];
-    out.append(buf, textfile::writeNumberText(buf, sizeof buf, v, decimals,
-                                              truncated ? textfile::NumberText::Truncated
-                                                        : textfile::NumberText::Rounded));
+    out.append(buf,
+               textfile::writeNumberText(buf, sizeof buf, v, decimals,
+                                         truncated ? textfile::NumberText::Truncated : textfile::NumberText::Rounded));
 }
 
 std::string_view trimmed(std::string_view t)
@@ -219,9 +219,9 @@ const std::vector<int>& EfdWriter::columns(const RegisterFields& reg, const kdb:
         } else {
             const int c = row.fieldIndex(f.name);
             if (c < 0)
-                throw EfdError(QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.")
-                                   .arg(reg.code, f.name),
-                               row.sql());
+                throw EfdError(
+                    QStringLiteral("Registro %1: a consulta não tem a coluna do campo %2.").arg(reg.code, f.name),
+                    row.sql());
             cache.columns.push_back(c);
         }
     }
@@ -317,8 +317,93 @@ void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
     line_ += field_;
 }
 
-void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
+kdb::Query::Column EfdWriter::zeroFilled(const kdb::Query::Column& value, int width, std::string& buffer)
 {
+    kdb::Query::Column out;
+    char number[64];
+    std::string_view t;
+    switch (value.type) {
+    case SQLITE_NULL:
+        return out;
+    case SQLITE_INTEGER: {
+        const auto end = std::to_chars(number, number + sizeof number, value.integer).ptr;
+        t = std::string_view(number, std::size_t(end - number));
+        break;
+    }
+    case SQLITE_FLOAT:
+        sqlite3_snprintf(int(sizeof number), number, "%!.15g", value.number);
+        t = number;
+        break;
+    default:
+        t = value.text;
+    }
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t.empty() || width <= 0)
+        return out;
+    const bool ascii = std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        const std::size_t n = std::size_t(width);
+        if (t.size() >= n)
+            buffer.assign(t.substr(0, n));
+        else
+            buffer.assign(n - t.size(), '0').append(t);
+    } else {
+        QString s = QString::fromUtf8(t.data(), qsizetype(t.size()));
+        s = s.size() >= width ? s.left(width) : QString(width - s.size(), u'0') + s;
+        buffer = s.toStdString();
+    }
+    out.type = SQLITE_TEXT;
+    out.text = buffer;
+    return out;
+}
+
+kdb::Query::Column EfdWriter::plainText(const kdb::Query::Column& value, std::string& buffer)
+{
+    if (value.type == SQLITE_NULL)
+        return value;
+    char number[64];
+    std::string_view t;
+    if (value.type == SQLITE_INTEGER) {
+        const auto end = std::to_chars(number, number + sizeof number, value.integer).ptr;
+        t = std::string_view(number, std::size_t(end - number));
+    } else if (value.type == SQLITE_FLOAT) {
+        sqlite3_snprintf(int(sizeof number), number, "%!.15g", value.number);
+        t = number;
+    } else {
+        t = value.text;
+    }
+    buffer.clear();
+    bool ascii = true;
+    for (char c : t) {
+        if (c == '\r' || c == '\n' || c == '\t')
+            continue;
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        buffer += c;
+    }
+    if (!ascii) {
+        const QString d =
+            QString::fromUtf8(buffer.data(), qsizetype(buffer.size())).normalized(QString::NormalizationForm_D);
+        QString semAcentos;
+        semAcentos.reserve(d.size());
+        for (QChar c : d)
+            if (c.category() != QChar::Mark_NonSpacing)
+                semAcentos += c;
+        buffer = semAcentos.normalized(QString::NormalizationForm_C).toStdString();
+    }
+    kdb::Query::Column out;
+    out.type = SQLITE_TEXT;
+    out.text = buffer;
+    return out;
+}
+
+void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& value)
+{
+    const kdb::Query::Column col = f.zeroFill > 0 ? zeroFilled(value, f.zeroFill, filled_)
+                                 : f.plain        ? plainText(value, filled_)
+                                                  : value;
     const std::size_t start = line_.size();
     const qint64 problemsBefore = recorded_;
     const int type = col.type;
@@ -398,7 +483,8 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& col)
         }
         auto digit = [](char c) { return c >= '0' && c <= '9'; };
         if (t.size() >= 10 && t[4] == '-' && t[7] == '-' && digit(t[0]) && digit(t[1]) && digit(t[2]) && digit(t[3])
-            && digit(t[5]) && digit(t[6]) && digit(t[8]) && digit(t[9]) && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) {
+            && digit(t[5]) && digit(t[6]) && digit(t[8]) && digit(t[9])
+            && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) {
             line_.append(t.substr(8, 2));
             line_.append(t.substr(5, 2));
             line_.append(t.substr(0, 4));
@@ -446,10 +532,8 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
                             const QString& document, bool checkRequired)
 {
     if (values.size() + 1 != std::size_t(reg.size()))
-        throw EfdError(QStringLiteral("Registro %1: %2 valores para %3 campos.")
-                           .arg(reg.code)
-                           .arg(values.size())
-                           .arg(reg.size() - 1));
+        throw EfdError(
+            QStringLiteral("Registro %1: %2 valores para %3 campos.").arg(reg.code).arg(values.size()).arg(reg.size() - 1));
     beginLine(reg, document, checkRequired);
     spans_.resize(std::size_t(reg.size()));
     spans_[0] = {quint32(line_.size()), 0};
@@ -596,7 +680,8 @@ void EfdWriter::checkLine(const LineView& line)
         const std::string_view uf = line.field(QLatin1StringView("UF"));
         declarant_ = issuer(statereg::CodigoUfIbge(uf));
     } else if (const std::string_view part = line.field(QLatin1StringView("COD_PART"));
-               !part.empty() && (reg.indexOf(QLatin1StringView("CNPJ")) >= 0 || reg.indexOf(QLatin1StringView("CPF")) >= 0)) {
+               !part.empty()
+               && (reg.indexOf(QLatin1StringView("CNPJ")) >= 0 || reg.indexOf(QLatin1StringView("CPF")) >= 0)) {
         const std::string_view mun = line.field(QLatin1StringView("COD_MUN"));
         const int uf = mun.size() == 7 && allDigits(mun) ? (mun[0] - '0') * 10 + (mun[1] - '0') : 0;
         participants_.insert(qs(part), issuer(uf));

@@ -65,8 +65,8 @@ struct FieldProblem {
 struct RowColumns {
     const kdb::Query* query = nullptr;
     const QChar* sql = nullptr;
-    std::vector<int> columns; // per field: the column, or kFromCode / kNumbered
-    std::string code;         // the register's code, as the line writes it
+    std::vector<int> columns;            // per field: the column, or kFromCode / kNumbered
+    std::string code;                    // the register's code, as the line writes it
     static constexpr int kFromCode = -1; // the field REG
     static constexpr int kNumbered = -2; // the line's position under its parent
 };
@@ -155,6 +155,16 @@ public:
 
     // The text of a value as a field without a table shows it.
     static QString fieldText(const QVariant& v);
+    // The value as a code of `width` (a field's zeroFill): blanks cut at both
+    // ends, then zeros put before it up to `width`, or cut to it (plain ASCII
+    // on its bytes, other text on its characters); null for no value or one
+    // of blanks alone. A number is taken as SQLite writes it as text. The
+    // text lives in `buffer`.
+    static kdb::Query::Column zeroFilled(const kdb::Query::Column& value, int width, std::string& buffer);
+    // The value as a plain text field (a field's plain): CR, LF and TAB taken
+    // out, then the accents of a text beyond ASCII (NFD without its
+    // combining marks, NFC again); null stays null. The text lives in `buffer`.
+    static kdb::Query::Column plainText(const kdb::Query::Column& value, std::string& buffer);
 
     // A family whose first line needs what its children sum: holdFamily()
     // before its first line, which is then written provisionally (the lines
@@ -191,14 +201,15 @@ private:
     QHash<QString, qint64> counts_;
     qint64 blockLines_ = 0;
     qint64 fileLines_ = 0;
-    std::string line_;  // the line being built, reused
-    std::string field_; // the field being built, reused
+    std::string line_;   // the line being built, reused
+    std::string field_;  // the field being built, reused
+    std::string filled_; // a zero-filled code being built, reused
     QList<FieldProblem> problems_;
     qint64 recorded_ = 0; // problems recorded, held ones included
     enum class Hold { None, Provisional, Held, Final };
     Hold hold_ = Hold::None;
-    std::vector<std::string> held_;    // the family's lines, its first line first
-    QList<FieldProblem> heldProblems_; // the problems of the lines below the first
+    std::vector<std::string> held_;       // the family's lines, its first line first
+    QList<FieldProblem> heldProblems_;    // the problems of the lines below the first
     const RegisterFields* reg_ = nullptr; // the register being written
     const QString* document_ = nullptr;
     bool checkRequired_ = true;
@@ -210,7 +221,7 @@ private:
     QDate periodLast_;
     Issuer declarant_;
     QHash<QString, Issuer> participants_; // by COD_PART
-    QSet<QString> declaredParts_; // the COD_PART of every 0150 line
+    QSet<QString> declaredParts_;         // the COD_PART of every 0150 line
 };
 
 } // namespace efd

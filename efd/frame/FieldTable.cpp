@@ -164,6 +164,12 @@ const RegisterFields* FieldTable::find(const QString& code) const
     return it == registers_.cend() ? nullptr : &*it;
 }
 
+RegisterFields* FieldTable::find(const QString& code)
+{
+    auto it = registers_.find(code);
+    return it == registers_.end() ? nullptr : &*it;
+}
+
 const RegisterFields& FieldTable::at(const QString& code) const
 {
     const RegisterFields* r = find(code);

@@ -33,16 +33,33 @@ namespace efd {
 
 struct FieldDef {
     enum class Kind : quint8 { Text, Code, Number, Integer, Date };
-    enum class Check : quint8 { None, Cnpj, Cpf, CnpjCpf, AccessKey, OtherAccessKey, InPeriod, NotAfterPeriod, InventoryDate,
-                               Cfop };
+    enum class Check : quint8 {
+        None,
+        Cnpj,
+        Cpf,
+        CnpjCpf,
+        AccessKey,
+        OtherAccessKey,
+        InPeriod,
+        NotAfterPeriod,
+        InventoryDate,
+        Cfop
+    };
     QString name;
     Kind kind = Kind::Text;
     int width = 0; // maximum (or, for a code, exact) length; 0: no maximum
     int decimals = 0;
     bool required = false;
-    bool sign = false; // a number that may be negative
+    bool sign = false;      // a number that may be negative
     bool truncated = false; // cut to its decimals instead of rounded
     Check check = Check::None;
+    // Above 0: the value is written as a code of this length, its blanks cut
+    // and zeros put before it (or cut to it); set by the register that
+    // declares it (RegisterDef::zeroFilled), not by the table.
+    int zeroFill = 0;
+    // Written without accents, with CR, LF and TAB taken out (not made
+    // blanks); set by the register (RegisterDef::plainText).
+    bool plain = false;
 };
 
 struct RegisterFields {
@@ -74,6 +91,7 @@ public:
     }
 
     const RegisterFields* find(const QString& code) const;
+    RegisterFields* find(const QString& code);
     // Throws EfdError when the register has no table.
     const RegisterFields& at(const QString& code) const;
     QStringList codes() const { return order_; }

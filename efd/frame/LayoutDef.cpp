@@ -104,6 +104,28 @@ RegisterDef* LayoutDef::find(const QString& reg)
     return nullptr;
 }
 
+void LayoutDef::markFieldRules()
+{
+    for (const BlockDef& b : blocks)
+        for (const BlockStep& step : b.steps)
+            for (const RegisterDef& s : step.family) {
+                if (s.zeroFilled.isEmpty() && s.plainText.isEmpty())
+                    continue;
+                RegisterFields* reg = fields.find(s.code);
+                const auto campo = [&](const QString& name) -> FieldDef& {
+                    const int i = reg ? reg->indexOf(name) : -1;
+                    if (i < 0)
+                        throw EfdError(
+                            QStringLiteral("Registro %1: não há o campo %2 da regra do registro.").arg(s.code, name));
+                    return reg->fields[i];
+                };
+                for (const auto& [name, width] : s.zeroFilled)
+                    campo(name).zeroFill = width;
+                for (const QString& name : s.plainText)
+                    campo(name).plain = true;
+            }
+}
+
 RegisterDef* LayoutDef::find(const QString& reg, const QString& query)
 {
     for (BlockDef& b : blocks)
@@ -229,8 +251,8 @@ QString LayoutDef::querySql(const QString& query) const
     // The text of the first file of `name` at or after folder `from`, its
     // patch applied to the text below it: the same name in the later
     // folders, or the base it names as this layout resolves it.
-    std::function<QString(const QString&, qsizetype, int)> resolve
-        = [&](const QString& name, qsizetype from, int depth) -> QString {
+    std::function<QString(const QString&, qsizetype, int)> resolve = [&](const QString& name, qsizetype from,
+                                                                         int depth) -> QString {
         if (depth > 16)
             throw EfdError(QStringLiteral("Leiaute %1: consulta %2: bases em ciclo.").arg(codVer, query));
         for (qsizetype i = from; i < sqlFolders.size(); ++i) {

@@ -224,6 +224,11 @@ struct LayoutDef {
     void insertAfter(const QString& after, const RegisterDef& def);
     // The codes of every register, in file order.
     QStringList registerCodes() const;
+    // Marks in the field table the fields the registers fill with zeros or
+    // write as plain text (RegisterDef::zeroFilled, plainText); throws
+    // EfdError naming a field the register's table lacks. Called by every
+    // run; marking again changes nothing.
+    void markFieldRules();
     // The path of a query: a component looked up along sqlFolders; a path as it stands.
     QString queryPath(const QString& query) const;
     // The text of a query: the first file along sqlFolders, with a patch file

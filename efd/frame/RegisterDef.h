@@ -34,8 +34,8 @@ struct MergeKey {
 // A value of each row collected into a scratch key (for block 0).
 struct ScratchFeed {
     int key = 0;
-    QString textColumn;   // empty: no text
-    QString numberColumn; // empty: no number
+    QString textColumn;          // empty: no text
+    QString numberColumn;        // empty: no number
     bool skipZeroNumber = false; // a number not above 0 is not collected
 };
 
@@ -100,6 +100,12 @@ struct RegisterDef {
     // (1, 2, ...: rows whose line onRow skips take no number), whatever the
     // query holds; empty: none.
     QString numbered;
+    // Fields whose codes the ERP keeps without their leading zeros: each
+    // written filled with zeros to the length given (EfdWriter::zeroFilled).
+    QList<std::pair<QString, int>> zeroFilled;
+    // Text fields written without accents and with CR, LF and TAB taken out
+    // (EfdWriter::plainText).
+    QStringList plainText;
     // The column that names a row's document in field problems; the lines
     // below it name the same document unless they name their own.
     QString document;

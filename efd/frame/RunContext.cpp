@@ -20,6 +20,7 @@ RunContext::RunContext(kdb::Connection& db, EfdWriter& writer, ScratchSet& scrat
     , scratch_(scratch)
     , layout_(layout)
 {
+    layout_.markFieldRules();
 }
 
 void RunContext::setParam(const QString& name, const QVariant& value)

@@ -92,8 +92,8 @@ public:
     // The amounts a group sums (C170's columns): VALOR_CONTABIL, base,
     // ICMS, ST base, ST, reduction, IPI, FCP.
     static constexpr int kSomas = 8;
-    static constexpr const char* kColunas[kSomas] = {"VALOR_CONTABIL", "VL_BC_ICMS",     "VL_ICMS",
-                                                     "VL_BC_ICMS_ST",  "VALOR_ST_C190",  "REDUCAO",
+    static constexpr const char* kColunas[kSomas] = {"VALOR_CONTABIL", "VL_BC_ICMS",    "VL_ICMS",
+                                                     "VL_BC_ICMS_ST",  "VALOR_ST_C190", "REDUCAO",
                                                      "VALOR_IPI_C190", "TOTAL_FCP"};
 
     // The columns of C170's rows a group reads: the document, the codes, the rate and the sums.
@@ -110,13 +110,18 @@ public:
         if (&item != fonte_ || item.sql().constData() != sql_ || &c170 != c170_)
             localiza(item, c170);
         const kdb::Query::RowHold hold(item);
+        std::string cst, cfop;
         const qint64 posicao = item.columnInt(posicao_);
         if (posicao != documento_) {
             grupos_.clear();
             documento_ = posicao;
         }
         const kdb::Query::Column taxa = item.column(taxa_);
-        VistaC190 vista{codigo(item.column(cst_)), codigo(item.column(cfop_)), false, 0, {}};
+        VistaC190 vista{codigo(preenche(item.column(cst_), larguraCst_, cst)),
+                        codigo(preenche(item.column(cfop_), larguraCfop_, cfop)),
+                        false,
+                        0,
+                        {}};
         if (taxa.type == SQLITE_INTEGER || taxa.type == SQLITE_FLOAT)
             vista.taxa = corta(taxa.number, corteTaxa_);
         else if (taxa.type != SQLITE_NULL && corteTaxa_ >= 0 && numerico(taxa.text))
@@ -165,7 +170,8 @@ public:
             if (c191) {
                 kdb::Query& q = ctx.query(*c191);
                 ctx.bindParams(q);
-                q.setParam(QStringLiteral("CST_GRUPO"), QString::fromUtf8(chave.cst.data(), qsizetype(chave.cst.size())));
+                q.setParam(QStringLiteral("CST_GRUPO"),
+                           QString::fromUtf8(chave.cst.data(), qsizetype(chave.cst.size())));
                 q.setParam(QStringLiteral("FCP_GRUPO"), fcp);
                 q.setParam(QStringLiteral("INTERESTADUAL"), 0);
                 for (q.open(); !q.eof(); q.next())
@@ -197,6 +203,12 @@ private:
         return ok;
     }
 
+    // A code of the row as its line writes it (filled with zeros when C170's field is).
+    static kdb::Query::Column preenche(const kdb::Query::Column& c, int largura, std::string& texto)
+    {
+        return largura > 0 ? EfdWriter::zeroFilled(c, largura, texto) : c;
+    }
+
     // A code of the line (empty when the item has none) as its group holds it: " " for none.
     static std::string_view codigo(const kdb::Query::Column& c)
     {
@@ -223,8 +235,12 @@ private:
             numero(textfile::decimalValue(x, 2, textfile::NumberText::Truncated));
         };
         switch (c) {
-        case Campo::Cst: texto(g.cst); break;
-        case Campo::Cfop: texto(g.cfop); break;
+        case Campo::Cst:
+            texto(g.cst);
+            break;
+        case Campo::Cfop:
+            texto(g.cfop);
+            break;
         case Campo::Aliquota:
             if (g.taxaTexto) {
                 v.type = SQLITE_TEXT;
@@ -233,14 +249,29 @@ private:
                 truncado(g.taxa);
             }
             break;
-        case Campo::Operacao: numero(s.v[0]); break;
-        case Campo::Base: truncado(s.v[1]); break;
-        case Campo::Icms: truncado(s.v[2]); break;
-        case Campo::BaseSt: truncado(s.v[3]); break;
-        case Campo::IcmsSt: truncado(s.v[4]); break;
-        case Campo::Reducao: numero(s.v[5]); break;
-        case Campo::Ipi: truncado(s.v[6]); break;
-        case Campo::Observacao: break;
+        case Campo::Operacao:
+            numero(s.v[0]);
+            break;
+        case Campo::Base:
+            truncado(s.v[1]);
+            break;
+        case Campo::Icms:
+            truncado(s.v[2]);
+            break;
+        case Campo::BaseSt:
+            truncado(s.v[3]);
+            break;
+        case Campo::IcmsSt:
+            truncado(s.v[4]);
+            break;
+        case Campo::Reducao:
+            numero(s.v[5]);
+            break;
+        case Campo::Ipi:
+            truncado(s.v[6]);
+            break;
+        case Campo::Observacao:
+            break;
         }
         return v;
     }
@@ -249,10 +280,10 @@ private:
     void mapeia(const RegisterFields& campos)
     {
         static const std::pair<const char*, Campo> kCampos[] = {
-            {"CST_ICMS", Campo::Cst},        {"CFOP", Campo::Cfop},         {"ALIQ_ICMS", Campo::Aliquota},
-            {"VL_OPR", Campo::Operacao},     {"VL_BC_ICMS", Campo::Base},   {"VL_ICMS", Campo::Icms},
-            {"VL_BC_ICMS_ST", Campo::BaseSt}, {"VL_ICMS_ST", Campo::IcmsSt}, {"VL_RED_BC", Campo::Reducao},
-            {"VL_IPI", Campo::Ipi},          {"COD_OBS", Campo::Observacao},
+            {"CST_ICMS", Campo::Cst},         {"CFOP", Campo::Cfop},          {"ALIQ_ICMS", Campo::Aliquota},
+            {"VL_OPR", Campo::Operacao},      {"VL_BC_ICMS", Campo::Base},    {"VL_ICMS", Campo::Icms},
+            {"VL_BC_ICMS_ST", Campo::BaseSt}, {"VL_ICMS_ST", Campo::IcmsSt},  {"VL_RED_BC", Campo::Reducao},
+            {"VL_IPI", Campo::Ipi},           {"COD_OBS", Campo::Observacao},
         };
         campo_.clear();
         for (int i = 1; i < campos.size(); ++i) {
@@ -276,6 +307,12 @@ private:
             return i >= 0 && c170.fields[i].truncated ? c170.fields[i].decimals : -1;
         };
         corteTaxa_ = corte("ALIQ_ICMS");
+        const auto largura = [&c170](const char* nome) {
+            const int i = c170.indexOf(QLatin1StringView(nome));
+            return i >= 0 ? c170.fields[i].zeroFill : 0;
+        };
+        larguraCst_ = largura("CST_ICMS");
+        larguraCfop_ = largura("CFOP");
         posicao_ = coluna("POSICAO");
         cst_ = coluna("CST_ICMS");
         cfop_ = coluna("CFOP");
@@ -296,6 +333,7 @@ private:
     int posicao_ = -1, cst_ = -1, cfop_ = -1, taxa_ = -1;
     int somas_[kSomas] = {};
     int corteTaxa_ = -1;
+    int larguraCst_ = 0, larguraCfop_ = 0;
     int corte_[kSomas] = {};
     const RegisterFields* c170_ = nullptr;
     const RegisterFields* campos_ = nullptr;
@@ -384,7 +422,7 @@ public:
                     v = truncado(soma(kItens));
                 else if (regra == 2)
                     v = std::abs(numero(nota, cTotal_) - soma(kItens)) < 0.005 ? trunca(nota, cTotal_)
-                                                                              : trunca(nota, cProdutos_);
+                                                                               : trunca(nota, cProdutos_);
                 break;
             }
             case Fonte::IcmsSt:
@@ -395,7 +433,9 @@ public:
                     v = truncado(soma(kIcmsSt));
                 }
                 break;
-            default: v = truncado(soma(int(fonte))); break;
+            default:
+                v = truncado(soma(int(fonte)));
+                break;
             }
         }
         return valores_;
@@ -405,12 +445,24 @@ private:
     static constexpr int kSomas = 12;
     static constexpr int kContabil = 0, kItens = 1, kBaseSt = 7, kIcmsSt = 8, kPis = 10, kCofins = 11;
     // C170's columns summed, in the order of the sums below.
-    static constexpr const char* kColunas[kSomas] = {
-        "VALOR_CONTABIL", "SOMA_ITEM",     "VL_DESC",       "FRETE_ITEM", "DESPESAS_ITEM", "VL_BC_ICMS",
-        "VL_ICMS",        "VL_BC_ICMS_ST", "VALOR_ST_C190", "VL_IPI",     "VL_PIS",        "VL_COFINS"};
+    static constexpr const char* kColunas[kSomas] = {"VALOR_CONTABIL", "SOMA_ITEM",  "VL_DESC", "FRETE_ITEM",
+                                                     "DESPESAS_ITEM",  "VL_BC_ICMS", "VL_ICMS", "VL_BC_ICMS_ST",
+                                                     "VALOR_ST_C190",  "VL_IPI",     "VL_PIS",  "VL_COFINS"};
     // Where a C100 amount comes from: a sum (its index above) or one of the rules.
-    enum class Fonte { Desconto = 2, Frete = 3, Despesas = 4, Base = 5, Icms = 6, BaseSt = 7, Ipi = 9, Pis = 10,
-                       Cofins = 11, Documento = 100, Mercadorias, IcmsSt };
+    enum class Fonte {
+        Desconto = 2,
+        Frete = 3,
+        Despesas = 4,
+        Base = 5,
+        Icms = 6,
+        BaseSt = 7,
+        Ipi = 9,
+        Pis = 10,
+        Cofins = 11,
+        Documento = 100,
+        Mercadorias,
+        IcmsSt
+    };
 
     static kdb::Query::Column truncado(double x)
     {
@@ -440,10 +492,10 @@ private:
     void mapeia(const RegisterFields& campos, const kdb::Query& nota)
     {
         static const std::pair<const char*, Fonte> kCampos[] = {
-            {"VL_DOC", Fonte::Documento}, {"VL_DESC", Fonte::Desconto},   {"VL_MERC", Fonte::Mercadorias},
-            {"VL_FRT", Fonte::Frete},     {"VL_OUT_DA", Fonte::Despesas}, {"VL_BC_ICMS", Fonte::Base},
+            {"VL_DOC", Fonte::Documento}, {"VL_DESC", Fonte::Desconto},     {"VL_MERC", Fonte::Mercadorias},
+            {"VL_FRT", Fonte::Frete},     {"VL_OUT_DA", Fonte::Despesas},   {"VL_BC_ICMS", Fonte::Base},
             {"VL_ICMS", Fonte::Icms},     {"VL_BC_ICMS_ST", Fonte::BaseSt}, {"VL_ICMS_ST", Fonte::IcmsSt},
-            {"VL_IPI", Fonte::Ipi},       {"VL_PIS", Fonte::Pis},         {"VL_COFINS", Fonte::Cofins},
+            {"VL_IPI", Fonte::Ipi},       {"VL_PIS", Fonte::Pis},           {"VL_COFINS", Fonte::Cofins},
         };
         totais_.clear();
         for (const auto& [nome, fonte] : kCampos)
@@ -559,19 +611,29 @@ QList<RegisterDef> familiaC100()
 
     RegisterDef c120 = registro(QStringLiteral("C120"), RegisterDef::Count::IfFamily, c100, {ligaNota()});
     c120.when = modelos({QStringLiteral("01")});
-    RegisterDef c130 = emOrdem(registro(QStringLiteral("C130"), RegisterDef::Count::IfFamily, c100, {}, RegisterDef::Occurrence::AtMostOne));
-    RegisterDef c140 = registro(QStringLiteral("C140"), RegisterDef::Count::IfFamily, c100, {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))}, RegisterDef::Occurrence::AtMostOne);
+    RegisterDef c130 = emOrdem(
+        registro(QStringLiteral("C130"), RegisterDef::Count::IfFamily, c100, {}, RegisterDef::Occurrence::AtMostOne));
+    RegisterDef c140 = registro(QStringLiteral("C140"), RegisterDef::Count::IfFamily, c100,
+                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOCUMENTO"))},
+                                RegisterDef::Occurrence::AtMostOne);
     // Titles and carriage belong to notes of those models only: the other
     // documents do not ask.
     c140.when = modelos({QStringLiteral("01")});
-    RegisterDef c141 = registro(QStringLiteral("C141"), RegisterDef::Count::IfFamily, c140.code, {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
+    RegisterDef c141 = registro(QStringLiteral("C141"), RegisterDef::Count::IfFamily, c140.code,
+                                {ligaNota(), liga(QStringLiteral("DATA_DOC"), QStringLiteral("DATA_DOC")),
                                  liga(QStringLiteral("CHAVE_TITULO"), QStringLiteral("CHAVE"))});
-    RegisterDef c160 = registro(QStringLiteral("C160"), RegisterDef::Count::IfFamily, c100, {ligaNota()}, RegisterDef::Occurrence::AtMostOne);
+    RegisterDef c160 = registro(QStringLiteral("C160"), RegisterDef::Count::IfFamily, c100, {ligaNota()},
+                                RegisterDef::Occurrence::AtMostOne);
     c160.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
     for (RegisterDef* r : {&c120, &c140, &c160})
         declareHook(*r, Hook::When, {"COD_MOD"});
     RegisterDef c170 = emOrdem(registro(QStringLiteral("C170"), RegisterDef::Count::IfFamily, c100));
     c170.numbered = QStringLiteral("NUM_ITEM");
+    // The item's codes as the ERP keeps them, without their leading zeros.
+    c170.zeroFilled = {{QStringLiteral("CST_ICMS"), 3}, {QStringLiteral("CFOP"), 4},
+                       {QStringLiteral("COD_NAT"), 4},  {QStringLiteral("CST_IPI"), 2},
+                       {QStringLiteral("CST_PIS"), 2},  {QStringLiteral("CST_COFINS"), 2}};
+    c170.plainText = {QStringLiteral("DESCR_COMPL")};
     // Every row counts in its C190 group; only the rows marked ESCRITO are
     // lines. A negative quantity is written as stored, and the writer records
     // it as every number its field does not let carry a sign.
@@ -580,9 +642,10 @@ QList<RegisterDef> familiaC100()
         ctx.state<TotaisC100>().soma(row);
         return escrito.integer(row) == 1;
     };
-    declareHook(c170, Hook::OnRow,
-                QStringList{"ESCRITO"} + GruposC190::colunas() + TotaisC100::colunas());
-    RegisterDef c172 = registro(QStringLiteral("C172"), RegisterDef::Count::IfFamily, c170.code, {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))}, RegisterDef::Occurrence::AtMostOne);
+    declareHook(c170, Hook::OnRow, QStringList{"ESCRITO"} + GruposC190::colunas() + TotaisC100::colunas());
+    RegisterDef c172 = registro(QStringLiteral("C172"), RegisterDef::Count::IfFamily, c170.code,
+                                {ligaNota(), liga(QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA"))},
+                                RegisterDef::Occurrence::AtMostOne);
     c172.when = [issqn = HookColumn(QStringLiteral("ISSQN")),
                  escrito = HookColumn(QStringLiteral("ESCRITO"))](const kdb::Query* item, RunContext&) {
         return item && issqn.integer(*item) == 1 && escrito.integer(*item) == 1;
@@ -622,13 +685,14 @@ void notasC100(RunContext& ctx)
     db.execute(ctx.layout().querySql(QStringLiteral("Q_VendasInterestaduais")));
     // Columns without a type keep their values as the query gives them.
     ctx.fillTable(QStringLiteral("EFD_NOTA_C100"),
-                  QStringLiteral("POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
-                                 "ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
-                                 "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
-                                 "SEQUENCIAL_NOTA, OBSERVADA, INTERESTADUAL, DESONERADA DEFAULT 0, SOMA_CONTABIL DEFAULT 0, "
-                                 "SOMA_ITENS DEFAULT 0, DESCONTO DEFAULT 0, FRETE DEFAULT 0, DESPESAS DEFAULT 0, "
-                                 "BASE_ICMS DEFAULT 0, ICMS DEFAULT 0, BASE_ST DEFAULT 0, ICMS_ST DEFAULT 0, IPI DEFAULT 0, "
-                                 "PIS DEFAULT 0, COFINS DEFAULT 0"),
+                  QStringLiteral(
+                      "POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
+                      "ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
+                      "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
+                      "SEQUENCIAL_NOTA, OBSERVADA, INTERESTADUAL, DESONERADA DEFAULT 0, SOMA_CONTABIL DEFAULT 0, "
+                      "SOMA_ITENS DEFAULT 0, DESCONTO DEFAULT 0, FRETE DEFAULT 0, DESPESAS DEFAULT 0, "
+                      "BASE_ICMS DEFAULT 0, ICMS DEFAULT 0, BASE_ST DEFAULT 0, ICMS_ST DEFAULT 0, IPI DEFAULT 0, "
+                      "PIS DEFAULT 0, COFINS DEFAULT 0"),
                   QStringLiteral("Q_IncluirNotasC100"));
     // Rows the documents' totals leave out are not written: each is recorded.
     kdb::Query fora(db, ctx.layout().querySql(QStringLiteral("Q_ItensForaDoPeriodoC100")));
@@ -648,8 +712,8 @@ void coletaParticipantesC160(RunContext& ctx)
     const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c160 = QStringLiteral("Q_RegistroC160");
     RegisterDef notas = consulta(c100, c100);
-    RegisterDef transporte =
-        consulta(c160, c160, {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+    RegisterDef transporte = consulta(c160, c160,
+                                      {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     transporte.parent = c100;
     transporte.bindings = {ligaNota()};
     transporte.occurrence = RegisterDef::Occurrence::AtMostOne;
@@ -665,8 +729,8 @@ void coletaReferenciadosC113(RunContext& ctx)
     RegisterDef notas = consulta(c100, c100);
     RegisterDef complementos = emOrdem(consulta(c110, c110));
     complementos.parent = c100;
-    RegisterDef referencias =
-        consulta(c113, c113, {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
+    RegisterDef referencias = consulta(c113, c113,
+                                       {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     referencias.parent = c110;
     referencias.bindings = {ligaNota()};
     referencias.when = sobPrimeira();

@@ -33,7 +33,8 @@ quebrada | com barra', 7), (2, '102', NULL, 0), (3, '103', '  ', 7);
         )"));
         sqlDoc = writeSql(QStringLiteral("doc.sql"), QStringLiteral("SELECT NUM, OBS, ID, PART FROM DOC ORDER BY ID"));
         sqlItem = writeSql(QStringLiteral("item.sql"),
-                           QStringLiteral("SELECT NULL NUM_ITEM, SEQ, VALOR FROM ITEM WHERE ID_DOC = :ID_DOC ORDER BY SEQ"));
+                           QStringLiteral(
+                               "SELECT NULL NUM_ITEM, SEQ, VALOR FROM ITEM WHERE ID_DOC = :ID_DOC ORDER BY SEQ"));
         layout.fields = efd::FieldTable::parse(QStringLiteral(R"(
             REG D100 2 N
               REG C 4 - O
@@ -106,11 +107,15 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     writer.storeCount(QStringLiteral("D001"));
     efd::RegisterDef doc{.code = QStringLiteral("D100"), .query = sqlDoc};
     doc.feeds << efd::ScratchFeed{.key = 13, .numberColumn = QStringLiteral("PART"), .skipZeroNumber = true};
-    efd::RegisterDef item{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
-                           .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
-                           .numbered = QStringLiteral("NUM_ITEM")}; // SEQ 5, 9 and 4 are written 1, 2 and 1
-    efd::RegisterDef unused{.code = QStringLiteral("D190"), .query = sqlItem, .parent = QStringLiteral("D100"),
-                             .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
+    efd::RegisterDef item{.code = QStringLiteral("D170"),
+                          .query = sqlItem,
+                          .parent = QStringLiteral("D100"),
+                          .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
+                          .numbered = QStringLiteral("NUM_ITEM")}; // SEQ 5, 9 and 4 are written 1, 2 and 1
+    efd::RegisterDef unused{.code = QStringLiteral("D190"),
+                            .query = sqlItem,
+                            .parent = QStringLiteral("D100"),
+                            .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
     unused.when = [](const kdb::Query*, efd::RunContext&) { return false; };
     efd::RegisterRunner family({doc, item, unused});
     EXPECT_EQ(family.run(ctx), 3);
@@ -118,36 +123,37 @@ TEST_F(EfdFrameTest, FamilyBlockClosersAndBlock9MatchTheLinesWritten)
     writer.writeBlock9();
     file.commit();
 
-    const QString expected = QStringLiteral(
-        "|0000|017|\r\n"
-        "|0990|2|\r\n"
-        "|D001|0|\r\n"
-        "|D100|101|linha quebrada   com barra|\r\n"
-        "|D170|1|10,50|\r\n"
-        "|D170|2|0,30|\r\n"
-        "|D100|102||\r\n"
-        "|D100|103||\r\n"
-        "|D170|1|3,00|\r\n"
-        "|D990|8|\r\n"
-        "|9001|0|\r\n"
-        "|9900|0000|1|\r\n"
-        "|9900|0990|1|\r\n"
-        "|9900|9001|1|\r\n"
-        "|9900|D001|1|\r\n"
-        "|9900|D100|3|\r\n"
-        "|9900|D170|3|\r\n"
-        "|9900|D990|1|\r\n"
-        "|9900|9900|10|\r\n"
-        "|9900|9990|1|\r\n"
-        "|9900|9999|1|\r\n"
-        "|9990|13|\r\n"
-        "|9999|23|\r\n");
+    const QString expected = QStringLiteral("|0000|017|\r\n"
+                                            "|0990|2|\r\n"
+                                            "|D001|0|\r\n"
+                                            "|D100|101|linha quebrada   com barra|\r\n"
+                                            "|D170|1|10,50|\r\n"
+                                            "|D170|2|0,30|\r\n"
+                                            "|D100|102||\r\n"
+                                            "|D100|103||\r\n"
+                                            "|D170|1|3,00|\r\n"
+                                            "|D990|8|\r\n"
+                                            "|9001|0|\r\n"
+                                            "|9900|0000|1|\r\n"
+                                            "|9900|0990|1|\r\n"
+                                            "|9900|9001|1|\r\n"
+                                            "|9900|D001|1|\r\n"
+                                            "|9900|D100|3|\r\n"
+                                            "|9900|D170|3|\r\n"
+                                            "|9900|D990|1|\r\n"
+                                            "|9900|9900|10|\r\n"
+                                            "|9900|9990|1|\r\n"
+                                            "|9900|9999|1|\r\n"
+                                            "|9990|13|\r\n"
+                                            "|9999|23|\r\n");
     EXPECT_EQ(readFile(path).split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
     // The participant of documents 1 and 3 is collected once; document 2's 0 is skipped.
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 13")).toInt(), 1);
     // D190 never ran, yet its count 0 is stored and gets no 9900 line.
-    EXPECT_EQ(db().selectValue(QStringLiteral(
-                  "SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND CARACTER = 'D190'")).toInt(), 0);
+    EXPECT_EQ(db().selectValue(
+                      QStringLiteral("SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND CARACTER = 'D190'"))
+                  .toInt(),
+              0);
     EXPECT_TRUE(writer.problems().isEmpty());
 }
 
@@ -166,9 +172,11 @@ TEST_F(EfdFrameTest, MergedChildWritesWhatAChildPerRowWrites)
     auto walk = [&](const QString& name, bool merged) {
         const QString path = dir.file(name);
         Saida out(db(), path, layout);
-        efd::RegisterDef d190{.code = QStringLiteral("D190"), .query = merged ? juntos : porLinha,
+        efd::RegisterDef d190{.code = QStringLiteral("D190"),
+                              .query = merged ? juntos : porLinha,
                               .parent = QStringLiteral("D100")};
-        efd::RegisterDef d195{.code = QStringLiteral("D195"), .query = merged ? juntos : porLinha,
+        efd::RegisterDef d195{.code = QStringLiteral("D195"),
+                              .query = merged ? juntos : porLinha,
                               .parent = QStringLiteral("D100")};
         for (efd::RegisterDef* r : {&d190, &d195}) {
             if (merged)
@@ -177,8 +185,8 @@ TEST_F(EfdFrameTest, MergedChildWritesWhatAChildPerRowWrites)
                 r->bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}};
         }
         d195.code = QStringLiteral("D195");
-        efd::RegisterRunner({{.code = QStringLiteral("D100"), .query = doc, .document = QStringLiteral("NUM")}, d190,
-                             d195})
+        efd::RegisterRunner(
+            {{.code = QStringLiteral("D100"), .query = doc, .document = QStringLiteral("NUM")}, d190, d195})
             .run(out.ctx);
         out.file.commit();
         QStringList problems;
@@ -231,7 +239,9 @@ TEST_F(EfdFrameTest, LineAfterChildrenStandsBeforeThemWithTheirSum)
         soma = 0;
         return valores;
     };
-    efd::RegisterDef d170{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
+    efd::RegisterDef d170{.code = QStringLiteral("D170"),
+                          .query = sqlItem,
+                          .parent = QStringLiteral("D100"),
                           .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}},
                           .numbered = QStringLiteral("NUM_ITEM")};
     d170.onRow = [&](kdb::Query& row, efd::RunContext&) {
@@ -316,7 +326,9 @@ TEST_P(EfdFieldKinds, FormatsAndChecksTheValue)
         EXPECT_EQ(p.document, QStringLiteral("doc 7"));
         // the run's inconsistency key holds the same problem
         EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21 "
-                                                  "AND CARACTER LIKE 'X001' || char(9) || '%'")).toInt(), 1);
+                                                  "AND CARACTER LIKE 'X001' || char(9) || '%'"))
+                      .toInt(),
+                  1);
     }
 }
 
@@ -326,7 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TextoLimpo", "NOME C 20 - O", "'  a' || char(9) || 'b|c' || char(13, 10) || char(1) || 'd  '",
                   "a b c   d", ""},
         FieldCase{"TextoAcentuado", "NOME C 20 - O", "char(160) || 'Ação' || char(160)", "A\xe7\xe3o", ""},
-        FieldCase{"TextoNfc", "NOME C 4 - O", "'Ac' || char(807) || 'ao'", "A\xe7" "ao", ""},
+        FieldCase{"TextoNfc", "NOME C 4 - O", "'Ac' || char(807) || 'ao'",
+                  "A\xe7"
+                  "ao",
+                  ""},
         FieldCase{"TextoCortado", "NUM C 10 - OC", "'1234567890123'", "1234567890", "texto maior"},
         FieldCase{"TextoSemWindows1252", "NOME C 20 - O", "'a' || char(8364) || char(937) || 'b'", "a\x80?b",
                   "caractere"},
@@ -349,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Inteiro", "QTD N 3 - O", "7.0", "7", ""},
         FieldCase{"InteiroComZeros", "COD_PAIS N 5 - O", "'01058'", "01058", ""},
         FieldCase{"Codigo", "CFOP N 4* - O", "'5102'", "5102", ""},
-        FieldCase{"CodigoCurto", "CST C 3* - O", "'00'", "00", "c\xc3\xb3" "digo de tamanho"},
+        FieldCase{"CodigoCurto", "CST C 3* - O", "'00'", "00",
+                  "c\xc3\xb3"
+                  "digo de tamanho"},
         FieldCase{"CodigoNumerico", "COD_MUN N 7* - O", "5002704", "5002704", ""},
         FieldCase{"DataIso", "DT_DOC D 8* - O", "'2023-03-05'", "05032023", ""},
         FieldCase{"DataHora", "DT_DOC D 8* - O", "'2023-03-05 10:30:00'", "05032023", ""},
@@ -359,21 +376,23 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CnpjErrado", "CNPJ N 14* - OC cnpj", "'11222333000182'", "11222333000182", "CNPJ com d"},
         FieldCase{"CpfErrado", "CPF N 11* - OC cpf", "'52998224724'", "52998224724", "CPF com d"},
         FieldCase{"CnpjOuCpf", "CNPJ_CPF C 14 - OC cnpj-cpf", "'52998224725'", "52998224725", ""},
-        FieldCase{"ChaveDigitoErrado", "CHV_NFE N 44* - OC chave-ref",
-                  "'35230133444555000181550010000044101000044100'", "35230133444555000181550010000044101000044100",
-                  "chave de acesso com d"},
+        FieldCase{"ChaveDigitoErrado", "CHV_NFE N 44* - OC chave-ref", "'35230133444555000181550010000044101000044100'",
+                  "35230133444555000181550010000044101000044100", "chave de acesso com d"},
         FieldCase{"Chave", "CHV_NFE N 44* - OC chave-ref", "'35230133444555000181550010000044101000044101'",
                   "35230133444555000181550010000044101000044101", ""},
         FieldCase{"DataNoPeriodo", "DT_INI D 8* - O periodo", "'2023-01-31'", "31012023", ""},
-        FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022", "data fora do per\xc3\xadodo"},
+        FieldCase{"DataAntesDoPeriodo", "DT_INI D 8* - O periodo", "'2022-12-31'", "31122022",
+                  "data fora do per\xc3\xadodo"},
         FieldCase{"DataAntesDoFim", "DT_DOC D 8* - O fim", "'2022-12-31'", "31122022", ""},
-        FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023", "data fora do per\xc3\xadodo"},
+        FieldCase{"DataDepoisDoFim", "DT_DOC D 8* - O fim", "'2023-02-01 08:00:00'", "01022023",
+                  "data fora do per\xc3\xadodo"},
         // An inventory in the file of the first or second month after its date.
         FieldCase{"InventarioDoFimDoAno", "DT_INV D 8* - O inventario", "'2022-12-31'", "31122022", ""},
         FieldCase{"InventarioDoSegundoMesAntes", "DT_INV D 8* - O inventario", "'2022-11-01'", "01112022", ""},
         FieldCase{"InventarioAntigo", "DT_INV D 8* - O inventario", "'2022-10-31'", "31102022",
                   "invent\xc3\xa1rio de data anterior"},
-        FieldCase{"InventarioDepoisDoFim", "DT_INV D 8* - O inventario", "'2023-02-01'", "01022023", "data fora do per\xc3\xadodo"},
+        FieldCase{"InventarioDepoisDoFim", "DT_INV D 8* - O inventario", "'2023-02-01'", "01022023",
+                  "data fora do per\xc3\xadodo"},
         FieldCase{"CfopInvalido", "CFOP N 4* - O cfop", "'4101'", "4101", "CFOP inv"},
         FieldCase{"CfopSemOperacao", "CFOP N 4* - O cfop", "'5101'", "5101", ""}),
     [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
@@ -457,8 +476,9 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
     linha("C190", QStringLiteral("'5101' CFOP"), QStringLiteral("10"));
     c100("0", "1", "9101", "55", "001", "20", chave("SP", "33444555000181", 55, 1, 20));
     // A referenced document's series needs no three positions.
-    linha("C113", QStringLiteral("'55' COD_MOD, '1' SER, '21' NUM_DOC, '%1' CHV_DOCe")
-                      .arg(chave("MS", "11222333000181", 55, 1, 21)),
+    linha("C113",
+          QStringLiteral("'55' COD_MOD, '1' SER, '21' NUM_DOC, '%1' CHV_DOCe")
+              .arg(chave("MS", "11222333000181", 55, 1, 21)),
           QStringLiteral("20"));
     linha("C190", QStringLiteral("'2101' CFOP"), QStringLiteral("20"));
     c100("0", "1", "9102", "55", "000", "30", chave("MT", "00052998224725", 55, 0, 30));
@@ -519,8 +539,8 @@ TEST_F(EfdFrameTest, AccessKeysAndCfopsAreCheckedAgainstTheirDocument)
 TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
 {
     const QString path = dir.file(QStringLiteral("param.txt"));
-    layout.fields.patch(efd::FieldTable::parse(QStringLiteral(
-        "REG D100 2 N\n REG C 4 - O\n NUM C 3 - O\nREG D170 3 N\n REG C 4 - O\n SEQ N 3 - O\n")));
+    layout.fields.patch(efd::FieldTable::parse(
+        QStringLiteral("REG D100 2 N\n REG C 4 - O\n NUM C 3 - O\nREG D170 3 N\n REG C 4 - O\n SEQ N 3 - O\n")));
     Saida out(db(), path, layout);
     auto& [file, scratch, writer, ctx] = out;
     const QString doc = writeSql(QStringLiteral("doc-min.sql"),
@@ -529,7 +549,9 @@ TEST_F(EfdFrameTest, ChangedRunParameterIsBoundAgain)
                                   QStringLiteral("SELECT SEQ FROM ITEM WHERE ID_DOC = :ID_DOC AND SEQ >= :MIN_SEQ"
                                                  " ORDER BY SEQ"));
     efd::RegisterRunner family({{.code = QStringLiteral("D100"), .query = doc},
-                                {.code = QStringLiteral("D170"), .query = item, .parent = QStringLiteral("D100"),
+                                {.code = QStringLiteral("D170"),
+                                 .query = item,
+                                 .parent = QStringLiteral("D100"),
                                  .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}}});
     ctx.setParam(QStringLiteral("MIN_ID"), 1);
     ctx.setParam(QStringLiteral("MIN_SEQ"), 0);
@@ -560,12 +582,21 @@ TEST_F(EfdFrameTest, MissingControlColumnIsRefusedAtPrepare)
         const char* erro; // empty: the run succeeds
     } casos[] = {
         {"own row, present", "", efd::Hook::OnRow, {"NUM", "PART"}, ""},
-        {"own row, absent", "", efd::Hook::OnRow, {"NUM", "SEM_PARTICIPANTE"},
+        {"own row, absent",
+         "",
+         efd::Hook::OnRow,
+         {"NUM", "SEM_PARTICIPANTE"},
          "Registro D100: a consulta não tem a coluna de controle SEM_PARTICIPANTE (onRow)."},
-        {"own row, absent, no rows", "vazio", efd::Hook::OnRow, {"ESCRITO"},
+        {"own row, absent, no rows",
+         "vazio",
+         efd::Hook::OnRow,
+         {"ESCRITO"},
          "Registro D100: a consulta não tem a coluna de controle ESCRITO (onRow)."},
         {"own row, optional", "", efd::Hook::OnRow, {"SEM_PARTICIPANTE?"}, ""},
-        {"parent row, absent", "", efd::Hook::When, {"COD_MOD"},
+        {"parent row, absent",
+         "",
+         efd::Hook::When,
+         {"COD_MOD"},
          "Registro D100: a consulta não tem a coluna de controle COD_MOD (when de D170)."},
     };
     for (const auto& c : casos) {
@@ -573,8 +604,10 @@ TEST_F(EfdFrameTest, MissingControlColumnIsRefusedAtPrepare)
         Saida out(db(), dir.file(QStringLiteral("controle.txt")), layout);
         int linhasVistas = 0;
         efd::RegisterDef doc{.code = QStringLiteral("D100"), .query = *c.docQuery ? semLinhas : sqlDoc};
-        efd::RegisterDef item{.code = QStringLiteral("D170"), .query = sqlItem, .parent = QStringLiteral("D100"),
-                               .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
+        efd::RegisterDef item{.code = QStringLiteral("D170"),
+                              .query = sqlItem,
+                              .parent = QStringLiteral("D100"),
+                              .bindings = {{QStringLiteral("ID_DOC"), QStringLiteral("ID")}}};
         if (c.hook == efd::Hook::OnRow) {
             doc.onRow = [&linhasVistas](kdb::Query&, efd::RunContext&) { return ++linhasVistas > 0; };
             efd::declareHook(doc, efd::Hook::OnRow, c.colunas);
@@ -645,6 +678,72 @@ TEST_F(EfdFrameTest, TruncatedFieldIsCutToItsDecimals)
     EXPECT_TRUE(out.writer.problems().isEmpty());
 }
 
+// A register's zero-filled field (RegisterDef::zeroFilled) writes what the
+// ERP's KORVA.CODIGO_FIXO gives for the same value and length: blanks cut,
+// zeros before, cut to the length, numbers as SQLite writes them, none for
+// blanks alone; a plain text field (plainText) what KORVA.TIRA_ACENTO gives
+// after CR, LF and TAB are replaced by nothing; a field its table lacks is refused.
+TEST_F(EfdFrameTest, FieldRulesWriteWhatTheErpRoutinesGive)
+{
+    const struct {
+        const char* value;
+        int width;
+    } kCasos[] = {{"'60'", 3},  {"' 5102 '", 4}, {"'51020'", 4}, {"'0'", 2},
+                  {"'   '", 2}, {"''", 3},       {"NULL", 3},    {"60", 3},
+                  {"5102", 4},  {"123456", 4},   {"60.0", 3},    {"6.5", 4},
+                  {"-7", 3},    {"'Aé'", 4},     {"'çãoé'", 3},  {"char(9) || '1'", 3},
+                  {"'1 2'", 4}};
+    for (const auto& c : kCasos) {
+        kdb::Query q(db(), QStringLiteral("SELECT KORVA.CODIGO_FIXO(V, %1) F, V FROM (SELECT %2 V)")
+                               .arg(c.width)
+                               .arg(QString::fromUtf8(c.value)));
+        q.open();
+        std::string buffer;
+        const kdb::Query::Column f = efd::EfdWriter::zeroFilled(q.column(1), c.width, buffer);
+        const kdb::Query::Column expected = q.column(0);
+        EXPECT_EQ(f.type, expected.type) << c.value;
+        EXPECT_EQ(std::string(f.text), std::string(expected.text)) << c.value;
+    }
+    for (const char* v :
+         {"'Ação'", "'  linha' || char(13, 10) || 'quebrada' || char(9) || 'x  '", "'Ac' || char(769) || 'ao'",
+          "'Über straße'", "'a|b'", "''", "NULL", "42", "6.5", "char(13)"}) {
+        kdb::Query q(db(),
+                     QStringLiteral("SELECT KORVA.TIRA_ACENTO(replace(replace(replace(V, char(13), ''), char(10), ''), "
+                                    "char(9), '')) F, V FROM (SELECT %1 V)")
+                         .arg(QString::fromUtf8(v)));
+        q.open();
+        std::string buffer;
+        const kdb::Query::Column f = efd::EfdWriter::plainText(q.column(1), buffer);
+        const kdb::Query::Column expected = q.column(0);
+        EXPECT_EQ(f.type, expected.type) << v;
+        EXPECT_EQ(std::string(f.text), std::string(expected.text)) << v;
+    }
+
+    layout.fields = efd::FieldTable::parse(
+        QStringLiteral("REG X001 1 N\n REG C 4 - O\n CST N 3* - O\n COD C 10 - OC\n DESCR C - - OC\n"));
+    efd::RegisterDef r;
+    r.code = QStringLiteral("X001");
+    r.query = writeSql(QStringLiteral("x.sql"),
+                       QStringLiteral("SELECT ' 60' CST, 5102 COD, 'Pe' || char(10) || 'ça' DESCR"));
+    r.zeroFilled = {{QStringLiteral("CST"), 3}, {QStringLiteral("COD"), 4}};
+    r.plainText = {QStringLiteral("DESCR")};
+    efd::BlockDef b;
+    b.code = QStringLiteral("X");
+    b.addFamily({r});
+    layout.blocks = {b};
+    const QString path = dir.file(QStringLiteral("zeros.txt"));
+    {
+        Saida out(db(), path, layout);
+        efd::RegisterRunner(layout.blocks[0].steps[0].family).run(out.ctx);
+        out.file.commit();
+        EXPECT_TRUE(out.writer.problems().isEmpty());
+    }
+    EXPECT_EQ(readFile(path), QStringLiteral("|X001|060|5102|Peca|\r\n"));
+
+    layout.blocks[0].steps[0].family[0].zeroFilled = {{QStringLiteral("CST_ICMS"), 3}};
+    EXPECT_THROW(Saida(db(), dir.file(QStringLiteral("sem.txt")), layout), efd::EfdError);
+}
+
 TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 {
     efd::RegisterDef a{.code = QStringLiteral("C100"), .query = sqlDoc};
@@ -655,10 +754,10 @@ TEST_F(EfdFrameTest, ChildOutsideItsParentIsRefused)
 // Malformed field tables are refused with the line that is wrong.
 TEST(FieldTable, MalformedLinesAreRefused)
 {
-    for (const char* text : {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
-                             "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n",
-                             "REG X 1 Q\n", "REG X 1 N\nREG X 1 N\n", "REG X 1 N\n A C 9 - O truncado\n",
-                             "REG X 1 N\n A N - 2 O sinal cfop\n"})
+    for (const char* text :
+         {"  NOME C 10 - O\n", "REG X 1 N\n NOME Z 10 - O\n", "REG X 1 N\n NOME C 10 - S\n",
+          "REG X 1 N\n NOME C 1x - O\n", "REG X 1 N\n A C 1 - O\n A C 1 - O\n", "REG X 1 Q\n",
+          "REG X 1 N\nREG X 1 N\n", "REG X 1 N\n A C 9 - O truncado\n", "REG X 1 N\n A N - 2 O sinal cfop\n"})
         EXPECT_THROW(efd::FieldTable::parse(QString::fromUtf8(text)), efd::EfdError) << text;
     const efd::FieldTable t = efd::FieldTable::parse(QStringLiteral("# c\nREG X 2 1\n REG C 4 - O\n V N - 2 OC\n"));
     const efd::RegisterFields& x = t.at(QStringLiteral("X"));
