@@ -5,6 +5,7 @@
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 
+#include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 
 #include <efd/layout010_013/Layout010.h>
@@ -23,6 +24,7 @@ namespace efd {
 namespace {
 
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"003", layout003},
     {"004", layout004},
     {"007", layout007},
     {"008", layout008},
