@@ -23,6 +23,7 @@ namespace efd {
 
 namespace {
 
+// clang-format off
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
     {"003", layout003},
     {"004", layout004},
@@ -38,6 +39,7 @@ const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
     {"016", layout016},
     {"017", layout017},
 };
+// clang-format on
 
 } // namespace
 

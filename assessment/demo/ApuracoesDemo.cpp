@@ -100,11 +100,10 @@ void preencheResumoDIEF(kdb::Connection& db, double id)
                                                   a.field(QStringLiteral("CODIGO_EMPRESA")).asDouble(), id);
     a.close();
     kdb::Params p{{QStringLiteral("ID"), id}};
-    for (const char* c :
-         {"VALOR_IMPOSTO_ICMS_DEBITO", "OUTROS_DEBITOS_ICMS", "ESTORNOS_CREDITO_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS",
-          "VALOR_IMPOSTO_ICMS_CREDITO", "ESTORNOS_DEBITO_ICMS", "OUTROS_CREDITO_ICMS", "SALDO_CREDOR_ICMS",
-          "TOTAL_CREDITO_IMPOSTO_ICMS", "SALDO_DEVEDOR_ICMS", "DEDUCAO_ICMS", "IMPOSTO_RECOLHER_ICMS",
-          "SALDOCR_TRANS_SEGUINTE_ICMS"})
+    for (const char* c : {"VALOR_IMPOSTO_ICMS_DEBITO", "OUTROS_DEBITOS_ICMS", "ESTORNOS_CREDITO_ICMS",
+                          "TOTAL_DEBITO_IMPOSTO_ICMS", "VALOR_IMPOSTO_ICMS_CREDITO", "ESTORNOS_DEBITO_ICMS",
+                          "OUTROS_CREDITO_ICMS", "SALDO_CREDOR_ICMS", "TOTAL_CREDITO_IMPOSTO_ICMS",
+                          "SALDO_DEVEDOR_ICMS", "DEDUCAO_ICMS", "IMPOSTO_RECOLHER_ICMS", "SALDOCR_TRANS_SEGUINTE_ICMS"})
         p.insert(QString::fromLatin1(c), r[QString::fromLatin1(c)]);
     db.execute(QStringLiteral("DELETE FROM KORVA_FIS.V_APURACAO_DIEF WHERE ID_APURACAO_ICMS = :ID"), p);
     db.execute(QStringLiteral(

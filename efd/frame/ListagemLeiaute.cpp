@@ -24,14 +24,14 @@ QString numeros(const QList<int>& ns)
 // and its check or sign.
 QString campo(const FieldDef& f)
 {
-    static const char* const tipos[] = { "text", "code", "number", "integer", "date" };
-    static const char* const verificacoes[]
-        = { "", "cnpj", "cpf", "cnpj-cpf", "chave", "chave-ref", "periodo", "fim", "inventario", "cfop" };
+    static const char* const tipos[] = {"text", "code", "number", "integer", "date"};
+    static const char* const verificacoes[] = {"",          "cnpj",    "cpf", "cnpj-cpf",   "chave",
+                                               "chave-ref", "periodo", "fim", "inventario", "cfop"};
     QString s = QStringLiteral("%1 %2 %3 %4 %5")
                     .arg(f.name, QLatin1String(tipos[int(f.kind)]),
-                        f.width ? QString::number(f.width) : QStringLiteral("-"),
-                        f.decimals ? QString::number(f.decimals) : QStringLiteral("-"),
-                        f.required ? QStringLiteral("O") : QStringLiteral("OC"));
+                         f.width ? QString::number(f.width) : QStringLiteral("-"),
+                         f.decimals ? QString::number(f.decimals) : QStringLiteral("-"),
+                         f.required ? QStringLiteral("O") : QStringLiteral("OC"));
     if (f.check != FieldDef::Check::None)
         s += u' ' + QLatin1String(verificacoes[int(f.check)]);
     if (f.sign)
@@ -67,8 +67,9 @@ QString cadeia(const LayoutDef& l, const QString& nome, qsizetype de, int profun
                 regioes << r;
         }
         const QString base = queryPatchBase(texto);
-        const QString abaixo = base.isEmpty() ? cadeia(l, nome, i + 1, profundidade + 1)
-                                              : QStringLiteral("%1 = %2").arg(base, cadeia(l, base, 0, profundidade + 1));
+        const QString abaixo = base.isEmpty()
+                                 ? cadeia(l, nome, i + 1, profundidade + 1)
+                                 : QStringLiteral("%1 = %2").arg(base, cadeia(l, base, 0, profundidade + 1));
         return QStringLiteral("%1 (replacing %2) over %3").arg(caminho, regioes.join(QStringLiteral(", ")), abaixo);
     }
     return QStringLiteral("?");
@@ -142,9 +143,7 @@ void registro(QStringList& out, const LayoutDef& l, const RegisterDef& r, QSet<Q
 {
     const RegisterFields* t = l.fields.find(r.code);
     QStringList partes;
-    partes << (t ? QStringLiteral("level %1, %2")
-                       .arg(t->level)
-                       .arg(t->once ? QStringLiteral("1") : QStringLiteral("N"))
+    partes << (t ? QStringLiteral("level %1, %2").arg(t->level).arg(t->once ? QStringLiteral("1") : QStringLiteral("N"))
                  : QStringLiteral("no field table"));
     partes << (r.parent.isEmpty() ? QStringLiteral("no parent") : QStringLiteral("parent ") + r.parent);
     if (r.occurrence == RegisterDef::Occurrence::AtMostOne)
@@ -164,11 +163,9 @@ void registro(QStringList& out, const LayoutDef& l, const RegisterDef& r, QSet<Q
     for (const ScratchFeed& f : r.feeds)
         detalhes << QStringLiteral("feeds key %1 (%2%3%4)")
                         .arg(f.key)
-                        .arg(f.textColumn.isEmpty() ? QStringLiteral("no text")
-                                                    : QStringLiteral("text ") + f.textColumn,
-                            f.numberColumn.isEmpty() ? QString()
-                                                     : QStringLiteral(", number ") + f.numberColumn,
-                            f.skipZeroNumber ? QStringLiteral(", above 0") : QString());
+                        .arg(f.textColumn.isEmpty() ? QStringLiteral("no text") : QStringLiteral("text ") + f.textColumn,
+                             f.numberColumn.isEmpty() ? QString() : QStringLiteral(", number ") + f.numberColumn,
+                             f.skipZeroNumber ? QStringLiteral(", above 0") : QString());
     detalhes << ganchos(r);
     for (const QString& d : detalhes)
         out << QStringLiteral("      ") + d;
@@ -188,21 +185,19 @@ QString listagemLeiaute(const LayoutDef& l)
 {
     QStringList out;
     out << QStringLiteral("Layout %1%2, as it resolves")
-               .arg(
-                   l.codVer, l.newer.isEmpty() ? QString() : QStringLiteral(" (a patch of %1)").arg(l.newer));
+               .arg(l.codVer, l.newer.isEmpty() ? QString() : QStringLiteral(" (a patch of %1)").arg(l.newer));
     out << QStringLiteral("scope: ")
-            + (l.scope == LayoutDef::Scope::Group  ? QStringLiteral("group (every company of the CNPJ)")
-               : l.scope == LayoutDef::Scope::List ? QStringLiteral("list (the run's companies, each checked by %1)")
-                                                         .arg(l.companyList.query)
-                                                   : QStringLiteral("company"));
+               + (l.scope == LayoutDef::Scope::Group ? QStringLiteral("group (every company of the CNPJ)")
+                  : l.scope == LayoutDef::Scope::List
+                      ? QStringLiteral("list (the run's companies, each checked by %1)").arg(l.companyList.query)
+                      : QStringLiteral("company"));
     out << QStringLiteral("keys cleared: ") + numeros(l.keysCleared);
     out << QStringLiteral("line style: %1, %2, %3")
                .arg(l.lineStyle.outerSeparators ? QStringLiteral("outer separators")
                                                 : QStringLiteral("separators between fields"),
-                   l.lineStyle.trimValues ? QStringLiteral("values trimmed")
-                                          : QStringLiteral("values as read"),
-                   l.lineStyle.block9CountsTrailer ? QStringLiteral("9990 counts 9999")
-                                                   : QStringLiteral("9990 counts block 9 only"));
+                    l.lineStyle.trimValues ? QStringLiteral("values trimmed") : QStringLiteral("values as read"),
+                    l.lineStyle.block9CountsTrailer ? QStringLiteral("9990 counts 9999")
+                                                    : QStringLiteral("9990 counts block 9 only"));
     out << QStringLiteral("window: %1 \"%2\"").arg(l.windowClass, l.windowCaption);
     // What a layout changes of the window's defaults.
     if (!l.window.f3Keys)
@@ -246,7 +241,7 @@ QString listagemLeiaute(const LayoutDef& l)
         for (const BlockStep& s : b.steps) {
             out << QStringLiteral("  step %1 (%2%3)")
                        .arg(s.name, s.isFamily() ? QStringLiteral("family") : QStringLiteral("pass"),
-                           s.when ? QStringLiteral(", when hook") : QString());
+                            s.when ? QStringLiteral(", when hook") : QString());
             for (const RegisterDef& r : s.family)
                 registro(out, l, r, listados);
         }
@@ -288,14 +283,16 @@ QString listagemConsultas(const LayoutDef& l)
         out << sql;
     };
     for (const RunCheck& c : l.checks)
-        texto(c.refuses() ? QStringLiteral("check before block 0, refusing") : QStringLiteral("check before block 0 -> key %1").arg(c.key),
+        texto(c.refuses() ? QStringLiteral("check before block 0, refusing")
+                          : QStringLiteral("check before block 0 -> key %1").arg(c.key),
               c.query, {});
     for (const BlockDef& b : l.blocks)
         for (const BlockStep& s : b.steps)
             for (const RegisterDef& r : s.family) {
-                const QString titulo = r.parent.isEmpty() ? QStringLiteral("%1 (block %2, step %3)").arg(r.code, b.code, s.name)
-                                                          : QStringLiteral("%1 under %2 (block %3, step %4)")
-                                                                .arg(r.code, r.parent, b.code, s.name);
+                const QString titulo =
+                    r.parent.isEmpty()
+                        ? QStringLiteral("%1 (block %2, step %3)").arg(r.code, b.code, s.name)
+                        : QStringLiteral("%1 under %2 (block %3, step %4)").arg(r.code, r.parent, b.code, s.name);
                 QStringList extra = ganchos(r);
                 QStringList cortados;
                 if (const RegisterFields* t = l.fields.find(r.code))

@@ -33,21 +33,10 @@ void notasDaFamilia(RunContext& ctx, const QString& pai, const QString& filho)
         for (const ParentBinding& b : f->bindings)
             linhas.setParam(b.param, topo.field(b.column).value);
         for (linhas.open(); !linhas.eof(); linhas.next())
-            ctx.scratch().insertNumber(ChaveNotasObservacao,
-                                       linhas.field(QStringLiteral("ID_NOTA_FISCAL")).asDouble());
+            ctx.scratch().insertNumber(ChaveNotasObservacao, linhas.field(QStringLiteral("ID_NOTA_FISCAL")).asDouble());
     }
     linhas.close();
     topo.close();
-}
-
-RunCheck recusa(const char* query, RunCheck::Dialog dialog, const QString& message, RunCheck::Stage stage)
-{
-    RunCheck c;
-    c.query = QString::fromLatin1(query);
-    c.dialog = dialog;
-    c.message = message;
-    c.stage = stage;
-    return c;
 }
 
 } // namespace
@@ -76,10 +65,13 @@ LayoutDef layout003()
         return c.query == QLatin1String("Q_PeriodoAnterior") || c.query == QLatin1String("Q_PeriodoPosterior")
             || c.query == QLatin1String("Q_ValidaRegistroC400");
     });
-    l.checks.prepend(recusa("Q_PeriodoNovaVersao", RunCheck::Dialog::Warning,
-                            QStringLiteral("Período não permitido nesta versão. Para datas a partir de 01/01/2011 "
-                                           "utilizar a nova versão"),
-                            RunCheck::Stage::BeforeCompanies));
+    l.checks.prepend(RunCheck{
+        .query = QStringLiteral("Q_PeriodoNovaVersao"),
+        .dialog = RunCheck::Dialog::Warning,
+        .message = QStringLiteral("Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar a "
+                                  "nova versão"),
+        .stage = RunCheck::Stage::BeforeCompanies,
+    });
     l.reportSections.removeAll(QStringLiteral("Q_InconsistenciaSerieEcf"));
     l.reportQuestion = QStringLiteral("O arquivo foi gerado com algumas inscrições de entidades erradas e/ou Códigos "
                                       "de NCM nulos! deseja visualizá-las ?");

@@ -184,10 +184,10 @@ void TF_ExportacaoEFD203::montaControles()
     SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
     Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
-    cxRadioGroup3 = grupoOpcoes(
-        inventario, "cxRadioGroup3", QString(),
-        {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"), QStringLiteral("Vazio")},
-        cxRadioGroup3Itens);
+    cxRadioGroup3 = grupoOpcoes(inventario, "cxRadioGroup3", QString(),
+                                {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"),
+                                 QStringLiteral("Vazio")},
+                                cxRadioGroup3Itens);
     g->addWidget(CheckBox2, 0, 0, 1, 2);
     g->addWidget(lblDataBase, 0, 2);
     g->addWidget(cxDateEdit1, 0, 3);
@@ -499,9 +499,11 @@ void TF_ExportacaoEFD203::Edit_Data_FinalExit()
 efd::EfdRunParams TF_ExportacaoEFD203::parametros() const
 {
     efd::EfdRunParams p;
-    p.codigoEmpresa = v_CodigoEmpresa > 0
-        ? v_CodigoEmpresa
-        : int(Data_Base().selectValue(QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa EMPRESA FROM DUAL")).toInt());
+    p.codigoEmpresa =
+        v_CodigoEmpresa > 0
+            ? v_CodigoEmpresa
+            : int(
+                Data_Base().selectValue(QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa EMPRESA FROM DUAL")).toInt());
     const QString memo = MemoEmpresa->toPlainText();
     if (!memo.isEmpty())
         p.empresas = memo.split(u'\n');

@@ -185,7 +185,8 @@ TEST_F(Layout003, TheEditorsCodesArePrefixedAndLookedUpByPrefix)
         QApplication::processEvents();
         EXPECT_EQ(m->index(nova, m->columnOf(QStringLiteral("DESCRICAO"))).data().toString(),
                   QString::fromUtf8(c.descricao));
-        EXPECT_EQ(m->index(nova, m->columnOf(QStringLiteral("UNID"))).data().toString(), QString::fromLatin1(c.unidade));
+        EXPECT_EQ(m->index(nova, m->columnOf(QStringLiteral("UNID"))).data().toString(),
+                  QString::fromLatin1(c.unidade));
     }
 }
 

@@ -27,6 +27,7 @@ namespace {
 TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
 {
     const bool regenera = qgetenv("KORVA_REGENERA_LISTAGEM") == "1";
+    // clang-format off
     const struct {
         const char* codigo;
         efd::LayoutDef (*leiaute)();
@@ -42,6 +43,7 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "009", efd::layout009, "layout005_009" },
                      { "008", efd::layout008, "layout005_009" },
                      { "007", efd::layout007, "layout005_009" } };
+    // clang-format on
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();
@@ -53,7 +55,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
         EXPECT_FALSE(listagens[0].texto.contains(QStringLiteral("source not declared")));
         for (const auto& listagem : listagens) {
             const QString caminho = QStringLiteral(KORVA_PASTA_LISTAGENS "/../%1/%2%3.txt")
-                                        .arg(QLatin1String(l.pasta), QLatin1String(listagem.nome), QLatin1String(l.codigo));
+                                        .arg(QLatin1String(l.pasta), QLatin1String(listagem.nome),
+                                             QLatin1String(l.codigo));
             QFile f(caminho);
             if (regenera) {
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
