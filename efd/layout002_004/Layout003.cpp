@@ -16,26 +16,34 @@ QString pastaSql003()
 
 namespace {
 
-// Each row of the child under each row of its parent, bound as the child's
-// declaration binds it: the ids of its ID_NOTA_FISCAL column into key 3.
+// The child's rows under its parent's, bound as the family binds them: the
+// ids of their ID_NOTA_FISCAL column into key 3.
 void notasDaFamilia(RunContext& ctx, const QString& pai, const QString& filho)
 {
     const RegisterDef* p = ctx.layout().find(pai);
     const RegisterDef* f = ctx.layout().find(filho);
     if (!p || !f)
         return;
-    kdb::Query topo(ctx.db(), ctx.layout().querySql(p->query));
     kdb::Query linhas(ctx.db(), ctx.layout().querySql(f->query));
+    const auto guarda = [&] {
+        for (linhas.open(); !linhas.eof(); linhas.next())
+            ctx.scratch().insertNumber(ChaveNotasObservacao, linhas.field(QStringLiteral("ID_NOTA_FISCAL")).asDouble());
+        linhas.close();
+    };
+    // A child read once per walk holds every parent row's lines.
+    if (f->bindings.isEmpty()) {
+        linhas.setParams(ctx.params());
+        guarda();
+        return;
+    }
+    kdb::Query topo(ctx.db(), ctx.layout().querySql(p->query));
     topo.setParams(ctx.params());
     for (topo.open(); !topo.eof(); topo.next()) {
-        linhas.close();
         linhas.setParams(ctx.params());
         for (const ParentBinding& b : f->bindings)
             linhas.setParam(b.param, topo.field(b.column).value);
-        for (linhas.open(); !linhas.eof(); linhas.next())
-            ctx.scratch().insertNumber(ChaveNotasObservacao, linhas.field(QStringLiteral("ID_NOTA_FISCAL")).asDouble());
+        guarda();
     }
-    linhas.close();
     topo.close();
 }
 

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -181,6 +182,64 @@ TEST_F(Demo2010, March2010WithTheStockAtTheEndOf2009)
         if (!falta.contains(conta))
             outros << falta;
     EXPECT_EQ(outros, QStringList());
+}
+
+// Key 3: the consumer notes' lines give 0460 the notes with a text, whether
+// their family binds the child to each parent row or reads it once. The
+// stand-in C350 and C390 write no line.
+TEST_F(Demo2010, TheConsumerNotesLinesGive0460TheirNotes)
+{
+    const auto consulta = [&](const QString& nome, const QString& sql) {
+        QFile f(dir.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sql.toUtf8());
+        return f.fileName();
+    };
+    const QString notas = consulta(QStringLiteral("C350.sql"),
+                                   QStringLiteral("SELECT ID_NOTA_FISCAL FROM KORVA_NFE.NOTA_FISCAL "
+                                                  "WHERE MODELO = '02' AND TIPO_DOCUMENTO = 1 ORDER BY 1"));
+    const QString texto = QStringLiteral(" AND IFNULL(INF_COMPLEMENTARES, '') <> '' ORDER BY 1");
+    const struct {
+        const char* caso;
+        QString sql;
+        QList<efd::ParentBinding> bindings;
+    } casos[] = {
+        {"bound to each note",
+         QStringLiteral("SELECT ID_NOTA_FISCAL FROM KORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID") + texto,
+         {{QStringLiteral("ID"), QStringLiteral("ID_NOTA_FISCAL")}}},
+        {"read once", QStringLiteral("SELECT ID_NOTA_FISCAL FROM KORVA_NFE.NOTA_FISCAL WHERE MODELO = '02'") + texto, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        efd::LayoutDef l = efd::layout003();
+        efd::RegisterDef pai;
+        pai.code = QStringLiteral("C350");
+        pai.query = notas;
+        pai.when = [](const kdb::Query*, efd::RunContext&) { return false; };
+        efd::RegisterDef filho;
+        filho.code = QStringLiteral("C390");
+        filho.parent = pai.code;
+        filho.query = consulta(QStringLiteral("C390.sql"), c.sql);
+        filho.bindings = c.bindings;
+        if (c.bindings.isEmpty())
+            filho.merge = {QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")};
+        l.block(QStringLiteral("C"))->addFamily({pai, filho});
+        efd::EfdRunParams p;
+        p.codigoEmpresa = 1;
+        p.idApuracaoIcms = 10003;
+        p.dataInicial = QDate(2010, 3, 1);
+        p.dataFinal = QDate(2010, 3, 31);
+        p.caminhoArquivo = dir.file(QStringLiteral("EFD-03-0460.txt"));
+        p.empresas = QStringList{QStringLiteral("1")};
+        dialogs::ScopedScriptedDialogs d;
+        efd::ExportacaoEFDLista(db(), l, p).gerar();
+        EXPECT_EQ(comecando(linhasCrLf(p.caminhoArquivo), {QStringLiteral("0460"), QStringLiteral("C350")}),
+                  (QStringList{
+                      QStringLiteral("|0460|030103|Leite isento de ICMS - venda no balcao da fabrica|"),
+                      QStringLiteral("|0460|030104|Leite isento de ICMS - venda no balcao da fabrica|"),
+                      QStringLiteral("|0460|030201|Pedido de compra 2010/037 - credito do IPI conforme RIPI|"),
+                  }));
+    }
 }
 
 } // namespace
