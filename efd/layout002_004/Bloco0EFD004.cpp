@@ -1,5 +1,6 @@
 #include "Bloco0EFD004.h"
 
+#include "Bloco1EFD004.h"
 #include "BlocoGEFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
@@ -28,6 +29,21 @@ QString texto(const kdb::Query& q, const char* column)
 QVariant comoTexto(const QVariant& v)
 {
     return v.isNull() ? QVariant() : QVariant(EfdWriter::fieldText(v));
+}
+
+// An account or cost centre created or changed after the period is written
+// with the period's end as DT_ALT and recorded for the report.
+void alteradoDepois(RegisterDef& r, const char* codigo)
+{
+    r.onRow = [reg = r.code, alterada = HookColumn(QStringLiteral("ALTERADA_EM")),
+               cod = HookColumn(QString::fromLatin1(codigo))](kdb::Query& row, RunContext& ctx) {
+        if (const QString data = alterada.text(row); !data.isEmpty())
+            ctx.writer().recordProblem(reg, QStringLiteral("DT_ALT"),
+                                       QStringLiteral("cadastro alterado depois do período: informado o fim do período"),
+                                       cod.text(row), data);
+        return true;
+    };
+    declareHook(r, Hook::OnRow, {"ALTERADA_EM", codigo});
 }
 
 } // namespace
@@ -61,10 +77,18 @@ void passe0150EFD004(RunContext& ctx)
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},   {"TIPO_DEST", "TIPO"},     {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},   {"CNPJ_DEST", "CNPJ"},     {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"}, {"SUFRAMA_DEST", "SUFRAMA"}, {"LOGRADOURO_DEST", "END"},
-        {"NUMERO_DEST", "NUM"},             {"BAIRRO_DEST", "BAIRRO"}, {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+        {"ID_ENTIDADE_DEST", "COD_PART"},
+        {"TIPO_DEST", "TIPO"},
+        {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},
+        {"CNPJ_DEST", "CNPJ"},
+        {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
+        {"SUFRAMA_DEST", "SUFRAMA"},
+        {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "NUM"},
+        {"BAIRRO_DEST", "BAIRRO"},
+        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
     bool primeira = true;
     QVariant anterior;
@@ -117,6 +141,7 @@ BlockDef bloco0EFD004()
                                      "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
     });
+    b.addPass(QStringLiteral("itensBloco1"), itensBloco1EFD004);
     b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});
     // An item without NCM of a type that needs one goes to the report: by its
     // material ("I" and the code) or, without one, by its description.
@@ -151,13 +176,18 @@ BlockDef bloco0EFD004()
                                  {{QStringLiteral("ID_BEM"), QStringLiteral("ID_BEM")}}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0400"), C::AfterFamily)});
     b.addFamily({registro(QStringLiteral("0450"), C::AfterFamily)});
+    // The accounts: the goods' and, with block H's lines, the inventory's.
     RegisterDef r0500 = registro(QStringLiteral("0500"), C::AfterFamily);
-    r0500.when = comCiap;
+    r0500.when = [](const kdb::Query*, RunContext& ctx) {
+        return ctx.state<ControleG004>().ciap || ctx.state<ControleH>().centavos > 0;
+    };
     declareHook(r0500, Hook::When, {});
+    alteradoDepois(r0500, "COD_CTA");
     b.addFamily({r0500});
     RegisterDef r0600 = registro(QStringLiteral("0600"), C::AfterFamily);
     r0600.when = [](const kdb::Query*, RunContext& ctx) { return ctx.writer().count(QStringLiteral("0305")) > 0; };
     declareHook(r0600, Hook::When, {});
+    alteradoDepois(r0600, "COD_CCUS");
     b.addFamily({r0600});
     return b;
 }

@@ -7,7 +7,9 @@
 // stock, or the stored copy the editor keeps), into the connection's
 // temporary table EFD_INVENTARIO_H; its item codes go to key 10 and its units
 // to key 11 for block 0, and VL_INV is the sum of its lines' VL_ITEM in cents.
-// H005's date is the period's last day, whatever the base date.
+// H005's date is the inventory's (the base date); one older than the first
+// day of the second month before the period is recorded (a field problem,
+// key 21) and written.
 #include <efd/frame/LayoutDef.h>
 
 #include <QDate>

@@ -1,6 +1,7 @@
 #include "Layout004.h"
 
 #include "Bloco0EFD004.h"
+#include "Bloco1EFD004.h"
 #include "BlocoCEFD004.h"
 #include "BlocoEEFD004.h"
 #include "BlocoGEFD004.h"
@@ -52,7 +53,7 @@ LayoutDef layout004()
     l.sqlFolders = {pastaSql004(), QStringLiteral(":/efd/layout014_017/sql017")};
     l.windowClass = QStringLiteral("TF_ExportacaoEFD203");
     l.windowCaption = QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3");
-    l.keysCleared = {ChaveContagem,     ChaveProdutos,         ChaveUnidades, ChaveSerieEcf,
+    l.keysCleared = {ChaveContagem,          ChaveProdutos,    ChaveUnidades,    ChaveSerieEcf,
                      ChaveInscricaoInvalida, ChaveNcmMaterial, ChaveNcmDescricao};
 
     l.companyList.none = QStringLiteral("É necessário informar a empresa!");
@@ -85,9 +86,8 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaNcmDescricao"), QStringLiteral("Q_InconsistenciaSerieEcf"),
                         QStringLiteral("Q_InconsistenciaCampo")};
 
-    l.blocks = {bloco0EFD004(),           blocoCEFD004(), blocoVazio(QStringLiteral("D")),
-                blocoEEFD004(),           blocoGEFD004(), blocoHEFD004(),
-                blocoVazio(QStringLiteral("1"))};
+    l.blocks = {bloco0EFD004(), blocoCEFD004(), blocoVazio(QStringLiteral("D")), blocoEEFD004(), blocoGEFD004(),
+                blocoHEFD004(), bloco1EFD004()};
     return l;
 }
 

@@ -53,7 +53,11 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL" (
   UF_PLACA                         TEXT,
   QUANTIDADE_VOLUMES               NUMBER,
   PESO_BRUTO                       REAL,
-  PESO_LIQUIDO                     REAL
+  PESO_LIQUIDO                     REAL,
+  -- the issue form ('1' normal, '2' security form, '5' FS-DA) and, in
+  -- contingency, its parameters (KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA)
+  FORMA_EMISSAO                    TEXT,
+  ID_PARAM_NFE_CONTINGENCIA        NUMBER
 );
 CREATE INDEX IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL_EMPRESA" ON "KORVA_NFE.NOTA_FISCAL" (CODIGO_EMPRESA, TIPO_DOCUMENTO);
 

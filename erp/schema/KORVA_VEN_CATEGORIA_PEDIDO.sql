@@ -35,5 +35,8 @@ CREATE TABLE IF NOT EXISTS "KORVA_VEN.CATEGORIA_PEDIDO" (
   NOTA_COMPLEMENTO   NUMBER DEFAULT 0,
   ID_MODELO_DOCUMENTO_EFD  NUMBER,
   -- 'exp': an export category (the CIAP index of 2011)
-  SUB_OPERACAO       TEXT
+  SUB_OPERACAO       TEXT,
+  -- block 1 of 2011: its notes' items under an export (1105), its freight notes per municipality (1400)
+  EFD_REGISTRO1105   NUMBER DEFAULT 0,
+  EFD_REGISTRO1400   NUMBER DEFAULT 0
 );

@@ -1,7 +1,9 @@
 -- 0200: one line per item code, in code order: the items of the period's
 -- C170 lines (staged by Q_IncluirItensC170; an exit's code keeps its
 -- greatest rate) and of the inventory (key 10: principal products of
--- finished-product materials by their code, materials by "M" + code).
+-- finished-product materials by their code, materials by "M" + code; 1105's
+-- items the same) and of 1400 (EFD_VALOR_1400: "E" and the product, with
+-- its material's data, and the transport service, type 09).
 -- Exits' items come before entries', the documents' before the inventory's.
 -- UNID_INV is the material's unit, the one block H writes. Control columns:
 -- CODIGO_MATERIAL (the item's material), NCM_AUSENTE (1: no NCM for a type
@@ -35,6 +37,17 @@ WITH R AS (
      AND 'M' || CAST(M.CODIGO_MATERIAL AS INTEGER) IN (SELECT K.CARACTER FROM KORVA.CLAUSULA_IN K WHERE K.CHAVE = 10)
      AND (NOT EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL)
           OR EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P.PRINCIPAL = 1))/*END INVENTARIO_MATERIAL_FILTRO*/
+  UNION ALL
+  SELECT V.COD_ITEM, COALESCE(KORVA.RETIRA_ESPACOS(M.NOME), 'Serviço de transporte'), NULL, V.UNID_INV,
+         CASE WHEN M.CODIGO_MATERIAL IS NULL THEN '09'
+              ELSE IFNULL((SELECT trim(T.CODIGO) FROM KORVA_FIS.TIPO_ITEM_EFD T
+                            WHERE T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD), '07') END,
+         (SELECT CF.NCM FROM KORVA_FIS.CLASSIFICACAO_FISCAL CF
+           WHERE CF.CODIGO_CLASSIFICACAO_FISCAL = M.CODIGO_CLASSIFICACAO_FISCAL),
+         M.CODIGO_EX_IPI, M.CODIGO_GENERO, M.CODIGO_SERVICO, M.ALIQUOTA_ICMS_INTERNA, M.CODIGO_MATERIAL, 5
+    FROM (SELECT COD_ITEM, MAX(CODIGO_MATERIAL) CODIGO_MATERIAL, MAX(UNID_INV) UNID_INV
+            FROM EFD_VALOR_1400 GROUP BY COD_ITEM) V
+    LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = V.CODIGO_MATERIAL
 ),
 U AS (
   SELECT R.*, ROW_NUMBER() OVER (PARTITION BY R.COD_ITEM ORDER BY R.ORDEM) N,

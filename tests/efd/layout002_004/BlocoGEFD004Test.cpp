@@ -108,6 +108,9 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
                         QStringLiteral("|0600|01012010|CC01|Produção|"),
                     }))
         << bens.join(QLatin1Char('\n')).toStdString();
+    // The account created after the period is in the report with its date.
+    EXPECT_EQ(scratch(21), QStringList{QStringLiteral("0500\tDT_ALT\tcadastro alterado depois do período: informado o "
+                                                      "fim do período\t1.2.3.01\t10/05/2011|")});
 }
 
 // Without instalments in the month (none at all, or only a good written off

@@ -73,7 +73,7 @@ INSERT INTO "KORVA_FIS.INVENTARIO_EFD" (ID_INVENTARIO_EFD, EMPRESA, DATA_INICIAL
 
 const QStringList kComputado{
     QStringLiteral("|H001|0|"),
-    QStringLiteral("|H005|31012011|4170,67|"),
+    QStringLiteral("|H005|31122010|4170,67|"),
     QStringLiteral("|H010|1001|UN|123,456|2,800000|345,67|0|||246|"),
     QStringLiteral("|H010|1002|KG|20,000|21,500000|430,00|0|||246|"),
     QStringLiteral("|H010|M200|LT|1500,000|2,050000|3075,00|0|||246|"),
@@ -83,7 +83,7 @@ const QStringList kComputado{
 
 const QStringList kGuardado{
     QStringLiteral("|H001|0|"),
-    QStringLiteral("|H005|31012011|94,26|"),
+    QStringLiteral("|H005|31122010|94,26|"),
     QStringLiteral("|H010|1001|UN|10,000|2,500000|25,00|0|||246|"),
     QStringLiteral("|H010|1002|KG|3,000|21,500000|63,00|0|||246|"),
     QStringLiteral("|H010|M200|LT|1,000|0,125000|0,13|0|||246|"),
@@ -106,7 +106,7 @@ TEST_F(BlocoHEFD004, WithoutBlockHTheBlockIsTwoLinesAndTheKeysStayEmpty)
 // The stock of the handed company's warehouses at the base date: products by
 // their principal product at the production cost, materials at their average
 // (or market) cost; quantities truncated to 3 decimals and totals to cents;
-// the same stock in two warehouses counted twice; DT_INV the period's end.
+// the same stock in two warehouses counted twice; DT_INV the base date.
 // The list's other company (of the same CNPJ) adds none of its stock.
 TEST_F(BlocoHEFD004, ComputedStockOfTheHandedCompany)
 {
@@ -170,6 +170,33 @@ INSERT INTO "KORVA_FIS.INVENTARIO_EFD" (ID_INVENTARIO_EFD, EMPRESA, DATA_INICIAL
     EXPECT_EQ(blocoH(arquivo), (QStringList{QStringLiteral("|H001|1|"), QStringLiteral("|H990|2|")}));
     EXPECT_TRUE(scratch(efd::ChaveProdutos).isEmpty());
     EXPECT_TRUE(scratch(efd::ChaveUnidades).isEmpty());
+}
+
+// H005's date is the inventory's: the 31/12/2010 stock in the files of
+// January and February 2011 is in time; in March's it is written and
+// recorded in the report, not refused.
+TEST_F(BlocoHEFD004, AnInventoryOlderThanTheSecondMonthBeforeIsRecordedAndWritten)
+{
+    const struct {
+        int mes;
+        bool registrado;
+    } casos[] = {{1, false}, {2, false}, {3, true}};
+    for (const auto& c : casos) {
+        efd::EfdRunParams p = params(QStringLiteral("efd-%1.txt").arg(c.mes));
+        p.dataInicial = QDate(2011, c.mes, 1);
+        p.dataFinal = p.dataInicial.addMonths(1).addDays(-1);
+        efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+        run.setBlocoH(opcoes());
+        run.run();
+        const QStringList h005 = doRegistro(linhasCrLf(p.caminhoArquivo), QStringLiteral("H005"));
+        EXPECT_EQ(h005.size(), 1) << c.mes;
+        EXPECT_TRUE(h005.value(0).startsWith(QStringLiteral("|H005|31122010|"))) << c.mes;
+        QStringList datas;
+        for (const auto& f : run.problems())
+            if (f.reg == QStringLiteral("H005"))
+                datas << f.field;
+        EXPECT_EQ(datas, c.registrado ? QStringList{QStringLiteral("DT_INV")} : QStringList()) << c.mes;
+    }
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <widgets/DateEditor.h>
@@ -84,7 +83,8 @@ TEST_F(Demo2011, January2011IsWrittenInLayout004FromTheDetailWindowsEntry)
               (QStringList{
                   QStringLiteral("|E001|0|"),
                   QStringLiteral("|E100|01012011|31012011|"),
-                  QStringLiteral("|E110|0,00|0,00|250,00|40,00|0,00|0,00|120,00|30,00|0,00|140,00|25,00|115,00|0,00|0,00|"),
+                  QStringLiteral(
+                      "|E110|0,00|0,00|250,00|40,00|0,00|0,00|120,00|30,00|0,00|140,00|25,00|115,00|0,00|0,00|"),
                   QStringLiteral("|E111|MS009999|Outros débitos|250,00|"),
                   QStringLiteral("|E111|MS019999|Estorno de créditos|40,00|"),
                   QStringLiteral("|E111|MS029999|Outros créditos|120,00|"),
@@ -133,7 +133,9 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // model 01: a sale in place of a coupon and one with carriage and a title;
 // third parties' NF-e with an item in two units and with ST; an import
 // (C120); two voided numbers; an electricity bill whose credit the
-// assessment took (C500, C590).
+// assessment took (C500, C590); a good for the fixed assets whose ICMS the
+// CIAP takes; an export; a sale issued in contingency and a number voided
+// after it.
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -144,7 +146,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 592.02, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 660.96, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -161,14 +163,14 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_GE(c190, 0);
     alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
     EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
-              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2062,80, as linhas analíticas das saídas dão 2062.81")});
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2278,80, as linhas analíticas das saídas dão 2278.81")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_TRUE(run.inconsistencias().isEmpty());
 
     // Units and items: the bottles' inventory unit is UN, bought also in
     // thousands; the milk's is UN, sold also in boxes.
-    EXPECT_EQ(doBloco(arquivo, QStringLiteral("0190"), QStringLiteral("0450")).mid(0, 17),
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("0190"), QStringLiteral("0450")).mid(0, 22),
               (QStringList{
                   QStringLiteral("|0190|CX|Caixa com 12 unidades|"),
                   QStringLiteral("|0190|KG|Quilograma|"),
@@ -179,57 +181,132 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
                   QStringLiteral("|0200|1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||12,00|"),
                   QStringLiteral("|0200|M1101|Coalho em pó|||KG|01|35071000||||17,00|"),
                   QStringLiteral("|0200|M1102|Iogurte de morango 170 g|||UN|00|04031000||||12,00|"),
+                  QStringLiteral("|0200|M1103|Pasteurizador a placas 3.000 L/h|||UN|08|84342090||||0,00|"),
                   QStringLiteral("|0200|M201|Garrafa plástica 1 L|||UN|02|39233000||||12,00|"),
                   QStringLiteral("|0220|MIL|1000,000000|"),
+                  QStringLiteral("|0200|SERVICO TRANSPORTE|Serviço de transporte|||UN|09||||||"),
+                  QStringLiteral("|0300|CIAP-1101|1|Pasteurizador a placas 3.000 L/h||1.2.3.11|48|"),
+                  QStringLiteral("|0305|CC-PAST|Linha de pasteurização|120|"),
                   QStringLiteral("|0400|2101|Compra para industrialização|"),
                   QStringLiteral("|0400|2403|Compra para comercialização com ST|"),
+                  QStringLiteral("|0400|2551|Compra de bem para o ativo imobilizado|"),
                   QStringLiteral("|0400|3101|Compra para industrialização|"),
                   QStringLiteral("|0400|5929|Lançamento de operação também registrada em equipamento ECF|"),
                   QStringLiteral("|0400|6101|Venda de produção do estabelecimento|"),
                   QStringLiteral("|0450|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
               }));
-    EXPECT_EQ(doBloco(arquivo, QStringLiteral("C001"), QStringLiteral("C990")),
+    EXPECT_EQ(
+        doBloco(arquivo, QStringLiteral("C001"), QStringLiteral("C990")),
+        (QStringList{
+            QStringLiteral("|C001|0|"),
+            QStringLiteral(
+                "|C100|0|1|9101|55|00|001|7701||01032011|03032011|6279,00|1|0,00|0,00|6279,00|2|0,00|0,00|0,00|5460,00|655,20|0,00|0,00|819,00|||0,00|0,00|"),
+            QStringLiteral("|C110|030201|Pedido de compra 2011/118|"),
+            QStringLiteral(
+                "|C170|1|M201|Garrafa plastica 1 L|10,00000|MIL|4500,00||1|000|2101|2101|4500,00|12,00|540,00|0,00|0,00|0,00|0|00||4500,00|15,00|675,00||||0,000||||||0,000||||"),
+            QStringLiteral(
+                "|C170|2|M201|Garrafa plastica 1 L|2000,00000|UN|960,00||1|000|2101|2101|960,00|12,00|115,20|0,00|0,00|0,00|0|00||960,00|15,00|144,00||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|000|2101|12,00|6279,00|5460,00|655,20|0,00|0,00|0,00|819,00||"),
+            QStringLiteral(
+                "|C100|0|1|9102|55|00|001|15520||12032011|14032011|671,82|1|0,00|0,00|671,82|2|0,00|0,00|0,00|600,00|72,00|846,00|71,82||||0,00|0,00|"),
+            QStringLiteral(
+                "|C170|1|M1102|Iogurte de morango 170 g|500,00000|UN|600,00||1|010|2403|2403|600,00|12,00|72,00|846,00|17,00|71,82|0|||||||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|010|2403|12,00|671,82|600,00|72,00|846,00|71,82|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|0|1|9105|55|00|001|2290||15032011|16032011|60000,00|1|0,00|0,00|60000,00|2|0,00|0,00|0,00|0,00|0,00|0,00|0,00||||0,00|0,00|"),
+            QStringLiteral(
+                "|C170|1|M1103|Pasteurizador a placas 3.000 L/h|1,00000|UN|60000,00||1|090|2551|2551|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|090|2551|0,00|60000,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|0|0|4190|01|00|2|801||18032011|18032011|4000,00|1|0,00|0,00|4000,00|2|0,00|0,00|0,00|4000,00|680,00|0,00|0,00||66,00|304,00|0,00|0,00|"),
+            QStringLiteral("|C120|0|1103456789|66,00|304,00||"),
+            QStringLiteral(
+                "|C170|1|M1101|Coalho em po|50,00000|KG|4000,00||1|000|3101|3101|4000,00|17,00|680,00|0,00|0,00|0,00|0||||||01|4000,00|1,65|0,000|1,6500|66,00|01|4000,00|7,60|0,000|7,6000|304,00||"),
+            QStringLiteral("|C190|000|3101|17,00|4000,00|4000,00|680,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|9104|55|00|001|3101|50110311222333000181550010000031011310104155|04032011|04032011|15000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|15000,00|1800,00|0,00|0,00||247,50|1140,00|0,00|0,00|"),
+            QStringLiteral("|C190|000|6101|12,00|15000,00|15000,00|1800,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0||55|02|001|3102|50110311222333000181550010000031021310210033|||||||||||||||||||||"),
+            QStringLiteral("|C100|1|0|4101|01|08|1|452||21032011||||||||||||||||||||"),
+            QStringLiteral("|C110|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
+            QStringLiteral("|C114|2D|BE051075610000012345|001|004512|21032011|"),
+            QStringLiteral(
+                "|C170|1|1001|Leite Pasteurizado Integral 1 L|120,00000|UN|360,00||1|090|5929|5929|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
+            QStringLiteral("|C190|090|5929|0,00|360,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|9102|01|00|1|453||24032011|24032011|2190,00|1|0,00|0,00|2190,00|1|0,00|0,00|0,00|2190,00|262,80|0,00|0,00||36,14|166,44|0,00|0,00|"),
+            QStringLiteral("|C140|0|00|Duplicata|453/1|1|2190,00|"),
+            QStringLiteral("|C141|1|23042011|2190,00|"),
+            QStringLiteral("|C160|9102|HQX4512|70|620,00|590,00|MS|"),
+            QStringLiteral(
+                "|C170|1|1001|Leite Pasteurizado Integral 1 L|40,00000|CX|1440,00||1|000|6101|6101|1440,00|12,00|172,80|0,00|0,00|0,00|0||||||01|1440,00|1,65|0,000|1,6500|23,76|01|1440,00|7,60|0,000|7,6000|109,44||"),
+            QStringLiteral(
+                "|C170|2|1002|Queijo Minas Frescal|30,00000|KG|750,00||1|000|6101|6101|750,00|12,00|90,00|0,00|0,00|0,00|0||||||01|750,00|1,65|0,000|1,6500|12,38|01|750,00|7,60|0,000|7,6000|57,00||"),
+            QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0|4101|55|08|001|3103||28032011||||||||||||||||||||"),
+            QStringLiteral("|C110|030105|NF-e emitida em substituicao ao cupom fiscal COO 004533 do caixa 001|"),
+            QStringLiteral("|C114|2D|BE051075610000012345|001|004533|28032011|"),
+            QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|4191|55|00|001|3104|50110311222333000181550010000031041310420113|29032011|29032011|8000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|0,00|0,00|0,00|0,00||||0,00|0,00|"),
+            QStringLiteral("|C190|041|7101|0,00|8000,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral(
+                "|C100|1|0|9102|55|00|001|3107|50110311222333000181550010000031075310720111|30032011|30032011|1800,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|1800,00|216,00|0,00|0,00||29,70|136,80|0,00|0,00|"),
+            QStringLiteral("|C190|000|6101|12,00|1800,00|1800,00|216,00|0,00|0,00|0,00|0,00||"),
+            QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
+            QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
+            QStringLiteral("|C100|1|0||55|05|001|3108||||||||||||||||||||||"),
+            QStringLiteral(
+                "|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
+            QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
+            QStringLiteral("|C990|45|"),
+        }));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2278,80|0,00|0,00|0,00|1470,78|0,00|147,06|0,00|0,00|660,96|0,00|"
+                                                "660,96|0,00|0,00|")));
+}
+
+// March 2011's CIAP good (its entry in the month, the first instalment, the
+// credit the assessment took as G110's ICMS_APROP), its account and cost
+// centre; the export endorsed in the month with its NF-e's item; the
+// contingency sale's freight collected in Cuiabá (1400) and its run of
+// numbers with the voided one after it (1700, 1710).
+TEST_F(Demo2011, March2011BlocksGAnd1)
+{
+    dialogs::ScopedScriptedDialogs d;
+    const efd::EfdRunParams p = marco2011(dir.file(QStringLiteral("EFD-03.txt")));
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("G001"), QStringLiteral("G990")),
               (QStringList{
-                  QStringLiteral("|C001|0|"),
-                  QStringLiteral("|C100|0|1|9101|55|00|001|7701||01032011|03032011|6279,00|1|0,00|0,00|6279,00|2|0,00|0,00|0,00|5460,00|655,20|0,00|0,00|819,00|||0,00|0,00|"),
-                  QStringLiteral("|C110|030201|Pedido de compra 2011/118|"),
-                  QStringLiteral("|C170|1|M201|Garrafa plastica 1 L|10,00000|MIL|4500,00||1|000|2101|2101|4500,00|12,00|540,00|0,00|0,00|0,00|0|00||4500,00|15,00|675,00||||0,000||||||0,000||||"),
-                  QStringLiteral("|C170|2|M201|Garrafa plastica 1 L|2000,00000|UN|960,00||1|000|2101|2101|960,00|12,00|115,20|0,00|0,00|0,00|0|00||960,00|15,00|144,00||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|000|2101|12,00|6279,00|5460,00|655,20|0,00|0,00|0,00|819,00||"),
-                  QStringLiteral("|C100|0|1|9102|55|00|001|15520||12032011|14032011|671,82|1|0,00|0,00|671,82|2|0,00|0,00|0,00|600,00|72,00|846,00|71,82||||0,00|0,00|"),
-                  QStringLiteral("|C170|1|M1102|Iogurte de morango 170 g|500,00000|UN|600,00||1|010|2403|2403|600,00|12,00|72,00|846,00|17,00|71,82|0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|010|2403|12,00|671,82|600,00|72,00|846,00|71,82|0,00|0,00||"),
-                  QStringLiteral("|C100|0|0|4190|01|00|2|801||18032011|18032011|4000,00|1|0,00|0,00|4000,00|2|0,00|0,00|0,00|4000,00|680,00|0,00|0,00||66,00|304,00|0,00|0,00|"),
-                  QStringLiteral("|C120|0|1103456789|66,00|304,00||"),
-                  QStringLiteral("|C170|1|M1101|Coalho em po|50,00000|KG|4000,00||1|000|3101|3101|4000,00|17,00|680,00|0,00|0,00|0,00|0||||||01|4000,00|1,65|0,000|1,6500|66,00|01|4000,00|7,60|0,000|7,6000|304,00||"),
-                  QStringLiteral("|C190|000|3101|17,00|4000,00|4000,00|680,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|9104|55|00|001|3101|50110311222333000181550010000031011310104155|04032011|04032011|15000,00|1|0,00|0,00|0,00|1|0,00|0,00|0,00|15000,00|1800,00|0,00|0,00||247,50|1140,00|0,00|0,00|"),
-                  QStringLiteral("|C190|000|6101|12,00|15000,00|15000,00|1800,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||55|02|001|3102|50110311222333000181550010000031021310210033|||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0|4101|01|08|1|452||21032011||||||||||||||||||||"),
-                  QStringLiteral("|C110|030103|Emitida em substituicao ao cupom fiscal COO 004512 do caixa 001|"),
-                  QStringLiteral("|C114|2D|BE051075610000012345|001|004512|21032011|"),
-                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|120,00000|UN|360,00||1|090|5929|5929|0,00|0,00|0,00|0,00|0,00|0,00|0|||||||||0,000||||||0,000||||"),
-                  QStringLiteral("|C190|090|5929|0,00|360,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|9102|01|00|1|453||24032011|24032011|2190,00|1|0,00|0,00|2190,00|1|0,00|0,00|0,00|2190,00|262,80|0,00|0,00||36,14|166,44|0,00|0,00|"),
-                  QStringLiteral("|C140|0|00|Duplicata|453/1|1|2190,00|"),
-                  QStringLiteral("|C141|1|23042011|2190,00|"),
-                  QStringLiteral("|C160|9102|HQX4512|70|620,00|590,00|MS|"),
-                  QStringLiteral("|C170|1|1001|Leite Pasteurizado Integral 1 L|40,00000|CX|1440,00||1|000|6101|6101|1440,00|12,00|172,80|0,00|0,00|0,00|0||||||01|1440,00|1,65|0,000|1,6500|23,76|01|1440,00|7,60|0,000|7,6000|109,44||"),
-                  QStringLiteral("|C170|2|1002|Queijo Minas Frescal|30,00000|KG|750,00||1|000|6101|6101|750,00|12,00|90,00|0,00|0,00|0,00|0||||||01|750,00|1,65|0,000|1,6500|12,38|01|750,00|7,60|0,000|7,6000|57,00||"),
-                  QStringLiteral("|C190|000|6101|12,00|2190,00|2190,00|262,80|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0|4101|55|08|001|3103||28032011||||||||||||||||||||"),
-                  QStringLiteral("|C110|030105|NF-e emitida em substituicao ao cupom fiscal COO 004533 do caixa 001|"),
-                  QStringLiteral("|C114|2D|BE051075610000012345|001|004533|28032011|"),
-                  QStringLiteral("|C190|090|5929|0,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
-                  QStringLiteral("|C100|1|0||55|05|001|3105||||||||||||||||||||||"),
-                  QStringLiteral("|C100|1|0||55|05|001|3106||||||||||||||||||||||"),
-                  QStringLiteral("|C500|0|1|1501|06|00|U|||318277|06032011|10032011|374,00|0,00|374,00|0,00|0,00|0,00|374,00|63,58|0,00|0,00||2,43|11,22|||"),
-                  QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
-                  QStringLiteral("|C990|37|"),
+                  QStringLiteral("|G001|0|"),
+                  QStringLiteral("|G110|01032011|31032011|0,00|150,00|26990,00|27530,00|0,98038503|147,06|0,00|"),
+                  QStringLiteral("|G125|CIAP-1101|16032011|IM|7200,00|0,00|0,00|0,00|001|150,00|"),
+                  QStringLiteral("|G130|1|9105|55|1|2290||15032011|"),
+                  QStringLiteral("|G140|1|M1103|"),
+                  QStringLiteral("|G990|6|"),
               }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2062,80|0,00|0,00|0,00|1470,78|0,00|0,00|0,00|0,00|592,02|0,00|"
-                                                "592,02|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E111|MS029999|Crédito do ativo permanente - CIAP|147,06|")));
+    for (const char* l :
+         {"|0300|CIAP-1101|1|Pasteurizador a placas 3.000 L/h||1.2.3.11|48|",
+          "|0305|CC-PAST|Linha de pasteurização|120|",
+          "|0500|01062009|01|A|4|1.2.3.11|Maquinas e equipamentos industriais|", "|0600|01062009|CC-PAST|Pasteurização|",
+          "|0150|9105|Inox Sul Equipamentos Ltda|01058|61444777000130||524136671103|3550308||Rua Vergueiro|"
+          "2100||Vila Mariana|"})
+        EXPECT_TRUE(arquivo.contains(QString::fromUtf8(l))) << l;
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("1001"), QStringLiteral("1990")),
+              (QStringList{
+                  QStringLiteral("|1001|0|"),
+                  QStringLiteral("|1100|0|21103456789|29032011|0|110345678001|30032011|SSZ-MIA-110330|30032011|"
+                                 "31032011|10|249|"),
+                  QStringLiteral("|1105|55|001|3104|50110311222333000181550010000031041310420113|29032011|1002|"),
+                  QStringLiteral("|1400|SERVICO TRANSPORTE|5103403|1800,00|"),
+                  QStringLiteral("|1700|01|55|001||3107|3108|5011030001|"),
+                  QStringLiteral("|1710|3108|3108|"),
+                  QStringLiteral("|1990|7|"),
+              }));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0200|SERVICO TRANSPORTE|Serviço de transporte|||UN|09||||||")));
+    EXPECT_TRUE(run.problems().isEmpty());
 }
 
 // January 2011 with block H: company 1's stock at 31/12/2010 as the demo
@@ -270,7 +347,7 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
             blocoH << l;
     EXPECT_EQ(blocoH, (QStringList{
                           QStringLiteral("|H001|0|"),
-                          QStringLiteral("|H005|31012011|31208,89|"),
+                          QStringLiteral("|H005|31122010|31208,89|"),
                           QStringLiteral("|H010|1001|UN|3200,000|2,720000|8704,00|0|||246|"),
                           QStringLiteral("|H010|1002|KG|420,000|20,800000|8736,00|0|||246|"),
                           QStringLiteral("|H010|M200|LT|6000,000|2,014815|12088,89|0|||246|"),
@@ -284,27 +361,19 @@ TEST_F(Demo2011, January2011WithTheStockAtTheEndOf2010)
     EXPECT_EQ(centavos, 3120889);
 
     // The layout's check against table 004: field counts, widths, decimals,
-    // block 9. Block 0 declares the inventory's items (0200, UNID_INV the
-    // unit H010 repeats) and units (0190) from keys 10 and 11; until it
-    // declares the account (0500), that reference of each H010 line is all
-    // it finds.
-    const QRegularExpression referencia(QStringLiteral("\\(H010\\): COD_CTA "));
-    QStringList outros;
-    int referencias = 0;
-    for (const QString& falta : verificaLeiaute(arquivo, efd::layout004().fields)) {
-        if (falta.contains(referencia))
-            ++referencias;
-        else
-            outros << falta;
-    }
-    EXPECT_EQ(outros, QStringList());
-    EXPECT_EQ(referencias, 4);
+    // block 9, codes declared. Block 0 declares the inventory's items (0200,
+    // UNID_INV the unit H010 repeats) and units (0190) from keys 10 and 11,
+    // and its account (0500).
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields), QStringList());
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0500|01062009|01|A|1|246|Estoques de produtos e insumos|")));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
-                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)")).toString(),
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER)"))
+                  .toString(),
               QStringLiteral("1001,1002,M200,M201"));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT group_concat(CARACTER, ',') FROM (SELECT CARACTER FROM "
-                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 11 ORDER BY CARACTER)")).toString(),
+                                              "KORVA.CLAUSULA_IN WHERE CHAVE = 11 ORDER BY CARACTER)"))
+                  .toString(),
               QStringLiteral("KG,LT,UN"));
 }
 

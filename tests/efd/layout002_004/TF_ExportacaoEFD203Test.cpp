@@ -71,8 +71,10 @@ protected:
 
     int guardadas()
     {
-        return db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = '1' "
-                                               "AND DATA_BASE = '2010-12-31'")).toInt();
+        return db()
+            .selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.INVENTARIO_EFD WHERE EMPRESA = '1' "
+                                        "AND DATA_BASE = '2010-12-31'"))
+            .toInt();
     }
     QStringList auditoria()
     {
@@ -149,7 +151,8 @@ TEST_F(TF_ExportacaoEFD203Test, TheEntryLocksTheCompanyAndGenerates)
     EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
     const QStringList arquivo = linhasCrLf(caminho);
     ASSERT_FALSE(arquivo.isEmpty());
-    EXPECT_TRUE(arquivo.first().startsWith(QStringLiteral("|0000|004|0|01012011|31012011|"))) << arquivo.first().toStdString();
+    EXPECT_TRUE(arquivo.first().startsWith(QStringLiteral("|0000|004|0|01012011|31012011|")))
+        << arquivo.first().toStdString();
 }
 
 // Unlocked: the memo typed and filled by the lookup (F3), a company of
@@ -203,7 +206,8 @@ TEST_F(TF_ExportacaoEFD203Test, TypedParametersReachTheRun)
     EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
     const QStringList arquivo = linhasCrLf(caminho);
     ASSERT_FALSE(arquivo.isEmpty());
-    EXPECT_TRUE(arquivo.first().startsWith(QStringLiteral("|0000|004|1|01032011|31032011|"))) << arquivo.first().toStdString();
+    EXPECT_TRUE(arquivo.first().startsWith(QStringLiteral("|0000|004|1|01032011|31032011|")))
+        << arquivo.first().toStdString();
 }
 
 // The editor's switch: the window grows to hold the grid and the generate
@@ -309,11 +313,14 @@ TEST_F(TF_ExportacaoEFD203Test, EditAQuantityAndAnItemThenGenerate)
     // Leaving the row stores it.
     QTest::keyClick(w->cxGrid1, Qt::Key_Up);
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT QTD || '/' || VL_ITEM FROM KORVA_FIS.INVENTARIO_EFD "
-                                              "WHERE COD_ITEM = 'M201'")).toString(),
+                                              "WHERE COD_ITEM = 'M201'"))
+                  .toString(),
               QStringLiteral("900.0/288.0"));
 
     const int proximo = db().selectValue(QStringLiteral("SELECT VALOR FROM \"KORVA.SEQUENCES\" "
-                                                        "WHERE NOME = 'KORVA_FIS.SQ_INVENTARIO_EFD'")).toInt() + 1;
+                                                        "WHERE NOME = 'KORVA_FIS.SQ_INVENTARIO_EFD'"))
+                            .toInt()
+                      + 1;
     tecla(w->b_AdicionaProduto);
     const int nova = w->Q_InventarioEFD.recNo();
     digita(*w, nova, "COD_ITEM", QStringLiteral("M202"));
@@ -326,11 +333,14 @@ TEST_F(TF_ExportacaoEFD203Test, EditAQuantityAndAnItemThenGenerate)
     gera(*w);
     EXPECT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
     const QStringList arquivo = linhasCrLf(caminho);
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|H005|31012011|4155,67|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|H005|31122010|4155,67|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|H010|M201|UN|900,000|0,320000|288,00|0|||246|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|H010|M202|KG|2,000|8,500000|17,00|0|||246|")));
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.INVENTARIO_EFD "
-                                              "WHERE ID_INVENTARIO_EFD = %1").arg(proximo)).toInt(), 1);
+                                              "WHERE ID_INVENTARIO_EFD = %1")
+                                   .arg(proximo))
+                  .toInt(),
+              1);
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
