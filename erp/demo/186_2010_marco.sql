@@ -20,8 +20,8 @@
 --              15% (E510: one line for both, CFOP 2101 and CST 00)         216.00
 -- The assessment: ICMS debit 1389.60, credit 756.00, 633.60 to pay on
 -- 12/04/2010 (E116); IPI credit 945.00 carried.
--- Block H: the stock at 31/12/2009, milk in units and cheese, which leaves in
--- January 2010.
+-- Block H: the stock at 31/01/2010, milk in units and cheese, which leaves in
+-- February 2010.
 -- Access keys: the issuer's state (50 MS, 35 SP), the month, the issuer's
 -- CNPJ, model 55, series 001, the number, issue type 1, a code and the check
 -- digit.
@@ -114,15 +114,15 @@ INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NO
   (100302011, 10030201, 1, '2101', 4500.00, 12, 540.00), (100302012, 10030201, 2, '2101', 4500.00, 15, 675.00),
   (100302021, 10030202, 1, '2101', 1800.00, 12, 216.00), (100302022, 10030202, 2, '2101', 1800.00, 15, 270.00);
 
--- Company 1's stock at the end of 2009 (block H of March 2010, base date
--- 31/12/2009), which leaves in the first days of 2010: 2 400 UN of milk at
--- the production cost 2,60 and 150 kg of cheese at 20,40.
+-- Company 1's stock at the January 2010 balance (block H of March 2010, the
+-- second month after it, base date 31/01/2010), which leaves in February:
+-- 2 400 UN of milk at the production cost 2,60 and 150 kg of cheese at 20,40.
 INSERT INTO "KORVA_MAT.CONTA_CORRENTE_ESTOQUE" (SEQUENCIAL_ESTOQUE, CODIGO_EMPRESA, CODIGO_MATERIAL,
   CODIGO_ALMOXARIFADO, DATA_SALDO, OPERACAO, ORIGEM, QUANTIDADE, VALOR_UNITARIO) VALUES
-  (2009121, 1, 100, 1, '2009-12-28', 'E', 'P', 2400, 2.60),
-  (2009122, 1, 101, 1, '2009-12-29', 'E', 'P', 150, 20.40),
-  (2010011, 1, 100, 1, '2010-01-05', 'S', 'V', 2400, NULL),
-  (2010012, 1, 101, 1, '2010-01-08', 'S', 'V', 150, NULL);
+  (2010011, 1, 100, 1, '2010-01-28', 'E', 'P', 2400, 2.60),
+  (2010012, 1, 101, 1, '2010-01-29', 'E', 'P', 150, 20.40),
+  (2010021, 1, 100, 1, '2010-02-05', 'S', 'V', 2400, NULL),
+  (2010022, 1, 101, 1, '2010-02-08', 'S', 'V', 150, NULL);
 
 
 -- The invoice views' rows of the month, from its raw notes.

@@ -157,25 +157,26 @@ TEST_F(Demo2010, March2010IsWrittenInLayout003FromTheDetailWindowsEntry)
               QStringList());
 }
 
-// With block H, the stock at 31/12/2009 ticked and typed in the window:
+// With block H, the stock at 31/01/2010 ticked and typed in the window:
 // the milk's product under "P", the unit 0200 and H010 share.
-TEST_F(Demo2010, March2010WithTheStockAtTheEndOf2009)
+TEST_F(Demo2010, March2010WithTheStockOfTheJanuaryBalance)
 {
     const QStringList arquivo = exporta(QStringLiteral("EFD-03-H.txt"), [](TF_ExportacaoEFD203& w) {
         w.CheckBox2->setFocus();
         QTest::keyClick(w.CheckBox2, Qt::Key_Space);
         w.cxDateEdit1->lineEdit()->setFocus();
         w.cxDateEdit1->lineEdit()->selectAll();
-        QTest::keyClicks(w.cxDateEdit1->lineEdit(), QStringLiteral("31122009"));
+        QTest::keyClicks(w.cxDateEdit1->lineEdit(), QStringLiteral("31012010"));
         QTest::keyClick(w.cxDateEdit1->lineEdit(), Qt::Key_Tab);
     });
     EXPECT_EQ(comecando(arquivo, {QStringLiteral("H005"), QStringLiteral("H010")}),
               (QStringList{
-                  QStringLiteral("|H005|31032010|9300,00|"),
+                  QStringLiteral("|H005|31012010|9300,00|"),
                   QStringLiteral("|H010|P1001|UN|2400,000|2,600000|6240,00|0|||246|"),
                   QStringLiteral("|H010|P1002|KG|150,000|20,400000|3060,00|0|||246|"),
               }));
-    // Table 003 has no chart of accounts (0500) for H010's account to name.
+    // Table 003 has no chart of accounts (0500) for H010's account to name;
+    // guide 2.0.2 requires the account and checks it against no register.
     const QRegularExpression conta(QStringLiteral("\\(H010\\): COD_CTA "));
     QStringList outros;
     for (const QString& falta : verificaLeiaute(arquivo, efd::layout003().fields))
