@@ -58,7 +58,7 @@ void ExportacaoEFD::parametros(RunContext& ctx)
     ctx.setParam(QStringLiteral("ENVIAR_INVENTARIO"), o.geraBlocoH ? QStringLiteral("S") : QStringLiteral("N"));
     ctx.setParam(QStringLiteral("DATA_BASE"), o.dataBase.isValid() ? QVariant(o.dataBase) : QVariant());
     ctx.setParam(QStringLiteral("ULTIMO_PROCESSAMENTO"),
-                 o.editarInventario && o.opcaoInclusao != 0 ? QStringLiteral("S") : QStringLiteral("N"));
+                 o.inventarioGuardado() ? QStringLiteral("S") : QStringLiteral("N"));
     ctx.setParam(QStringLiteral("SITUACAO"), o.naoIncluirInativos ? QStringLiteral("B") : QStringLiteral("T"));
     ctx.setParam(QStringLiteral("CUSTO"), o.valorUnitario);
     ctx.setParam(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), o.sequencialTabelaPreco);

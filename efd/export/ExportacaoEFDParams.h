@@ -18,7 +18,13 @@ struct ExportacaoEFDParams : EfdRunParams {
     bool naoIncluirInativos = true; // "Não incluir Itens Inativos"
     int valorUnitario = 0;          // "Valor Unitário Baseado em", 0 to 3
     int opcaoInclusao = 0;          // "Opção de Inclusão", 0 to 2
+    bool inventarioCarregado = false; // the editor's grid was loaded in this window: its rows, as typed, are stored
     double sequencialTabelaPreco = 0;
+
+    // Block H reads the stored copy: the editor is on and either the option
+    // names the stored copy or the grid was loaded (what was typed into it
+    // is the inventory, whatever option loaded it).
+    bool inventarioGuardado() const { return editarInventario && (opcaoInclusao != 0 || inventarioCarregado); }
 };
 
 } // namespace efd

@@ -341,7 +341,7 @@ void coletaInventarioH(RunContext& ctx, const ExportacaoEFDParams& o)
     inv.sequencialTabelaPreco = o.sequencialTabelaPreco;
     inv.naoIncluirInativos = o.naoIncluirInativos;
     inv.opcaoInclusao = o.opcaoInclusao;
-    InventarioEFD(ctx.db(), ctx.layout()).calcula(inv, o.editarInventario && o.opcaoInclusao != oiValoresSistema);
+    InventarioEFD(ctx.db(), ctx.layout()).calcula(inv, o.inventarioGuardado());
     ctx.setParam(QStringLiteral("DATA_BASE"), inv.dataBase);
 
     // Lines H010 cannot take (a quantity of zero or less) are named, not dropped.

@@ -311,6 +311,7 @@ efd::ExportacaoEFDParams TF_ExportacaoEFD::parametros() const
     p.naoIncluirInativos = chkItensInativos->isChecked();
     p.valorUnitario = cxRadioGroup2ValorUnitarioItens->checkedId();
     p.opcaoInclusao = cxRadioGroup3Itens->checkedId();
+    p.inventarioCarregado = inventarioCarregado_;
     p.sequencialTabelaPreco = nSeq_TabelaPreco;
     return p;
 }
@@ -603,6 +604,7 @@ void TF_ExportacaoEFD::exigeDataBase()
 void TF_ExportacaoEFD::chkRegistroH010Click()
 {
     const bool editar = chkRegistroH010->isChecked();
+    inventarioCarregado_ = false;
     if (layout_.window.editorSwitchClosesGrid)
         Q_InventarioEFD.close();
     else if (editar)
@@ -639,6 +641,7 @@ void TF_ExportacaoEFD::SpeedButton1Click()
                       QStringLiteral("F_ExportacaoEFD"));
     inventario_.regenera(o);
     inventario_.abreGrade(Q_InventarioEFD, o);
+    inventarioCarregado_ = true;
     b_AdicionaProduto->setEnabled(true);
     b_ExcluiProduto->setEnabled(true);
     B_Imprime->setEnabled(true);
@@ -646,6 +649,7 @@ void TF_ExportacaoEFD::SpeedButton1Click()
 
 void TF_ExportacaoEFD::cxRadioGroup3Click()
 {
+    inventarioCarregado_ = false;
     Q_InventarioEFD.close();
 }
 

@@ -150,6 +150,7 @@ private:
     QDate dataBase() const;
 
     bool concluido_ = false;
+    bool inventarioCarregado_ = false; // the grid loaded since the editor or the option last changed
     QString dataBaseRecusada_; // the Data Base text last refused
     efd::LayoutDef layout_;
     efd::InventarioEFD inventario_;

@@ -142,6 +142,12 @@ BlockDef bloco0EFD004()
                       QStringLiteral("Q_IncluirItensC170"));
     });
     b.addPass(QStringLiteral("itensBloco1"), itensBloco1EFD004);
+    // The service D110 names for a transport document without items, whose
+    // unit 0190 and whose item 0200 declare.
+    b.addPass(QStringLiteral("servicoD110"), [](RunContext& ctx) {
+        ctx.fillTable(QStringLiteral("EFD_SERVICO_D110"), QStringLiteral("COD_ITEM"),
+                      QStringLiteral("Q_IncluirServicoD110"));
+    });
     b.addFamily({registro(QStringLiteral("0190"), C::AfterFamily)});
     // An item without NCM of a type that needs one goes to the report: by its
     // material ("I" and the code) or, without one, by its description.

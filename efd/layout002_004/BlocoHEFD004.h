@@ -20,12 +20,14 @@ class RunContext;
 
 // The window's block-H options.
 struct OpcoesBlocoH004 {
-    bool gerar = false;    // "Gerar Bloco H - Inventário Físico"
-    QDate dataBase;        // "Data Base"; invalid: the period's last day
-    bool editar = false;   // "Editar Itens do Inventário - RegistroH010"
-    int opcaoInclusao = 0; // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
-    // The stored copy is read (the editor is on and the option is not the system values).
-    bool ultimoProcessamento() const { return editar && opcaoInclusao != 0; }
+    bool gerar = false;     // "Gerar Bloco H - Inventário Físico"
+    QDate dataBase;         // "Data Base"; invalid: the period's last day
+    bool editar = false;    // "Editar Itens do Inventário - RegistroH010"
+    int opcaoInclusao = 0;  // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
+    bool carregado = false; // the editor's grid was loaded in this window
+    // The stored copy is read: the editor is on and the option names it, or
+    // the grid was loaded (what was typed into it is the inventory).
+    bool ultimoProcessamento() const { return editar && (opcaoInclusao != 0 || carregado); }
 };
 
 // The pre-pass: without block H nothing (VL_INV 0, keys 10 and 11 empty);

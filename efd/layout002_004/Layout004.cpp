@@ -3,6 +3,7 @@
 #include "Bloco0EFD004.h"
 #include "Bloco1EFD004.h"
 #include "BlocoCEFD004.h"
+#include "BlocoDEFD004.h"
 #include "BlocoEEFD004.h"
 #include "BlocoGEFD004.h"
 #include "BlocoHEFD004.h"
@@ -86,8 +87,8 @@ LayoutDef layout004()
                         QStringLiteral("Q_InconsistenciaNcmDescricao"), QStringLiteral("Q_InconsistenciaSerieEcf"),
                         QStringLiteral("Q_InconsistenciaCampo")};
 
-    l.blocks = {bloco0EFD004(), blocoCEFD004(), blocoVazio(QStringLiteral("D")), blocoEEFD004(), blocoGEFD004(),
-                blocoHEFD004(), bloco1EFD004()};
+    l.blocks = {bloco0EFD004(), blocoCEFD004(), blocoDEFD004(), blocoEEFD004(),
+                blocoGEFD004(), blocoHEFD004(), bloco1EFD004()};
     return l;
 }
 

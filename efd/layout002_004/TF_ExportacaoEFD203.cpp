@@ -262,6 +262,7 @@ void TF_ExportacaoEFD203::CheckBox2Click()
 void TF_ExportacaoEFD203::CheckBox1Click()
 {
     const bool editar = CheckBox1->isChecked();
+    inventarioCarregado_ = false;
     GroupBox1->setVisible(editar);
     Label5->setVisible(editar);
     cxRadioGroup3->setVisible(editar);
@@ -320,6 +321,7 @@ efd::OpcoesBlocoH004 TF_ExportacaoEFD203::opcoesBlocoH() const
     o.dataBase = cxDateEdit1->date();
     o.editar = CheckBox1->isChecked();
     o.opcaoInclusao = cxRadioGroup3Itens->checkedId();
+    o.carregado = inventarioCarregado_;
     return o;
 }
 
@@ -335,6 +337,7 @@ void TF_ExportacaoEFD203::SpeedButton1Click()
                       QStringLiteral("F_ExportacaoEFD"));
     inventario_.regenera(o);
     efd::InventarioEFD004::abreGrade(Q_InventarioEFD, o);
+    inventarioCarregado_ = true;
     b_AdicionaProduto->setEnabled(true);
     b_ExcluiProduto->setEnabled(true);
     B_Imprime->setEnabled(true);
@@ -342,6 +345,7 @@ void TF_ExportacaoEFD203::SpeedButton1Click()
 
 void TF_ExportacaoEFD203::cxRadioGroup3Click()
 {
+    inventarioCarregado_ = false;
     Q_InventarioEFD.close();
 }
 

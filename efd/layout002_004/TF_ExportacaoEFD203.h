@@ -144,6 +144,7 @@ private:
     void travaParametros(bool travar);
 
     bool concluido_ = false;
+    bool inventarioCarregado_ = false; // the grid loaded since the editor or the option last changed
     bool parametrosHabilitados_ = true;
     efd::LayoutDef layout_;
     efd::InventarioEFD004 inventario_;

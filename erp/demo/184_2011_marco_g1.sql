@@ -12,9 +12,10 @@
 --   NF-e 3108  voided on 31/03, inside the contingency run (1710)
 -- The CIAP credit of March, as the fiscal department takes it (see
 -- 170_creditos_ciap.sql): G110's ICMS_APROP, the instalment of 150,00 times
--- the taxed and exported share of the month's exits (26 990,00 of
--- 27 530,00): 147,06. The assessment: ICMS debit 2278.80, credit 1470.78
--- and 147.06 of the CIAP, 660.96 to pay.
+-- the taxed and exported share of the month's exits (28 720,00 of
+-- 29 260,00, the transport services of 183_2011_marco_d.sql among them):
+-- 147,23. The assessment: ICMS debit 2486.40, credit 1470.78 and 147.23 of
+-- the CIAP, 868.39 to pay.
 -- The notes' rows of the invoice views are the raw notes' (as
 -- 181_2011_marco.sql derives them), copied from a row of that month.
 
@@ -120,7 +121,7 @@ INSERT INTO "KORVA_FIS.CONTA_CORRENTE_CIAP" (ID_CONTA_CORRENTE_CIAP, ID_BEM, COD
   TIPO_MOVIMENTO, NUMERO_PARCELA, VALOR_PARCELA, ATIVO) VALUES (1101, 1101, 1, '2011-03-31', 'P', 1, 150.00, 1);
 INSERT INTO "KORVA_FIS.APURACAO_ICMS_ITEM" (ID_APURACAO_ICMS_ITEM, ID_APURACAO_ICMS, ID_HISTORICO_ICMS, VALOR,
   OBSERVACAO, CODIGO_AJUSTE, ORIGEM, AUTOMATICO) VALUES
-  (110391, 11003, 8, 147.06, 'CIAP: parcela 1/48 do pasteurizador CIAP-1101', 'MS020002', 'M', 0);
+  (110391, 11003, 8, 147.23, 'CIAP: parcela 1/48 do pasteurizador CIAP-1101', 'MS020002', 'M', 0);
 
 -- The invoice views' rows of the three notes.
 SELECT DEMO_COPIA('KORVA_FIS.V_NOTA_SAIDA_ICMS', 'ID_ITEM_NOTA = 110301011');

@@ -1,7 +1,8 @@
 -- 0190: the units block 0 and the documents name: the units of the period's
 -- C170 lines and their items' inventory units (Q_IncluirItensC170), the
--- inventory's and 1105's units (key 11) and those of 1400's items
--- (EFD_VALOR_1400); the description is the unit's, or "Unidade" and
+-- inventory's and 1105's units (key 11), those of 1400's items
+-- (EFD_VALOR_1400) and the transport service's of D110 (EFD_SERVICO_D110);
+-- the description is the unit's, or "Unidade" and
 -- the code for a unit the register lacks (the guide forbids DESCR = UNID).
 WITH U AS (
   SELECT X.UNID UNID FROM EFD_ITEM_C170 X WHERE X.F0190 = 1
@@ -11,6 +12,8 @@ WITH U AS (
   SELECT trim(K.CARACTER) FROM KORVA.CLAUSULA_IN K WHERE K.CHAVE = 11
   UNION
   SELECT V.UNID_INV FROM EFD_VALOR_1400 V
+  UNION
+  SELECT 'UN' FROM EFD_SERVICO_D110
 )
 SELECT '0190' REG, U.UNID UNID,
        IFNULL(NULLIF(KORVA.RETIRA_ESPACOS(M.DESCRICAO), U.UNID), 'Unidade ' || U.UNID) DESCR

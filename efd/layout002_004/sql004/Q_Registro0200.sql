@@ -3,7 +3,8 @@
 -- greatest rate) and of the inventory (key 10: principal products of
 -- finished-product materials by their code, materials by "M" + code; 1105's
 -- items the same) and of 1400 (EFD_VALOR_1400: "E" and the product, with
--- its material's data, and the transport service, type 09).
+-- its material's data, and the transport service, type 09) and D110
+-- (EFD_SERVICO_D110: the transport service).
 -- Exits' items come before entries', the documents' before the inventory's.
 -- UNID_INV is the material's unit, the one block H writes. Control columns:
 -- CODIGO_MATERIAL (the item's material), NCM_AUSENTE (1: no NCM for a type
@@ -46,7 +47,10 @@ WITH R AS (
            WHERE CF.CODIGO_CLASSIFICACAO_FISCAL = M.CODIGO_CLASSIFICACAO_FISCAL),
          M.CODIGO_EX_IPI, M.CODIGO_GENERO, M.CODIGO_SERVICO, M.ALIQUOTA_ICMS_INTERNA, M.CODIGO_MATERIAL, 5
     FROM (SELECT COD_ITEM, MAX(CODIGO_MATERIAL) CODIGO_MATERIAL, MAX(UNID_INV) UNID_INV
-            FROM EFD_VALOR_1400 GROUP BY COD_ITEM) V
+            FROM (SELECT COD_ITEM, CODIGO_MATERIAL, UNID_INV FROM EFD_VALOR_1400
+                  UNION ALL
+                  SELECT COD_ITEM, NULL, 'UN' FROM EFD_SERVICO_D110)
+           GROUP BY COD_ITEM) V
     LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = V.CODIGO_MATERIAL
 ),
 U AS (

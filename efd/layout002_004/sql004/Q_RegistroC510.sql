@@ -3,7 +3,8 @@
 -- order. The item's code by its material type: a product's code ("P"),
 -- "M" and the material's code for a material or service sold under another
 -- code, the code as stored when it already begins with "M", else the
--- product's code or the stored code, "-" and the item's id.
+-- product's code or the stored code, "-" and the item's id. D510's query
+-- (Q_RegistroD510) is this one with its own regions.
 WITH I AS (
   SELECT I.*, P.CODIGO_PRODUTO PRODUTO, IFNULL(MP.TIPO_MATERIAL, MI.TIPO_MATERIAL) TIPO,
          IFNULL(MP.CODIGO_MATERIAL, MI.CODIGO_MATERIAL) MATERIAL,
@@ -19,9 +20,9 @@ WITH I AS (
     LEFT JOIN KORVA_MAT.MATERIAL MP ON MP.CODIGO_MATERIAL = P.CODIGO_MATERIAL
     LEFT JOIN KORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = I.CODIGO_MATERIAL
    WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND N.TIPO_DOCUMENTO = 1
-     AND C.EFD_REGISTROC510 = 1 AND C.LIVRO_FISCAL = 1
+     AND /*BEGIN REGISTRO*/C.EFD_REGISTROC510 = 1/*END REGISTRO*/ AND C.LIVRO_FISCAL = 1
 )
-SELECT 'C510' REG, ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) NUM_ITEM,
+SELECT /*BEGIN REG*/'C510'/*END REG*/ REG, ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) NUM_ITEM,
        CASE WHEN I.TIPO = 'P' THEN I.PRODUTO
             WHEN I.TIPO IN ('M', 'S') AND IFNULL(I.CODIGO_PRODUTO, '') <> '' AND substr(I.CODIGO_PRODUTO, 1, 1) <> 'M'
             THEN 'M' || I.MATERIAL

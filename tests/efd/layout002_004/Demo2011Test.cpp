@@ -135,7 +135,8 @@ QStringList doBloco(const QStringList& arquivo, const QString& primeiro, const Q
 // (C120); two voided numbers; an electricity bill whose credit the
 // assessment took (C500, C590); a good for the fixed assets whose ICMS the
 // CIAP takes; an export; a sale issued in contingency and a number voided
-// after it.
+// after it; an own CT-e and a CTRC whose debits it took, a voided CT-e
+// number and a telephone bill without credit (block D).
 TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
 {
     kdb::Query a(db(), QStringLiteral(
@@ -146,7 +147,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a.field(QStringLiteral("VERSAO")).asString(), QStringLiteral("004"));
     EXPECT_FALSE(a.field(QStringLiteral("DATA_FECHAMENTO")).value.isNull());
-    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 660.96, 0.001);
+    EXPECT_NEAR(a.field(QStringLiteral("IMPOSTO_RECOLHER")).asDouble(), 868.39, 0.001);
     a.close();
 
     dialogs::ScopedScriptedDialogs d;
@@ -163,7 +164,7 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
     ASSERT_GE(c190, 0);
     alterado[c190].replace(QStringLiteral("|262,80|"), QStringLiteral("|262,81|"));
     EXPECT_EQ(verificaLeiaute(alterado, efd::layout004().fields),
-              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2278,80, as linhas analíticas das saídas dão 2278.81")});
+              QStringList{QStringLiteral("E110 VL_TOT_DEBITOS: 2486,40, as linhas analíticas das saídas dão 2486.41")});
     EXPECT_TRUE(run.problems().isEmpty());
     EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(), 0);
     EXPECT_TRUE(run.inconsistencias().isEmpty());
@@ -261,8 +262,38 @@ TEST_F(Demo2011, March2011IsWrittenFromTheRawNotesAndAgreesWithItsAssessment)
             QStringLiteral("|C590|000|1252|17,00|374,00|374,00|63,58|0,00|0,00|0,00||"),
             QStringLiteral("|C990|45|"),
         }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2278,80|0,00|0,00|0,00|1470,78|0,00|147,06|0,00|0,00|660,96|0,00|"
-                                                "660,96|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E110|2486,40|0,00|0,00|0,00|1470,78|0,00|147,23|0,00|0,00|868,39|0,00|"
+                                                "868,39|0,00|0,00|")));
+    // Block D: the own CT-e with its key and its analytic line, the CTRC with
+    // its carriage, cargo and the note it carries, the voided CT-e number,
+    // the telephone bill without credit; their participants in 0150.
+    const QString chave = db().selectValue(QStringLiteral("SELECT CHAVE_ACESSO FROM KORVA_NFE.NOTA_FISCAL "
+                                                          "WHERE ID_NOTA_FISCAL = 11030701"))
+                              .toString();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(doBloco(arquivo, QStringLiteral("D001"), QStringLiteral("D990")).join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|D001|0|"),
+                   QStringLiteral("|D100|1|0|9104|57|00|001||121|%1|15032011|15032011|0||1250,00|0,00|2|1250,00|1250,00|"
+                                  "150,00|0,00|||")
+                       .arg(chave),
+                   QStringLiteral("|D190|000|6353|12,00|1250,00|1250,00|150,00|0,00||"),
+                   QStringLiteral("|D100|1|0|9102|08|00|1||3201||24032011|24032011|||480,00|0,00|2|480,00|480,00|57,60|"
+                                  "0,00|||"),
+                   QStringLiteral("|D130|||2|5002704|5103403|HQX4512|480,00|0,00|0,00|0,00|0,00|480,00|MS|"),
+                   QStringLiteral("|D160||11222333000181|283411392|5002704|48261753000187|13123456780|5103403|"),
+                   QStringLiteral("|D162|01|1|453|24032011|2190,00|2190,00|70|620,00|590,00|"),
+                   QStringLiteral("|D190|000|6353|12,00|480,00|480,00|57,60|0,00||"),
+                   QStringLiteral("|D100|1|0||57|05|001||123|||||||||||||||"),
+                   QStringLiteral("|D500|0|1|1502|22|00|U||4578123|08032011|12032011|289,90|0,00|289,90|0,00|0,00|0,00|"
+                                  "0,00|0,00||1,88|8,70||1|"),
+                   QStringLiteral("|D590|090|1302|0,00|289,90|0,00|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|D990|12|"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|0150|1502|Telecomunicações do Pantanal S.A.|01058|44778899000143||"
+                                                "283567120|5002704||Rua Barão do Rio Branco|1200||Centro|")));
 }
 
 // March 2011's CIAP good (its entry in the month, the first instalment, the
@@ -280,13 +311,13 @@ TEST_F(Demo2011, March2011BlocksGAnd1)
     EXPECT_EQ(doBloco(arquivo, QStringLiteral("G001"), QStringLiteral("G990")),
               (QStringList{
                   QStringLiteral("|G001|0|"),
-                  QStringLiteral("|G110|01032011|31032011|0,00|150,00|26990,00|27530,00|0,98038503|147,06|0,00|"),
+                  QStringLiteral("|G110|01032011|31032011|0,00|150,00|28720,00|29260,00|0,98154477|147,23|0,00|"),
                   QStringLiteral("|G125|CIAP-1101|16032011|IM|7200,00|0,00|0,00|0,00|001|150,00|"),
                   QStringLiteral("|G130|1|9105|55|1|2290||15032011|"),
                   QStringLiteral("|G140|1|M1103|"),
                   QStringLiteral("|G990|6|"),
               }));
-    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E111|MS029999|Crédito do ativo permanente - CIAP|147,06|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("|E111|MS029999|Crédito do ativo permanente - CIAP|147,23|")));
     for (const char* l :
          {"|0300|CIAP-1101|1|Pasteurizador a placas 3.000 L/h||1.2.3.11|48|",
           "|0305|CC-PAST|Linha de pasteurização|120|",

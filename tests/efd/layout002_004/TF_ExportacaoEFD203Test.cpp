@@ -344,4 +344,23 @@ TEST_F(TF_ExportacaoEFD203Test, EditAQuantityAndAnItemThenGenerate)
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
+// A quantity typed into a grid loaded with the system's values is the
+// file's: the load stored them, and the file reads what is stored.
+TEST_F(TF_ExportacaoEFD203Test, AQuantityTypedAfterASystemValuesLoadReachesTheFile)
+{
+    dialogs::ScopedScriptedDialogs d;
+    const QString caminho = dir.file(QStringLiteral("EFD-01.txt"));
+    auto w = editor(caminho);
+    ASSERT_EQ(w->cxRadioGroup3Itens->checkedId(), int(efd::oiValoresSistema));
+    d->answers.enqueue(dialogs::Yes);
+    tecla(w->SpeedButton1);
+    ASSERT_TRUE(w->Q_InventarioEFD.locate(QStringLiteral("COD_ITEM"), QStringLiteral("M201")));
+    digita(*w, w->Q_InventarioEFD.recNo(), "QTD", QStringLiteral("900"));
+    QTest::keyClick(w->cxGrid1, Qt::Key_Up);
+
+    gera(*w);
+    EXPECT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
+    EXPECT_TRUE(linhasCrLf(caminho).contains(QStringLiteral("|H010|M201|UN|900,000|0,320000|288,00|0|||246|")));
+}
+
 } // namespace

@@ -278,6 +278,43 @@ TEST_F(TF_ExportacaoEFDTest, TypingIntoTheInventoryEditor)
     EXPECT_FALSE(w->B_Imprime->isEnabled());
 }
 
+// A quantity typed into a grid loaded with the system's values is the
+// file's: the load stored those values and the file reads what is stored.
+TEST_F(TF_ExportacaoEFDTest, AQuantityTypedAfterASystemValuesLoadReachesTheFile)
+{
+    estoque();
+    const QString path = dir.file(QStringLiteral("efd.txt"));
+    auto w = janela(path, 51);
+    dialogs::ScopedScriptedDialogs d;
+    w->CheckBox2->click();
+    w->cxdDataBase->setDate(QDate(2022, 12, 31));
+    emit w->cxdDataBase->editingFinished();
+    ASSERT_EQ(w->cxRadioGroup3Itens->checkedId(), int(efd::oiValoresSistema));
+    d->answers.enqueue(dialogs::Yes);
+    w->SpeedButton1->click();
+    ASSERT_GT(w->Q_InventarioEFD.rowCount(), 0);
+
+    w->Q_InventarioEFD.first();
+    const QString item = w->Q_InventarioEFD.field(QStringLiteral("COD_ITEM")).asString().trimmed();
+    widgets::DatasetModel* m = w->cxGrid1->datasetModel();
+    ASSERT_TRUE(m->setData(m->index(0, m->columnOf(QStringLiteral("QTD"))), QStringLiteral("7"), Qt::EditRole));
+    w->Q_InventarioEFD.post();
+    // The item's quantity as the grid now shows it, over its rows.
+    double naGrade = 0;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, m->columnOf(QStringLiteral("COD_ITEM"))).data().toString().trimmed() == item)
+            naGrade += QLocale(QLocale::Portuguese, QLocale::Brazil)
+                           .toDouble(m->index(r, m->columnOf(QStringLiteral("QTD"))).data().toString());
+
+    w->B_Imprime->click();
+    ASSERT_TRUE(w->concluido()) << d->texts_shown().join(u';').toStdString();
+    double noArquivo = 0;
+    for (const QString& l : lines(path))
+        if (l.startsWith(QStringLiteral("|H010|") + item + QLatin1Char('|')))
+            noArquivo += QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(l.split(QLatin1Char('|')).value(4));
+    EXPECT_DOUBLE_EQ(noArquivo, naGrade) << item.toStdString();
+}
+
 // "Data Base" as the user types it after a click: the click selects the
 // date and the digits typed replace it; leaving runs its exit. A text that
 // is no date is refused by name and block H is not generated for the

@@ -1,0 +1,17 @@
+-- D162: the note each carriage of the bound exit carries, when its category
+-- goes to D162 and it is not cancelled (D160's carriages, Q_RegistroD160,
+-- sender and receiver required): the carried note's model as its C100
+-- gives it ("55" when none of 01, 1B, 04 and 55), its series and number as
+-- stored, date, totals, whole volumes and weights.
+/*BASE Q_RegistroD160*/
+/*REPLACE REGISTRO*/C.EFD_REGISTROD162/*END*/
+/*REPLACE LINHAS*/SELECT 'D162' REG,
+       CASE WHEN trim(M.CODIGO) IN ('01', '1B', '04', '55') THEN trim(M.CODIGO) ELSE '55' END COD_MOD,
+       K.SERIE SER, K.NUMERO NUM_DOC, date(K.DATA_EMISSAO) DT_DOC, K.VALOR_TOTAL VL_DOC, K.TOTAL_PRODUTOS VL_MERC,
+       CAST(TRUNC(IFNULL(K.QUANTIDADE_VOLUMES, 0), 0) AS INTEGER) QTD_VOL, K.PESO_BRUTO PESO_BRT,
+       K.PESO_LIQUIDO PESO_LIQ
+  FROM P
+  JOIN KORVA_MAT.NOTA_SAIDA KS ON KS.SEQUENCIAL_NOTA_SAIDA = P.SEQUENCIAL_NOTA_SAIDA
+  JOIN KORVA_NFE.NOTA_FISCAL K ON K.ID_NOTA_FISCAL = KS.ID_NOTA_FISCAL
+  LEFT JOIN KORVA_VEN.CATEGORIA_PEDIDO KC ON KC.ID_CATEGORIA = K.CATEGORIA
+  LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = KC.ID_MODELO_DOCUMENTO_EFD/*END*/
