@@ -5,6 +5,7 @@
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 
+#include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 
 #include <efd/layout010_013/Layout010.h>
@@ -24,7 +25,9 @@ namespace efd {
 
 namespace {
 
+// clang-format off
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"003", layout003},
     {"004", layout004},
     {"005", layout005},
     {"006", layout006},
@@ -40,6 +43,7 @@ const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
     {"016", layout016},
     {"017", layout017},
 };
+// clang-format on
 
 } // namespace
 

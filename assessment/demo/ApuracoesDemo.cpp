@@ -100,11 +100,10 @@ void preencheResumoDIEF(kdb::Connection& db, double id)
                                                   a.field(QStringLiteral("CODIGO_EMPRESA")).asDouble(), id);
     a.close();
     kdb::Params p{{QStringLiteral("ID"), id}};
-    for (const char* c :
-         {"VALOR_IMPOSTO_ICMS_DEBITO", "OUTROS_DEBITOS_ICMS", "ESTORNOS_CREDITO_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS",
-          "VALOR_IMPOSTO_ICMS_CREDITO", "ESTORNOS_DEBITO_ICMS", "OUTROS_CREDITO_ICMS", "SALDO_CREDOR_ICMS",
-          "TOTAL_CREDITO_IMPOSTO_ICMS", "SALDO_DEVEDOR_ICMS", "DEDUCAO_ICMS", "IMPOSTO_RECOLHER_ICMS",
-          "SALDOCR_TRANS_SEGUINTE_ICMS"})
+    for (const char* c : {"VALOR_IMPOSTO_ICMS_DEBITO", "OUTROS_DEBITOS_ICMS", "ESTORNOS_CREDITO_ICMS",
+                          "TOTAL_DEBITO_IMPOSTO_ICMS", "VALOR_IMPOSTO_ICMS_CREDITO", "ESTORNOS_DEBITO_ICMS",
+                          "OUTROS_CREDITO_ICMS", "SALDO_CREDOR_ICMS", "TOTAL_CREDITO_IMPOSTO_ICMS",
+                          "SALDO_DEVEDOR_ICMS", "DEDUCAO_ICMS", "IMPOSTO_RECOLHER_ICMS", "SALDOCR_TRANS_SEGUINTE_ICMS"})
         p.insert(QString::fromLatin1(c), r[QString::fromLatin1(c)]);
     db.execute(QStringLiteral("DELETE FROM KORVA_FIS.V_APURACAO_DIEF WHERE ID_APURACAO_ICMS = :ID"), p);
     db.execute(QStringLiteral(
@@ -128,9 +127,11 @@ void criaDemo(sqlite3* db)
     erp::fillDemo(db);
     kdb::Connection c;
     c.adopt(db);
-    // January and March 2011, whose EFD files are written in layout "004",
-    // March and July 2012, in "005" and "006", and March 2013 to 2022, in
-    // layouts "007" to "016" (each closed after the months before it).
+    // March 2010, whose EFD file is written in layout "003", January and
+    // March 2011, in layout "004", March and July 2012, in "005" and "006",
+    // and March 2013 to 2022, in layouts "007" to "016" (each closed after the
+    // months before it).
+    apuraEFecha(c, 10003, quando(2010, 4, 5, 9, 0), quando(2010, 4, 7, 16, 30));
     apuraEFecha(c, 11001, quando(2011, 2, 3, 9, 0), quando(2011, 2, 4, 16, 30));
     apuraEFecha(c, 11003, quando(2011, 4, 4, 9, 10), quando(2011, 4, 6, 16, 20));
     apuraEFecha(c, 12003, quando(2012, 4, 4, 9, 15), quando(2012, 4, 5, 16, 30));

@@ -139,6 +139,8 @@ struct LayoutDef {
         // Ticking or unticking the editor switch closes the grid: its rows
         // show only after a load; false: ticking it opens the stored rows.
         bool editorSwitchClosesGrid = false;
+        // F3 in the company list opens its lookup, in the target path the save dialog.
+        bool f3Keys = true;
     };
     Window window;
 
@@ -172,6 +174,10 @@ struct LayoutDef {
         // The menu's "Exclui" deletes only while the delete button is enabled;
         // false: while it is shown.
         bool deleteEntryNeedsEnabledButton = false;
+        // A code typed or chosen in the grid takes its description and unit
+        // from the product ("P" + its code) or the material ("M" + its code),
+        // each value looked up by itself; false: from the item list's row.
+        bool itemByCodePrefix = false;
     };
     Editor editor;
 

@@ -207,6 +207,13 @@ QString listagemLeiaute(const LayoutDef& l)
                     l.lineStyle.block9CountsTrailer ? QStringLiteral("9990 counts 9999")
                                                     : QStringLiteral("9990 counts block 9 only"));
     out << QStringLiteral("window: %1 \"%2\"").arg(l.windowClass, l.windowCaption);
+    // What a layout changes of the window's defaults.
+    if (!l.window.f3Keys)
+        out << QStringLiteral("  no F3 keys");
+    if (l.editor.itemByCodePrefix)
+        out << QStringLiteral("  grid codes looked up by their prefix");
+    if (l.reportQuestion != LayoutDef().reportQuestion)
+        out << QStringLiteral("report question: \"%1\"").arg(l.reportQuestion);
     out << QStringLiteral("query folders: ") + l.sqlFolders.join(u' ');
     out << QStringLiteral("checks before block 0:");
     for (const RunCheck& c : l.checks) {

@@ -118,6 +118,12 @@ QString InventarioEFD004::sqlItens() const
 void InventarioEFD004::defineItem(kdb::Dataset& ds, const QString& codigo)
 {
     ds.setField(QStringLiteral("COD_ITEM"), codigo);
+    if (buscaItem) {
+        const auto [descricao, unidade] = buscaItem(codigo.trimmed());
+        ds.setField(QStringLiteral("DESCRICAO"), descricao);
+        ds.setField(QStringLiteral("UNID"), unidade);
+        return;
+    }
     kdb::Query q(db_, QStringLiteral("SELECT * FROM (") + sqlItens() + QStringLiteral(") WHERE \"Código\" = :CODIGO"));
     q.setParam(QStringLiteral("CODIGO"), codigo.trimmed());
     q.open();

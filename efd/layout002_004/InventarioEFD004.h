@@ -40,8 +40,10 @@ public:
     // Closes, binds and opens the grid's dataset.
     static void abreGrade(kdb::Dataset& ds, const OpcoesInventario& o);
     // A code typed or chosen: COD_ITEM, and DESCRICAO and UNID from the item
-    // list (both cleared when the code is no item).
+    // list (both cleared when the code is no item), or from buscaItem when set.
     void defineItem(kdb::Dataset& ds, const QString& codigo);
+    // The description and unit of a code (Null when it names nothing).
+    std::function<std::pair<QVariant, QVariant>(const QString& codigo)> buscaItem;
     // A quantity or unit value typed: stored, and VL_ITEM = QTD x VL_UNIT,
     // not rounded, an empty value counting as 0.
     static void defineQuantidade(kdb::Dataset& ds, const QVariant& qtd);

@@ -69,6 +69,26 @@ void corDeEdicao(QWidget* w, bool ativo)
     w->setPalette(p);
 }
 
+// A grid code's description and unit: "P" + a product's code, else "M" + a
+// material's; each value read by itself, Null when the code names nothing.
+std::pair<QVariant, QVariant> buscaItemPorPrefixo(const QString& codigo)
+{
+    const QString chave = codigo.mid(1);
+    if (codigo.startsWith(u'P'))
+        return {BuscaValorCampo(QStringLiteral("KORVA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
+                                QStringLiteral("CODIGO_PRODUTO"), QString(), chave),
+                BuscaValorCampo(QStringLiteral("KORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                                QStringLiteral("CODIGO_PRODUTO"), QString(), chave)};
+    bool numero = false;
+    const qlonglong material = chave.toLongLong(&numero);
+    if (!codigo.startsWith(u'M') || !numero)
+        return {};
+    return {BuscaValorCampo(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("NOME"),
+                            QStringLiteral("CODIGO_MATERIAL"), QString(), material),
+            BuscaValorCampo(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                            QStringLiteral("CODIGO_MATERIAL"), QString(), material)};
+}
+
 } // namespace
 
 TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner, efd::LayoutDef layout)
@@ -93,6 +113,8 @@ TF_ExportacaoEFD203::TF_ExportacaoEFD203(QWidget* AOwner, efd::LayoutDef layout)
     };
     pesquisa = [abre](const QString& sql) { return abre(sql, 2); };
     pesquisaItem = [abre](const QString& sql) { return abre(sql, 3); };
+    if (layout_.editor.itemByCodePrefix)
+        inventario_.buscaItem = buscaItemPorPrefixo;
 }
 
 TF_ExportacaoEFD203::~TF_ExportacaoEFD203() = default;
@@ -121,7 +143,8 @@ void TF_ExportacaoEFD203::montaControles()
     MemoEmpresa->setFixedHeight(60);
     b_empresa = nomeado(new QToolButton(c), "b_empresa");
     b_empresa->setText(QStringLiteral("..."));
-    b_empresa->setToolTip(QStringLiteral("Pesquisa Empresa (F3)"));
+    b_empresa->setToolTip(layout_.window.f3Keys ? QStringLiteral("Pesquisa Empresa (F3)")
+                                                : QStringLiteral("Pesquisa Empresa"));
     Label2 = nomeado(new QLabel(QStringLiteral("Período"), c), "Label2");
     Edit_Data_Inicial = nomeado(new widgets::DateEditor(c), "Edit_Data_Inicial");
     Label3 = nomeado(new QLabel(QStringLiteral("a"), c), "Label3");
@@ -130,7 +153,8 @@ void TF_ExportacaoEFD203::montaControles()
     Edit1 = nomeado(new QLineEdit(c), "Edit1");
     SpeedButton2 = nomeado(new QToolButton(c), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("..."));
-    SpeedButton2->setToolTip(QStringLiteral("Salvar Arquivo Como (F3)"));
+    SpeedButton2->setToolTip(layout_.window.f3Keys ? QStringLiteral("Salvar Arquivo Como (F3)")
+                                                   : QStringLiteral("Salvar Arquivo Como"));
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(Edit_Data_Inicial);
     periodo->addWidget(Label3);
@@ -160,10 +184,10 @@ void TF_ExportacaoEFD203::montaControles()
     SpeedButton1 = nomeado(new QToolButton(inventario), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("..."));
     Label5 = nomeado(new QLabel(QStringLiteral("Opção de Inclusão"), inventario), "Label5");
-    cxRadioGroup3 = grupoOpcoes(
-        inventario, "cxRadioGroup3", QString(),
-        {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"), QStringLiteral("Vazio")},
-        cxRadioGroup3Itens);
+    cxRadioGroup3 = grupoOpcoes(inventario, "cxRadioGroup3", QString(),
+                                {QStringLiteral("Valores do Sistema"), QStringLiteral("Último Processamento"),
+                                 QStringLiteral("Vazio")},
+                                cxRadioGroup3Itens);
     g->addWidget(CheckBox2, 0, 0, 1, 2);
     g->addWidget(lblDataBase, 0, 2);
     g->addWidget(cxDateEdit1, 0, 3);
@@ -479,9 +503,11 @@ void TF_ExportacaoEFD203::Edit_Data_FinalExit()
 efd::EfdRunParams TF_ExportacaoEFD203::parametros() const
 {
     efd::EfdRunParams p;
-    p.codigoEmpresa = v_CodigoEmpresa > 0
-        ? v_CodigoEmpresa
-        : int(Data_Base().selectValue(QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa EMPRESA FROM DUAL")).toInt());
+    p.codigoEmpresa =
+        v_CodigoEmpresa > 0
+            ? v_CodigoEmpresa
+            : int(
+                Data_Base().selectValue(QStringLiteral("SELECT KORVA.PKG_KORVA.Get_Empresa EMPRESA FROM DUAL")).toInt());
     const QString memo = MemoEmpresa->toPlainText();
     if (!memo.isEmpty())
         p.empresas = memo.split(u'\n');
@@ -535,11 +561,11 @@ bool TF_ExportacaoEFD203::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && watched == Edit_Data_Final->lineEdit())
         dialogs::guarded([this] { Edit_Data_FinalExit(); });
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == MemoEmpresa) {
+        if (watched == MemoEmpresa && layout_.window.f3Keys) {
             dialogs::guarded([this] { b_empresaClick(); });
             return true;
         }
-        if (watched == Edit1) {
+        if (watched == Edit1 && layout_.window.f3Keys) {
             dialogs::guarded([this] { SpeedButton2Click(); });
             return true;
         }

@@ -2925,12 +2925,24 @@
             <translation>Period not allowed in this version. For dates after 12/31/2011 use the previous version (2.0.3)</translation>
         </message>
         <message>
+            <source>Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar a nova versão</source>
+            <translation>Period not allowed in this version. For dates from 01/01/2011 on use the new version</translation>
+        </message>
+        <message>
             <source>Pesquisa Empresa (F3)</source>
             <translation>Search Company (F3)</translation>
         </message>
         <message>
             <source>Salvar Arquivo Como (F3)</source>
             <translation>Save File As (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Search Company</translation>
+        </message>
+        <message>
+            <source>Salvar Arquivo Como</source>
+            <translation>Save File As</translation>
         </message>
         <message>
             <source>&lt;Todos&gt;</source>

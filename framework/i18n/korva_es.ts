@@ -2925,12 +2925,24 @@
             <translation>Período no permitido en esta versión. Para fechas posteriores al 31/12/2011 utilice la versión anterior (2.0.3)</translation>
         </message>
         <message>
+            <source>Período não permitido nesta versão. Para datas a partir de 01/01/2011 utilizar a nova versão</source>
+            <translation>Período no permitido en esta versión. Para fechas a partir del 01/01/2011 utilice la nueva versión</translation>
+        </message>
+        <message>
             <source>Pesquisa Empresa (F3)</source>
             <translation>Buscar Empresa (F3)</translation>
         </message>
         <message>
             <source>Salvar Arquivo Como (F3)</source>
             <translation>Guardar Archivo Como (F3)</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Buscar Empresa</translation>
+        </message>
+        <message>
+            <source>Salvar Arquivo Como</source>
+            <translation>Guardar Archivo Como</translation>
         </message>
         <message>
             <source>&lt;Todos&gt;</source>

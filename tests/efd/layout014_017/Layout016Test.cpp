@@ -72,10 +72,10 @@ TEST(Layout016, IsLayout017WithoutTheRegistersTable016Lacks)
         bool obrigatorio;
     };
     const Diferenca diferencas[] = {
-        {"C111", "NUM_PROC", 15, true},    {"E112", "NUM_PROC", 15, false}, {"E116", "NUM_PROC", 15, false},
-        {"E230", "NUM_PROC", 15, false},   {"E250", "NUM_PROC", 15, false}, {"E312", "NUM_PROC", 15, false},
-        {"E316", "NUM_PROC", 15, false},   {"1922", "NUM_PROC", 15, false}, {"1926", "NUM_PROC", 15, false},
-        {"C700", "NOM_MEST", 33, true},    {"C700", "CHV_COD_DIG", 32, true},
+        {"C111", "NUM_PROC", 15, true},  {"E112", "NUM_PROC", 15, false},   {"E116", "NUM_PROC", 15, false},
+        {"E230", "NUM_PROC", 15, false}, {"E250", "NUM_PROC", 15, false},   {"E312", "NUM_PROC", 15, false},
+        {"E316", "NUM_PROC", 15, false}, {"1922", "NUM_PROC", 15, false},   {"1926", "NUM_PROC", 15, false},
+        {"C700", "NOM_MEST", 33, true},  {"C700", "CHV_COD_DIG", 32, true},
     };
     int vistas = 0;
     for (const QString& r : codigos) {
@@ -141,9 +141,11 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 // The layouts the buttons and the sample program find by a period's code.
 TEST(Layout016, TheLayoutsByCode)
 {
-    const QStringList codigos{QStringLiteral("004"), QStringLiteral("005"), QStringLiteral("006"), QStringLiteral("007"), QStringLiteral("008"), QStringLiteral("009"), QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
-                              QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015"),
-                              QStringLiteral("016"), QStringLiteral("017")};
+    const QStringList codigos{QStringLiteral("003"), QStringLiteral("004"), QStringLiteral("005"),
+                              QStringLiteral("006"), QStringLiteral("007"), QStringLiteral("008"),
+                              QStringLiteral("009"), QStringLiteral("010"), QStringLiteral("011"),
+                              QStringLiteral("012"), QStringLiteral("013"), QStringLiteral("014"),
+                              QStringLiteral("015"), QStringLiteral("016"), QStringLiteral("017")};
     EXPECT_EQ(efd::leiautesEFD(), codigos);
     for (const QString& c : codigos)
         EXPECT_EQ(efd::leiauteEFD(c)().codVer, c);
@@ -166,8 +168,8 @@ TEST_F(Demo2022Test, March2022PassesTheChecksOfLayout016)
 
     // The month as computed and closed: 3 924,00 - 1 800,00 - the presumed
     // credit 600,00 - the CIAP credit 1 178,38 to pay, IPI 600,00.
-    EXPECT_TRUE(arquivo.contains(
-        QStringLiteral("|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral(
+        "|E110|3924,00|0,00|0,00|0,00|1800,00|600,00|1178,38|0,00|0,00|345,62|0,00|345,62|0,00|0,00|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|E116|000|345,62|10042022|1015|||||032022|")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|E520|0,00|600,00|0,00|0,00|0,00|0,00|600,00|")));
 
@@ -279,18 +281,21 @@ TEST_F(Demo2022Test, TheCheckOf016FindsEveryBrokenLine)
         // Renaming a line's code also leaves the code it named without a register naming it.
         {"COD_PART declared", campo("C100", 3, QStringLiteral("4199")), "(C100): COD_PART 4199 sem 0150", false},
         {"COD_ITEM declared", campo("C170", 2, QStringLiteral("4299")), "(C170): COD_ITEM 4299 sem 0200", false},
-        {"0150 named", insere("0150", {arquivo.filter(QRegularExpression("^\\|0150\\|")).value(0).replace(
-                                          QRegularExpression("^\\|0150\\|[^|]*\\|"), QStringLiteral("|0150|4777|"))}),
+        {"0150 named",
+         insere("0150", {arquivo.filter(QRegularExpression("^\\|0150\\|"))
+                             .value(0)
+                             .replace(QRegularExpression("^\\|0150\\|[^|]*\\|"), QStringLiteral("|0150|4777|"))}),
          "0150 4777 sem registro que o refira", false},
-        {"0200 named", insere("0200", {arquivo.filter(QRegularExpression("^\\|0200\\|")).value(0).replace(
-                                          QRegularExpression("^\\|0200\\|[^|]*\\|"), QStringLiteral("|0200|4778|"))}),
+        {"0200 named",
+         insere("0200", {arquivo.filter(QRegularExpression("^\\|0200\\|"))
+                             .value(0)
+                             .replace(QRegularExpression("^\\|0200\\|[^|]*\\|"), QStringLiteral("|0200|4778|"))}),
          "0200 4778 sem registro que o refira", false},
         {"0190 named", insere("0190", {QStringLiteral("|0190|GR|Grama|")}), "0190 GR sem registro que o refira", false},
         {"UNID declared", campo("C170", 5, QStringLiteral("CX")), "(C170): UNID CX sem 0190", true},
         {"COD_NAT declared", campo("C170", 11, QStringLiteral("9999")), "(C170): COD_NAT 9999 sem 0400", true},
         {"E110 balance", campo("E110", 10, QStringLiteral("1,00")), "E110 VL_SLD_APURADO: 1.00", false},
-        {"E116 against E110", campo("E116", 2, QStringLiteral("1,00")), "E110 VL_ICMS_RECOLHER + DEB_ESP: 1.00",
-         true},
+        {"E116 against E110", campo("E116", 2, QStringLiteral("1,00")), "E110 VL_ICMS_RECOLHER + DEB_ESP: 1.00", true},
         {"E210 against E250",
          insere("E116",
                 {QStringLiteral("|E200|MS|01032022|31032022|"),
@@ -363,9 +368,11 @@ TEST_F(Demo2022Test, BlockKTypeFromTheAssessmentSwitch)
     } casos[] = {{0, "1", "1"}, {1, "2", "2"}, {2, "2", "0"}, {QVariant(), "1", "1"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.completo.toString().toStdString());
-        db().execute(QStringLiteral("UPDATE KORVA_FIS.APURACAO_ICMS SET BLOCO_K_COMPLETO = :C WHERE ID_APURACAO_ICMS = 22003"),
+        db().execute(QStringLiteral(
+                         "UPDATE KORVA_FIS.APURACAO_ICMS SET BLOCO_K_COMPLETO = :C WHERE ID_APURACAO_ICMS = 22003"),
                      {{QStringLiteral("C"), c.completo}});
-        for (const auto& [leiaute, tipo] : {std::pair{efd::layout016(), c.tipo016}, std::pair{efd::layout017(), c.tipo017}}) {
+        for (const auto& [leiaute, tipo] :
+             {std::pair{efd::layout016(), c.tipo016}, std::pair{efd::layout017(), c.tipo017}}) {
             kdb::Query q(db(), leiaute.querySql(QStringLiteral("Q_Registro0000")));
             q.setParam(QStringLiteral("ID_APURACAO_ICMS"), 22003);
             q.setParam(QStringLiteral("COD_VER"), leiaute.codVer);
@@ -391,7 +398,8 @@ TEST_F(Demo2022Test, CarrierOfTheTransportLine)
         ASSERT_FALSE(q.eof()) << leiaute.codVer.toStdString();
         EXPECT_EQ(q.field(QStringLiteral("CODIGO_PARTICIPANTE")).asInt(), participante.toInt())
             << leiaute.codVer.toStdString();
-        EXPECT_EQ(q.field(QStringLiteral("COD_PART")).isNull(), participante.toInt() == 0) << leiaute.codVer.toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("COD_PART")).isNull(), participante.toInt() == 0)
+            << leiaute.codVer.toStdString();
         q.close();
     }
 }

@@ -4,6 +4,7 @@
 // they set says where it is defined. With KORVA_REGENERA_LISTAGEM=1 the test
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 #include <efd/layout005_009/Layout005.h>
 #include <efd/layout005_009/Layout006.h>
@@ -28,6 +29,7 @@ namespace {
 TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
 {
     const bool regenera = qgetenv("KORVA_REGENERA_LISTAGEM") == "1";
+    // clang-format off
     const struct {
         const char* codigo;
         efd::LayoutDef (*leiaute)();
@@ -39,11 +41,13 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "011", efd::layout011, "layout010_013" },
                      { "010", efd::layout010, "layout010_013" },
                      { "004", efd::layout004, "layout002_004" },
+                     { "003", efd::layout003, "layout002_004" },
                      { "009", efd::layout009, "layout005_009" },
                      { "008", efd::layout008, "layout005_009" },
                      { "007", efd::layout007, "layout005_009" },
                      { "006", efd::layout006, "layout005_009" },
                      { "005", efd::layout005, "layout005_009" } };
+    // clang-format on
     for (const auto& l : leiautes) {
         SCOPED_TRACE(l.codigo);
         const efd::LayoutDef leiaute = l.leiaute();
@@ -55,7 +59,8 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
         EXPECT_FALSE(listagens[0].texto.contains(QStringLiteral("source not declared")));
         for (const auto& listagem : listagens) {
             const QString caminho = QStringLiteral(KORVA_PASTA_LISTAGENS "/../%1/%2%3.txt")
-                                        .arg(QLatin1String(l.pasta), QLatin1String(listagem.nome), QLatin1String(l.codigo));
+                                        .arg(QLatin1String(l.pasta), QLatin1String(listagem.nome),
+                                             QLatin1String(l.codigo));
             QFile f(caminho);
             if (regenera) {
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();

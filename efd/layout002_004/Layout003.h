@@ -1,0 +1,32 @@
+#pragma once
+// The EFD ICMS/IPI layout "003" (2010) as layout "004" patched: no block G
+// and no CIAP goods in block 0, no fiscal-printer series check (key 12), no
+// coupon under a note's text (C114), E116 and E250 without MES_REF; the
+// observations 0460 after the texts 0450, from the entries C190 names and
+// the consumer notes' ids key 3 collects just before it; "P" + product and
+// "M" + material item codes; entries dated by their entry date, or their
+// issue date when that is later; one period guard, for 2011 on.
+#include <efd/frame/LayoutDef.h>
+
+#include <QString>
+
+namespace efd {
+
+class RunContext;
+
+// The resource folder of the query components of layout "003".
+QString pastaSql003();
+
+// Key 3: the consumer notes whose observations 0460 declares.
+inline constexpr int ChaveNotasObservacao = 3;
+
+// Empties key 3 and fills it with the notes the consumer notes' analytic
+// lines refer to: the ID_NOTA_FISCAL of each C320 row under each C300 row
+// and of each C390 row under each C350 row, for the families the layout
+// writes (none: key 3 stays empty).
+void notasObservacao003(RunContext& ctx);
+
+// The layout "003", a patch of "004".
+LayoutDef layout003();
+
+} // namespace efd
