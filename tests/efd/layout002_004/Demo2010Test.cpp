@@ -213,6 +213,8 @@ TEST_F(Demo2010, TheConsumerNotesLinesGive0460TheirNotes)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         efd::LayoutDef l = efd::layout003();
+        // The layout's own family gives way to one over this month's notes.
+        l.remove({QStringLiteral("C350")}, efd::LayoutDef::Removal::Register);
         efd::RegisterDef pai;
         pai.code = QStringLiteral("C350");
         pai.query = notas;
