@@ -271,6 +271,21 @@ QDate TF_ExportacaoEFD::dataBase() const
     return cxdDataBase->date();
 }
 
+QMenu* TF_ExportacaoEFD::menuItensInventario(QWidget* parent, QAction*& adiciona, QAction*& modifica,
+                                             QAction*& exclui)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PopupMenu4"));
+    adiciona = menu->addAction(QStringLiteral("Adiciona"));
+    adiciona->setShortcut(QKeySequence(Qt::Key_Insert));
+    modifica = menu->addAction(QStringLiteral("Modifica"));
+    modifica->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    modifica->setEnabled(false);
+    exclui = menu->addAction(QStringLiteral("Exclui"));
+    exclui->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    return menu;
+}
+
 QGroupBox* TF_ExportacaoEFD::grupoItensInventario(QWidget* parent, widgets::DbGrid*& grade, QToolButton*& inclui,
                                                   QToolButton*& exclui)
 {
@@ -410,15 +425,7 @@ void TF_ExportacaoEFD::montaEditor()
     });
     cxGrid1->installEventFilter(this);
 
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    Adiciona3 = PopupMenu4->addAction(QStringLiteral("Adiciona"));
-    Adiciona3->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica3 = PopupMenu4->addAction(QStringLiteral("Modifica"));
-    Modifica3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    Modifica3->setEnabled(false);
-    Exclui3 = PopupMenu4->addAction(QStringLiteral("Exclui"));
-    Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu4 = menuItensInventario(this, Adiciona3, Modifica3, Exclui3);
     cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     cxGrid1->setProperty("menuAtivo", true);
     connect(cxGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

@@ -67,6 +67,9 @@ public:
     // the editor's grid with its add and delete buttons beside it.
     static QGroupBox* grupoItensInventario(QWidget* parent, widgets::DbGrid*& grade, QToolButton*& inclui,
                                            QToolButton*& exclui);
+    // The grid's menu "PopupMenu4": "Adiciona" (Insert), "Modifica"
+    // (Alt+Return, disabled) and "Exclui" (Ctrl+Delete).
+    static QMenu* menuItensInventario(QWidget* parent, QAction*& adiciona, QAction*& modifica, QAction*& exclui);
 
     int v_CodigoEmpresa = 0;
     int v_idApuracaoIcms = 0;

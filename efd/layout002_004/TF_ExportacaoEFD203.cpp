@@ -418,15 +418,7 @@ void TF_ExportacaoEFD203::montaEditor()
     });
     cxGrid1->installEventFilter(this);
 
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    Adiciona3 = PopupMenu4->addAction(QStringLiteral("Adiciona"));
-    Adiciona3->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica3 = PopupMenu4->addAction(QStringLiteral("Modifica"));
-    Modifica3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    Modifica3->setEnabled(false);
-    Exclui3 = PopupMenu4->addAction(QStringLiteral("Exclui"));
-    Exclui3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu4 = TF_ExportacaoEFD::menuItensInventario(this, Adiciona3, Modifica3, Exclui3);
     for (QAction* a : {Adiciona3, Modifica3, Exclui3}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         cxGrid1->addAction(a);
