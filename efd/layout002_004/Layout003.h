@@ -20,10 +20,10 @@ QString pastaSql003();
 // Key 3: the consumer notes whose observations 0460 declares.
 inline constexpr int ChaveNotasObservacao = 3;
 
-// Empties key 3 and fills it with the notes the consumer notes' analytic
-// lines refer to: the ID_NOTA_FISCAL of each C320 row under each C300 row
-// and of each C390 row under each C350 row, for the families the layout
-// writes (none: key 3 stays empty).
+// Empties key 3 and fills it with the notes the analytic lines name an
+// observation of: the ID_NOTA_FISCAL of each C320 row under each C300 row,
+// of each C390 row under each C350 row and of each D590 row under each D500
+// row, for the families the layout writes.
 void notasObservacao003(RunContext& ctx);
 
 // The layout "003", a patch of "004".
