@@ -216,12 +216,14 @@ TEST_F(BlocoD004, CommunicationNotesByProfile)
 // its note says otherwise; a cancelled CT-e has no key (the key of a
 // cancelled CT-e is the rule from 2011 on); D160's municipalities are the
 // carriage's collection and delivery cities, not the parties' postal codes;
+// D110 names an exit's items "P" + the product;
 // D500's series as stored; D510 only for an item with a material of its own,
 // "P" + the product, the class that material's; D590 names the observation of a note whose category
 // goes to 0460 (the bill), under the six digits 0460 declares, and none of
 // the exit whose category does not.
 TEST_F(BlocoD004, Layout003TransportAndCommunicationDocuments)
 {
+    estoque();
     script(QStringLiteral(R"SQL(
 UPDATE "KORVA_FIS.EMPRESA" SET PERFIL_EFD = 'A' WHERE CODIGO_EMPRESA = 1;
 UPDATE "KORVA_NFE.NOTA_FISCAL" SET EMITENTE = 0 WHERE ID_NOTA_FISCAL = 3005;
@@ -232,15 +234,23 @@ INSERT INTO "KORVA_FIS.CLASSIFICACAO_ITEM_NFE" (ID_CLASSIFICACAO_ITEM_NFE, CODIG
 INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA,
   ID_CLASSIFICACAO_ITEM_NFE) VALUES (400, 'Serviço de telefonia', 'S', 'UN', 2, 1);
 UPDATE "KORVA_NFE.ITEM_NOTA" SET CODIGO_MATERIAL = 400 WHERE ID_ITEM_NOTA = 371;
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (7, '07');
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTROD100,
+  EFD_REGISTROD110, EFD_REGISTROD190, ID_MODELO_DOCUMENTO_EFD) VALUES (7, 1, 1, 1, 1, 1, 7);
 INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
   NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, VALOR_TOTAL, TOTAL_PRODUTOS, VALOR_DESCONTO, ID_ENTIDADE_DEST,
   TIPO_DEST, NOME_DEST, CODIGO_PAIS_DEST, UF_DEST, CODIGO_MUNICIPIO_DEST, CPF_CNPJ_DESTINATARIO,
   INSCRICAO_ESTADUAL_DESTINATARIO, MODALIDADE_FRETE, BASE_CALCULO_ICMS, VALOR_ICMS) VALUES
   (3011, 1, 1, 22, 'N', '1', '903', '2011-01-22', '2011-01-22', 0, 15, 15, 0, 22, 'J', 'Comercial Pernambucana Ltda',
-   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 9, 15, 3.75);
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 9, 15, 3.75),
+  (3012, 1, 1, 7, 'N', '1', '32', '2011-01-14', '2011-01-14', 0, 60, 60, 0, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 1, 0, 0);
 INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CFOP, UNIDADE_MEDIDA, QUANTIDADE,
   VALOR_UNITARIO, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
-  (391, 3011, 'T2', '5303', 'UN', 1, 15, 15, '000', 15, 25, 3.75);
+  (391, 3011, 'T2', '5303', 'UN', 1, 15, 15, '000', 15, 25, 3.75),
+  (3121, 3012, '1002', '6353', 'UN', 1, 40, 40, '040', 0, 0, 0),
+  (3122, 3012, 'FRETE', '6353', 'UN', 1, 20, 20, '040', 0, 0, 0);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (3012, 1, 3012);
 )SQL"));
     efd::LayoutDef l = efd::layout003();
     l.checks.removeIf([](const efd::RunCheck& c) { return c.query == QLatin1String("Q_PeriodoNovaVersao"); });
@@ -266,6 +276,10 @@ INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,
              QStringLiteral("|D162|01|1|450|08012011|900,00|880,00|12|310,50|300,00|"),
              QStringLiteral("|D190|000|6353|12,00|31,00|31,00|3,72|0,00||"),
              QStringLiteral("|D190|090|6353|0,00|10,00|0,00|0,00|0,00||"),
+             QStringLiteral("|D100|1|0|22|07|00|1||32||14012011|14012011|||60,00|0,00|2|60,00|0,00|0,00|60,00|||"),
+             QStringLiteral("|D110|1|P1002|40,00|0,00|"),
+             QStringLiteral("|D110|2|PFRETE-3122|20,00|0,00|"),
+             QStringLiteral("|D190|040|6353|0,00|60,00|0,00|0,00|0,00||"),
              QStringLiteral("|D500|0|1|20|22|00|U||555|11012011|13012011|89,90|0,00|89,90|0,00|0,00|0,00|0,00|0,00|"
                             "003006|0,58|2,70||1|"),
              QStringLiteral("|D590|090|1302|0,00|89,90|0,00|0,00|0,00|0,00|0,00|003006|"),
@@ -278,7 +292,7 @@ INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,
              QStringLiteral("|D500|1|0|22|22|00|1||903|22012011|22012011|15,00|0,00|15,00|0,00|0,00|0,00|15,00|"
                             "3,75||0,00|0,00||1|"),
              QStringLiteral("|D590|000|5303|25,00|15,00|15,00|3,75|0,00|0,00|0,00||"),
-             QStringLiteral("|D990|22|"),
+             QStringLiteral("|D990|26|"),
          })
             .join(u'\n')
             .toStdString());
