@@ -220,7 +220,8 @@ TEST_F(BlocoD004, CommunicationNotesByProfile)
 // D500's series as stored; D510 only for an item with a material of its own,
 // "P" + the product, the class that material's; D590 names the observation of a note whose category
 // goes to 0460 (the bill), under the six digits 0460 declares, and none of
-// the exit whose category does not.
+// the exit whose category does not; D500's COD_INF names the text of
+// interest to the tax authority, which 0450 declares.
 TEST_F(BlocoD004, Layout003TransportAndCommunicationDocuments)
 {
     estoque();
@@ -230,6 +231,8 @@ UPDATE "KORVA_NFE.NOTA_FISCAL" SET EMITENTE = 0 WHERE ID_NOTA_FISCAL = 3005;
 UPDATE "KORVA_NFE.NOTA_FISCAL" SET SERIE = '1 A', INF_COMPLEMENTARES = 'Plano empresarial' WHERE ID_NOTA_FISCAL = 3007;
 UPDATE "KORVA_VEN.ENTIDADE" SET CEP = '50030-230' WHERE ID_ENTIDADE = 20;
 UPDATE "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" SET EFD_REGISTRO0460 = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 22;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = 'ICMS conforme
+Convênio 115/03' WHERE ID_NOTA_FISCAL = 3006;
 INSERT INTO "KORVA_FIS.CLASSIFICACAO_ITEM_NFE" (ID_CLASSIFICACAO_ITEM_NFE, CODIGO) VALUES (1, '0104');
 INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA,
   ID_CLASSIFICACAO_ITEM_NFE) VALUES (400, 'Serviço de telefonia', 'S', 'UN', 2, 1);
@@ -298,6 +301,9 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
             .toStdString());
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0460")),
               QStringList{QStringLiteral("|0460|003006|Conta de  janeiro|")});
+    // D500's COD_INF names the text of interest to the tax authority, 0450's.
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0450")),
+              QStringList{QStringLiteral("|0450|003006|ICMS conforme Convenio 115/03|")});
 }
 
 // A model "07" exit without items names the transport service in D110,
