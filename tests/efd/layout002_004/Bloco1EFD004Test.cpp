@@ -214,24 +214,25 @@ INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUME
     run.gerar();
     const QStringList arquivo = linhasCrLf(params().caminhoArquivo);
     const QString chave = QStringLiteral("50110111222333000181550010000045101451045102");
-    EXPECT_EQ(bloco1(arquivo).join(u'\n').toStdString(), (QStringList{
-                                   QStringLiteral("|1001|0|"),
-                                   QStringLiteral("|1100|0|21100123456|18012011|0|110012345001|21012011|BL-778|21012011|"
-                                                  "28012011|10|249|"),
-                                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1002|").arg(chave),
-                                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1001CX|").arg(chave),
-                                   QStringLiteral("|1105|55|001|4510|%1|19012011|M201|").arg(chave),
-                                   QStringLiteral("|1100|1|21100543210|24012011|0|||CRT-15|25012011|30012011|10|063|"),
-                                   QStringLiteral("|1105|01|2|88||24012011|P1001|"),
-                                   QStringLiteral("|1700|01|55|001||4520|4525|123456|"),
-                                   QStringLiteral("|1710|4522|4522|"),
-                                   QStringLiteral("|1710|4523|4524|"),
-                                   QStringLiteral("|1700|02|55|001||4530|4530|0|"),
-                                   QStringLiteral("|1700|02|55|007||90|90|0|"),
-                                   QStringLiteral("|1990|13|"),
-                               })
-                                                                .join(u'\n')
-                                                                .toStdString());
+    EXPECT_EQ(bloco1(arquivo).join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|1001|0|"),
+                   QStringLiteral("|1100|0|21100123456|18012011|0|110012345001|21012011|BL-778|21012011|"
+                                  "28012011|10|249|"),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1002|").arg(chave),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1001CX|").arg(chave),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|M201|").arg(chave),
+                   QStringLiteral("|1100|1|21100543210|24012011|0|||CRT-15|25012011|30012011|10|063|"),
+                   QStringLiteral("|1105|01|2|88||24012011|P1001|"),
+                   QStringLiteral("|1700|01|55|001||4520|4525|123456|"),
+                   QStringLiteral("|1710|4522|4522|"),
+                   QStringLiteral("|1710|4523|4524|"),
+                   QStringLiteral("|1700|02|55|001||4530|4530|0|"),
+                   QStringLiteral("|1700|02|55|007||90|90|0|"),
+                   QStringLiteral("|1990|13|"),
+               })
+                  .join(u'\n')
+                  .toStdString());
     const QStringList itens = doRegistro(arquivo, QStringLiteral("0200"));
     for (const char* codigo : {"|0200|P1001|", "|0200|P1002|", "|0200|P1001CX|", "|0200|M201|"})
         EXPECT_EQ(itens.filter(QString::fromLatin1(codigo)).size(), 1) << codigo;

@@ -651,9 +651,12 @@ UPDATE "KORVA_NFE.NOTA_FISCAL" SET INF_COMPLEMENTARES = 'Venda no balcão ' || N
         // The fixture's other notes are 2011's (an "08" note's key, items
         // without material): only the consumer notes' lines are looked at.
         EXPECT_EQ(registrosComProblema.filter(QRegularExpression(QStringLiteral("^(C3|0460)"))), QStringList());
-        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200")).filter(QRegularExpression(QStringLiteral("^\\|0200\\|P(F|Q)1\\|"))).size(), 2);
-        EXPECT_EQ(db().selectValue(QStringLiteral(
-                                       "SELECT COUNT(*) FROM sqlite_temp_master WHERE name = 'EFD_REDUCAO_NOTA'"))
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200"))
+                      .filter(QRegularExpression(QStringLiteral("^\\|0200\\|P(F|Q)1\\|")))
+                      .size(),
+                  2);
+        EXPECT_EQ(db().selectValue(
+                          QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE name = 'EFD_REDUCAO_NOTA'"))
                       .toInt(),
                   0);
     }
