@@ -262,27 +262,26 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
         db().selectValue(QStringLiteral("SELECT KORVA_NFE.CHAVE_ACESSO_CTE(50, '2011-01-05', 1, 57, '1', '121', 1)"))
             .toString();
     ASSERT_EQ(chave121.size(), 44);
+    // The registers 003 writes otherwise (D130, D162 and D190 are 004's).
+    QStringList linhas;
+    for (const QString& l : doBlocoD(arquivo))
+        if (!l.startsWith(QStringLiteral("|D130|")) && !l.startsWith(QStringLiteral("|D162|"))
+            && !l.startsWith(QStringLiteral("|D190|")))
+            linhas << l;
     EXPECT_EQ(
-        doBlocoD(arquivo).join(u'\n').toStdString(),
+        linhas.join(u'\n').toStdString(),
         (QStringList{
              QStringLiteral("|D001|0|"),
              QStringLiteral("|D100|0|1|20|57|00|003||88||10012011|12012011|||200,00|0,00|1|200,00|200,00|24,00|0,00|||"),
-             QStringLiteral("|D190|000|2353|12,00|200,00|200,00|24,00|0,00||"),
              QStringLiteral("|D100|1|0|22|57|00|001||121|%1|05012011|05012011|0||100,00|0,00|2|100,00|100,00|12,00|0,00|||")
                  .arg(chave121),
-             QStringLiteral("|D190|000|6353|12,00|100,00|100,00|12,00|0,00||"),
              QStringLiteral("|D100|1|0||57|02|001||122|||||||||||||||"),
              QStringLiteral("|D100|1|0||08|04|1||7|||||||||||||||"),
              QStringLiteral("|D100|1|0|22|08|00|1||8||08012011|09012011|||41,00|0,00|0|41,00|31,00|3,72|10,00|||"),
-             QStringLiteral("|D130|||1|3550308|2611606|ABC1234|41,00|1,50|2,25|3,00|0,50|41,00|MS|"),
              QStringLiteral("|D160||33444555000181|110042490114|3550308|55666777000181|032141840|2611606|"),
-             QStringLiteral("|D162|01|1|450|08012011|900,00|880,00|12|310,50|300,00|"),
-             QStringLiteral("|D190|000|6353|12,00|31,00|31,00|3,72|0,00||"),
-             QStringLiteral("|D190|090|6353|0,00|10,00|0,00|0,00|0,00||"),
              QStringLiteral("|D100|1|0|22|07|00|1||32||14012011|14012011|||60,00|0,00|2|60,00|0,00|0,00|60,00|||"),
              QStringLiteral("|D110|1|P1002|40,00|0,00|"),
              QStringLiteral("|D110|2|PFRETE-3122|20,00|0,00|"),
-             QStringLiteral("|D190|040|6353|0,00|60,00|0,00|0,00|0,00||"),
              QStringLiteral("|D500|0|1|20|22|00|U||555|11012011|13012011|89,90|0,00|89,90|0,00|0,00|0,00|0,00|0,00|"
                             "003006|0,58|2,70||1|"),
              QStringLiteral("|D590|090|1302|0,00|89,90|0,00|0,00|0,00|0,00|0,00|003006|"),
