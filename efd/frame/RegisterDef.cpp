@@ -24,6 +24,11 @@ QString HookColumn::text(const kdb::Query& row) const
     return kdb::Field{row.value(index(row))}.asString();
 }
 
+kdb::Field HookColumn::field(const kdb::Query& row) const
+{
+    return kdb::Field{row.value(index(row))};
+}
+
 namespace {
 
 // The source file from the repository's efd/ folder on, whatever folder it was built in.

@@ -68,6 +68,8 @@ public:
     qint64 integer(const kdb::Query& row) const;
     // The value as Query::field(name).asString() gives it.
     QString text(const kdb::Query& row) const;
+    // The value as Query::field(name) gives it.
+    kdb::Field field(const kdb::Query& row) const;
 
 private:
     QString name_;

@@ -31,16 +31,22 @@ kdb::Query& consultaDe(RunContext& ctx, const char* component)
 RegisterDef registro0000()
 {
     RegisterDef r = registro(QStringLiteral("0000"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne);
-    r.onRow = [](kdb::Query& row, RunContext& ctx) {
+    r.onRow = [bloco1400 = HookColumn(QStringLiteral("GERA_BLOCO_1400")),
+               blocoK = HookColumn(QStringLiteral("GERA_BLOCO_K")),
+               tipoDocK = HookColumn(QStringLiteral("TIPO_DOC_BLOCO_K")),
+               completoK = HookColumn(QStringLiteral("BLOCO_K_COMPLETO")),
+               c197 = HookColumn(QStringLiteral("GERA_REGISTRO_C197")),
+               tpLeiaute = HookColumn(QStringLiteral("IND_TP_LEIAUTE")), uf = HookColumn(QStringLiteral("UF")),
+               ativ = HookColumn(QStringLiteral("IND_ATIV"))](kdb::Query& row, RunContext& ctx) {
         Controle0000& c = ctx.state<Controle0000>();
-        c.geraBloco1400 = row.field(QStringLiteral("GERA_BLOCO_1400")).value;
-        c.geraBlocoK = int(row.field(QStringLiteral("GERA_BLOCO_K")).asInt());
-        c.tipoDocBlocoK = int(row.field(QStringLiteral("TIPO_DOC_BLOCO_K")).asInt());
-        c.blocoKCompleto = int(row.field(QStringLiteral("BLOCO_K_COMPLETO")).asInt());
-        c.geraRegistroC197 = int(row.field(QStringLiteral("GERA_REGISTRO_C197")).asInt());
-        c.indTpLeiaute = texto(row, "IND_TP_LEIAUTE");
-        c.uf = texto(row, "UF");
-        c.indAtiv = texto(row, "IND_ATIV");
+        c.geraBloco1400 = bloco1400.field(row).value;
+        c.geraBlocoK = int(blocoK.field(row).asInt());
+        c.tipoDocBlocoK = int(tipoDocK.field(row).asInt());
+        c.blocoKCompleto = int(completoK.field(row).asInt());
+        c.geraRegistroC197 = int(c197.field(row).asInt());
+        c.indTpLeiaute = tpLeiaute.text(row);
+        c.uf = uf.text(row);
+        c.indAtiv = ativ.text(row);
         c.lido = true;
         return true;
     };
@@ -214,9 +220,10 @@ BlockDef bloco0EFD017()
     // A unit without a register row has no description: it is written with
     // its code, since the lines name it, and listed for the report.
     RegisterDef r0190 = registro(QStringLiteral("0190"), RegisterDef::Count::AfterFamily);
-    r0190.onRow = [](kdb::Query& row, RunContext& ctx) {
-        if (row.field(QStringLiteral("CADASTRADA")).asInt() != 1)
-            ctx.scratch().insertText(ChaveUnidadeSemCadastro, texto(row, "UNID"));
+    r0190.onRow = [cadastrada = HookColumn(QStringLiteral("CADASTRADA")),
+                   unid = HookColumn(QStringLiteral("UNID"))](kdb::Query& row, RunContext& ctx) {
+        if (cadastrada.field(row).asInt() != 1)
+            ctx.scratch().insertText(ChaveUnidadeSemCadastro, unid.text(row));
         return true;
     };
     declareHook(r0190, Hook::OnRow, {"CADASTRADA", "UNID"});
@@ -226,13 +233,15 @@ BlockDef bloco0EFD017()
     // material ("I" and the code) or, without one, by its description.
     RegisterDef r0200 = registro(QStringLiteral("0200"), RegisterDef::Count::AfterFamily);
     r0200.document = QStringLiteral("COD_ITEM");
-    r0200.onRow = [](kdb::Query& row, RunContext& ctx) {
-        if (row.field(QStringLiteral("NCM_AUSENTE")).asInt() != 1)
+    r0200.onRow = [ausente = HookColumn(QStringLiteral("NCM_AUSENTE")),
+                   codigo = HookColumn(QStringLiteral("CODIGO_MATERIAL")),
+                   descricao = HookColumn(QStringLiteral("DESCRICAO_ITEM"))](kdb::Query& row, RunContext& ctx) {
+        if (ausente.field(row).asInt() != 1)
             return true;
-        const QVariant material = row.field(QStringLiteral("CODIGO_MATERIAL")).value;
+        const QVariant material = codigo.field(row).value;
         if (!material.isNull())
             ctx.scratch().insert(ChaveNcmMaterial, QStringLiteral("I"), material.toDouble());
-        else if (const QString d = texto(row, "DESCRICAO_ITEM").trimmed(); !d.isEmpty())
+        else if (const QString d = descricao.text(row).trimmed(); !d.isEmpty())
             ctx.scratch().insertText(ChaveNcmDescricao, d);
         return true;
     };

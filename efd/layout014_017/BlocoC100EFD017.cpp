@@ -599,12 +599,13 @@ QList<RegisterDef> familiaC100()
         referenciados << r;
     }
     // As in C100, a referenced document's participant the ERP lacks is recorded.
-    referenciados[0].onRow = [](kdb::Query& row, RunContext& ctx) {
-        const kdb::Field ausente = row.field(QStringLiteral("SEM_PARTICIPANTE"));
+    referenciados[0].onRow = [semParticipante = HookColumn(QStringLiteral("SEM_PARTICIPANTE")),
+                              numero = HookColumn(QStringLiteral("NUM_DOC"))](kdb::Query& row, RunContext& ctx) {
+        const kdb::Field ausente = semParticipante.field(row);
         if (!ausente.isNull())
             ctx.writer().recordProblem(QStringLiteral("C113"), QStringLiteral("COD_PART"),
-                                       QStringLiteral("participante não cadastrado"),
-                                       row.field(QStringLiteral("NUM_DOC")).asString().trimmed(), ausente.asString());
+                                       QStringLiteral("participante não cadastrado"), numero.text(row).trimmed(),
+                                       ausente.asString());
         return true;
     };
     declareHook(referenciados[0], Hook::OnRow, {"SEM_PARTICIPANTE", "NUM_DOC"});
