@@ -8,8 +8,9 @@
 -- C177, C180, C181), numbered by the runner. A row without a
 -- quantity above 0 is written too (and recorded), so that no line its
 -- document's totals count is lost.
--- COD_ITEM and UNID as block 0 lists them: the product code, else "M" and
--- the material code; the line's unit, else the product's, else the
+-- COD_ITEM and UNID as block 0 lists them: the product code (the product's
+-- key when the join found it: the same text, without a second trim), else
+-- "M" and the material code; the line's unit, else the product's, else the
 -- material's. Exits add the item's freight to VL_ITEM. QTD and VL_ITEM are
 -- truncated (to 3 decimals and to the cent), the other amounts as stored.
 -- The codes (CST_ICMS, CFOP, COD_NAT, CST_IPI, CST_PIS, CST_COFINS) come as
@@ -39,7 +40,7 @@ WITH ITENS AS (
          N.CST_PIS, N.BASE_CALCULO_PIS, N.ALIQUOTA_PIS, /*BEGIN PIS_ENTRADA*/N.VALOR_PIS/*END PIS_ENTRADA*/,
          N.CST_COFINS, N.BASE_CALCULO_COFINS, N.ALIQUOTA_COFINS, /*BEGIN COFINS_ENTRADA*/N.VALOR_COFINS/*END COFINS_ENTRADA*/,
          N.CONTA_CONTABIL, 0 ISSQN,
-         PR.DESCRICAO DESCRICAO_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA UNIDADE_PRODUTO,
+         PR.CODIGO_PRODUTO PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA UNIDADE_PRODUTO,
          M.NOME NOME_MATERIAL, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MATERIAL,
          CASE WHEN N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
                    -- the date as stored ("+" drops the column's numeric affinity: the bounds are not
@@ -72,7 +73,7 @@ WITH ITENS AS (
          S.CST_PIS, S.BASE_CALCULO_PIS, S.ALIQUOTA_PIS, S.VALOR_PIS,
          S.CST_COFINS, S.BASE_CALCULO_COFINS, S.ALIQUOTA_COFINS, S.VALOR_COFINS, S.CONTA_CONTABIL,
          CASE WHEN trim(S.MODELO) = '01' THEN 1 ELSE 0 END,
-         PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, M.NOME, M.CODIGO_UNIDADE_MEDIDA,
+         PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, M.NOME, M.CODIGO_UNIDADE_MEDIDA,
          CASE WHEN S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
                    AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')/*BEGIN SEM_NFCE*/
                    AND IFNULL(trim(S.MODELO), ' ') <> '65'/*END SEM_NFCE*/
@@ -93,7 +94,7 @@ WITH ITENS AS (
      AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
 )
 SELECT NULL NUM_ITEM, -- the line's position, written by the runner
-       COALESCE(KORVA.APARA(I.CODIGO_PRODUTO), 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT)) COD_ITEM,
+       COALESCE(I.PRODUTO, KORVA.APARA(I.CODIGO_PRODUTO), 'M' || CAST(CAST(I.CODIGO_MATERIAL AS INTEGER) AS TEXT)) COD_ITEM,
        COALESCE(KORVA.APARA(I.DESCRICAO_PRODUTO), I.NOME_MATERIAL) DESCR_COMPL,
        TRUNC(I.QUANTIDADE, 3) QTD,
        COALESCE(KORVA.APARA(I.UNIDADE_MEDIDA), I.UNIDADE_PRODUTO, I.UNIDADE_MATERIAL) UNID,
