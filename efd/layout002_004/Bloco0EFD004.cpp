@@ -49,7 +49,7 @@ void alteradoDepois(RegisterDef& r, const char* codigo)
 
 } // namespace
 
-void passe0015EFD004(RunContext& ctx)
+void passe0015EFD004(RunContext& ctx, bool testaInscricao)
 {
     consultaDe(ctx, "Q_DeleteTable0015").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
@@ -57,11 +57,13 @@ void passe0015EFD004(RunContext& ctx)
     kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_inscricao_estadual_0015");
     fonte.setParams(ctx.params());
     for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO_DEST"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "ID_ST"),
-                                             .uf = texto(fonte, "UF_ST"),
-                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE_DEST")).value});
+        const QString ie = !testaInscricao
+                             ? texto(fonte, "ID_ST")
+                             : escolha.escolher({.tipo = texto(fonte, "TIPO_DEST"),
+                                                 .origem = texto(fonte, "ORIGEM"),
+                                                 .ie = texto(fonte, "ID_ST"),
+                                                 .uf = texto(fonte, "UF_ST"),
+                                                 .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE_DEST")).value});
         inclui.setParam(QStringLiteral("UF_DEST"), fonte.field(QStringLiteral("UF_ST")).value);
         inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
         inclui.execSql();
@@ -69,7 +71,7 @@ void passe0015EFD004(RunContext& ctx)
     fonte.close();
 }
 
-void passe0150EFD004(RunContext& ctx)
+void passe0150EFD004(RunContext& ctx, bool testaInscricao)
 {
     consultaDe(ctx, "Q_DeleteTable0150").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
@@ -100,11 +102,12 @@ void passe0150EFD004(RunContext& ctx)
             continue;
         primeira = false;
         anterior = codigo;
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "IE"),
-                                             .uf = texto(fonte, "UF"),
-                                             .idEntidade = codigo});
+        const QString ie = !testaInscricao ? texto(fonte, "IE")
+                                           : escolha.escolher({.tipo = texto(fonte, "TIPO"),
+                                                               .origem = texto(fonte, "ORIGEM"),
+                                                               .ie = texto(fonte, "IE"),
+                                                               .uf = texto(fonte, "UF"),
+                                                               .idEntidade = codigo});
         inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
         for (const auto& [destino, origem] : kColunas)
             inclui.setParam(QString::fromLatin1(destino), comoTexto(fonte.field(QString::fromLatin1(origem)).value));
@@ -123,10 +126,10 @@ BlockDef bloco0EFD004()
     b.addFamily({registro(QStringLiteral("0000"), C::AfterFamily, {}, {}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0001"), C::AfterFamily, {}, {}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0005"), C::AfterFamily, {}, {}, O::AtMostOne)});
-    b.addPass(QStringLiteral("passe0015"), passe0015EFD004);
+    b.addPass(QStringLiteral("passe0015"), [](RunContext& ctx) { passe0015EFD004(ctx); });
     b.addFamily({registro(QStringLiteral("0015"), C::AfterFamily)});
     b.addFamily({registro(QStringLiteral("0100"), C::AfterFamily, {}, {}, O::AtMostOne)});
-    b.addPass(QStringLiteral("passe0150"), passe0150EFD004);
+    b.addPass(QStringLiteral("passe0150"), [](RunContext& ctx) { passe0150EFD004(ctx); });
     RegisterDef r0150 = registro(QStringLiteral("0150"), C::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
