@@ -3,19 +3,18 @@
 // registry row of its period's layout opens TF_ExportacaoEFD202 with company
 // 1 locked in the memo, and the user generates the file from the raw notes,
 // choosing the inventory's items in its grid.
+#include "DemoLista.h"
+
 #include "../layout014_017/PastaDeConsultas.h"
 #include "../layout014_017/VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
-#include <assessment/launch/RegistroExportadores.h>
 #include <efd/layout002_004/ExportacaoEFDLista.h>
 #include <efd/layout002_004/Layout002.h>
 #include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/TF_ExportacaoEFD202.h>
-#include <framework/start/ModalShow.h>
 #include <framework/support/FrameworkFixture.h>
 
-#include <db/Query.h>
 #include <dialogs/ScriptedDialogs.h>
 #include <support/LinhasArquivo.h>
 #include <support/TempDir.h>
@@ -45,48 +44,16 @@ protected:
     // `janela` acts in it before "&Gerar Arquivo".
     QStringList exporta(const QString& nome, const std::function<void(TF_ExportacaoEFD202&)>& janela = {})
     {
-        kdb::Query a(db(), QStringLiteral(
-                               "SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
-                               "       substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
-                               "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 9003"));
-        a.open();
-        EXPECT_FALSE(a.eof());
-        ArgumentosExportacao args;
-        args.codigoEmpresa = int(a.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
-        args.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
-        args.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
-        args.caminhoArquivo = dir.file(nome);
-        const QString versao = a.field(QStringLiteral("V")).asString();
-        a.close();
-        EXPECT_EQ(versao, QStringLiteral("002"));
-        dialogs::ScopedScriptedDialogs d;
-        ModalShow::Scoped modal([&](QDialog& dialog) {
+        return demo_lista::exporta(db(), 9003, dir.file(nome), QStringLiteral("002"), [&](QDialog& dialog) {
             auto* w = dynamic_cast<TF_ExportacaoEFD202*>(&dialog);
-            EXPECT_TRUE(w);
-            if (!w)
-                return int(QDialog::Rejected);
+            ASSERT_TRUE(w);
             EXPECT_EQ(w->objectName(), QStringLiteral("F_ExportacaoEFD202"));
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Escrituração Fiscal Digital  - V. 2.0.2"));
-            EXPECT_EQ(w->width(), 681);
-            EXPECT_EQ(w->height(), 350);
+            EXPECT_EQ(w->size(), QSize(681, 350));
             EXPECT_EQ(w->MemoEmpresa->toPlainText(), QStringLiteral("1"));
             if (janela)
                 janela(*w);
-            w->B_Imprime->click();
-            QApplication::processEvents();
-            return int(QDialog::Accepted);
         });
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(Declaracao::Tipo::EFD, versao);
-        EXPECT_TRUE(exportador);
-        if (!exportador)
-            return {};
-        EXPECT_TRUE(exportador(nullptr, args).concluido);
-        // No report question: only the closing message.
-        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
-        // No field problem recorded (key 21).
-        EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(),
-                  0);
-        return linhasCrLf(args.caminhoArquivo);
     }
 
     efd::EfdRunParams marco2009(const QString& nome) const
@@ -98,16 +65,6 @@ protected:
         p.caminhoArquivo = dir.file(nome);
         p.empresas = QStringList{QStringLiteral("1")};
         return p;
-    }
-
-    static QStringList comecando(const QStringList& arquivo, const QStringList& registros)
-    {
-        QStringList out;
-        for (const QString& l : arquivo)
-            for (const QString& r : registros)
-                if (l.startsWith(u'|' + r + u'|'))
-                    out << l;
-        return out;
     }
 
     TempDir dir;
@@ -136,9 +93,9 @@ TEST_F(Demo2009, March2009IsWrittenInLayout002FromTheDetailWindowsEntry)
     ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_EQ(verificaLeiaute(arquivo, efd::layout002().fields), QStringList());
     EXPECT_TRUE(arquivo.first().startsWith(QStringLiteral("|0000|002|0|01032009|31032009|Alimentos Serra Azul Ltda|")));
-    EXPECT_EQ(comecando(arquivo, {QStringLiteral("C120"), QStringLiteral("C190"), QStringLiteral("C500"),
-                                  QStringLiteral("D500"), QStringLiteral("1100"), QStringLiteral("1105"),
-                                  QStringLiteral("E116")}),
+    EXPECT_EQ(demo_lista::comecando(arquivo, {QStringLiteral("C120"), QStringLiteral("C190"), QStringLiteral("C500"),
+                                              QStringLiteral("D500"), QStringLiteral("1100"), QStringLiteral("1105"),
+                                              QStringLiteral("E116")}),
               (QStringList{
                   QStringLiteral("|C120|0|0903456789|39,60|182,40|"),
                   QStringLiteral("|C190|000|3101|17,00|2400,00|2400,00|408,00|0,00|0,00|0,00|0,00|"),
@@ -153,8 +110,8 @@ TEST_F(Demo2009, March2009IsWrittenInLayout002FromTheDetailWindowsEntry)
                                  "27032009|10|249|"),
                   QStringLiteral("|1105|55|001|1902|50090311222333000181550010000019021190203206|20032009|P1002|"),
               }));
-    EXPECT_EQ(comecando(arquivo, {QStringLiteral("1700"), QStringLiteral("1710"), QStringLiteral("0460"),
-                                  QStringLiteral("G001"), QStringLiteral("C176")}),
+    EXPECT_EQ(demo_lista::comecando(arquivo, {QStringLiteral("1700"), QStringLiteral("1710"), QStringLiteral("0460"),
+                                              QStringLiteral("G001"), QStringLiteral("C176")}),
               QStringList());
 }
 
@@ -215,7 +172,7 @@ TEST_F(Demo2009, AnItemUntickedInTheGridLeavesTheInventory)
         EXPECT_EQ(w.Q_RegistroH005_H010.value(1, w.Q_RegistroH005_H010.fieldIndex(QStringLiteral("SELECIONA"))).toInt(),
                   0);
     });
-    EXPECT_EQ(comecando(arquivo, {QStringLiteral("H005"), QStringLiteral("H010")}),
+    EXPECT_EQ(demo_lista::comecando(arquivo, {QStringLiteral("H005"), QStringLiteral("H010")}),
               (QStringList{
                   QStringLiteral("|H005|31032009|4500,00|"),
                   QStringLiteral("|H010|P1001|UN|1800,000|2,500000|4500,00|0|||246|"),
