@@ -177,6 +177,15 @@ TEST_F(Demo2009, AnItemUntickedInTheGridLeavesTheInventory)
                   QStringLiteral("|H005|31032009|4500,00|"),
                   QStringLiteral("|H010|P1001|UN|1800,000|2,500000|4500,00|0|||246|"),
               }));
+    // Key 10 holds the cheese once, for the export's 1105, and not for H010.
+    const auto chave10 = [&](const char* codigo) {
+        return db()
+            .selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 10 AND CARACTER = :C"),
+                         {{QStringLiteral("C"), QString::fromLatin1(codigo)}})
+            .toInt();
+    };
+    EXPECT_EQ(chave10("P1001"), 1);
+    EXPECT_EQ(chave10("P1002"), 1);
 }
 
 // The three buttons: untick every item, tick every item, invert.
