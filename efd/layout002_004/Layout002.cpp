@@ -17,6 +17,7 @@ void notasObservacao002(RunContext& ctx)
 {
     ctx.scratch().clear(ChaveNotasObservacao);
     notasDaFamilia003(ctx, QStringLiteral("C300"), QStringLiteral("C320"));
+    notasDaFamilia003(ctx, QStringLiteral("D500"), QStringLiteral("D590"));
 }
 
 LayoutDef layout002()
