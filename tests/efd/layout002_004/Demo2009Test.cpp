@@ -147,6 +147,27 @@ TEST_F(Demo2009, AMonthWithoutItsFiscalYearIsRefused)
                                          "período selecionado! ")});
 }
 
+// Observations: "002" runs any period, so March 2010's notes show what it
+// declares. C190 and C390 name none, so 0460 lists neither the purchase's
+// observation nor the counter sales' (which "003" declares).
+TEST_F(Demo2009, NoObservationForTheLinesOfTable002ThatHaveNone)
+{
+    efd::EfdRunParams p = marco2009(QStringLiteral("EFD-2010.txt"));
+    p.dataInicial = QDate(2010, 3, 1);
+    p.dataFinal = QDate(2010, 3, 31);
+    dialogs::ScopedScriptedDialogs d;
+    efd::ExportacaoEFDLista(db(), efd::layout002(), p).gerar();
+    const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout002().fields), QStringList());
+    EXPECT_EQ(demo_lista::comecando(arquivo, {QStringLiteral("0460"), QStringLiteral("C390")}),
+              (QStringList{
+                  QStringLiteral("|C390|040|5101|0,00|36,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C390|040|5101|0,00|24,00|0,00|0,00|0,00||"),
+              }));
+    EXPECT_EQ(demo_lista::comecando(arquivo, {QStringLiteral("C190")}).value(0),
+              QStringLiteral("|C190|000|2101|12,00|5175,00|4500,00|540,00|0,00|0,00|0,00|675,00|"));
+}
+
 // Block H with the selection grid: the load ticks every computed item; one
 // unticked by keyboard leaves H010, and VL_INV is the ticked items' sum.
 TEST_F(Demo2009, AnItemUntickedInTheGridLeavesTheInventory)
