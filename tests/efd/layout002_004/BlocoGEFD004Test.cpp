@@ -6,6 +6,12 @@
 // cancelled note.
 #include "Fixture004.h"
 
+#include "../layout014_017/VerificaLeiaute017.h"
+
+#include <efd/layout002_004/Layout004.h>
+
+#include <QRegularExpression>
+
 #include <support/LinhasArquivo.h>
 
 namespace {
@@ -111,6 +117,44 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
     // The account created after the period is in the report with its date.
     EXPECT_EQ(scratch(21), QStringList{QStringLiteral("0500\tDT_ALT\tcadastro alterado depois do período: informado o "
                                                       "fim do período\t1.2.3.01\t10/05/2011|")});
+}
+
+// Goods bought in an earlier month ("SI" and the good written off in the
+// month; the tank's good gone, so G140 lists the packer and its motor):
+// block 0 declares the supplier G130 names in 0150 and the items G140 names
+// in 0200 (with their unit in 0190), though no note of the month names
+// them; the layout check finds every code declared. Without block G none of
+// them is declared.
+TEST_F(BlocoGEFD004, ThePurchaseOfAnEarlierMonthIsDeclaredInBlockZero)
+{
+    ciap();
+    script(QStringLiteral(R"SQL(
+DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP" WHERE ID_BEM = 2;
+DELETE FROM "KORVA_FIS.BEM" WHERE ID_BEM = 2;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET DATA_SAIDA_ENTRADA = '2010-12-30' WHERE ID_NOTA_FISCAL = 1001;
+UPDATE "KORVA_MAT.NOTA_ENTRADA" SET DATA_ENTRADA = '2010-12-30' WHERE SEQUENCIAL_NOTA_ENTRADA = 50;
+)SQL"));
+    const QStringList arquivo = exporta();
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("G130")).first(), QStringLiteral("|G130|1|20|55|1|777||30122010|"));
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0150")).filter(QStringLiteral("|0150|20|")),
+              QStringList{QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000181||110042490114|"
+                                         "3550308||Av. Paulista|1500||Bela Vista|")});
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).join(u'\n').toStdString(),
+              (QStringList{QStringLiteral("|0200|M401|Empacotadora|||UN|07||||||"),
+                           QStringLiteral("|0200|M402|Motor|||UN|07||||||")})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).filter(QStringLiteral("|0190|UN|")).size(), 1);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields)
+                  .filter(QRegularExpression(QStringLiteral(" sem 0[0-9]{3}$")))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+
+    script(QStringLiteral(R"SQL(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP";)SQL"));
+    const QStringList semBlocoG = exporta();
+    EXPECT_EQ(doRegistro(semBlocoG, QStringLiteral("0150")).filter(QStringLiteral("|0150|20|")), QStringList());
+    EXPECT_EQ(doRegistro(semBlocoG, QStringLiteral("0200")), QStringList());
 }
 
 // Without instalments in the month (none at all, or only a good written off
