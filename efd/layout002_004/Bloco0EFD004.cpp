@@ -112,7 +112,8 @@ void passe0150EFD004(RunContext& ctx)
 {
     // The CIAP goods' entries, whose suppliers G130 names.
     ctx.setParam(QStringLiteral("COM_CIAP"), ctx.state<ControleG004>().ciap ? 1 : 0);
-    ctx.fillTable(QStringLiteral("EFD_NOTA_CIAP"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA NUMBER, ID_NOTA_FISCAL NUMBER"),
+    ctx.fillTable(QStringLiteral("EFD_NOTA_CIAP"),
+                  QStringLiteral("SEQUENCIAL_NOTA_ENTRADA NUMBER, ID_NOTA_FISCAL NUMBER"),
                   QStringLiteral("Q_IncluirNotasCiap"));
     consultaDe(ctx, "Q_DeleteTable0150").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));

@@ -137,8 +137,7 @@ BlockDef blocoCEFD004()
                  registro(QStringLiteral("C420"), C::AfterFamily, QStringLiteral("C405"), reducao),
                  registro(QStringLiteral("C425"), C::AfterFamily, QStringLiteral("C420"),
                           reducao + QList<ParentBinding>{coluna("COD_TOT_PAR")}),
-                 c460,
-                 registro(QStringLiteral("C470"), C::AfterFamily, c460.code, {ligaNota()}),
+                 c460, registro(QStringLiteral("C470"), C::AfterFamily, c460.code, {ligaNota()}),
                  registro(QStringLiteral("C490"), C::AfterFamily, QStringLiteral("C405"), reducao)});
     b.steps.last().when = comNotas;
 

@@ -385,7 +385,8 @@ TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
         const bool comItens = !c.contas.filter(QStringLiteral("|C510|")).isEmpty();
         EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200")).filter(QStringLiteral("|0200|M50|")),
                   comItens ? QStringList{QStringLiteral("|0200|M50|Água tratada|||M3|07|||||17,00|")} : QStringList());
-        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0190")).filter(QStringLiteral("|0190|M3|")).size(), comItens ? 1 : 0);
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0190")).filter(QStringLiteral("|0190|M3|")).size(),
+                  comItens ? 1 : 0);
         QStringList erros;
         for (const QString& e : verificaLeiaute(gerado, efd::layout004().fields))
             if (!e.startsWith(QStringLiteral("E110 VL_TOT_")))
@@ -614,35 +615,34 @@ UPDATE "KORVA_NFE.NOTA_FISCAL" SET VALOR_TOTAL = 50 WHERE ID_NOTA_FISCAL = 3102;
     for (const QString& l : doBlocoC(QStringLiteral("'B'")))
         if (l.startsWith(QStringLiteral("|C4")))
             ecf << l;
-    EXPECT_EQ(ecf.join(u'\n').toStdString(),
-              (QStringList{
-                   QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
-                   QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
-                   QStringLiteral("|C410|0,17|0,76|"),
-                   QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
-                   QStringLiteral("|C425|Q1|1,000|KG|10,00|0,17|0,76|"),
-                   QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
-                   QStringLiteral("|C405|10012011|1|41|520|1035,00|60,00|"),
-                   QStringLiteral("|C410|0,08|0,38|"),
-                   QStringLiteral("|C420|01T1700|35,00|1|1 - ICMS 17%|"),
-                   QStringLiteral("|C425|Q1|12,500|KG|35,00|0,08|0,38|"),
-                   QStringLiteral("|C420|Can-T|10,00|||"),
-                   QStringLiteral("|C420|F1|5,00|||"),
-                   QStringLiteral("|C425|M40|1,000|KG|5,00|||"),
-                   QStringLiteral("|C420|I1|7,00|||"),
-                   QStringLiteral("|C425|Q1|1,000|KG|7,00|||"),
-                   QStringLiteral("|C420|N1|3,00|||"),
-                   QStringLiteral("|C425|M40|2,000|KG|3,00|||"),
-                   QStringLiteral("|C420|N2|0,00|||"),
-                   QStringLiteral("|C490|000|5101|17,00|35,00|35,00|5,95||"),
-                   QStringLiteral("|C490|040|5102|0,00|7,00|0,00|0,00||"),
-                   QStringLiteral("|C490|041|5102|0,00|3,00|0,00|0,00||"),
-                   QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
-                   QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
-                   QStringLiteral("|C410|||"),
-               })
-                  .join(u'\n')
-                  .toStdString());
+    EXPECT_EQ(ecf.join(u'\n').toStdString(), (QStringList{
+                                                  QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
+                                                  QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
+                                                  QStringLiteral("|C410|0,17|0,76|"),
+                                                  QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
+                                                  QStringLiteral("|C425|Q1|1,000|KG|10,00|0,17|0,76|"),
+                                                  QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
+                                                  QStringLiteral("|C405|10012011|1|41|520|1035,00|60,00|"),
+                                                  QStringLiteral("|C410|0,08|0,38|"),
+                                                  QStringLiteral("|C420|01T1700|35,00|1|1 - ICMS 17%|"),
+                                                  QStringLiteral("|C425|Q1|12,500|KG|35,00|0,08|0,38|"),
+                                                  QStringLiteral("|C420|Can-T|10,00|||"),
+                                                  QStringLiteral("|C420|F1|5,00|||"),
+                                                  QStringLiteral("|C425|M40|1,000|KG|5,00|||"),
+                                                  QStringLiteral("|C420|I1|7,00|||"),
+                                                  QStringLiteral("|C425|Q1|1,000|KG|7,00|||"),
+                                                  QStringLiteral("|C420|N1|3,00|||"),
+                                                  QStringLiteral("|C425|M40|2,000|KG|3,00|||"),
+                                                  QStringLiteral("|C420|N2|0,00|||"),
+                                                  QStringLiteral("|C490|000|5101|17,00|35,00|35,00|5,95||"),
+                                                  QStringLiteral("|C490|040|5102|0,00|7,00|0,00|0,00||"),
+                                                  QStringLiteral("|C490|041|5102|0,00|3,00|0,00|0,00||"),
+                                                  QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+                                                  QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
+                                                  QStringLiteral("|C410|||"),
+                                              })
+                                                 .join(u'\n')
+                                                 .toStdString());
     EXPECT_EQ(problemas, 0);
     EXPECT_EQ(verifica(), QStringList());
 }

@@ -82,19 +82,19 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
     const QStringList arquivo = exporta();
     const QStringList compra = {QStringLiteral("|G130|1|20|55|1|777||30122010|"), QStringLiteral("|G140|1|M401|"),
                                 QStringLiteral("|G140|2|M402|"), QStringLiteral("|G140|3|M403|")};
-    QStringList esperado = {
-        QStringLiteral("|G001|0|"),
-        // SALDO_IN_ICMS 48 + 480 + 48 ("SI"); SOM_PARC 1 + 10 + 1 + 2; exits: 1 000 taxed, the export's 400
-        // once, of 1 500; the cancelled export nowhere.
-        QStringLiteral("|G110|01012011|31012011|576,00|14,00|1400,00|1500,00|0,93333333|13,07|0,00|"),
-        QStringLiteral("|G125|CALDEIRA-03|01012011|SI|48,00|0,00|0,00|0,00|048|1,00|"),
-        QStringLiteral("|G125|CALDEIRA-03|31012011|BA|||||||"),
-        QStringLiteral("|G125|EMPACOTADORA-00|01012011|SI|480,00|0,00|0,00|0,00|002|10,00|")};
+    QStringList esperado = {QStringLiteral("|G001|0|"),
+                            // SALDO_IN_ICMS 48 + 480 + 48 ("SI"); SOM_PARC 1 + 10 + 1 + 2; exits: 1 000 taxed, the
+                            // export's 400 once, of 1 500; the cancelled export nowhere.
+                            QStringLiteral("|G110|01012011|31012011|576,00|14,00|1400,00|1500,00|0,93333333|13,07|0,00|"),
+                            QStringLiteral("|G125|CALDEIRA-03|01012011|SI|48,00|0,00|0,00|0,00|048|1,00|"),
+                            QStringLiteral("|G125|CALDEIRA-03|31012011|BA|||||||"),
+                            QStringLiteral("|G125|EMPACOTADORA-00|01012011|SI|480,00|0,00|0,00|0,00|002|10,00|")};
     esperado << compra << QStringLiteral("|G125|MOTOR-05|01012011|SI|48,00|0,00|0,00|0,00|002|1,00|") << compra
              << QStringLiteral("|G125|MOTOR-05|20012011|OT|||||||") << compra
              << QStringLiteral("|G125|TANQUE-02|03012011|IM|96,00|0,00|0,00|0,00|001|2,00|") << compra
              << QStringLiteral("|G990|25|");
-    EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), esperado) << bloco(arquivo, QStringLiteral("G")).join(u'\n').toStdString();
+    EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), esperado)
+        << bloco(arquivo, QStringLiteral("G")).join(u'\n').toStdString();
 
     QStringList bens;
     for (const QString& l : arquivo)
@@ -188,8 +188,8 @@ TEST_F(BlocoGEFD004, NoInstalmentOfTheMonthLeavesBlockGEmpty)
         script(QStringLiteral(R"SQL(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP"; DELETE FROM "KORVA_FIS.BEM";)SQL")
                + QString::fromUtf8(c.sql));
         const QStringList arquivo = exporta();
-        EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), (QStringList{QStringLiteral("|G001|1|"),
-                                                                      QStringLiteral("|G990|2|")}));
+        EXPECT_EQ(bloco(arquivo, QStringLiteral("G")),
+                  (QStringList{QStringLiteral("|G001|1|"), QStringLiteral("|G990|2|")}));
         for (const char* reg : {"0300", "0305", "0500", "0600"}) {
             EXPECT_TRUE(doRegistro(arquivo, QString::fromLatin1(reg)).isEmpty()) << reg;
             EXPECT_TRUE(doRegistro(arquivo, QStringLiteral("9900")).filter(QStringLiteral("|") + reg + "|").isEmpty())

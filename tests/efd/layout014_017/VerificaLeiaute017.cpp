@@ -13,18 +13,29 @@ namespace {
 
 struct Referencia {
     const char* campo;
-    const char* declarante; // the register of block 0 that declares the code
+    const char* declarante;      // the register of block 0 that declares the code
     const char* campoDeclarante; // and its field
 };
 
 constexpr Referencia kReferencias[] = {
-    {"COD_PART", "0150", "COD_PART"}, {"COD_PART_IP", "0150", "COD_PART"}, {"COD_PART_IT", "0150", "COD_PART"},
-    {"COD_ITEM", "0200", "COD_ITEM"}, {"COD_INS_SUBST", "0200", "COD_ITEM"}, {"UNID", "0190", "UNID"},            {"UNID_INV", "0190", "UNID"},
-    {"UNID_CONV", "0190", "UNID"},    {"COD_NAT", "0400", "COD_NAT"},      {"COD_INF", "0450", "COD_INF"},
-    {"COD_OBS", "0460", "COD_OBS"},   {"COD_CTA", "0500", "COD_CTA"},
-    {"COD_PART_CONSG", "0150", "COD_PART"}, {"COD_PART_RED", "0150", "COD_PART"},
-    {"COD_PART_ULT_E", "0150", "COD_PART"}, {"COD_ITEM_COMP", "0200", "COD_ITEM"},
-    {"COD_ITEM_ORI", "0200", "COD_ITEM"}, {"COD_ITEM_DEST", "0200", "COD_ITEM"},
+    {"COD_PART", "0150", "COD_PART"},
+    {"COD_PART_IP", "0150", "COD_PART"},
+    {"COD_PART_IT", "0150", "COD_PART"},
+    {"COD_ITEM", "0200", "COD_ITEM"},
+    {"COD_INS_SUBST", "0200", "COD_ITEM"},
+    {"UNID", "0190", "UNID"},
+    {"UNID_INV", "0190", "UNID"},
+    {"UNID_CONV", "0190", "UNID"},
+    {"COD_NAT", "0400", "COD_NAT"},
+    {"COD_INF", "0450", "COD_INF"},
+    {"COD_OBS", "0460", "COD_OBS"},
+    {"COD_CTA", "0500", "COD_CTA"},
+    {"COD_PART_CONSG", "0150", "COD_PART"},
+    {"COD_PART_RED", "0150", "COD_PART"},
+    {"COD_PART_ULT_E", "0150", "COD_PART"},
+    {"COD_ITEM_COMP", "0200", "COD_ITEM"},
+    {"COD_ITEM_ORI", "0200", "COD_ITEM"},
+    {"COD_ITEM_DEST", "0200", "COD_ITEM"},
     {"COD_ITEM_ATOMICO", "0200", "COD_ITEM"},
 };
 
@@ -45,12 +56,14 @@ QString largura(const efd::FieldDef& campo, const QString& valor)
     case Kind::Date:
         return n == 8 ? QString() : QStringLiteral("data de %1 caracteres").arg(n);
     case Kind::Code:
-        return campo.width == 0 || n == campo.width ? QString()
-                                                    : QStringLiteral("%1 caracteres, o campo tem %2").arg(n).arg(campo.width);
+        return campo.width == 0 || n == campo.width
+                 ? QString()
+                 : QStringLiteral("%1 caracteres, o campo tem %2").arg(n).arg(campo.width);
     case Kind::Text:
     case Kind::Integer:
-        return campo.width == 0 || n <= campo.width ? QString()
-                                                    : QStringLiteral("%1 caracteres, o máximo é %2").arg(n).arg(campo.width);
+        return campo.width == 0 || n <= campo.width
+                 ? QString()
+                 : QStringLiteral("%1 caracteres, o máximo é %2").arg(n).arg(campo.width);
     case Kind::Number:
         return {};
     }
@@ -94,8 +107,9 @@ QStringList chaves(const efd::RegisterFields& def, const QStringList& f, const Q
             continue;
         const bool tres = tresPosicoes.value(def.code).contains(modelo > 0 ? f[modelo] : chave.mid(20, 2));
         if (tres ? f[serie] != chave.mid(22, 3) : !mesmoNumero(f[serie], chave.mid(22, 3)))
-            erros << onde + QStringLiteral(": %1 \"%2\", a chave tem a série %3")
-                                .arg(def.fields[serie].name, f[serie], chave.mid(22, 3));
+            erros << onde
+                         + QStringLiteral(": %1 \"%2\", a chave tem a série %3")
+                               .arg(def.fields[serie].name, f[serie], chave.mid(22, 3));
     }
     return erros;
 }
@@ -136,10 +150,11 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
             return out;
         };
         if (reg == QLatin1String("E110")) {
-            const double saldo = valor(l, "VL_TOT_DEBITOS") + valor(l, "VL_AJ_DEBITOS") + valor(l, "VL_TOT_AJ_DEBITOS")
-                + valor(l, "VL_ESTORNOS_CRED")
-                - (valor(l, "VL_TOT_CREDITOS") + valor(l, "VL_AJ_CREDITOS") + valor(l, "VL_TOT_AJ_CREDITOS")
-                   + valor(l, "VL_ESTORNOS_DEB") + valor(l, "VL_SLD_CREDOR_ANT"));
+            const double saldo = valor(l, "VL_TOT_DEBITOS") + valor(l, "VL_AJ_DEBITOS")
+                               + valor(l, "VL_TOT_AJ_DEBITOS") + valor(l, "VL_ESTORNOS_CRED")
+                               - (valor(l, "VL_TOT_CREDITOS") + valor(l, "VL_AJ_CREDITOS")
+                                  + valor(l, "VL_TOT_AJ_CREDITOS") + valor(l, "VL_ESTORNOS_DEB")
+                                  + valor(l, "VL_SLD_CREDOR_ANT"));
             confere(reg, "VL_SLD_APURADO", valor(l, "VL_SLD_APURADO"), std::max(saldo, 0.0));
             confere(reg, "VL_ICMS_RECOLHER", valor(l, "VL_ICMS_RECOLHER"),
                     valor(l, "VL_SLD_APURADO") - valor(l, "VL_TOT_DED"));
@@ -159,8 +174,8 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
             confere(reg, "VL_ICMS_RECOLHER + DEB_ESP", obrigacoes, valor(l, "VL_ICMS_RECOLHER") + valor(l, "DEB_ESP"));
         } else if (reg == QLatin1String("E210")) {
             const double saldo = valor(l, "VL_RETENCAO_ST") + valor(l, "VL_OUT_DEB_ST") + valor(l, "VL_AJ_DEBITOS_ST")
-                - (valor(l, "VL_SLD_CRED_ANT_ST") + valor(l, "VL_DEVOL_ST") + valor(l, "VL_RESSARC_ST")
-                   + valor(l, "VL_OUT_CRED_ST") + valor(l, "VL_AJ_CREDITOS_ST"));
+                               - (valor(l, "VL_SLD_CRED_ANT_ST") + valor(l, "VL_DEVOL_ST") + valor(l, "VL_RESSARC_ST")
+                                  + valor(l, "VL_OUT_CRED_ST") + valor(l, "VL_AJ_CREDITOS_ST"));
             confere(reg, "VL_SLD_DEV_ANT_ST", valor(l, "VL_SLD_DEV_ANT_ST"), std::max(saldo, 0.0));
             confere(reg, "VL_ICMS_RECOL_ST", valor(l, "VL_ICMS_RECOL_ST"),
                     valor(l, "VL_SLD_DEV_ANT_ST") - valor(l, "VL_DEDUCOES_ST"));
@@ -172,9 +187,9 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
         } else if (reg == QLatin1String("E310") && l.contains(QStringLiteral("VL_RECOL"))) {
             // The table of 2016 (14 fields): the DIFAL and the FCP of the state together.
             const double saldo = valor(l, "VL_TOT_DEBITOS_DIFAL") + valor(l, "VL_OUT_DEB_DIFAL")
-                + valor(l, "VL_TOT_DEB_FCP")
-                - (valor(l, "VL_SLD_CRED_ANT_DIFAL") + valor(l, "VL_TOT_CREDITOS_DIFAL") + valor(l, "VL_OUT_CRED_DIFAL")
-                   + valor(l, "VL_TOT_CRED_FCP"));
+                               + valor(l, "VL_TOT_DEB_FCP")
+                               - (valor(l, "VL_SLD_CRED_ANT_DIFAL") + valor(l, "VL_TOT_CREDITOS_DIFAL")
+                                  + valor(l, "VL_OUT_CRED_DIFAL") + valor(l, "VL_TOT_CRED_FCP"));
             confere(reg, "VL_SLD_DEV_ANT_DIFAL", valor(l, "VL_SLD_DEV_ANT_DIFAL"), std::max(saldo, 0.0));
             confere(reg, "VL_SLD_CRED_TRANSPORTAR", valor(l, "VL_SLD_CRED_TRANSPORTAR"), std::max(-saldo, 0.0));
             confere(reg, "VL_RECOL", valor(l, "VL_RECOL"),
@@ -195,7 +210,7 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
                   Apuracao{"VL_TOT_DEB_FCP", "VL_OUT_DEB_FCP", "VL_SLD_CRED_ANT_FCP", "VL_TOT_CRED_FCP",
                            "VL_OUT_CRED_FCP", "VL_SLD_DEV_ANT_FCP", "VL_DEDUCOES_FCP", "VL_RECOL_FCP"}}) {
                 const double saldo = valor(l, a.debitos) + valor(l, a.outrosDebitos)
-                    - (valor(l, a.saldoAnterior) + valor(l, a.creditos) + valor(l, a.outrosCreditos));
+                                   - (valor(l, a.saldoAnterior) + valor(l, a.creditos) + valor(l, a.outrosCreditos));
                 confere(reg, a.devedor, valor(l, a.devedor), std::max(saldo, 0.0));
                 confere(reg, a.recolher, valor(l, a.recolher), valor(l, a.devedor) - valor(l, a.deducoes));
             }
@@ -207,7 +222,7 @@ QStringList somas(const QList<QPair<QString, Linha>>& registros)
                         + valor(l, "DEB_ESP_FCP"));
         } else if (reg == QLatin1String("E520")) {
             const double saldo = valor(l, "VL_DEB_IPI") + valor(l, "VL_OD_IPI")
-                - (valor(l, "VL_SD_ANT_IPI") + valor(l, "VL_CRED_IPI") + valor(l, "VL_OC_IPI"));
+                               - (valor(l, "VL_SD_ANT_IPI") + valor(l, "VL_CRED_IPI") + valor(l, "VL_OC_IPI"));
             confere(reg, "VL_SD_IPI", valor(l, "VL_SD_IPI"), std::max(saldo, 0.0));
             confere(reg, "VL_SC_IPI", valor(l, "VL_SC_IPI"), std::max(-saldo, 0.0));
         }
@@ -434,8 +449,8 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         }
         if (reg.startsWith(u'K') && versao <= 12)
             for (int i = 1; i < def->size() && i < f.size(); ++i)
-                if (def->fields[i].name.startsWith(QLatin1String("QTD")) && def->fields[i].name != QLatin1String("QTD_LIN_K")
-                    && !f[i].isEmpty()
+                if (def->fields[i].name.startsWith(QLatin1String("QTD"))
+                    && def->fields[i].name != QLatin1String("QTD_LIN_K") && !f[i].isEmpty()
                     && f[i].section(u',', 1).size() != 3)
                     erros << onde(n, f) + QStringLiteral(": %1 sem 3 decimais").arg(def->fields[i].name);
         if (reg == QLatin1String("K230") || reg == QLatin1String("K250"))
@@ -445,9 +460,9 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
             if (de2022 && !subst.isEmpty())
                 erros << onde(n, f) + QStringLiteral(": COD_INS_SUBST a partir de 2022");
             if (subst.isEmpty() && versao <= 15 && !de2022
-                && (versao <= 12 || std::any_of(linhas.cbegin(), linhas.cend(), [](const QStringList& l) {
-                        return l.value(0) == QLatin1String("0210");
-                    }))
+                && (versao <= 12
+                    || std::any_of(linhas.cbegin(), linhas.cend(),
+                                   [](const QStringList& l) { return l.value(0) == QLatin1String("0210"); }))
                 && !consumo.value(produto).contains(campo(f, "COD_ITEM")))
                 erros << onde(n, f) + QStringLiteral(": insumo fora do 0210 de %1").arg(produto);
         }
