@@ -2,8 +2,8 @@
 -- EFD_NOTA_CIAP, by G140's code: "M" and the material for goods and
 -- services, else its principal product) that no staged line already
 -- declares in 0200, added to EFD_ITEM_C170 under G140 with the material's
--- 0200 columns (its name, bar code, unit, type, NCM, rate); they name no
--- unit of their own.
+-- 0200 columns (its name, bar code, unit, type, "08" a fixed asset without
+-- one, NCM, rate); they name no unit of their own.
 INSERT INTO EFD_ITEM_C170 (REGISTRO, TIPO_DOCUMENTO, COD_ITEM, TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM,
   COD_BARRA, UNID_INV, TIPO_ITEM, COD_NCM, EX_IPI, COD_GEN, COD_LST, ALIQ_ICMS, F0190, F0200, F0400)
 WITH G AS (
@@ -20,7 +20,7 @@ WITH G AS (
 SELECT 'G140', 0, G.COD_ITEM, M.TIPO_MATERIAL, M.CODIGO_MATERIAL, KORVA.RETIRA_ESPACOS(M.NOME),
        KORVA.RETIRA_ESPACOS(IFNULL(P.CODIGO_BARRA, M.PADRAO_CODIGO_BARRA)), trim(M.CODIGO_UNIDADE_MEDIDA),
        IFNULL((SELECT trim(T.CODIGO) FROM KORVA_FIS.TIPO_ITEM_EFD T WHERE T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD),
-              CASE WHEN G.COD_ITEM LIKE 'M%' THEN '07' ELSE '04' END),
+              '08'),
        (SELECT CASE WHEN X.NCM GLOB '[0-9]*' AND NOT X.NCM GLOB '*[^0-9]*'
                     THEN printf('%08d', CAST(X.NCM AS INTEGER)) ELSE X.NCM END
           FROM (SELECT NULLIF(KORVA.RETIRA_ESPACOS(replace(trim(CF.NCM), '.', '')), '') NCM

@@ -122,9 +122,9 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
 // Goods bought in an earlier month ("SI" and the good written off in the
 // month; the tank's good gone, so G140 lists the packer and its motor):
 // block 0 declares the supplier G130 names in 0150 and the items G140 names
-// in 0200 (with their unit in 0190), though no note of the month names
-// them; the layout check finds every code declared. Without block G none of
-// them is declared.
+// in 0200 (fixed assets, type 08, their materials having no type; their
+// unit in 0190), though no note of the month names them; the layout check
+// finds every code declared. Without block G none of them is declared.
 TEST_F(BlocoGEFD004, ThePurchaseOfAnEarlierMonthIsDeclaredInBlockZero)
 {
     ciap();
@@ -140,8 +140,8 @@ UPDATE "KORVA_MAT.NOTA_ENTRADA" SET DATA_ENTRADA = '2010-12-30' WHERE SEQUENCIAL
               QStringList{QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000181||110042490114|"
                                          "3550308||Av. Paulista|1500||Bela Vista|")});
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).join(u'\n').toStdString(),
-              (QStringList{QStringLiteral("|0200|M401|Empacotadora|||UN|07||||||"),
-                           QStringLiteral("|0200|M402|Motor|||UN|07||||||")})
+              (QStringList{QStringLiteral("|0200|M401|Empacotadora|||UN|08||||||"),
+                           QStringLiteral("|0200|M402|Motor|||UN|08||||||")})
                   .join(u'\n')
                   .toStdString());
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).filter(QStringLiteral("|0190|UN|")).size(), 1);
