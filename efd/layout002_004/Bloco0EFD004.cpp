@@ -179,7 +179,7 @@ BlockDef bloco0EFD004()
     b.addFamily({r0150});
     // Block C's documents of the period read once: whether it writes them
     // (only beside a C100 line: COM_C100), the consumer notes of the
-    // company's profile and each Z reduction's documents.
+    // company's profile, then each Z reduction's documents.
     b.addPass(QStringLiteral("documentosC"), [](RunContext& ctx) {
         const RegisterDef* c100 = ctx.layout().find(QStringLiteral("C100"));
         const bool comNotas = c100 && RegisterRunner::hasRows(*c100, ctx);
@@ -188,6 +188,8 @@ BlockDef bloco0EFD004()
         ctx.setParam(QStringLiteral("COM_C100"), comNotas ? 1 : 0);
         ctx.fillTable(QStringLiteral("EFD_NOTA_CONSUMIDOR"), QStringLiteral("ID_NOTA_FISCAL NUMBER, REGISTRO TEXT"),
                       QStringLiteral("Q_NotasConsumidor"));
+    });
+    b.addPass(QStringLiteral("reducoesZ"), [](RunContext& ctx) {
         ctx.fillTable(QStringLiteral("EFD_REDUCAO_NOTA"),
                       QStringLiteral(
                           "ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),

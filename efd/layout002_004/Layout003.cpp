@@ -54,6 +54,7 @@ void notasObservacao003(RunContext& ctx)
     ctx.scratch().clear(ChaveNotasObservacao);
     notasDaFamilia(ctx, QStringLiteral("C300"), QStringLiteral("C320"));
     notasDaFamilia(ctx, QStringLiteral("C350"), QStringLiteral("C390"));
+    notasDaFamilia(ctx, QStringLiteral("D500"), QStringLiteral("D590"));
 }
 
 LayoutDef layout003()
@@ -90,8 +91,10 @@ LayoutDef layout003()
     l.remove({QStringLiteral("0300"), QStringLiteral("0500"), QStringLiteral("0600")}, LayoutDef::Removal::Register);
     // Table 003 lists the coupon under the text; the layout writes none.
     l.remove({QStringLiteral("C114")}, LayoutDef::Removal::Lines);
-    // Table 003 lists the fiscal printers' family; the layout writes none.
+    // Table 003 lists the fiscal printers' family; the layout writes none and
+    // stages no Z reduction.
     l.remove({QStringLiteral("C400")}, LayoutDef::Removal::Lines);
+    l.block(QStringLiteral("0"))->removeStep(QStringLiteral("reducoesZ"));
     // Table 003 lists 1400; the layout writes none (nor its items in 0190 and
     // 0200): 1001 says whether 1100 or 1700 has a row.
     l.remove({QStringLiteral("1400")}, LayoutDef::Removal::Lines);

@@ -8,14 +8,9 @@
 
 namespace efd {
 
-QString pastaSql005()
-{
-    return QStringLiteral(":/efd/layout005_009/sql005");
-}
-
 LayoutDef layout005()
 {
-    LayoutDef l = layout006().patched(QStringLiteral("005"), pastaSql005());
+    LayoutDef l = layout006().patched(QStringLiteral("005"), QString());
     janelaEditor005(l);
 
     // Table 005: the registers of July 2012 go, 1010 with its indicators.

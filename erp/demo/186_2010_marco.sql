@@ -11,7 +11,9 @@
 --              20 kg x 25,00, 12%, carried by the company's truck (C160)   189.60
 --   notas D-1 and D-2  20/03 and 22/03, model 02 to consumers at the
 --              counter, milk exempt (CST 040), each with its text for the
---              observations of the book                                        -
+--              observations of the book (profile A: C350 with its items
+--              C370 and its analytic line C390 naming the text 0460
+--              declares)                                                       -
 -- Entries (by their entry date, or the issue date when that is later)
 --   NF-e 7801  issued 26/02, entered 02/03, SP 2101 Laticínios Cerrado,
 --              bottles 10 thousand x 450,00, 12%, IPI 15% credited, with the
@@ -47,8 +49,8 @@ INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, DE
   EFD_REGISTROC100, EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) VALUES
   (1011, 'Compras com NF-e e observação no livro', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1101);
 INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, DESCRICAO, LIVRO_FISCAL, EFD_REGISTRO0460,
-  ID_MODELO_DOCUMENTO_EFD) VALUES
-  (1016, 'Vendas no balcão com nota de venda a consumidor', 1, 1, 1002);
+  EFD_REGISTROC350, EFD_REGISTROC370, EFD_REGISTROC390, ID_MODELO_DOCUMENTO_EFD) VALUES
+  (1016, 'Vendas no balcão com nota de venda a consumidor', 1, 1, 1, 1, 1, 1002);
 
 -- The notes.
 INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, MODELO,

@@ -49,6 +49,7 @@ CREATE TABLE IF NOT EXISTS "KORVA_NFE.NOTA_FISCAL" (
   VALOR_PIS                        REAL,
   VALOR_COFINS                     REAL,
   INF_COMPLEMENTARES               TEXT,
+  INFORMACOES_ADICIONAIS_FISCO     TEXT,     -- the text of interest to the tax authority
   PLACA                            TEXT,
   UF_PLACA                         TEXT,
   QUANTIDADE_VOLUMES               NUMBER,

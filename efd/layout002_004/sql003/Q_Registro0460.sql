@@ -2,10 +2,10 @@
 -- digits of the note's id, with the note's text (as 0450 writes it): the
 -- entries of the run's companies of the period (dated by their entry date,
 -- or their issue date when that is later) whose category goes to the book,
--- to C100, C190 and 0460, neither cancelled nor denied; and the exits whose
--- ids the consumer notes' lines gave key 3, of a category that goes to the
--- book and to 0460, not cancelled, with an item of a CFOP 5 and a positive
--- total. Only notes with a text.
+-- to C100, C190 and 0460, neither cancelled nor denied; and the notes whose
+-- ids the lines naming an observation gave key 3 (C320, C390, D590), of a
+-- category that goes to the book and to 0460, not cancelled. Only notes with
+-- a text.
 WITH T AS (
   SELECT N.ID_NOTA_FISCAL, N.INF_COMPLEMENTARES
     FROM KORVA_NFE.NOTA_FISCAL N
@@ -19,13 +19,14 @@ WITH T AS (
   UNION ALL
   SELECT N.ID_NOTA_FISCAL, N.INF_COMPLEMENTARES
     FROM KORVA_NFE.NOTA_FISCAL N
-    JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA
-   WHERE N.TIPO_DOCUMENTO = 1
-     AND C.EFD_REGISTRO0460 = 1 AND C.LIVRO_FISCAL = 1
+    JOIN (SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTRO0460
+            FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+          UNION ALL
+          SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTRO0460 FROM KORVA_VEN.CATEGORIA_PEDIDO C) C
+      ON C.TIPO = N.TIPO_DOCUMENTO AND C.ID = N.CATEGORIA
+   WHERE C.EFD_REGISTRO0460 = 1 AND C.LIVRO_FISCAL = 1
      AND IFNULL(N.SITUACAO, '') <> 'C'
      AND N.ID_NOTA_FISCAL IN (SELECT K.NUMERO FROM KORVA.CLAUSULA_IN K WHERE K.CHAVE = 3)
-     AND EXISTS (SELECT 1 FROM KORVA_NFE.ITEM_NOTA I
-                  WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND trim(I.CFOP) LIKE '5%' AND I.TOTAL_ITEM > 0)
 ),
 O AS (
   SELECT substr(printf('%06d', T.ID_NOTA_FISCAL), -6) COD_OBS,

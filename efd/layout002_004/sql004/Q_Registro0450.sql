@@ -18,7 +18,7 @@ WITH CAT AS (
 ),
 T AS (
   SELECT substr(printf('%06d', N.ID_NOTA_FISCAL), -6) COD_INF,
-         trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247)) TXT
+         /*BEGIN TEXTO*/trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247))/*END TEXTO*/ TXT
     FROM KORVA_NFE.NOTA_FISCAL N
     JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
    WHERE CAT.EFD_REGISTRO0450 = 1 AND CAT.LIVRO_FISCAL = 1

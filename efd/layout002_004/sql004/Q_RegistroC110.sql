@@ -11,7 +11,7 @@ WITH CAT AS (
 ),
 T AS (
   SELECT N.ID_NOTA_FISCAL,
-         trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247)) TXT
+         /*BEGIN TEXTO*/trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247))/*END TEXTO*/ TXT
     FROM KORVA_NFE.NOTA_FISCAL N
     JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA
    WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL

@@ -23,7 +23,7 @@ N AS (
               WHEN N.SITUACAO = 'G' AND N.EMITENTE = 0 THEN '04'
               WHEN N.FINALIDADE_EMISSAO = 2 THEN '06'
               ELSE '00' END SITUACAO_EFD,
-         trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247))
+         /*BEGIN TEXTO*/trim(substr(KORVA.TIRA_ACENTO(replace(replace(N.INF_COMPLEMENTARES, char(13), ''), char(10), '')), 1, 247))/*END TEXTO*/
            TXT
     FROM KORVA_NFE.NOTA_FISCAL N
     JOIN CAT ON CAT.TIPO = N.TIPO_DOCUMENTO AND CAT.ID = N.CATEGORIA

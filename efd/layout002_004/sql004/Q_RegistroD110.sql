@@ -1,7 +1,8 @@
 -- D110: the items of the bound model "07" document whose category goes to
 -- D110, not cancelled: the items of its note, numbered in order, each under
--- the code block 0 declares (staged for D110 by Q_IncluirItensC170); a
--- document without items one line "SERVICO TRANSPORTE" of its total.
+-- the code block 0 declares (staged for D110 by Q_IncluirItensC170: C170's
+-- rule over the item's product and material); a document without items one
+-- line "SERVICO TRANSPORTE" of its total.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.EFD_REGISTROD110 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
   UNION ALL
@@ -19,10 +20,12 @@ N AS (
                                WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
 ),
 I AS (
-  SELECT I.ID_ITEM_NOTA, I.TOTAL_ITEM, X.COD_ITEM
+  SELECT I.ID_ITEM_NOTA, I.TOTAL_ITEM, /*BEGIN CODIGO*/X.COD_ITEM/*END CODIGO*/ COD_ITEM
     FROM N
     JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
-    JOIN EFD_ITEM_C170 X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.REGISTRO = 'D110'
+    LEFT JOIN EFD_ITEM_C170 X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.REGISTRO = 'D110'
+    LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO
+    LEFT JOIN KORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = I.CODIGO_MATERIAL
 )
 SELECT 'D110' REG, ROW_NUMBER() OVER (ORDER BY L.ORDEM) NUM_ITEM, L.COD_ITEM, L.VL_SERV, 0 VL_OUT
   FROM (SELECT I.ID_ITEM_NOTA ORDEM, I.COD_ITEM, IFNULL(I.TOTAL_ITEM, 0) VL_SERV FROM I

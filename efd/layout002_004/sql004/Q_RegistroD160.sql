@@ -8,11 +8,11 @@ WITH P AS (
          KORVA.RETIRA_ESPACOS(replace(replace(replace(R.CPF_CNPJ, '.', ''), '-', ''), '/', '')) DOC_REM,
          CASE WHEN R.TIPO_PESSOA = 'J'
               THEN KORVA.RETIRA_ESPACOS(replace(replace(replace(R.RG_INSCRICAO, '.', ''), '-', ''), '/', '')) END IE_REM,
-         CR.CODIGO_IBGE MUN_REM,
+         /*BEGIN MUNICIPIO_REMETENTE*/CR.CODIGO_IBGE/*END MUNICIPIO_REMETENTE*/ MUN_REM,
          KORVA.RETIRA_ESPACOS(replace(replace(replace(D.CPF_CNPJ, '.', ''), '-', ''), '/', '')) DOC_DEST,
          CASE WHEN D.TIPO_PESSOA = 'J'
               THEN KORVA.RETIRA_ESPACOS(replace(replace(replace(D.RG_INSCRICAO, '.', ''), '-', ''), '/', '')) END IE_DEST,
-         CD.CODIGO_IBGE MUN_DEST
+         /*BEGIN MUNICIPIO_DESTINATARIO*/CD.CODIGO_IBGE/*END MUNICIPIO_DESTINATARIO*/ MUN_DEST
     FROM KORVA_MAT.NOTA_SAIDA S
     JOIN KORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL
     JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA

@@ -1,12 +1,12 @@
 -- C110: the complementary texts of the documents of EFD_NOTA_C100, in their
--- order (POSICAO): per document one line per distinct observation of a
--- regular document's rows (exits of model 65 left out), in text order, read
--- for the documents the table marks OBSERVADA; an entry that names
--- referenced documents but has no observation gets "NOTA SUPRIMENTOS
+-- order (POSICAO): one line per document, the distinct observations of a
+-- regular document's rows (exits of model 65 left out) in text order joined
+-- by "; ", read for the documents the table marks OBSERVADA; an entry that
+-- names referenced documents but has no observation gets "NOTA SUPRIMENTOS
 -- REFERENCIADA". COD_INF is the document id's last six digits, the code 0450
--- gives the document's text.
--- Control columns: POSICAO, ID_NOTA_FISCAL, PRIMEIRA (1 on the document's
--- first line: the referenced documents C113 to C116 stand under it alone).
+-- gives the document's text, so a document has one line of its code.
+-- Control columns: POSICAO, ID_NOTA_FISCAL, PRIMEIRA (1: the document's only
+-- line, the referenced documents C113 to C116 stand under it).
 -- A document's rows mostly repeat its observation: each distinct one is
 -- cleaned once.
 WITH TEXTOS AS (
@@ -43,6 +43,8 @@ SELECT LPAD(substr(CAST(CAST(T.ID_NOTA_FISCAL AS INTEGER) AS TEXT), -6), 6, '0')
        T.TXT TXT_COMPL,
        T.POSICAO POSICAO,
        T.ID_NOTA_FISCAL ID_NOTA_FISCAL,
-       CASE WHEN ROW_NUMBER() OVER (PARTITION BY T.POSICAO ORDER BY T.TXT) = 1 THEN 1 ELSE 0 END PRIMEIRA
-  FROM /*BEGIN TEXTOS_DO_DOCUMENTO*/TEXTOS/*END TEXTOS_DO_DOCUMENTO*/ T
- ORDER BY T.POSICAO, T.TXT
+       1 PRIMEIRA
+  FROM (SELECT POSICAO, ID_NOTA_FISCAL, group_concat(TXT, '; ') TXT
+          FROM (SELECT POSICAO, ID_NOTA_FISCAL, TXT FROM TEXTOS ORDER BY POSICAO, TXT)
+         GROUP BY POSICAO, ID_NOTA_FISCAL) T
+ ORDER BY T.POSICAO

@@ -4,6 +4,9 @@
 // NF-e numbers with a cancelled note and voided ranges inside and outside it.
 #include "Fixture004.h"
 
+#include <dialogs/ScriptedDialogs.h>
+#include <support/LinhasArquivo.h>
+
 #include <support/QtPrinters.h>
 
 namespace {
@@ -187,6 +190,52 @@ TEST_F(Bloco1EFD004, ContingencyRunsWithTheirCancelledAndVoidedNumbers)
                                    QStringLiteral("|1700|02|55|001||4530|4530|0|"),
                                    QStringLiteral("|1990|6|"),
                                }));
+}
+
+// Layout "003" over the same month (its guard of 2011 lifted): 1105 names
+// every item of the export by "P" + its product, principal or not, an item
+// without product by "M" + its material (an empty code would name no item of
+// 0200), each declared in 0200; a contingency entry without issue date counts by its entry date.
+TEST_F(Bloco1EFD004, Layout003ExportItemsByProductAndEntriesByTheirDate)
+{
+    exportacoes();
+    contingencia();
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" SET EFD_REGISTROC100 = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1;
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, MODELO,
+  SERIE, NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, FORMA_EMISSAO, ID_PARAM_NFE_CONTINGENCIA) VALUES
+  (1060, 1, 0, 1, 'N', '55', '7', '90', NULL, '2011-01-15', 0, '2', NULL);
+)SQL"));
+    efd::LayoutDef l = efd::layout003();
+    l.checks.removeIf([](const efd::RunCheck& c) { return c.query == QLatin1String("Q_PeriodoNovaVersao"); });
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), l, params());
+    run.gerar();
+    const QStringList arquivo = linhasCrLf(params().caminhoArquivo);
+    const QString chave = QStringLiteral("50110111222333000181550010000045101451045102");
+    EXPECT_EQ(bloco1(arquivo).join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|1001|0|"),
+                   QStringLiteral("|1100|0|21100123456|18012011|0|110012345001|21012011|BL-778|21012011|"
+                                  "28012011|10|249|"),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1002|").arg(chave),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|P1001CX|").arg(chave),
+                   QStringLiteral("|1105|55|001|4510|%1|19012011|M201|").arg(chave),
+                   QStringLiteral("|1100|1|21100543210|24012011|0|||CRT-15|25012011|30012011|10|063|"),
+                   QStringLiteral("|1105|01|2|88||24012011|P1001|"),
+                   QStringLiteral("|1700|01|55|001||4520|4525|123456|"),
+                   QStringLiteral("|1710|4522|4522|"),
+                   QStringLiteral("|1710|4523|4524|"),
+                   QStringLiteral("|1700|02|55|001||4530|4530|0|"),
+                   QStringLiteral("|1700|02|55|007||90|90|0|"),
+                   QStringLiteral("|1990|13|"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+    const QStringList itens = doRegistro(arquivo, QStringLiteral("0200"));
+    for (const char* codigo : {"|0200|P1001|", "|0200|P1002|", "|0200|P1001CX|", "|0200|M201|"})
+        EXPECT_EQ(itens.filter(QString::fromLatin1(codigo)).size(), 1) << codigo;
 }
 
 } // namespace

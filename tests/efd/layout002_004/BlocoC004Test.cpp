@@ -8,6 +8,7 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/layout002_004/ExportacaoEFDLista.h>
+#include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 
 #include <dialogs/ScriptedDialogs.h>
@@ -98,21 +99,25 @@ INSERT INTO "KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER" (SEQUENCIAL_NOTA_SAIDA, ID
     }
 
     // Runs the month with company 1's profile (an SQL value) and keeps the
-    // file's lines and the number of field problems.
-    void geraComPerfil(const QString& perfil)
+    // file's lines and the field problems (their number and registers).
+    void geraComPerfil(const QString& perfil, const efd::LayoutDef& layout = efd::layout004())
     {
         db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = ") + perfil
                      + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
         dialogs::ScopedScriptedDialogs d;
         d->answers.enqueue(dialogs::No);
-        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+        efd::ExportacaoEFDLista run(db(), layout, params());
         run.gerar();
         problemas = run.problems().size();
+        registrosComProblema.clear();
+        for (const efd::FieldProblem& p : run.problems())
+            registrosComProblema << p.reg;
         gerado = linhasCrLf(params().caminhoArquivo);
     }
 
     QStringList gerado;
     qsizetype problemas = 0;
+    QStringList registrosComProblema;
 };
 
 // A cancelled note has its short line and no child (guide 2.0.4 C100
@@ -467,9 +472,9 @@ INSERT INTO "KORVA_FIS.REDUCAO_Z_ITEM" (ID_REDUCAO_Z_ITEM, ID_REDUCAO_Z, ID_TIPO
 )SQL"));
     }
 
-    QStringList doBlocoC(const QString& perfil)
+    QStringList doBlocoC(const QString& perfil, const efd::LayoutDef& layout = efd::layout004())
     {
-        geraComPerfil(perfil);
+        geraComPerfil(perfil, layout);
         QStringList linhas;
         for (const QString& l : gerado)
             if (l.startsWith(QStringLiteral("|C3")) || l.startsWith(QStringLiteral("|C4")))
@@ -645,6 +650,92 @@ UPDATE "KORVA_NFE.NOTA_FISCAL" SET VALOR_TOTAL = 50 WHERE ID_NOTA_FISCAL = 3102;
                                                  .toStdString());
     EXPECT_EQ(problemas, 0);
     EXPECT_EQ(verifica(), QStringList());
+}
+
+// Layout "003" over the same month (its guard of 2011 lifted): the lines
+// name the observations of their notes with a text (3001, 3003; 3005 has
+// none), C320 the greatest code of its group, C390 each note's own, and 0460
+// declares exactly the codes the lines name (a category without the 0460
+// flag names none); the items are "P" + product; no fiscal-printer family
+// and no Z reduction staged.
+TEST_F(Consumidor004, Layout003NamesTheConsumerNotesObservations)
+{
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_VEN.CATEGORIA_PEDIDO" SET EFD_REGISTRO0460 = 1 WHERE ID_CATEGORIA = 31;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INF_COMPLEMENTARES = 'Venda no balcão ' || NUMERO
+ WHERE ID_NOTA_FISCAL IN (3001, 3002, 3003);
+)SQL"));
+    efd::LayoutDef l = efd::layout003();
+    l.checks.removeIf([](const efd::RunCheck& c) { return c.query == QLatin1String("Q_PeriodoNovaVersao"); });
+    const struct {
+        const char* perfil;
+        bool com0460;
+        QStringList linhas;
+        QStringList observacoes;
+    } casos[] = {
+        {"'B'",
+         true,
+         {
+             QStringLiteral("|C300|02|D1||10|12|05012011|34,00|0,00|0,00||"),
+             QStringLiteral("|C310|11|"),
+             QStringLiteral("|C320|000|5101|17,00|34,00|33,00|5,61|1,00|003003|"),
+             QStringLiteral("|C321|PF1|1,000|KG|4,00|0,00|4,00|0,68|0,00|0,00|"),
+             QStringLiteral("|C321|PQ1|3,000|KG|30,00|0,00|29,00|4,93|0,00|0,00|"),
+             QStringLiteral("|C300|02|D1||13|13|06012011|10,00|0,00|0,00||"),
+             QStringLiteral("|C320|000|5101|17,00|10,00|10,00|1,70|0,00||"),
+             QStringLiteral("|C321|PQ1|1,000|KG|10,00|0,00|10,00|1,70|0,00|0,00|"),
+         },
+         {QStringLiteral("|0460|003003|Venda no balcao 12|")}},
+        {"'A'",
+         true,
+         {
+             QStringLiteral("|C350|D1||10|05012011|52998224725|24,00|24,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|2,000|KG|20,00||"),
+             QStringLiteral("|C370|2|PF1|1,000|KG|4,00||"),
+             QStringLiteral("|C390|000|5101|17,00|24,00|24,00|4,08|0,00|003001|"),
+             QStringLiteral("|C350|D1||12|05012011||10,00|10,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|1,000|KG|10,00||"),
+             QStringLiteral("|C390|000|5101|17,00|10,00|9,00|1,53|1,00|003003|"),
+             QStringLiteral("|C350|D1||13|06012011||10,00|10,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|1,000|KG|10,00||"),
+             QStringLiteral("|C390|000|5101|17,00|10,00|10,00|1,70|0,00||"),
+         },
+         {QStringLiteral("|0460|003001|Venda no balcao 10|"), QStringLiteral("|0460|003003|Venda no balcao 12|")}},
+        {"'A'",
+         false,
+         {
+             QStringLiteral("|C350|D1||10|05012011|52998224725|24,00|24,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|2,000|KG|20,00||"),
+             QStringLiteral("|C370|2|PF1|1,000|KG|4,00||"),
+             QStringLiteral("|C390|000|5101|17,00|24,00|24,00|4,08|0,00||"),
+             QStringLiteral("|C350|D1||12|05012011||10,00|10,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|1,000|KG|10,00||"),
+             QStringLiteral("|C390|000|5101|17,00|10,00|9,00|1,53|1,00||"),
+             QStringLiteral("|C350|D1||13|06012011||10,00|10,00|0,00|0,00|0,00||"),
+             QStringLiteral("|C370|1|PQ1|1,000|KG|10,00||"),
+             QStringLiteral("|C390|000|5101|17,00|10,00|10,00|1,70|0,00||"),
+         },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.perfil) + (c.com0460 ? " with 0460" : " without 0460"));
+        db().execute(QStringLiteral("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET EFD_REGISTRO0460 = %1 WHERE ID_CATEGORIA = 31")
+                         .arg(c.com0460 ? 1 : 0));
+        EXPECT_EQ(doBlocoC(QString::fromLatin1(c.perfil), l).join(u'\n').toStdString(),
+                  c.linhas.join(u'\n').toStdString());
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0460")), c.observacoes);
+        // The fixture's other notes are 2011's (an "08" note's key, items
+        // without material): only the consumer notes' lines are looked at.
+        EXPECT_EQ(registrosComProblema.filter(QRegularExpression(QStringLiteral("^(C3|0460)"))), QStringList());
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200"))
+                      .filter(QRegularExpression(QStringLiteral("^\\|0200\\|P(F|Q)1\\|")))
+                      .size(),
+                  2);
+        EXPECT_EQ(db().selectValue(
+                          QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE name = 'EFD_REDUCAO_NOTA'"))
+                      .toInt(),
+                  0);
+    }
 }
 
 // Without a C100 line block C is its opener and closer: no consumer note

@@ -9,6 +9,7 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/layout002_004/ExportacaoEFDLista.h>
+#include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 
 #include <dialogs/ScriptedDialogs.h>
@@ -107,11 +108,11 @@ INSERT INTO "KORVA_FIS.CTE_INUTILIZACAO" (ID_CTE_INUTILIZACAO, CODIGO_EMPRESA, S
 )SQL"));
     }
 
-    QStringList gera()
+    QStringList gera(const efd::LayoutDef& layout = efd::layout004())
     {
         dialogs::ScopedScriptedDialogs d;
         d->answers.enqueue(dialogs::No);
-        efd::ExportacaoEFDLista run(db(), efd::layout004(), params());
+        efd::ExportacaoEFDLista run(db(), layout, params());
         run.gerar();
         problemas = run.problems().size();
         return linhasCrLf(params().caminhoArquivo);
@@ -208,6 +209,100 @@ TEST_F(BlocoD004, CommunicationNotesByProfile)
     db().execute(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET PERFIL_EFD = NULL WHERE CODIGO_EMPRESA = 1"));
     db().execute(QStringLiteral("UPDATE KORVA_MAT.CATEGORIA_NOTA_ENTRADA SET EFD_REGISTROD500 = 0"));
     EXPECT_EQ(doBlocoD(gera()), (QStringList{QStringLiteral("|D001|1|"), QStringLiteral("|D990|2|")}));
+}
+
+// Layout "003" over the same month (its guard of 2011 lifted), profile A:
+// no voided CT-e numbers; an entry is a third party's (IND_EMIT 1) even when
+// its note says otherwise; a cancelled CT-e has no key (the key of a
+// cancelled CT-e is the rule from 2011 on); D160's municipalities are the
+// carriage's collection and delivery cities, not the parties' postal codes;
+// D110 names an exit's items "P" + the product;
+// D500's series as stored; D510 only for an item with a material of its own,
+// "P" + the product, the class that material's; D590 names the observation of a note whose category
+// goes to 0460 (the bill), under the six digits 0460 declares, and none of
+// the exit whose category does not; D500's COD_INF names the text of
+// interest to the tax authority, which 0450 declares.
+TEST_F(BlocoD004, Layout003TransportAndCommunicationDocuments)
+{
+    estoque();
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_FIS.EMPRESA" SET PERFIL_EFD = 'A' WHERE CODIGO_EMPRESA = 1;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET EMITENTE = 0 WHERE ID_NOTA_FISCAL = 3005;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET SERIE = '1 A', INF_COMPLEMENTARES = 'Plano empresarial' WHERE ID_NOTA_FISCAL = 3007;
+UPDATE "KORVA_VEN.ENTIDADE" SET CEP = '50030-230' WHERE ID_ENTIDADE = 20;
+UPDATE "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" SET EFD_REGISTRO0460 = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 22;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = 'ICMS conforme
+Convênio 115/03' WHERE ID_NOTA_FISCAL = 3006;
+INSERT INTO "KORVA_FIS.CLASSIFICACAO_ITEM_NFE" (ID_CLASSIFICACAO_ITEM_NFE, CODIGO) VALUES (1, '0104');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA,
+  ID_CLASSIFICACAO_ITEM_NFE) VALUES (400, 'Serviço de telefonia', 'S', 'UN', 2, 1);
+UPDATE "KORVA_NFE.ITEM_NOTA" SET CODIGO_MATERIAL = 400 WHERE ID_ITEM_NOTA = 371;
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (7, '07');
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTROD100,
+  EFD_REGISTROD110, EFD_REGISTROD190, ID_MODELO_DOCUMENTO_EFD) VALUES (7, 1, 1, 1, 1, 1, 7);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, VALOR_TOTAL, TOTAL_PRODUTOS, VALOR_DESCONTO, ID_ENTIDADE_DEST,
+  TIPO_DEST, NOME_DEST, CODIGO_PAIS_DEST, UF_DEST, CODIGO_MUNICIPIO_DEST, CPF_CNPJ_DESTINATARIO,
+  INSCRICAO_ESTADUAL_DESTINATARIO, MODALIDADE_FRETE, BASE_CALCULO_ICMS, VALOR_ICMS) VALUES
+  (3011, 1, 1, 22, 'N', '1', '903', '2011-01-22', '2011-01-22', 0, 15, 15, 0, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 9, 15, 3.75),
+  (3012, 1, 1, 7, 'N', '1', '32', '2011-01-14', '2011-01-14', 0, 60, 60, 0, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 1, 0, 0);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CFOP, UNIDADE_MEDIDA, QUANTIDADE,
+  VALOR_UNITARIO, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (391, 3011, 'T2', '5303', 'UN', 1, 15, 15, '000', 15, 25, 3.75),
+  (3121, 3012, '1002', '6353', 'UN', 1, 40, 40, '040', 0, 0, 0),
+  (3122, 3012, 'FRETE', '6353', 'UN', 1, 20, 20, '040', 0, 0, 0);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (3012, 1, 3012);
+)SQL"));
+    efd::LayoutDef l = efd::layout003();
+    l.checks.removeIf([](const efd::RunCheck& c) { return c.query == QLatin1String("Q_PeriodoNovaVersao"); });
+    const QStringList arquivo = gera(l);
+    const QString chave121 =
+        db().selectValue(QStringLiteral("SELECT KORVA_NFE.CHAVE_ACESSO_CTE(50, '2011-01-05', 1, 57, '1', '121', 1)"))
+            .toString();
+    ASSERT_EQ(chave121.size(), 44);
+    // The registers 003 writes otherwise (D130, D162 and D190 are 004's).
+    QStringList linhas;
+    for (const QString& l : doBlocoD(arquivo))
+        if (!l.startsWith(QStringLiteral("|D130|")) && !l.startsWith(QStringLiteral("|D162|"))
+            && !l.startsWith(QStringLiteral("|D190|")))
+            linhas << l;
+    EXPECT_EQ(
+        linhas.join(u'\n').toStdString(),
+        (QStringList{
+             QStringLiteral("|D001|0|"),
+             QStringLiteral("|D100|0|1|20|57|00|003||88||10012011|12012011|||200,00|0,00|1|200,00|200,00|24,00|0,00|||"),
+             QStringLiteral("|D100|1|0|22|57|00|001||121|%1|05012011|05012011|0||100,00|0,00|2|100,00|100,00|12,00|0,00|||")
+                 .arg(chave121),
+             QStringLiteral("|D100|1|0||57|02|001||122|||||||||||||||"),
+             QStringLiteral("|D100|1|0||08|04|1||7|||||||||||||||"),
+             QStringLiteral("|D100|1|0|22|08|00|1||8||08012011|09012011|||41,00|0,00|0|41,00|31,00|3,72|10,00|||"),
+             QStringLiteral("|D160||33444555000181|110042490114|3550308|55666777000181|032141840|2611606|"),
+             QStringLiteral("|D100|1|0|22|07|00|1||32||14012011|14012011|||60,00|0,00|2|60,00|0,00|0,00|60,00|||"),
+             QStringLiteral("|D110|1|P1002|40,00|0,00|"),
+             QStringLiteral("|D110|2|PFRETE-3122|20,00|0,00|"),
+             QStringLiteral("|D500|0|1|20|22|00|U||555|11012011|13012011|89,90|0,00|89,90|0,00|0,00|0,00|0,00|0,00|"
+                            "003006|0,58|2,70||1|"),
+             QStringLiteral("|D590|090|1302|0,00|89,90|0,00|0,00|0,00|0,00|0,00|003006|"),
+             QStringLiteral("|D500|1|0|22|22|00|1 A||901|20012011|20012011|30,00|0,00|30,00|0,00|0,00|0,00|30,00|"
+                            "7,50||0,00|0,00||1|"),
+             QStringLiteral("|D510|1|PT1-371|0104|1,000|UN|30,00|0,00|000|5303|30,00|25,00|7,50|0,00|0,00|0|22|0,00|"
+                            "0,00||"),
+             QStringLiteral("|D590|000|5303|25,00|30,00|30,00|7,50|0,00|0,00|0,00||"),
+             QStringLiteral("|D500|1|0||22|02|1||902|21012011|||||||||||||||"),
+             QStringLiteral("|D500|1|0|22|22|00|1||903|22012011|22012011|15,00|0,00|15,00|0,00|0,00|0,00|15,00|"
+                            "3,75||0,00|0,00||1|"),
+             QStringLiteral("|D590|000|5303|25,00|15,00|15,00|3,75|0,00|0,00|0,00||"),
+             QStringLiteral("|D990|26|"),
+         })
+            .join(u'\n')
+            .toStdString());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0460")),
+              QStringList{QStringLiteral("|0460|003006|Conta de  janeiro|")});
+    // D500's COD_INF names the text of interest to the tax authority, 0450's.
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0450")),
+              QStringList{QStringLiteral("|0450|003006|ICMS conforme Convenio 115/03|")});
 }
 
 // A model "07" exit without items names the transport service in D110,

@@ -96,7 +96,7 @@ protected:
 // March 2010: the assessment the program closed, the file against table 003
 // with E110 held to the analytic lines; items by "P" + product and "M" +
 // material with the milk's second unit (0220); the entries' observation in
-// C190 under the six digits 0460 declares; the IPI of two purchases of one
+// C190 and the counter sales' in C390 under the six digits 0460 declares; the IPI of two purchases of one
 // CFOP and CST on one E510 line; E116 of nine fields; no block G, no C114.
 TEST_F(Demo2010, March2010IsWrittenInLayout003FromTheDetailWindowsEntry)
 {
@@ -119,7 +119,18 @@ TEST_F(Demo2010, March2010IsWrittenInLayout003FromTheDetailWindowsEntry)
                   QStringLiteral("|0200|P1001|Leite Pasteurizado Integral 1 L|7891000100103||UN|04|04012010||||12,00|"),
                   QStringLiteral("|0220|CX|12,000000|"),
                   QStringLiteral("|0200|P1002|Queijo Minas Frescal|7891000100202||KG|04|04061010||||12,00|"),
+                  QStringLiteral("|0460|030103|Leite isento de ICMS - venda no balcao da fabrica|"),
+                  QStringLiteral("|0460|030104|Leite isento de ICMS - venda no balcao da fabrica|"),
                   QStringLiteral("|0460|030201|Pedido de compra 2010/037 - credito do IPI conforme RIPI|"),
+              }));
+    EXPECT_EQ(comecando(arquivo, {QStringLiteral("C350"), QStringLiteral("C370"), QStringLiteral("C390")}),
+              (QStringList{
+                  QStringLiteral("|C350|D||1|20032010||36,00|36,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C370|1|P1001|12,000|UN|36,00||"),
+                  QStringLiteral("|C390|040|5101|0,00|36,00|0,00|0,00|0,00|030103|"),
+                  QStringLiteral("|C350|D||2|22032010||24,00|24,00|0,00|0,00|0,00||"),
+                  QStringLiteral("|C370|1|P1001|8,000|UN|24,00||"),
+                  QStringLiteral("|C390|040|5101|0,00|24,00|0,00|0,00|0,00|030104|"),
               }));
     EXPECT_EQ(
         comecando(arquivo,

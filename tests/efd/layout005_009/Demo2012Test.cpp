@@ -192,9 +192,10 @@ TEST_F(Demo2012Test, March2012BlockHHasThreeFieldH005)
               (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31032012|100,00|"),
                            QStringLiteral("|H010|M1401|KG|100,000|1,000000|100,00|0|||246|"),
                            QStringLiteral("|H990|4|")}));
-    // H010's fixed account of "007" names no 0500 line: the file check's only finding.
-    for (const QString& e : verificaLeiaute(arquivo, efd::layout005().fields))
-        EXPECT_TRUE(e.contains(QStringLiteral("COD_CTA 246 sem 0500"))) << e.toStdString();
+    // H010's fixed account of "007", the company's account classified "246", in 0500.
+    EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|0500|")}),
+              QStringList{QStringLiteral("|0500|01062009|01|A|1|246|Estoques de produtos e insumos|")});
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout005().fields), QStringList());
     EXPECT_EQ(problemas, 0);
 }
 

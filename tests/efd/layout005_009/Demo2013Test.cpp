@@ -7,6 +7,8 @@
 #include <efd/layout014_017/Fixture017.h>
 #include <efd/layout014_017/VerificaLeiaute017.h>
 
+#include <efd/layout005_009/Layout005.h>
+#include <efd/layout005_009/Layout006.h>
 #include <efd/layout005_009/Layout007.h>
 #include <efd/layout005_009/Layout008.h>
 
@@ -34,8 +36,8 @@ QStringList doBlocoE(const QStringList& arquivo)
 {
     QStringList out;
     for (const QString& l : arquivo)
-        if (l.startsWith(QStringLiteral("|E")) && !l.startsWith(QStringLiteral("|E001|")) &&
-            !l.startsWith(QStringLiteral("|E100|")) && !l.startsWith(QStringLiteral("|E990|")))
+        if (l.startsWith(QStringLiteral("|E")) && !l.startsWith(QStringLiteral("|E001|"))
+            && !l.startsWith(QStringLiteral("|E100|")) && !l.startsWith(QStringLiteral("|E990|")))
             out << l;
     return out;
 }
@@ -142,10 +144,12 @@ TEST_F(Demo2013Test, NfceOfA2013MonthKeepsItsModel)
                CHAVE = substr(CHAVE, 1, 2) || '1303' || substr(CHAVE, 7, 37);
         INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" SELECT * FROM NFCE;
     )"));
-    const QString chave =
-        db().selectValue(QStringLiteral("SELECT CHAVE FROM KORVA_FIS.V_NOTA_SAIDA_ICMS WHERE ID_NOTA_FISCAL = 1303900"))
-            .toString();
-    const QString corrigida = chave.left(43) + QChar::fromLatin1(statereg::DigitoChaveAcesso(chave.left(43).toStdString()));
+    const QString chave = db()
+                              .selectValue(QStringLiteral(
+                                  "SELECT CHAVE FROM KORVA_FIS.V_NOTA_SAIDA_ICMS WHERE ID_NOTA_FISCAL = 1303900"))
+                              .toString();
+    const QString corrigida = chave.left(43)
+                            + QChar::fromLatin1(statereg::DigitoChaveAcesso(chave.left(43).toStdString()));
     script(QStringLiteral("UPDATE \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" SET CHAVE = '%1' WHERE ID_NOTA_FISCAL = 1303900;")
                .arg(corrigida));
     const QStringList arquivo = exporta(13003);
@@ -189,6 +193,46 @@ TEST_F(Demo2013Test, BlockHHasTheFixedAccountAndTruncatedValues)
                 garrafas << l.section(u'|', 0, 7) + u'|';
         }
         EXPECT_EQ(garrafas, QStringList{QString::fromLatin1(c.garrafas)});
+    }
+}
+
+// H010's fixed account "246" of "007" (and of "006" and "005", its patches)
+// is the company's account so classified, which 0500 declares with block H's
+// lines; without one created by the period's end the lines name no account
+// and 0500 declares none.
+TEST_F(Demo2013Test, BlockHAccountIsDeclaredIn0500)
+{
+    const QString conta = QStringLiteral("|0500|01062009|01|A|1|246|Estoques de produtos e insumos|");
+    const struct {
+        const char* nome;
+        std::function<efd::LayoutDef()> leiaute;
+        const char* sql;
+        const char* conta; // H010's COD_CTA
+    } casos[] = {
+        {"007", efd::layout007, "", "246"},
+        {"006", efd::layout006, "", "246"},
+        {"005", efd::layout005, "", "246"},
+        {"conta criada depois do período", efd::layout007,
+         "UPDATE \"KORVA_FIS.CONTA_CONTABIL\" SET DATA_CADASTRO = '2023-03-01' WHERE CODIGO_CONTA_CONTABIL = 1102", ""},
+        {"sem conta 246", efd::layout007,
+         "DELETE FROM \"KORVA_FIS.CONTA_CONTABIL\" WHERE CODIGO_CONTA_CONTABIL = 1102", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            script(QString::fromUtf8(c.sql));
+        const efd::LayoutDef l = c.leiaute();
+        const QStringList arquivo = exportaApuracao(db(), l, 2, dir.file(QStringLiteral("h.txt")), &problemas,
+                                                    QDate(2022, 12, 31));
+        const QStringList h010 = filtradas(arquivo, {QStringLiteral("|H010|")});
+        ASSERT_EQ(h010.size(), 4);
+        for (const QString& linha : h010)
+            EXPECT_EQ(campos(linha).value(9), QString::fromLatin1(c.conta)) << linha.toStdString();
+        EXPECT_EQ(filtradas(arquivo, {QStringLiteral("|0500|")}).filter(QStringLiteral("|246|")),
+                  *c.conta ? QStringList{conta} : QStringList());
+        for (const QString& e : verificaLeiaute(arquivo, l.fields))
+            EXPECT_FALSE(e.contains(QStringLiteral("COD_CTA")) || e.contains(QStringLiteral("0500")))
+                << e.toStdString();
     }
 }
 

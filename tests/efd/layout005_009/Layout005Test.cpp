@@ -1,18 +1,18 @@
-// Layout "005" as a patch of "006": its folder holds only queries that differ
-// from "006"'s resolved ones; table 005 lacks the registers of July 2012
-// and has H005 without MOT_INV; its window has its own name.
+// Layout "005" as a patch of "006": "006"'s queries; table 005 lacks the
+// registers of July 2012 and has H005 without MOT_INV; its window has its own
+// name.
 #include <efd/layout005_009/Layout005.h>
 #include <efd/layout005_009/Layout006.h>
-#include <efd/layout014_017/PastaDeConsultas.h>
 #include <efd/LeiautesEFD.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Layout005, FolderHoldsOnlyQueriesThatDifferFromLayout006)
+// Every query of "005" is "006"'s: it has no folder of its own.
+TEST(Layout005, ReadsTheQueriesOfLayout006)
 {
-    EXPECT_EQ(verificaPastaDeConsultas(efd::pastaSql005(), efd::layout005(), efd::layout006()), QStringList());
+    EXPECT_EQ(efd::layout005().sqlFolders, efd::layout006().sqlFolders);
 }
 
 TEST(Layout005, IsLayout006WithoutTheRegistersOfJuly2012)
@@ -21,8 +21,6 @@ TEST(Layout005, IsLayout006WithoutTheRegistersOfJuly2012)
     efd::LayoutDef l006 = efd::layout006();
     EXPECT_EQ(l005.codVer, QStringLiteral("005"));
     EXPECT_EQ(l005.newer, QStringLiteral("006"));
-    EXPECT_EQ(l005.sqlFolders.front(), efd::pastaSql005());
-    EXPECT_EQ(l005.sqlFolders.mid(1), l006.sqlFolders);
     EXPECT_EQ(l005.windowClass, QStringLiteral("TF_ExportacaoEFD204B"));
     EXPECT_EQ(l005.windowCaption, QStringLiteral("Escrituração Fiscal Digital - V. 2.0.4B"));
     ASSERT_TRUE(efd::leiauteEFD(QStringLiteral("005")));

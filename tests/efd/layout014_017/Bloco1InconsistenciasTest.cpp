@@ -70,8 +70,11 @@ INSERT INTO "KORVA_FIN.MOVIMENTO_BANCARIO" (ID_MOVIMENTO_BANCARIO, CODIGO_EMPRES
 
 QString mostra(const efd::LinhaInconsistencia& l)
 {
-    return QStringList{l.relatorio, l.colunaCodigo, l.colunaNome, l.colunaDetalhe, l.colunaUf, l.codigo, l.nome,
-                       l.rgInscricao, l.uf, QString::number(l.contador)}
+    return QStringList{l.relatorio,  l.colunaCodigo,
+                       l.colunaNome, l.colunaDetalhe,
+                       l.colunaUf,   l.codigo,
+                       l.nome,       l.rgInscricao,
+                       l.uf,         QString::number(l.contador)}
         .join(u'|');
 }
 
@@ -80,8 +83,8 @@ TEST_F(Bloco1InconsistenciasTest, OneSectionPerKind)
     QStringList got;
     for (const efd::LinhaInconsistencia& l : linhas())
         got << mostra(l);
-    const QString ecf
-        = QStringLiteral("Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF");
+    const QString ecf = QStringLiteral(
+        "Notas de Saída do Tipo ECF com Série não Parametrizada no Cadastro de Equipamento ECF");
     const QString difal = QStringLiteral(
         "Notas de Entrada com Diferencial de Alíquota aonde na Categoria não está Parametrizado o Código de Ajuste");
     const QStringList esperado = {
@@ -156,18 +159,73 @@ TEST_F(Bloco1InconsistenciasTest, PrintedReport)
     const QString shots = shotsFolder(dir);
     const QString pdf = shots + QStringLiteral("/efd017_inconsistencias_secoes.pdf");
     kreport::ReportRenderer(*rb).writePdf(pdf);
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-singlefile"), pdf,
-                                         shots + QStringLiteral("/efd017_inconsistencias_secoes")});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"), pdf,
+             shots + QStringLiteral("/efd017_inconsistencias_secoes")});
     const QString texto = pdfPages(pdf).join(u'\f');
     for (const char* t : {"Inconsistências Inscrição Estadual", "Distribuidora Errada Ltda", "Inconsistências NCM",
                           "Problemas nos Campos do Arquivo", "UNID: campo obrigatório vazio"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     for (int n : {2, 3})
-        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Numero de inconsistências encontradas:\\s*%1\\b").arg(n))))
+        EXPECT_TRUE(texto.contains(
+            QRegularExpression(QStringLiteral("Numero de inconsistências encontradas:\\s*%1\\b").arg(n))))
             << n;
     // The two NCM sections are one group: their two rows count together.
     EXPECT_EQ(texto.count(QStringLiteral("Inconsistências NCM")), 1);
+}
+
+// The field problems' long texts stand whole on the page beside the
+// registrations' section, as a run with an old inventory has them: the
+// problem and its date each on one line; with an access key and a value
+// longer than the page's share of its column, that value wraps at its words.
+TEST_F(Bloco1InconsistenciasTest, LongFieldProblemsAreWholeOnThePage)
+{
+    script(QStringLiteral("DELETE FROM \"KORVA.CLAUSULA_IN\" WHERE CHAVE NOT IN (2, 7, 21);"
+                          "DELETE FROM \"KORVA_PDV.CUPOM\"; DELETE FROM \"KORVA_FIN.MOVIMENTO_BANCARIO\""));
+    const QString longo = QStringLiteral("Leite pasteurizado integral tipo A em embalagem cartonada de um litro com "
+                                         "tampa de rosca, caixa com doze unidades, lote de exportação");
+    const struct {
+        const char* nome;
+        QList<QStringList> problemas; // register, field, problem, document, value
+        QStringList umaLinha;         // texts each on one line of the page
+        QString quebrado;             // a text wrapped over lines
+    } casos[] = {
+        {"inventário antigo",
+         {{QStringLiteral("H005"), QStringLiteral("DT_INV"),
+           QStringLiteral("inventário de data anterior ao segundo mês antes do período"), QString(),
+           QStringLiteral("31122010")}},
+         {QStringLiteral("DT_INV: inventário de data anterior ao segundo mês antes do período"),
+          QStringLiteral("31122010"), QStringLiteral("UNID: campo obrigatório vazio"),
+          QStringLiteral("Distribuidora Errada Ltda"), QStringLiteral("28.040.538-4")},
+         {}},
+        {"chave e valor mais longo que a página",
+         {{QStringLiteral("C100"), QStringLiteral("CHV_NFE"), QStringLiteral("chave de acesso inválida"),
+           QStringLiteral("4410"), QStringLiteral("35230133444555000181550010000044101000044109")},
+          {QStringLiteral("0200"), QStringLiteral("DESCR_ITEM"), QStringLiteral("texto longo"), QStringLiteral("101"),
+           longo}},
+         {QStringLiteral("35230133444555000181550010000044101000044109"),
+          QStringLiteral("CHV_NFE: chave de acesso inválida"), QStringLiteral("DESCR_ITEM: texto longo"),
+          QStringLiteral("Distribuidora Errada Ltda")},
+         longo},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QStringList& p : c.problemas)
+            db().execute(QStringLiteral("INSERT INTO \"KORVA.CLAUSULA_IN\" (CHAVE, CARACTER) VALUES (21, :P)"),
+                         {{QStringLiteral("P"), p.join(u'\t')}});
+        efd::InconsistenciasModel modelo(linhas());
+        const auto rb = RB_Inscricao(&modelo);
+        const QString nome = shotsFolder(dir) + QStringLiteral("/efd_inconsistencias_campos%1").arg(++n);
+        kreport::ReportRenderer(*rb).writePdf(nome + QStringLiteral(".pdf"));
+        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-singlefile"), nome + QStringLiteral(".pdf"), nome});
+        const QString pagina = pdfPages(nome + QStringLiteral(".pdf")).join(u'\f');
+        for (const QString& t : c.umaLinha)
+            EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+        if (!c.quebrado.isEmpty())
+            EXPECT_TRUE(pagina.simplified().contains(c.quebrado)) << pagina.toStdString();
+    }
 }
 
 // After a run with problems the window asks; Yes shows the report in the
@@ -177,7 +235,7 @@ TEST_F(Bloco1InconsistenciasTest, WindowAsksAndShowsThePreview)
     for (const int resposta : {int(dialogs::Yes), int(dialogs::No)}) {
         SCOPED_TRACE(resposta);
         TF_ExportacaoEFD w(nullptr, 1, 100, 1, QDate(2023, 1, 1), QDate(2023, 1, 31),
-                              dir.file(QStringLiteral("janela.txt")), QVariant(), efd::layout017());
+                           dir.file(QStringLiteral("janela.txt")), QVariant(), efd::layout017());
         w.show();
         dialogs::ScopedScriptedDialogs d;
         d->answers.enqueue(resposta);

@@ -23,11 +23,12 @@ namespace {
 
 // Fields of each register of the family in the published layout "017", REG included.
 const QHash<QString, int> kCampos = {
-    {QStringLiteral("C100"), 29}, {QStringLiteral("C101"), 4}, {QStringLiteral("C110"), 3}, {QStringLiteral("C113"), 10},
-    {QStringLiteral("C114"), 6},  {QStringLiteral("C115"), 10}, {QStringLiteral("C116"), 6}, {QStringLiteral("C120"), 6},
-    {QStringLiteral("C130"), 8},  {QStringLiteral("C140"), 7},  {QStringLiteral("C141"), 4}, {QStringLiteral("C160"), 7},
-    {QStringLiteral("C170"), 38}, {QStringLiteral("C172"), 4},  {QStringLiteral("C190"), 12}, {QStringLiteral("C191"), 4},
-    {QStringLiteral("C195"), 3},  {QStringLiteral("C197"), 8},
+    {QStringLiteral("C100"), 29}, {QStringLiteral("C101"), 4}, {QStringLiteral("C110"), 3},
+    {QStringLiteral("C113"), 10}, {QStringLiteral("C114"), 6}, {QStringLiteral("C115"), 10},
+    {QStringLiteral("C116"), 6},  {QStringLiteral("C120"), 6}, {QStringLiteral("C130"), 8},
+    {QStringLiteral("C140"), 7},  {QStringLiteral("C141"), 4}, {QStringLiteral("C160"), 7},
+    {QStringLiteral("C170"), 38}, {QStringLiteral("C172"), 4}, {QStringLiteral("C190"), 12},
+    {QStringLiteral("C191"), 4},  {QStringLiteral("C195"), 3}, {QStringLiteral("C197"), 8},
 };
 
 QString reg(const QString& line)
@@ -293,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Two CST groups; the DIFAL adjustment (code cut to 10) follows the first
         // observation only, which is the DIFAL text by the observations' order.
-        Documento{"EntradaComDifalEDuasObservacoes", "1001",
+        Documento{"EntradaComDifalEDuasObservacoes",
+                  "1001",
                   {QStringLiteral("|C100|0|1|20|55|00|001|1001|KE1|03012023|05012023|1100,00|1|0,00|0,00|1100,00|1|100,00|"
                                   "0,00|0,00|650,00|78,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
                    QStringLiteral("|C110|100001|Compra conforme pedido 55|"),
@@ -311,52 +313,60 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C195|000100|Outra observação|")}},
         // One line for the document although one row is desonerated under a
         // special regime and the other is not; VL_DOC sums VALOR_CONTABIL.
-        Documento{"EntradaDesoneradaEmParte", "2002",
+        Documento{"EntradaDesoneradaEmParte",
+                  "2002",
                   {QStringLiteral("|C100|0|1|23|55|00|003|2002|KE2|09012023|10012023|536,00|0|0,00|0,00|500,00|9|0,00|"
                                   "0,00|0,00|200,00|34,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C170|1|M3000|Detergente neutro|3,00000|UN|300,00|0,00|1|090|1101|1101|0,00|0,00|"
-                                  "0,00|0,00|0,00|0,00|") + kSemTributos,
+                                  "0,00|0,00|0,00|0,00|")
+                       + kSemTributos,
                    QStringLiteral("|C170|2|M3000|Detergente neutro|2,00000|UN|200,00|0,00|1|000|1101|1101|200,00|"
-                                  "17,00|34,00|0,00|0,00|0,00|") + kSemTributos,
+                                  "17,00|34,00|0,00|0,00|0,00|")
+                       + kSemTributos,
                    QStringLiteral("|C190|000|1101|17,00|200,00|200,00|34,00|0,00|0,00|0,00|0,00||"),
                    QStringLiteral("|C190|090|1101|0,00|336,00|0,00|0,00|0,00|0,00|36,00|0,00||")}},
-        // Two observations; the referenced documents stand under the first one only.
-        Documento{"EntradaComReferencias", "3003",
+        // Two observations in one C110 line (one line per COD_INF), the
+        // referenced documents under it.
+        Documento{"EntradaComReferencias",
+                  "3003",
                   {QStringLiteral("|C100|0|1|20|55|00|001|3003|KE3|11012023|12012023|20,00|0|0,00|0,00|20,00|9|0,00|"
                                   "0,00|0,00|20,00|2,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
-                   QStringLiteral("|C110|100003|Devolução parcial|"),
+                   QStringLiteral("|C110|100003|Devolução parcial; Ref. NF 900|"),
                    QStringLiteral("|C113|1|0|31|55|1||905|20122022|K905|"),
                    QStringLiteral("|C113|0|1|31|01|A||123456789|15112022||"),
                    QStringLiteral("|C113|0|1|31|55|1||807|28122022|K807|"),
                    QStringLiteral("|C113|0|1|20|04|1||77|02012023||"),
                    QStringLiteral("|C113|0|0|20|55|2||79|03012023|KP3|"),
-                   QStringLiteral("|C110|100003|Ref. NF 900|"),
                    QStringLiteral("|C170|1|M2000|Embalagem cartonada|1,00000|KG|10,00|0,00|1|000|2101|2101|10,00|12,00|"
-                                  "1,20|0,00|0,00|0,00|") + kSemTributos,
+                                  "1,20|0,00|0,00|0,00|")
+                       + kSemTributos,
                    QStringLiteral("|C170|2|M2000|Embalagem cartonada|1,00000|KG|10,00|0,00|1|000|2101|2101|10,00|12,00|"
-                                  "1,20|0,00|0,00|0,00|") + kSemTributos,
+                                  "1,20|0,00|0,00|0,00|")
+                       + kSemTributos,
                    QStringLiteral("|C190|000|2101|12,00|20,00|20,00|2,40|0,00|0,00|0,00|0,00||")}},
         // Import declaration; the title's instalment due before the note's
         // date is paid by an advance: due on the note's date.
-        Documento{"ImportacaoComAdiantamento", "4004",
+        Documento{"ImportacaoComAdiantamento",
+                  "4004",
                   {QStringLiteral("|C100|0|1|20|01|00|1|4004||24012023|25012023|1000,00|1|0,00|0,00|1000,00|0|0,00|"
                                   "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|21,00|96,50|0,00|0,00|"),
                    QStringLiteral("|C120|0|2312345678|21,00|96,50||"),
-                   QStringLiteral("|C140|1|99|Boleto|4004-A|1|1000,00|"),
-                   QStringLiteral("|C141|1|24012023|1000,00|"),
+                   QStringLiteral("|C140|1|99|Boleto|4004-A|1|1000,00|"), QStringLiteral("|C141|1|24012023|1000,00|"),
                    QStringLiteral("|C170|1|M2000|Embalagem cartonada|50,00000|KG|1000,00|0,00|1|100|3101|3101|1000,00|"
                                   "12,00|120,00|0,00|0,00|0,00|0|||0,00|0,00|0,00||0,00|0,0000|||21,00||0,00|0,0000|||"
                                   "96,50||0,00|"),
                    QStringLiteral("|C190|100|3101|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
         // The destination state's shares in C101; its FCP gives no C191.
-        Documento{"SaidaInterestadualAConsumidor", "5001",
+        Documento{"SaidaInterestadualAConsumidor",
+                  "5001",
                   {QStringLiteral("|C100|1|0|22|55|00|001|5001|KX1|16012023|16012023|1000,00|0|0,00|0,00|1000,00|9|0,00|"
                                   "0,00|0,00|1000,00|120,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|"),
                    QStringLiteral("|C101|20,00|80,00|0,00|"),
                    QStringLiteral("|C190|000|6108|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||")}},
         // Each C190 group gets one C191 with its own rows' FCP, by its CST; the
         // presumed credit grouped by code and rate, the FUNDERSUL per row.
-        Documento{"SaidaComFcpEmDoisGrupos", "5002",
+        Documento{"SaidaComFcpEmDoisGrupos",
+                  "5002",
                   {QStringLiteral("|C100|1|0|21|55|00|001|5002|KX2|17012023|17012023|600,00|0|0,00|0,00|600,00|0|0,00|"
                                   "0,00|0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||"),
@@ -368,17 +378,19 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C197|MS10000001|CRÉDITO PRESUMIDO||300,00|3,00|9,00|0,00|"),
                    QStringLiteral("|C197|MS70000002||101|0,00|0,00|3,00|0,00|")}},
         // Identification and key only; no observation, item or summary.
-        Documento{"Cancelada", "5003",
+        Documento{"Cancelada",
+                  "5003",
                   {QStringLiteral("|C100|1|0||55|02|001|5003|KX3|") + QStringLiteral("|").repeated(20)}},
-        Documento{"Denegada", "5004", {}},
-        Documento{"Inutilizada", "5010", {}},
+        Documento{"Denegada", "5004", {}}, Documento{"Inutilizada", "5010", {}},
         // No participant, ST, IPI, PIS or COFINS, freight "9"; no observation or item lines.
-        Documento{"NfcE", "6501",
+        Documento{"NfcE",
+                  "6501",
                   {QStringLiteral("|C100|1|0||65|00|002|6501|KX5|19012023|19012023|50,00|0|0,00|0,00|50,00|9|0,00|0,00|"
                                   "0,00|50,00|8,50||||||||"),
                    QStringLiteral("|C190|000|5102|17,00|50,00|50,00|8,50|0,00|0,00|0,00|0,00||")}},
         // Written as model 55, with its key; the CF-e it refers to in C116.
-        Documento{"Modelo59ComoModelo55", "5906",
+        Documento{"Modelo59ComoModelo55",
+                  "5906",
                   {QStringLiteral("|C100|1|0|21|55|00|001|5906|KX6|20012023|20012023|10,00|0|0,00|0,00|10,00|9|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200006|Cupom referenciado|"),
@@ -386,7 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C190|041|5102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||")}},
         // The first of two titles with its instalment; carriage; the coupon
         // it replaces; collection and delivery; ISSQN.
-        Documento{"Modelo01ComTitulos", "7007",
+        Documento{"Modelo01ComTitulos",
+                  "7007",
                   {QStringLiteral("|C100|1|0|23|01|00|U|7007||23012023|23012023|300,00|1|0,00|0,00|300,00|1|0,00|0,00|"
                                   "0,00|300,00|51,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200007|Entrega programada|"),
@@ -394,15 +407,15 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C115|0|11222333000181|280405383||5002704|66777888000181|280405384||2611606|"),
                    QStringLiteral("|C130|300,00|300,00|15,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C140|0|00|Duplicata|7007/1|1|150,00|"),
-                   QStringLiteral("|C141|1|23022023|150,00|"),
-                   QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|"),
-                   kLeite + QStringLiteral("3,00000|UN|300,00|0,00|1|000|5101|5101|300,00|17,00|51,00|0,00|0,00|0,00|") +
-                       kSemTributos,
+                   QStringLiteral("|C141|1|23022023|150,00|"), QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|"),
+                   kLeite + QStringLiteral("3,00000|UN|300,00|0,00|1|000|5101|5101|300,00|17,00|51,00|0,00|0,00|0,00|")
+                       + kSemTributos,
                    QStringLiteral("|C172|0,00|0,00|0,00|"),
                    QStringLiteral("|C190|000|5101|17,00|300,00|300,00|51,00|0,00|0,00|0,00|0,00||")}},
         // A return: the entry and the exit it gives back, the NFC-e it refers
         // to (the NFC-e point of sale gives no C114).
-        Documento{"DevolucaoComReferencias", "5008",
+        Documento{"DevolucaoComReferencias",
+                  "5008",
                   {QStringLiteral("|C100|1|0|20|55|00|001|5008|KX8|24012023|24012023|60,00|2|0,00|0,00|60,00|9|0,00|0,00|"
                                   "0,00|60,00|7,20|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200008|Devolução de compra|"),
@@ -412,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("|C190|000|6202|12,00|60,00|60,00|7,20|0,00|0,00|0,00|0,00||")}},
         // Null amounts as 0, a negative discount as it is, no participant, an
         // item without unit and a "|" in a text: every field in its place.
-        Documento{"DadosIncompletos", "5009",
+        Documento{"DadosIncompletos",
+                  "5009",
                   {QStringLiteral("|C100|1|0||55|00|001|5009|KX9|25012023|25012023|0,00||-5,00|0,00|0,00||0,00|0,00|"
                                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
                    QStringLiteral("|C110|200009|Texto   com barra|"),
@@ -449,7 +463,9 @@ TEST_F(BlocoC100Test, C191FollowsTheLayout)
         std::function<void(efd::LayoutDef&)> patch;
         QStringList c191;
     } casos[] = {
-        {"removed", [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove({QStringLiteral("C191")}, efd::LayoutDef::Removal::Register)); }, {}},
+        {"removed",
+         [](efd::LayoutDef& l) { EXPECT_TRUE(l.remove({QStringLiteral("C191")}, efd::LayoutDef::Removal::Register)); },
+         {}},
         {"own query",
          [this](efd::LayoutDef& l) {
              consultaDeTeste(QStringLiteral("Q_RegistroC191_Teste"),
@@ -496,8 +512,7 @@ TEST_F(BlocoC100Test, Block9AndKey2CountTheFamily)
         for (const QString& l : got)
             ++escritas[reg(l)];
         for (auto it = kCampos.begin(); it != kCampos.end(); ++it) {
-            const QString declarada =
-                QStringLiteral("|9900|%1|%2|").arg(it.key()).arg(escritas.value(it.key()));
+            const QString declarada = QStringLiteral("|9900|%1|%2|").arg(it.key()).arg(escritas.value(it.key()));
             EXPECT_EQ(got.contains(declarada), escritas.value(it.key()) > 0) << declarada.toStdString();
         }
         QStringList familia;
@@ -557,17 +572,16 @@ TEST_P(ParticipantesC100, ReachBlock0OnlyWhenTheirLinesAreWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Janeiro, ParticipantesC100,
-    ::testing::Values(
-        Participantes{"TodosComLinha", "", true, true},
-        Participantes{"TransporteProprio",
-                      R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CNPJ_EMPRESA = '11.222.333/0001-81'
+    ::testing::Values(Participantes{"TodosComLinha", "", true, true},
+                      Participantes{"TransporteProprio",
+                                    R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CNPJ_EMPRESA = '11.222.333/0001-81'
                           WHERE ID_NOTA_FISCAL = 7200007)",
-                      false, true},
-        Participantes{"ReferenciasSemC110",
-                      R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7100003;
+                                    false, true},
+                      Participantes{"ReferenciasSemC110",
+                                    R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7100003;
                          UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7200008;
                          DELETE FROM "KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS" WHERE SEQUENCIAL_NOTA_ENTRADA = 803;)",
-                      true, false}),
+                                    true, false}),
     [](const ::testing::TestParamInfo<Participantes>& i) { return std::string(i.param.nome); });
 
 // The presumed-credit adjustments follow the assessment's switch; the DIFAL
@@ -576,7 +590,8 @@ TEST_F(BlocoC100Test, PresumedCreditAdjustmentsOnlyWithTheAssessmentsSwitch)
 {
     for (const int chave : {1, 0}) {
         SCOPED_TRACE(chave);
-        script(QStringLiteral(R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_REGISTRO_C197 = %1 WHERE ID_APURACAO_ICMS = 100)")
+        script(QStringLiteral(
+                   R"(UPDATE "KORVA_FIS.APURACAO_ICMS" SET GERA_REGISTRO_C197 = %1 WHERE ID_APURACAO_ICMS = 100)")
                    .arg(chave));
         QStringList c197;
         for (const QString& l : exporta())
@@ -783,12 +798,11 @@ TEST_F(BlocoC100Test, QueriesSeekTheirRowsByIndex)
     } consultas[] = {
         {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC100", 0},
         {"Q_RegistroC101", 0},       {"Q_RegistroC110", 0},       {"Q_RegistroC130", 0},
-        {"Q_RegistroC170", 0},       {"Q_RegistroC195", 0},
-        {"Q_RegistroC113", 7100003}, {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007},
-        {"Q_RegistroC115", 7200007}, {"Q_RegistroC116", 7200006}, {"Q_RegistroC120", 7100004},
-        {"Q_RegistroC140", 7200007}, {"Q_RegistroC140", 7100004}, {"Q_RegistroC141", 7100004},
-        {"Q_RegistroC160", 7200007}, {"Q_RegistroC172", 7200007}, {"Q_RegistroC191", 7200002},
-        {"Q_RegistroC197", 7100001},
+        {"Q_RegistroC170", 0},       {"Q_RegistroC195", 0},       {"Q_RegistroC113", 7100003},
+        {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007}, {"Q_RegistroC115", 7200007},
+        {"Q_RegistroC116", 7200006}, {"Q_RegistroC120", 7100004}, {"Q_RegistroC140", 7200007},
+        {"Q_RegistroC140", 7100004}, {"Q_RegistroC141", 7100004}, {"Q_RegistroC160", 7200007},
+        {"Q_RegistroC172", 7200007}, {"Q_RegistroC191", 7200002}, {"Q_RegistroC197", 7100001},
     };
     const kdb::Params comuns = {
         {QStringLiteral("DATA_INICIAL"), QStringLiteral("2023-01-01")},

@@ -491,7 +491,8 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
     QString bloco;
     int linhasBloco = 0;
     int anterior = -1;
-    QList<QPair<int, QStringList>> usos; // line number, fields of a line that refers to codes
+    QList<QPair<int, QStringList>> usos;  // line number, fields of a line that refers to codes
+    QSet<QString> informacoesDoDocumento; // the COD_INF of the current C100's C110 lines
     for (int n = 0; n < linhas.size(); ++n) {
         const QString& l = linhas[n];
         const QString onde = QStringLiteral("linha %1 (%2)").arg(n + 1).arg(l.left(40));
@@ -528,6 +529,15 @@ QStringList verificaLeiaute(const QStringList& linhas, const efd::FieldTable& ta
         }
         if (f.size() != def->size())
             erros << onde + QStringLiteral(": %1 campos, a tabela tem %2").arg(f.size()).arg(def->size());
+        // "Não podem ser informados para um mesmo documento fiscal, dois ou
+        // mais registros com o mesmo conteúdo no campo COD_INF" (C110).
+        if (reg == QLatin1String("C100"))
+            informacoesDoDocumento.clear();
+        else if (reg == QLatin1String("C110")) {
+            if (informacoesDoDocumento.contains(f.value(1)))
+                erros << onde + QStringLiteral(": COD_INF %1 repetido no documento").arg(f.value(1));
+            informacoesDoDocumento << f.value(1);
+        }
         erros << chaves(*def, f, onde);
         if (completo) {
             Linha campos;

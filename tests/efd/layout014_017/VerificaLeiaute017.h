@@ -22,7 +22,8 @@
 // E520.
 //
 // Both also apply the rules of the practical guide of the file's version
-// (0000's COD_VER) that no field table states: C170 under an own NF-e or an
+// (0000's COD_VER) that no field table states: C110's COD_INF once per
+// document, C170 under an own NF-e or an
 // NFC-e, C113's IND_OPER of a third party's document, block K's decimals up
 // to "012", COD_INS_SUBST and 0210 from "016" on, K235/K255 inputs in their
 // product's 0210; up to "004", E110's debits and credits against the ICMS of
