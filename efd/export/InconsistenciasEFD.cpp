@@ -10,6 +10,8 @@
 #include <QMap>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 #include <tuple>
 
 namespace efd {
@@ -35,17 +37,26 @@ QString texto(const kdb::Query& q, const QString& coluna)
     return i < 0 || q.value(i).isNull() ? QString() : EfdWriter::fieldText(q.value(i)).trimmed();
 }
 
-// Codes that are numbers compare as numbers, so "9" comes before "10".
-bool antes(const QString& a, const QString& b)
+// A line's code as it sorts: codes that are numbers compare as numbers, so
+// "9" comes before "10"; read once per line.
+struct CodigoOrdem {
+    bool numero = false;
+    double valor = 0;
+};
+
+CodigoOrdem codigoOrdem(const QString& codigo)
 {
-    bool na = false;
-    bool nb = false;
-    const double x = a.toDouble(&na);
-    const double y = b.toDouble(&nb);
-    if (na && nb && x != y)
-        return x < y;
-    if (na != nb)
-        return na;
+    CodigoOrdem c;
+    c.valor = codigo.toDouble(&c.numero);
+    return c;
+}
+
+bool antes(const CodigoOrdem& x, const QString& a, const CodigoOrdem& y, const QString& b)
+{
+    if (x.numero && y.numero && x.valor != y.valor)
+        return x.valor < y.valor;
+    if (x.numero != y.numero)
+        return x.numero;
     return a < b;
 }
 
@@ -134,8 +145,7 @@ RelatorioInconsistencias::RelatorioInconsistencias(kdb::Connection& db, const La
 {
 }
 
-QList<LinhaInconsistencia> RelatorioInconsistencias::linhas(int codigoEmpresa, const QDate& inicio,
-                                                            const QDate& fim) const
+QList<LinhaInconsistencia> RelatorioInconsistencias::linhas(int codigoEmpresa, const QDate& inicio, const QDate& fim) const
 {
     using Chave = std::tuple<int, QString, QString, QString, QString, QString, QString, QString, QString, QString>;
     QMap<Chave, int> contagem;
@@ -147,14 +157,14 @@ QList<LinhaInconsistencia> RelatorioInconsistencias::linhas(int codigoEmpresa, c
         q.setParam(QStringLiteral("DATA_FINAL"), fim);
         for (q.open(); !q.eof(); q.next()) {
             const QStringList v = secao.valores
-                ? secao.valores(q)
-                : QStringList{texto(q, QStringLiteral("CODIGO")), texto(q, QStringLiteral("NOME")),
-                              texto(q, QStringLiteral("DETALHE")), texto(q, QStringLiteral("UF"))};
+                                    ? secao.valores(q)
+                                    : QStringList{texto(q, QStringLiteral("CODIGO")), texto(q, QStringLiteral("NOME")),
+                                                  texto(q, QStringLiteral("DETALHE")), texto(q, QStringLiteral("UF"))};
             const bool tituloProprio = q.fieldIndex(QStringLiteral("RELATORIO")) >= 0;
             const QString titulo = tituloProprio ? q.field(QStringLiteral("RELATORIO")).asString() : secao.titulo;
             const QString detalhe = q.fieldIndex(QStringLiteral("COLUNA_DETALHE")) >= 0
-                ? q.field(QStringLiteral("COLUNA_DETALHE")).asString()
-                : secao.colunaDetalhe;
+                                      ? q.field(QStringLiteral("COLUNA_DETALHE")).asString()
+                                      : secao.colunaDetalhe;
             ++contagem[Chave{s, titulo, secao.colunaCodigo, secao.colunaNome, detalhe, secao.colunaUf, v.value(0),
                              v.value(1), v.value(2), v.value(3)}];
         }
@@ -166,23 +176,34 @@ QList<LinhaInconsistencia> RelatorioInconsistencias::linhas(int codigoEmpresa, c
         const Chave& k = it.key();
         LinhaInconsistencia l;
         std::tie(l.secao, l.relatorio, l.colunaCodigo, l.colunaNome, l.colunaDetalhe, l.colunaUf, l.codigo, l.nome,
-                 l.rgInscricao, l.uf)
-            = k;
+                 l.rgInscricao, l.uf) = k;
         l.contador = it.value();
         out << l;
     }
     // By section (a section whose rows carry two titles keeps each title's
     // rows together), then by code.
-    std::stable_sort(out.begin(), out.end(), [](const LinhaInconsistencia& a, const LinhaInconsistencia& b) {
+    std::vector<CodigoOrdem> codigos;
+    codigos.reserve(std::size_t(out.size()));
+    for (const LinhaInconsistencia& l : out)
+        codigos.push_back(codigoOrdem(l.codigo));
+    std::vector<qsizetype> ordem(std::size_t(out.size()));
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&out, &codigos](qsizetype i, qsizetype j) {
+        const LinhaInconsistencia& a = out[i];
+        const LinhaInconsistencia& b = out[j];
         if (a.secao != b.secao)
             return a.secao < b.secao;
         if (a.relatorio != b.relatorio)
             return a.relatorio < b.relatorio;
         if (a.codigo != b.codigo)
-            return antes(a.codigo, b.codigo);
+            return antes(codigos[std::size_t(i)], a.codigo, codigos[std::size_t(j)], b.codigo);
         return std::tie(a.nome, a.rgInscricao, a.uf) < std::tie(b.nome, b.rgInscricao, b.uf);
     });
-    return out;
+    QList<LinhaInconsistencia> ordenadas;
+    ordenadas.reserve(out.size());
+    for (const qsizetype i : ordem)
+        ordenadas << std::move(out[i]);
+    return ordenadas;
 }
 
 InconsistenciasModel::InconsistenciasModel(QList<LinhaInconsistencia> linhas, QObject* parent)
@@ -207,24 +228,36 @@ QVariant InconsistenciasModel::data(const QModelIndex& index, int role) const
         return {};
     const LinhaInconsistencia& l = linhas_.at(index.row());
     switch (index.column()) {
-    case 0: return l.relatorio;
-    case 1: return l.colunaCodigo;
-    case 2: return l.colunaNome;
-    case 3: return l.colunaDetalhe;
-    case 4: return l.colunaUf;
-    case 5: return l.codigo;
-    case 6: return l.nome;
-    case 7: return l.rgInscricao;
-    case 8: return l.uf;
-    case 9: return l.contador;
-    default: return {};
+    case 0:
+        return l.relatorio;
+    case 1:
+        return l.colunaCodigo;
+    case 2:
+        return l.colunaNome;
+    case 3:
+        return l.colunaDetalhe;
+    case 4:
+        return l.colunaUf;
+    case 5:
+        return l.codigo;
+    case 6:
+        return l.nome;
+    case 7:
+        return l.rgInscricao;
+    case 8:
+        return l.uf;
+    case 9:
+        return l.contador;
+    default:
+        return {};
     }
 }
 
 QVariant InconsistenciasModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const kNomes[] = {"Relatorio", "coluna_codigo", "coluna_nome", "coluna_detalhe", "coluna_uf",
-                                         "codigo",    "nome",          "rg_inscricao", "uf",            "contador"};
+    static const char* const kNomes[] = {"Relatorio", "coluna_codigo", "coluna_nome", "coluna_detalhe",
+                                         "coluna_uf", "codigo",        "nome",        "rg_inscricao",
+                                         "uf",        "contador"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 10)
         return {};
     return QString::fromLatin1(kNomes[section]);
