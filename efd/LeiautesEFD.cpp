@@ -5,6 +5,7 @@
 #include <efd/layout014_017/Layout016.h>
 #include <efd/layout014_017/Layout017.h>
 
+#include <efd/layout002_004/Layout002.h>
 #include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 
@@ -27,6 +28,7 @@ namespace {
 
 // clang-format off
 const std::pair<const char*, LayoutDef (*)()> kLeiautes[] = {
+    {"002", layout002},
     {"003", layout003},
     {"004", layout004},
     {"005", layout005},

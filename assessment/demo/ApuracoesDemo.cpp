@@ -127,10 +127,11 @@ void criaDemo(sqlite3* db)
     erp::fillDemo(db);
     kdb::Connection c;
     c.adopt(db);
-    // March 2010, whose EFD file is written in layout "003", January and
-    // March 2011, in layout "004", March and July 2012, in "005" and "006",
-    // and March 2013 to 2022, in layouts "007" to "016" (each closed after the
-    // months before it).
+    // March 2009, whose EFD file is written in layout "002", March 2010, in
+    // "003", January and March 2011, in layout "004", March and July 2012, in
+    // "005" and "006", and March 2013 to 2022, in layouts "007" to "016" (each
+    // closed after the months before it).
+    apuraEFecha(c, 9003, quando(2009, 4, 6, 9, 10), quando(2009, 4, 8, 16, 20));
     apuraEFecha(c, 10003, quando(2010, 4, 5, 9, 0), quando(2010, 4, 7, 16, 30));
     apuraEFecha(c, 11001, quando(2011, 2, 3, 9, 0), quando(2011, 2, 4, 16, 30));
     apuraEFecha(c, 11003, quando(2011, 4, 4, 9, 10), quando(2011, 4, 6, 16, 20));

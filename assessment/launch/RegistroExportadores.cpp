@@ -8,10 +8,12 @@
 #include <declarations/sintegra/TF_ExportacaoSintegra.h>
 #include <efd/LeiautesEFD.h>
 #include <efd/export/TF_ExportacaoEFD.h>
+#include <efd/layout002_004/TF_ExportacaoEFD202.h>
 #include <efd/layout002_004/TF_ExportacaoEFD203.h>
 #include <framework/database/TDataModule_Library.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -21,9 +23,15 @@ namespace {
 ExportadorDeclaracao exportadorEFDLista(std::function<efd::LayoutDef()> layout)
 {
     return [layout](QWidget* dono, const ArgumentosExportacao& a) {
-        TF_ExportacaoEFD203 janela(dono, layout());
-        janela.GerenciarExportacaoEFD(a.codigoEmpresa, a.dataInicial, a.dataFinal, a.caminhoArquivo);
-        return ResultadoExportacao{janela.concluido(), std::nullopt};
+        efd::LayoutDef l = layout();
+        // "002" selects the inventory's items in a window of its own.
+        std::unique_ptr<TF_ExportacaoEFD203> janela;
+        if (l.windowClass == QLatin1String("TF_ExportacaoEFD202"))
+            janela = std::make_unique<TF_ExportacaoEFD202>(dono, std::move(l));
+        else
+            janela = std::make_unique<TF_ExportacaoEFD203>(dono, std::move(l));
+        janela->GerenciarExportacaoEFD(a.codigoEmpresa, a.dataInicial, a.dataFinal, a.caminhoArquivo);
+        return ResultadoExportacao{janela->concluido(), std::nullopt};
     };
 }
 

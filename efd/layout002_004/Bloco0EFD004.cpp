@@ -47,9 +47,48 @@ void alteradoDepois(RegisterDef& r, const char* codigo)
     declareHook(r, Hook::OnRow, {"ALTERADA_EM", codigo});
 }
 
+// The documents whose C500, D500 or D100 line has its items under it (C510,
+// D510, D110), by the columns the items' query is bound with, into
+// EFD_DOCUMENTO_ITENS: block 0 declares the items those lines name. Each
+// parent's query is walked once with its child's condition; the bills only
+// in a run whose block C has its documents (COM_C100).
+void documentosComItens(RunContext& ctx)
+{
+    ctx.db().execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_DOCUMENTO_ITENS (REGISTRO TEXT, "
+                                    "ID_NOTA_FISCAL NUMBER, SEQUENCIAL_NOTA_SAIDA NUMBER, "
+                                    "SEQUENCIAL_NOTA_ENTRADA NUMBER)"));
+    ctx.db().execute(QStringLiteral("DELETE FROM EFD_DOCUMENTO_ITENS"));
+    static const char* const kColunas[] = {"ID_NOTA_FISCAL", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_ENTRADA"};
+    kdb::Query inclui(ctx.db(), QStringLiteral("INSERT INTO EFD_DOCUMENTO_ITENS (REGISTRO, ID_NOTA_FISCAL, "
+                                               "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) VALUES (:REGISTRO, "
+                                               ":ID_NOTA_FISCAL, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_NOTA_ENTRADA)"));
+    static const std::pair<const char*, const char*> kPares[] = {{"C500", "C510"}, {"D500", "D510"}, {"D100", "D110"}};
+    const bool comNotas = ctx.params().value(QStringLiteral("COM_C100")).toInt() == 1;
+    for (const auto& [pai, filho] : kPares) {
+        const RegisterDef* p = ctx.layout().find(QString::fromLatin1(pai));
+        const RegisterDef* f = ctx.layout().find(QString::fromLatin1(filho));
+        if (!p || !f || (pai[0] == 'C' && !comNotas))
+            continue;
+        kdb::Query q(ctx.db(), ctx.layout().querySql(p->query));
+        q.setParams(ctx.params());
+        for (q.open(); !q.eof(); q.next()) {
+            if (f->when && !f->when(&q, ctx))
+                continue;
+            inclui.clearParams();
+            inclui.setParam(QStringLiteral("REGISTRO"), f->code);
+            for (const char* c : kColunas)
+                inclui.setParam(QString::fromLatin1(c), QVariant());
+            for (const ParentBinding& b : f->bindings)
+                inclui.setParam(b.param, q.field(b.column).value);
+            inclui.execSql();
+        }
+        q.close();
+    }
+}
+
 } // namespace
 
-void passe0015EFD004(RunContext& ctx)
+void passe0015EFD004(RunContext& ctx, bool testaInscricao)
 {
     consultaDe(ctx, "Q_DeleteTable0015").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
@@ -57,11 +96,13 @@ void passe0015EFD004(RunContext& ctx)
     kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_inscricao_estadual_0015");
     fonte.setParams(ctx.params());
     for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO_DEST"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "ID_ST"),
-                                             .uf = texto(fonte, "UF_ST"),
-                                             .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE_DEST")).value});
+        const QString ie = !testaInscricao
+                             ? texto(fonte, "ID_ST")
+                             : escolha.escolher({.tipo = texto(fonte, "TIPO_DEST"),
+                                                 .origem = texto(fonte, "ORIGEM"),
+                                                 .ie = texto(fonte, "ID_ST"),
+                                                 .uf = texto(fonte, "UF_ST"),
+                                                 .idEntidade = fonte.field(QStringLiteral("ID_ENTIDADE_DEST")).value});
         inclui.setParam(QStringLiteral("UF_DEST"), fonte.field(QStringLiteral("UF_ST")).value);
         inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
         inclui.execSql();
@@ -69,8 +110,13 @@ void passe0015EFD004(RunContext& ctx)
     fonte.close();
 }
 
-void passe0150EFD004(RunContext& ctx)
+void passe0150EFD004(RunContext& ctx, bool testaInscricao)
 {
+    // The CIAP goods' entries, whose suppliers G130 names.
+    ctx.setParam(QStringLiteral("COM_CIAP"), ctx.state<ControleG004>().ciap ? 1 : 0);
+    ctx.fillTable(QStringLiteral("EFD_NOTA_CIAP"),
+                  QStringLiteral("SEQUENCIAL_NOTA_ENTRADA NUMBER, ID_NOTA_FISCAL NUMBER"),
+                  QStringLiteral("Q_IncluirNotasCiap"));
     consultaDe(ctx, "Q_DeleteTable0150").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
     kdb::Query& fonte = consultaDe(ctx, "Q_Inscricao_0150");
@@ -100,11 +146,12 @@ void passe0150EFD004(RunContext& ctx)
             continue;
         primeira = false;
         anterior = codigo;
-        const QString ie = escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                             .origem = texto(fonte, "ORIGEM"),
-                                             .ie = texto(fonte, "IE"),
-                                             .uf = texto(fonte, "UF"),
-                                             .idEntidade = codigo});
+        const QString ie = !testaInscricao ? texto(fonte, "IE")
+                                           : escolha.escolher({.tipo = texto(fonte, "TIPO"),
+                                                               .origem = texto(fonte, "ORIGEM"),
+                                                               .ie = texto(fonte, "IE"),
+                                                               .uf = texto(fonte, "UF"),
+                                                               .idEntidade = codigo});
         inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
         for (const auto& [destino, origem] : kColunas)
             inclui.setParam(QString::fromLatin1(destino), comoTexto(fonte.field(QString::fromLatin1(origem)).value));
@@ -123,10 +170,13 @@ BlockDef bloco0EFD004()
     b.addFamily({registro(QStringLiteral("0000"), C::AfterFamily, {}, {}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0001"), C::AfterFamily, {}, {}, O::AtMostOne)});
     b.addFamily({registro(QStringLiteral("0005"), C::AfterFamily, {}, {}, O::AtMostOne)});
-    b.addPass(QStringLiteral("passe0015"), passe0015EFD004);
+    b.addPass(QStringLiteral("passe0015"), [](RunContext& ctx) { passe0015EFD004(ctx); });
     b.addFamily({registro(QStringLiteral("0015"), C::AfterFamily)});
     b.addFamily({registro(QStringLiteral("0100"), C::AfterFamily, {}, {}, O::AtMostOne)});
-    b.addPass(QStringLiteral("passe0150"), passe0150EFD004);
+    // The CIAP goods, their suppliers, items, accounts and cost centres
+    // exist exactly when block G has its summary.
+    b.addPass(QStringLiteral("ciap"), passeCiap004);
+    b.addPass(QStringLiteral("passe0150"), [](RunContext& ctx) { passe0150EFD004(ctx); });
     RegisterDef r0150 = registro(QStringLiteral("0150"), C::AfterFamily);
     r0150.document = QStringLiteral("COD_PART");
     b.addFamily({r0150});
@@ -148,8 +198,10 @@ BlockDef bloco0EFD004()
                           "ID_REDUCAO_Z NUMBER, ID_NOTA_FISCAL NUMBER, PRIMARY KEY (ID_REDUCAO_Z, ID_NOTA_FISCAL)"),
                       QStringLiteral("Q_ReducaoZNotas"));
     });
+    b.addPass(QStringLiteral("documentosComItens"), documentosComItens);
     // The period's item lines, staged once: block 0 declares their units,
-    // items and natures, and C170, C321, C370 and C470 write them.
+    // items and natures, and C170, C321, C370, C425, C470, C510, D110 and
+    // D510 write them.
     b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
         ctx.fillTable(QStringLiteral("EFD_ITEM_C170"),
                       QStringLiteral(
@@ -160,6 +212,13 @@ BlockDef bloco0EFD004()
                           "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
                           "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
+    });
+    b.addPass(QStringLiteral("itensCiap"), [](RunContext& ctx) {
+        if (!ctx.state<ControleG004>().ciap)
+            return;
+        kdb::Query& inclui = consultaDe(ctx, "Q_IncluirItensCiap");
+        ctx.bindParams(inclui);
+        inclui.execSql();
     });
     b.addPass(QStringLiteral("itensBloco1"), itensBloco1EFD004);
     // The service D110 names for a transport document without items, whose
@@ -191,9 +250,6 @@ BlockDef bloco0EFD004()
                                        {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM")},
                                         {QStringLiteral("UNID_INV"), QStringLiteral("UNID_INV")}});
     b.addFamily({r0200, r0220});
-    // The CIAP goods, their accounts and cost centres exist exactly when
-    // block G has its summary.
-    b.addPass(QStringLiteral("ciap"), passeCiap004);
     const auto comCiap = [](const kdb::Query*, RunContext& ctx) { return ctx.state<ControleG004>().ciap; };
     RegisterDef r0300 = registro(QStringLiteral("0300"), C::AfterFamily);
     r0300.when = comCiap;

@@ -11,8 +11,9 @@ BlockDef bloco0EFD004();
 
 // The passes: each empties its staging table and stages every row of its
 // source with the registration EscolhaInscricaoEstadual chooses (the 0150
-// source's first row of each participant).
-void passe0015EFD004(RunContext& ctx);
-void passe0150EFD004(RunContext& ctx);
+// source's first row of each participant); without testaInscricao the
+// source's own registration, unchecked (no key 7).
+void passe0015EFD004(RunContext& ctx, bool testaInscricao = true);
+void passe0150EFD004(RunContext& ctx, bool testaInscricao = true);
 
 } // namespace efd

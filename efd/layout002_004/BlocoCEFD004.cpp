@@ -119,8 +119,9 @@ BlockDef blocoCEFD004()
     b.addFamily({c350, c370, registro(QStringLiteral("C390"), C::AfterFamily, c350.code, {ligaNota()})});
     b.steps.last().when = comNotas;
 
-    // Each equipment, its Z reductions with their PIS and COFINS, totalisers,
-    // documents (a cancelled one without values nor items) and analytic lines.
+    // Each equipment, its Z reductions with their PIS and COFINS, totalisers
+    // (profile "B": each with its items), documents (profile "A"; a cancelled
+    // one without values nor items) and analytic lines.
     RegisterDef c400 = registro(QStringLiteral("C400"), C::AfterFamily);
     c400.document = QStringLiteral("ECF_FAB");
     const QList<ParentBinding> reducao{coluna("ID_REDUCAO_Z")};
@@ -133,8 +134,10 @@ BlockDef blocoCEFD004()
     b.addFamily({c400, registro(QStringLiteral("C405"), C::AfterFamily, c400.code, {coluna("SEQUENCIAL_PDV")}),
                  registro(QStringLiteral("C410"), C::AfterFamily, QStringLiteral("C405"), reducao,
                           RegisterDef::Occurrence::AtMostOne),
-                 registro(QStringLiteral("C420"), C::AfterFamily, QStringLiteral("C405"), reducao), c460,
-                 registro(QStringLiteral("C470"), C::AfterFamily, c460.code, {ligaNota()}),
+                 registro(QStringLiteral("C420"), C::AfterFamily, QStringLiteral("C405"), reducao),
+                 registro(QStringLiteral("C425"), C::AfterFamily, QStringLiteral("C420"),
+                          reducao + QList<ParentBinding>{coluna("COD_TOT_PAR")}),
+                 c460, registro(QStringLiteral("C470"), C::AfterFamily, c460.code, {ligaNota()}),
                  registro(QStringLiteral("C490"), C::AfterFamily, QStringLiteral("C405"), reducao)});
     b.steps.last().when = comNotas;
 

@@ -32,6 +32,19 @@ void preencheInventario004(RunContext& ctx, const OpcoesBlocoH004& o)
                                   + ctx.layout().querySql(QStringLiteral("Q_Inventario")));
     inventario.setParams(ctx.params());
     inventario.execSql();
+    if (o.selecionados) {
+        QStringList fora;
+        kdb::Query codigos(db, QStringLiteral("SELECT DISTINCT COD_ITEM FROM EFD_INVENTARIO_H"));
+        for (codigos.open(); !codigos.eof(); codigos.next())
+            if (const QString c = codigos.field(QStringLiteral("COD_ITEM")).asString(); !o.selecionados->contains(c))
+                fora << c;
+        codigos.close();
+        kdb::Query tira(db, QStringLiteral("DELETE FROM EFD_INVENTARIO_H WHERE COD_ITEM = :COD_ITEM"));
+        for (const QString& c : fora) {
+            tira.setParam(QStringLiteral("COD_ITEM"), c);
+            tira.execSql();
+        }
+    }
 
     // H005's VL_INV is the sum of the H010 lines as written: each in cents.
     kdb::Query linhas(db, QStringLiteral("SELECT COD_ITEM, UNID, VL_ITEM FROM EFD_INVENTARIO_H ORDER BY rowid"));

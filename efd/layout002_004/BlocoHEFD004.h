@@ -13,6 +13,10 @@
 #include <efd/frame/LayoutDef.h>
 
 #include <QDate>
+#include <QSet>
+#include <QString>
+
+#include <optional>
 
 namespace efd {
 
@@ -25,6 +29,9 @@ struct OpcoesBlocoH004 {
     bool editar = false;    // "Editar Itens do Inventário - RegistroH010"
     int opcaoInclusao = 0;  // "Opção de Inclusão": 0 system values, 1 last processing, 2 empty
     bool carregado = false; // the editor's grid was loaded in this window
+    // The items ticked in a selection grid: only their lines count (H010,
+    // keys 10 and 11, VL_INV); unset, every line of the inventory.
+    std::optional<QSet<QString>> selecionados;
     // The stored copy is read: the editor is on and the option names it, or
     // the grid was loaded (what was typed into it is the inventory).
     bool ultimoProcessamento() const { return editar && (opcaoInclusao != 0 || carregado); }

@@ -14,11 +14,7 @@ QString pastaSql003()
     return QStringLiteral(":/efd/layout002_004/sql003");
 }
 
-namespace {
-
-// The child's rows under its parent's, bound as the family binds them: the
-// ids of their ID_NOTA_FISCAL column into key 3.
-void notasDaFamilia(RunContext& ctx, const QString& pai, const QString& filho)
+void notasDaFamilia003(RunContext& ctx, const QString& pai, const QString& filho)
 {
     const RegisterDef* p = ctx.layout().find(pai);
     const RegisterDef* f = ctx.layout().find(filho);
@@ -47,14 +43,12 @@ void notasDaFamilia(RunContext& ctx, const QString& pai, const QString& filho)
     topo.close();
 }
 
-} // namespace
-
 void notasObservacao003(RunContext& ctx)
 {
     ctx.scratch().clear(ChaveNotasObservacao);
-    notasDaFamilia(ctx, QStringLiteral("C300"), QStringLiteral("C320"));
-    notasDaFamilia(ctx, QStringLiteral("C350"), QStringLiteral("C390"));
-    notasDaFamilia(ctx, QStringLiteral("D500"), QStringLiteral("D590"));
+    notasDaFamilia003(ctx, QStringLiteral("C300"), QStringLiteral("C320"));
+    notasDaFamilia003(ctx, QStringLiteral("C350"), QStringLiteral("C390"));
+    notasDaFamilia003(ctx, QStringLiteral("D500"), QStringLiteral("D590"));
 }
 
 LayoutDef layout003()

@@ -22,6 +22,11 @@ QString pastaSql003();
 // Key 3: the consumer notes whose observations 0460 declares.
 inline constexpr int ChaveNotasObservacao = 3;
 
+// The child's rows under its parent's, bound as the family binds them: the
+// ids of their ID_NOTA_FISCAL column into key 3 (nothing when the layout
+// lacks either register).
+void notasDaFamilia003(RunContext& ctx, const QString& pai, const QString& filho);
+
 // Empties key 3 and fills it with the notes the analytic lines name an
 // observation of: the ID_NOTA_FISCAL of each C320 row under each C300 row,
 // of each C390 row under each C350 row and of each D590 row under each D500

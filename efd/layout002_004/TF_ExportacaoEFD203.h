@@ -66,10 +66,10 @@ public:
     void SpeedButton2Click();
     void Edit_Data_FinalExit();
     void CheckBox2Click();
-    void CheckBox1Click();
+    virtual void CheckBox1Click();
     // The load button: locks the parameters, asks, logs, regenerates the
     // stored inventory by the inclusion option and opens the grid.
-    void SpeedButton1Click();
+    virtual void SpeedButton1Click();
     void cxRadioGroup3Click();
     void b_AdicionaProdutoClick();
     void b_ExcluiProdutoClick();
@@ -86,7 +86,7 @@ public:
     // The run's parameters as the controls hold them now.
     efd::EfdRunParams parametros() const;
     // Block H's options and the editor's, as the controls hold them now.
-    efd::OpcoesBlocoH004 opcoesBlocoH() const;
+    virtual efd::OpcoesBlocoH004 opcoesBlocoH() const;
     efd::OpcoesInventario opcoesInventario() const;
 
     // The company the file is of: the entry's, else the connection's current one.
@@ -134,6 +134,7 @@ public:
 
 protected:
     void FormShow() override;
+    const efd::LayoutDef& leiaute() const { return layout_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

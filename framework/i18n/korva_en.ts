@@ -2909,6 +2909,38 @@
             <translation>EFD Digital Tax Bookkeeping - V. 2.0.3</translation>
         </message>
         <message>
+            <source>Escrituração Fiscal Digital  - V. 2.0.2</source>
+            <translation>EFD Digital Tax Bookkeeping  - V. 2.0.2</translation>
+        </message>
+        <message>
+            <source>Selecionar Itens do Inventário - RegistroH010</source>
+            <translation>Select Inventory Items - Register H010</translation>
+        </message>
+        <message>
+            <source>Marcar Todos</source>
+            <translation>Tick All</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Unselect All</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert Selection</translation>
+        </message>
+        <message>
+            <source>Todos</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>Empresa (%1) não cadastrada!</source>
             <translation>Company (%1) is not registered!</translation>
         </message>

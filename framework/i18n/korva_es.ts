@@ -2909,6 +2909,38 @@
             <translation>Escrituración Fiscal Digital - V. 2.0.3</translation>
         </message>
         <message>
+            <source>Escrituração Fiscal Digital  - V. 2.0.2</source>
+            <translation>Escrituración Fiscal Digital  - V. 2.0.2</translation>
+        </message>
+        <message>
+            <source>Selecionar Itens do Inventário - RegistroH010</source>
+            <translation>Seleccionar Ítems del Inventario - RegistroH010</translation>
+        </message>
+        <message>
+            <source>Marcar Todos</source>
+            <translation>Marcar Todos</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar Todos</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar Todos</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir Selección</translation>
+        </message>
+        <message>
+            <source>Todos</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
             <source>Empresa (%1) não cadastrada!</source>
             <translation>¡Empresa (%1) no registrada!</translation>
         </message>

@@ -2,7 +2,9 @@
 -- companies in the period, neither cancelled nor voided, whose category goes
 -- to the book and to 0150 (exits of the fiscal-printer categories left out);
 -- entries dated by the later of their entry and issue dates, exits by their
--- issue date. One row per participant, in participant order.
+-- issue date; and the suppliers of the CIAP goods' entries G130 names
+-- (EFD_NOTA_CIAP), of whatever month. One row per participant, in
+-- participant order.
 WITH N AS (
   SELECT N.*
     FROM KORVA_NFE.NOTA_FISCAL N
@@ -21,6 +23,10 @@ WITH N AS (
      AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
      AND IFNULL(N.SITUACAO, '') NOT IN ('C', 'G')
+  UNION ALL
+  SELECT N.*
+    FROM KORVA_NFE.NOTA_FISCAL N
+   WHERE N.ID_NOTA_FISCAL IN (SELECT X.ID_NOTA_FISCAL FROM EFD_NOTA_CIAP X)
 ),
 P AS (
   SELECT DISTINCT

@@ -1,4 +1,5 @@
--- C460: the documents of the reduction (:ID_REDUCAO_Z, Q_ReducaoZNotas) in
+-- C460: for profile "A" only (profile "B" sums the items by totaliser in
+-- C425), the documents of the reduction (:ID_REDUCAO_Z, Q_ReducaoZNotas) in
 -- any situation, by number: the category's model, the situation, the
 -- number's first 6 characters; a cancelled one ("02") its codes and number
 -- only. Control columns: ID_NOTA_FISCAL (binds C470), COD_SIT.
@@ -13,6 +14,7 @@ WITH D AS (
     JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA
     LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
    WHERE R.ID_REDUCAO_Z = :ID_REDUCAO_Z
+     AND (SELECT NULLIF(trim(E.PERFIL_EFD), '') FROM KORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA) = 'A'
 )
 SELECT 'C460' REG, D.MODELO_EFD COD_MOD, D.SITUACAO_EFD COD_SIT, substr(trim(D.NUMERO), 1, 6) NUM_DOC,
        CASE WHEN D.SITUACAO_EFD <> '02' THEN date(D.DATA_EMISSAO) END DT_DOC,

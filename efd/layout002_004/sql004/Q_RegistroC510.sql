@@ -1,13 +1,10 @@
 -- C510: the items of the bound bill when it is an exit whose category goes
 -- to C510, whatever its situation (an entry bill has none), numbered in
--- order. The item's code by its material type: a product's code ("P"),
--- "M" and the material's code for a material or service sold under another
--- code, the code as stored when it already begins with "M", else the
--- product's code or the stored code, "-" and the item's id. D510's query
--- (Q_RegistroD510) is this one with its own regions.
+-- order, each under the code block 0 declares (staged for C510 by
+-- Q_IncluirItensC170: C170's rule over the item's product and material).
+-- D510's query (Q_RegistroD510) is this one with its own regions.
 WITH I AS (
-  SELECT I.*, P.CODIGO_PRODUTO PRODUTO, IFNULL(MP.TIPO_MATERIAL, MI.TIPO_MATERIAL) TIPO,
-         IFNULL(MP.CODIGO_MATERIAL, MI.CODIGO_MATERIAL) MATERIAL,
+  SELECT I.*, X.COD_ITEM ITEM, P.CODIGO_PRODUTO PRODUTO,
          /*BEGIN CLASSE*/IFNULL((SELECT K.CODIGO FROM KORVA_FIS.CLASSIFICACAO_ITEM_NFE K
                   WHERE K.ID_CLASSIFICACAO_ITEM_NFE = MP.ID_CLASSIFICACAO_ITEM_NFE),
                 (SELECT K.CODIGO FROM KORVA_FIS.CLASSIFICACAO_ITEM_NFE K
@@ -16,6 +13,7 @@ WITH I AS (
     FROM KORVA_NFE.NOTA_FISCAL N
     JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.ID_CATEGORIA = N.CATEGORIA
     JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+    LEFT JOIN EFD_ITEM_C170 X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.REGISTRO = /*BEGIN REG*/'C510'/*END REG*/
     LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO
     LEFT JOIN KORVA_MAT.MATERIAL MP ON MP.CODIGO_MATERIAL = P.CODIGO_MATERIAL
     LEFT JOIN KORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = I.CODIGO_MATERIAL
@@ -23,11 +21,7 @@ WITH I AS (
      AND /*BEGIN REGISTRO*/C.EFD_REGISTROC510 = 1/*END REGISTRO*/ AND C.LIVRO_FISCAL = 1/*BEGIN MATERIAL*//*END MATERIAL*/
 )
 SELECT /*BEGIN REG*/'C510'/*END REG*/ REG, ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_NOTA) NUM_ITEM,
-       /*BEGIN CODIGO*/CASE WHEN I.TIPO = 'P' THEN I.PRODUTO
-            WHEN I.TIPO IN ('M', 'S') AND IFNULL(I.CODIGO_PRODUTO, '') <> '' AND substr(I.CODIGO_PRODUTO, 1, 1) <> 'M'
-            THEN 'M' || I.MATERIAL
-            WHEN I.TIPO IN ('M', 'S') AND substr(I.CODIGO_PRODUTO, 1, 1) = 'M' THEN I.CODIGO_PRODUTO
-            ELSE IFNULL(I.PRODUTO, IFNULL(I.CODIGO_PRODUTO, '') || '-' || I.ID_ITEM_NOTA) END/*END CODIGO*/ COD_ITEM,
+       /*BEGIN CODIGO*/I.ITEM/*END CODIGO*/ COD_ITEM,
        I.CLASSE COD_CLASS, I.QUANTIDADE QTD, trim(I.UNIDADE_MEDIDA) UNID, round(IFNULL(I.TOTAL_ITEM, 0), 2) VL_ITEM,
        IFNULL(I.VALOR_DESCONTO, 0) VL_DESC, printf('%03d', CAST(I.CST_ICMS AS INTEGER)) CST_ICMS,
        printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)) CFOP, IFNULL(I.BASE_CALCULO_ICMS, 0) VL_BC_ICMS,

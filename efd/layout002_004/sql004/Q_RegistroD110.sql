@@ -1,9 +1,8 @@
 -- D110: the items of the bound model "07" document whose category goes to
 -- D110, not cancelled: the items of its note, numbered in order, each under
--- its item code (the exits' by the material type of its product, as C510;
--- the entries' "M" and the material's code unless the stored code already
--- names the item); a document without items one line "SERVICO TRANSPORTE"
--- of its total.
+-- the code block 0 declares (staged for D110 by Q_IncluirItensC170: C170's
+-- rule over the item's product and material); a document without items one
+-- line "SERVICO TRANSPORTE" of its total.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.EFD_REGISTROD110 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
   UNION ALL
@@ -21,22 +20,11 @@ N AS (
                                WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
 ),
 I AS (
-  SELECT I.ID_ITEM_NOTA, I.TOTAL_ITEM,
-         /*BEGIN CODIGO*/CASE WHEN N.TIPO_DOCUMENTO = 1 THEN
-                CASE WHEN IFNULL(MP.TIPO_MATERIAL, MI.TIPO_MATERIAL) = 'P' THEN P.CODIGO_PRODUTO
-                     WHEN IFNULL(MP.TIPO_MATERIAL, MI.TIPO_MATERIAL) IN ('M', 'S') AND IFNULL(I.CODIGO_PRODUTO, '') <> ''
-                          AND substr(I.CODIGO_PRODUTO, 1, 1) <> 'M'
-                     THEN 'M' || IFNULL(MP.CODIGO_MATERIAL, MI.CODIGO_MATERIAL)
-                     WHEN IFNULL(MP.TIPO_MATERIAL, MI.TIPO_MATERIAL) IN ('M', 'S') AND substr(I.CODIGO_PRODUTO, 1, 1) = 'M'
-                     THEN I.CODIGO_PRODUTO
-                     ELSE IFNULL(P.CODIGO_PRODUTO, IFNULL(I.CODIGO_PRODUTO, '') || '-' || I.ID_ITEM_NOTA) END
-              WHEN (MI.TIPO_MATERIAL IN ('M', 'S') AND substr(I.CODIGO_PRODUTO, 1, 1) = 'M') OR MI.TIPO_MATERIAL = 'P'
-              THEN I.CODIGO_PRODUTO
-              ELSE 'M' || MI.CODIGO_MATERIAL END/*END CODIGO*/ COD_ITEM
+  SELECT I.ID_ITEM_NOTA, I.TOTAL_ITEM, /*BEGIN CODIGO*/X.COD_ITEM/*END CODIGO*/ COD_ITEM
     FROM N
     JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+    LEFT JOIN EFD_ITEM_C170 X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.REGISTRO = 'D110'
     LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO
-    LEFT JOIN KORVA_MAT.MATERIAL MP ON MP.CODIGO_MATERIAL = P.CODIGO_MATERIAL
     LEFT JOIN KORVA_MAT.MATERIAL MI ON MI.CODIGO_MATERIAL = I.CODIGO_MATERIAL
 )
 SELECT 'D110' REG, ROW_NUMBER() OVER (ORDER BY L.ORDEM) NUM_ITEM, L.COD_ITEM, L.VL_SERV, 0 VL_OUT

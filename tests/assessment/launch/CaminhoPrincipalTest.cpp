@@ -265,52 +265,67 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
     }
 }
 
-// The demo's January 2011, closed when the demo was created: its layout code
-// is "004", and the EFD button opens TF_ExportacaoEFD203 with company 1 locked
-// in the memo, which writes the file.
-TEST_F(CaminhoPrincipalTest, Janeiro2011GeraOEfdNaJanelaDoLeiaute004)
+// The demo's January 2011 and March 2009, closed when the demo was created:
+// their layout codes are "004" and "002", and the EFD button opens the
+// layout's window (TF_ExportacaoEFD203, TF_ExportacaoEFD202) with company 1
+// locked in the memo, which writes the file.
+TEST_F(CaminhoPrincipalTest, Janeiro2011EMarco2009GeramOEfdNaJanelaDoLeiaute)
 {
-    dialogs::ScopedScriptedDialogs dialogos;
-    TempDir pasta;
-    const QString destino = pasta.file(QStringLiteral("EFD-01.txt"));
-    dialogos->fileNames.enqueue(destino);
+    const struct {
+        int id;
+        const char* versao;
+        const char* titulo;
+        const char* janela;
+        const char* inicio;
+    } casos[] = {
+        {11001, "004", "Escrituração Fiscal Digital - V. 2.0.3", "F_ExportacaoEFD203", "|0000|004|0|01012011|31012011|"},
+        {9003, "002", "Escrituração Fiscal Digital  - V. 2.0.2", "F_ExportacaoEFD202", "|0000|002|0|01032009|31032009|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao);
+        dialogs::ScopedScriptedDialogs dialogos;
+        TempDir pasta;
+        const QString destino = pasta.file(QStringLiteral("EFD.txt"));
+        dialogos->fileNames.enqueue(destino);
 
-    TF_ApuracaoIcmsIPI lista;
-    lista.show();
-    ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), 11001));
-    EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QStringLiteral("004"));
+        TF_ApuracaoIcmsIPI lista;
+        lista.show();
+        ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), c.id));
+        EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QString::fromLatin1(c.versao));
 
-    QObject passos;
-    QStringList visto;
-    quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
-        detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
-        detalhe->arquivos->b_diretorioEFD->click();
-        quandoModal<TF_ExportacaoEFD203>(&passos, "the EFD export window", [&](TF_ExportacaoEFD203* exportacao) {
-            visto << exportacao->windowTitle() << exportacao->objectName() << exportacao->MemoEmpresa->toPlainText()
-                  << (exportacao->MemoEmpresa->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"));
-            exportacao->B_Imprime->click();
-            visto << dialogos->texts_shown().join(QLatin1Char('|'));
-            exportacao->B_Sair->click();
-            if (exportacao->isVisible())
-                exportacao->reject();
+        QObject passos;
+        QStringList visto;
+        quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+            detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+            detalhe->arquivos->b_diretorioEFD->click();
+            quandoModal<TF_ExportacaoEFD203>(&passos, "the EFD export window", [&](TF_ExportacaoEFD203* exportacao) {
+                visto << exportacao->windowTitle() << exportacao->objectName()
+                      << exportacao->MemoEmpresa->toPlainText()
+                      << (exportacao->MemoEmpresa->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"));
+                exportacao->B_Imprime->click();
+                visto << dialogos->texts_shown().join(QLatin1Char('|'));
+                exportacao->B_Sair->click();
+                if (exportacao->isVisible())
+                    exportacao->reject();
+            });
+            detalhe->arquivos->SpeedButton10->click();
+            detalhe->B_Sair->click();
+            if (detalhe->isVisible())
+                detalhe->reject();
         });
-        detalhe->arquivos->SpeedButton10->click();
-        detalhe->B_Sair->click();
-        if (detalhe->isVisible())
-            detalhe->reject();
-    });
-    lista.B_Altera->click();
+        lista.B_Altera->click();
 
-    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(visto.size(), 5) << visto.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(visto[0], QStringLiteral("Escrituração Fiscal Digital - V. 2.0.3"));
-    EXPECT_EQ(visto[1], QStringLiteral("F_ExportacaoEFD203"));
-    EXPECT_EQ(visto[2], QStringLiteral("1"));
-    EXPECT_EQ(visto[3], QStringLiteral("locked"));
-    EXPECT_TRUE(visto[4].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[4].toStdString();
-    QFile arquivo(destino);
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(arquivo.readLine().startsWith("|0000|004|0|01012011|31012011|"));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(visto.size(), 5) << visto.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(visto[0], QString::fromUtf8(c.titulo));
+        EXPECT_EQ(visto[1], QString::fromLatin1(c.janela));
+        EXPECT_EQ(visto[2], QStringLiteral("1"));
+        EXPECT_EQ(visto[3], QStringLiteral("locked"));
+        EXPECT_TRUE(visto[4].endsWith(QStringLiteral("Processamento Concluído!"))) << visto[4].toStdString();
+        QFile arquivo(destino);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arquivo.readLine().startsWith(c.inicio));
+    }
 }
 
 } // namespace

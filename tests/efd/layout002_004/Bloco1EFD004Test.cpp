@@ -4,6 +4,9 @@
 // NF-e numbers with a cancelled note and voided ranges inside and outside it.
 #include "Fixture004.h"
 
+#include <efd/layout002_004/ExportacaoEFDLista.h>
+#include <efd/layout002_004/Layout003.h>
+
 #include <dialogs/ScriptedDialogs.h>
 #include <support/LinhasArquivo.h>
 

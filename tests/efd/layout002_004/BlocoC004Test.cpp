@@ -353,7 +353,10 @@ INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NO
 // date only, with no child (guide 2.0.4 C500: "informar somente os campos");
 // a bill without an entry date is left out; an exit bill is written for
 // profile A only, with its items (C510) and its lines by CST, CFOP and rate
-// (C590) from the items' rounded totals, a dotted CFOP as its digits.
+// (C590) from the items' rounded totals, a dotted CFOP as its digits. Its
+// items are declared in 0200 by the code C510 writes (the water's material
+// "M50", also for the line sold without a product code) and their unit in
+// 0190, only when C510 names them.
 TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
 {
     const QStringList entrada{
@@ -366,7 +369,7 @@ TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
         QStringLiteral("|C500|1|0|22|28|00|1|||901|12012011|12012011|30,55|0,00|30,55|0,00|0,00|0,00|30,55|5,19|"
                        "0,00|0,00||0,00|0,00|||"),
         QStringLiteral("|C510|1|M50|0601|12,345|M3|20,56|0,00|000|5253|20,55|17,00|3,49|0,00||0,00|0|22|0,00|0,00||"),
-        QStringLiteral("|C510|2|-2142|0601|5,000|M3|10,00|0,00|000|5253|10,00|17,00|1,70|0,00||0,00|0|22|0,00|0,00||"),
+        QStringLiteral("|C510|2|M50|0601|5,000|M3|10,00|0,00|000|5253|10,00|17,00|1,70|0,00||0,00|0|22|0,00|0,00||"),
         QStringLiteral("|C590|000|5253|17,00|30,56|30,55|5,19|0,00|0,00|0,00||"),
     };
     const QString texto = QStringLiteral("|0450|002101|Conta de janeiroconsumo 1.870 kWh|");
@@ -384,6 +387,16 @@ TEST_F(Contas004, BillsByProfileWithTheirItemsAndAnalyticLines)
         EXPECT_EQ(linhas.join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
         EXPECT_TRUE(scratch(2).contains(
             QStringLiteral("C500|%1").arg(c.contas.filter(QRegularExpression(QStringLiteral("^\\|C500\\|"))).size())));
+        const bool comItens = !c.contas.filter(QStringLiteral("|C510|")).isEmpty();
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0200")).filter(QStringLiteral("|0200|M50|")),
+                  comItens ? QStringList{QStringLiteral("|0200|M50|Água tratada|||M3|07|||||17,00|")} : QStringList());
+        EXPECT_EQ(doRegistro(gerado, QStringLiteral("0190")).filter(QStringLiteral("|0190|M3|")).size(),
+                  comItens ? 1 : 0);
+        QStringList erros;
+        for (const QString& e : verificaLeiaute(gerado, efd::layout004().fields))
+            if (!e.startsWith(QStringLiteral("E110 VL_TOT_")))
+                erros << e;
+        EXPECT_EQ(erros, QStringList());
     }
 }
 
@@ -573,6 +586,69 @@ TEST_F(Consumidor004, FiscalPrinterDaysByReductionWithTheirDocuments)
     EXPECT_EQ(problemas, 0);
     EXPECT_EQ(scratch(efd::ChaveSerieEcf), QStringList{QStringLiteral("|3104")});
     EXPECT_TRUE(scratch(2).contains(QStringLiteral("C470|3")));
+    EXPECT_EQ(verifica(), QStringList());
+}
+
+// Profile "B" writes no document of the printer (C460, C470) but each ICMS
+// totaliser's items (C425, guide 2.0.4: "É obrigatória a apresentação deste
+// registro, se o valor no campo COD_TOT_PAR do registro C420 for Tnnnn,
+// xxTnnnn, Fn, In ou Nn"), each item once, its quantities and totals summed:
+// by rate to 01T1700 (Q1 in three lines of a coupon, its box in the
+// inventory's unit by the material's factor, 10 KG), CST 60 to F1, 40 to I1, 41 to N1 (the first of two
+// not-levied totalisers); none under Can-T; the cancelled coupon's item is
+// no item of the day. VLR_ACUM_TOT is then the sum of its C425's VL_ITEM,
+// which the layout check holds, as it holds the profile's registers.
+TEST_F(Consumidor004, ProfileBSumsEachTotalisersItems)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VALOR_PIS,
+  VALOR_COFINS) VALUES
+  (3123, 3102, 'Q1', 10, '5101', 'KG', 0.5, 5, '0', 5, 17, 0.85, 0.08, 0.38),
+  (3124, 3102, 'Q1', 10, '5101', 'CX', 1, 10, '0', 10, 17, 1.7, NULL, NULL),
+  (3125, 3102, 'Q1', 10, '5102', 'KG', 1, 7, '40', 0, 0, 0, NULL, NULL),
+  (3126, 3102, 'F1', 40, '5102', 'KG', 2, 3, '41', 0, 0, 0, NULL, NULL);
+INSERT INTO "KORVA_FIS.TIPO_TOTALIZADOR_ECF" (ID_TIPO_TOTALIZADOR_ECF, CODIGO, DESCRICAO, POSSUI_CARGA_TRIBUTARIA)
+  VALUES (4, 'I1', 'Isento', 0), (5, 'N1', 'Não incidência', 0), (6, 'N2', 'Não incidência', 0);
+INSERT INTO "KORVA_FIS.REDUCAO_Z_ITEM" (ID_REDUCAO_Z_ITEM, ID_REDUCAO_Z, ID_TIPO_TOTALIZADOR_ECF, VALOR_ACUMULADO)
+  VALUES (724, 72, 4, 7), (725, 72, 5, 3), (726, 72, 6, 0);
+UPDATE "KORVA_FIS.REDUCAO_Z_ITEM" SET VALOR_ACUMULADO = 35 WHERE ID_REDUCAO_Z_ITEM = 721;
+UPDATE "KORVA_FIS.REDUCAO_Z" SET VENDA_BRUTA = 60 WHERE ID_REDUCAO_Z = 72;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET VALOR_TOTAL = 50 WHERE ID_NOTA_FISCAL = 3102;
+)SQL"));
+    QStringList ecf;
+    for (const QString& l : doBlocoC(QStringLiteral("'B'")))
+        if (l.startsWith(QStringLiteral("|C4")))
+            ecf << l;
+    EXPECT_EQ(ecf.join(u'\n').toStdString(), (QStringList{
+                                                  QStringLiteral("|C400|2D|MP-2100 TH FI|BE0910SC123456789012|002|"),
+                                                  QStringLiteral("|C405|10012011|1|40|500|1000,00|10,00|"),
+                                                  QStringLiteral("|C410|0,17|0,76|"),
+                                                  QStringLiteral("|C420|01T1700|10,00|1|1 - ICMS 17%|"),
+                                                  QStringLiteral("|C425|Q1|1,000|KG|10,00|0,17|0,76|"),
+                                                  QStringLiteral("|C490|000|5101|17,00|10,00|10,00|1,70||"),
+                                                  QStringLiteral("|C405|10012011|1|41|520|1035,00|60,00|"),
+                                                  QStringLiteral("|C410|0,08|0,38|"),
+                                                  QStringLiteral("|C420|01T1700|35,00|1|1 - ICMS 17%|"),
+                                                  QStringLiteral("|C425|Q1|12,500|KG|35,00|0,08|0,38|"),
+                                                  QStringLiteral("|C420|Can-T|10,00|||"),
+                                                  QStringLiteral("|C420|F1|5,00|||"),
+                                                  QStringLiteral("|C425|M40|1,000|KG|5,00|||"),
+                                                  QStringLiteral("|C420|I1|7,00|||"),
+                                                  QStringLiteral("|C425|Q1|1,000|KG|7,00|||"),
+                                                  QStringLiteral("|C420|N1|3,00|||"),
+                                                  QStringLiteral("|C425|M40|2,000|KG|3,00|||"),
+                                                  QStringLiteral("|C420|N2|0,00|||"),
+                                                  QStringLiteral("|C490|000|5101|17,00|35,00|35,00|5,95||"),
+                                                  QStringLiteral("|C490|040|5102|0,00|7,00|0,00|0,00||"),
+                                                  QStringLiteral("|C490|041|5102|0,00|3,00|0,00|0,00||"),
+                                                  QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+                                                  QStringLiteral("|C405|11012011|1|42|530|1035,00|0,00|"),
+                                                  QStringLiteral("|C410|||"),
+                                              })
+                                                 .join(u'\n')
+                                                 .toStdString());
+    EXPECT_EQ(problemas, 0);
     EXPECT_EQ(verifica(), QStringList());
 }
 

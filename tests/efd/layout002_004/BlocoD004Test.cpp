@@ -342,4 +342,65 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
     EXPECT_EQ(semE110(verificaLeiaute(arquivo, efd::layout004().fields)), QStringList());
 }
 
+// A model "07" document with items names each item in D110 by the code
+// block 0 declares in 0200, with its unit in 0190: the exit's refrigerated
+// freight sold under its material ("M60", also without a product code),
+// the entry's (listed first) by its material; the layout check finds every
+// code declared.
+// The exit with profile A's communication items names them in D510, which
+// block 0 declares too.
+TEST_F(BlocoD004, TheItemsOfTransportAndCommunicationDocumentsAreDeclared)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.MODELO_DOCUMENTO_EFD" (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (7, '07');
+INSERT INTO "KORVA_MAT.UNIDADE_MEDIDA" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade'), ('KM', 'Quilometro');
+INSERT INTO "KORVA_MAT.MATERIAL" (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES
+  (60, 'Frete refrigerado', 'S', 'KM');
+INSERT INTO "KORVA_VEN.CATEGORIA_PEDIDO" (ID_CATEGORIA, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTRO0200,
+  EFD_REGISTROD100, EFD_REGISTROD110, EFD_REGISTROD190, ID_MODELO_DOCUMENTO_EFD) VALUES (7, 1, 1, 1, 1, 1, 1, 7);
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTRO0150,
+  EFD_REGISTRO0200, EFD_REGISTROD100, EFD_REGISTROD110, EFD_REGISTROD190, ID_MODELO_DOCUMENTO_EFD) VALUES
+  (7, 1, 1, 1, 1, 1, 1, 7);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, EMITENTE, VALOR_TOTAL, TOTAL_PRODUTOS, VALOR_DESCONTO, ID_ENTIDADE_DEST,
+  TIPO_DEST, NOME_DEST, CODIGO_PAIS_DEST, UF_DEST, CODIGO_MUNICIPIO_DEST, CPF_CNPJ_DESTINATARIO,
+  INSCRICAO_ESTADUAL_DESTINATARIO, MODALIDADE_FRETE, BASE_CALCULO_ICMS, VALOR_ICMS) VALUES
+  (3011, 1, 1, 7, 'N', '1', '32', '2011-01-15', '2011-01-15', 0, 70, 70, 0, 22, 'J', 'Comercial Pernambucana Ltda',
+   1058, 'PE', 2611606, '55.666.777/0001-81', '0321418-40', 1, 0, 0),
+  (3012, 1, 0, 7, 'N', '5', '77', '2011-01-16', '2011-01-17', 1, 40, 40, 0, 20, 'J', 'Fornecedora Paulista Ltda',
+   1058, 'SP', 3550308, '33.444.555/0001-81', '110.042.490.114', 0, 0, 0);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS)
+  VALUES (3111, 3011, 'FRETE', 60, '6353', 'KM', 100, 0.5, 50, '40', 0, 0, 0),
+         (3112, 3011, NULL, 60, '6353', 'KM', 40, 0.5, 20, '40', 0, 0, 0),
+         (3121, 3012, '60', 60, '2353', 'KM', 80, 0.5, 40, '40', 0, 0, 0);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (3011, 1, 3011);
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, DATA_EMISSAO,
+  ID_NOTA_FISCAL) VALUES (3012, 1, '2011-01-17', '2011-01-16', 3012);
+UPDATE "KORVA_NFE.ITEM_NOTA" SET DESCRICAO = 'Assinatura de telefonia' WHERE ID_ITEM_NOTA = 371;
+UPDATE "KORVA_FIS.EMPRESA" SET PERFIL_EFD = 'A' WHERE CODIGO_EMPRESA = 1;
+)SQL"));
+    const QStringList arquivo = gera();
+    // No field of the items' 0200 lines is missing (the fixture's D510 item has no class).
+    EXPECT_EQ(scratch(21).filter(QStringLiteral("0200\t")), QStringList());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D110")).join(u'\n').toStdString(),
+              (QStringList{QStringLiteral("|D110|1|M60|40,00|0,00|"), QStringLiteral("|D110|1|M60|50,00|0,00|"),
+                           QStringLiteral("|D110|2|M60|20,00|0,00|")})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D510")).filter(QStringLiteral("|T1-371|")).size(), 1);
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).join(u'\n').toStdString(),
+              (QStringList{QStringLiteral("|0200|M60|Frete refrigerado|||KM|07|||||0,00|"),
+                           QStringLiteral("|0200|T1-371|Assinatura de telefonia|||UN|07|||||25,00|")})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).join(u'\n').toStdString(),
+              "|0190|KM|Quilometro|\n|0190|UN|Unidade|");
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields)
+                  .filter(QRegularExpression(QStringLiteral(" sem 0[0-9]{3}$")))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+}
+
 } // namespace

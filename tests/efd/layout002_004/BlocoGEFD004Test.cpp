@@ -6,6 +6,12 @@
 // cancelled note.
 #include "Fixture004.h"
 
+#include "../layout014_017/VerificaLeiaute017.h"
+
+#include <efd/layout002_004/Layout004.h>
+
+#include <QRegularExpression>
+
 #include <support/LinhasArquivo.h>
 
 namespace {
@@ -76,19 +82,19 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
     const QStringList arquivo = exporta();
     const QStringList compra = {QStringLiteral("|G130|1|20|55|1|777||30122010|"), QStringLiteral("|G140|1|M401|"),
                                 QStringLiteral("|G140|2|M402|"), QStringLiteral("|G140|3|M403|")};
-    QStringList esperado = {
-        QStringLiteral("|G001|0|"),
-        // SALDO_IN_ICMS 48 + 480 + 48 ("SI"); SOM_PARC 1 + 10 + 1 + 2; exits: 1 000 taxed, the export's 400
-        // once, of 1 500; the cancelled export nowhere.
-        QStringLiteral("|G110|01012011|31012011|576,00|14,00|1400,00|1500,00|0,93333333|13,07|0,00|"),
-        QStringLiteral("|G125|CALDEIRA-03|01012011|SI|48,00|0,00|0,00|0,00|048|1,00|"),
-        QStringLiteral("|G125|CALDEIRA-03|31012011|BA|||||||"),
-        QStringLiteral("|G125|EMPACOTADORA-00|01012011|SI|480,00|0,00|0,00|0,00|002|10,00|")};
+    QStringList esperado = {QStringLiteral("|G001|0|"),
+                            // SALDO_IN_ICMS 48 + 480 + 48 ("SI"); SOM_PARC 1 + 10 + 1 + 2; exits: 1 000 taxed, the
+                            // export's 400 once, of 1 500; the cancelled export nowhere.
+                            QStringLiteral("|G110|01012011|31012011|576,00|14,00|1400,00|1500,00|0,93333333|13,07|0,00|"),
+                            QStringLiteral("|G125|CALDEIRA-03|01012011|SI|48,00|0,00|0,00|0,00|048|1,00|"),
+                            QStringLiteral("|G125|CALDEIRA-03|31012011|BA|||||||"),
+                            QStringLiteral("|G125|EMPACOTADORA-00|01012011|SI|480,00|0,00|0,00|0,00|002|10,00|")};
     esperado << compra << QStringLiteral("|G125|MOTOR-05|01012011|SI|48,00|0,00|0,00|0,00|002|1,00|") << compra
              << QStringLiteral("|G125|MOTOR-05|20012011|OT|||||||") << compra
              << QStringLiteral("|G125|TANQUE-02|03012011|IM|96,00|0,00|0,00|0,00|001|2,00|") << compra
              << QStringLiteral("|G990|25|");
-    EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), esperado) << bloco(arquivo, QStringLiteral("G")).join(u'\n').toStdString();
+    EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), esperado)
+        << bloco(arquivo, QStringLiteral("G")).join(u'\n').toStdString();
 
     QStringList bens;
     for (const QString& l : arquivo)
@@ -111,6 +117,44 @@ TEST_F(BlocoGEFD004, TheMonthsGoodsTheirMovementsAndTheirPurchase)
     // The account created after the period is in the report with its date.
     EXPECT_EQ(scratch(21), QStringList{QStringLiteral("0500\tDT_ALT\tcadastro alterado depois do período: informado o "
                                                       "fim do período\t1.2.3.01\t10/05/2011|")});
+}
+
+// Goods bought in an earlier month ("SI" and the good written off in the
+// month; the tank's good gone, so G140 lists the packer and its motor):
+// block 0 declares the supplier G130 names in 0150 and the items G140 names
+// in 0200 (fixed assets, type 08, their materials having no type; their
+// unit in 0190), though no note of the month names them; the layout check
+// finds every code declared. Without block G none of them is declared.
+TEST_F(BlocoGEFD004, ThePurchaseOfAnEarlierMonthIsDeclaredInBlockZero)
+{
+    ciap();
+    script(QStringLiteral(R"SQL(
+DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP" WHERE ID_BEM = 2;
+DELETE FROM "KORVA_FIS.BEM" WHERE ID_BEM = 2;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET DATA_SAIDA_ENTRADA = '2010-12-30' WHERE ID_NOTA_FISCAL = 1001;
+UPDATE "KORVA_MAT.NOTA_ENTRADA" SET DATA_ENTRADA = '2010-12-30' WHERE SEQUENCIAL_NOTA_ENTRADA = 50;
+)SQL"));
+    const QStringList arquivo = exporta();
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("G130")).first(), QStringLiteral("|G130|1|20|55|1|777||30122010|"));
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0150")).filter(QStringLiteral("|0150|20|")),
+              QStringList{QStringLiteral("|0150|20|Fornecedora Paulista Ltda|01058|33444555000181||110042490114|"
+                                         "3550308||Av. Paulista|1500||Bela Vista|")});
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0200")).join(u'\n').toStdString(),
+              (QStringList{QStringLiteral("|0200|M401|Empacotadora|||UN|08||||||"),
+                           QStringLiteral("|0200|M402|Motor|||UN|08||||||")})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0190")).filter(QStringLiteral("|0190|UN|")).size(), 1);
+    EXPECT_EQ(verificaLeiaute(arquivo, efd::layout004().fields)
+                  .filter(QRegularExpression(QStringLiteral(" sem 0[0-9]{3}$")))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+
+    script(QStringLiteral(R"SQL(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP";)SQL"));
+    const QStringList semBlocoG = exporta();
+    EXPECT_EQ(doRegistro(semBlocoG, QStringLiteral("0150")).filter(QStringLiteral("|0150|20|")), QStringList());
+    EXPECT_EQ(doRegistro(semBlocoG, QStringLiteral("0200")), QStringList());
 }
 
 // Without instalments in the month (none at all, or only a good written off
@@ -144,8 +188,8 @@ TEST_F(BlocoGEFD004, NoInstalmentOfTheMonthLeavesBlockGEmpty)
         script(QStringLiteral(R"SQL(DELETE FROM "KORVA_FIS.CONTA_CORRENTE_CIAP"; DELETE FROM "KORVA_FIS.BEM";)SQL")
                + QString::fromUtf8(c.sql));
         const QStringList arquivo = exporta();
-        EXPECT_EQ(bloco(arquivo, QStringLiteral("G")), (QStringList{QStringLiteral("|G001|1|"),
-                                                                      QStringLiteral("|G990|2|")}));
+        EXPECT_EQ(bloco(arquivo, QStringLiteral("G")),
+                  (QStringList{QStringLiteral("|G001|1|"), QStringLiteral("|G990|2|")}));
         for (const char* reg : {"0300", "0305", "0500", "0600"}) {
             EXPECT_TRUE(doRegistro(arquivo, QString::fromLatin1(reg)).isEmpty()) << reg;
             EXPECT_TRUE(doRegistro(arquivo, QStringLiteral("9900")).filter(QStringLiteral("|") + reg + "|").isEmpty())

@@ -10,6 +10,8 @@
 
 #include <support/LinhasArquivo.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 class BlocoHEFD004 : public Fixture004 {
@@ -197,6 +199,40 @@ TEST_F(BlocoHEFD004, AnInventoryOlderThanTheSecondMonthBeforeIsRecordedAndWritte
                 datas << f.field;
         EXPECT_EQ(datas, c.registrado ? QStringList{QStringLiteral("DT_INV")} : QStringList()) << c.mes;
     }
+}
+
+// The stock account H010 names is declared in 0500; a company without an
+// account classified "246" has its lines without the account and each one
+// in the report (key 21), not an account no 0500 line declares.
+TEST_F(BlocoHEFD004, TheInventorysAccountIsDeclaredOrReported)
+{
+    efd::EfdRunParams p = params();
+    efd::ExportacaoEFDLista run(db(), efd::layout004(), p);
+    run.setBlocoH(opcoes());
+    run.run();
+    QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0500")),
+              QStringList{QStringLiteral("|0500|01012009|01|A|1|246|Estoques|")});
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("H010")).filter(QRegularExpression(QStringLiteral("\\|246\\|$"))).size(),
+              4);
+    EXPECT_EQ(scratch(21), QStringList());
+
+    script(QStringLiteral(R"SQL(DELETE FROM "KORVA_FIS.CONTA_CONTABIL";)SQL"));
+    efd::ExportacaoEFDLista semConta(db(), efd::layout004(), p);
+    semConta.setBlocoH(opcoes());
+    semConta.run();
+    arquivo = linhasCrLf(p.caminhoArquivo);
+    EXPECT_EQ(doRegistro(arquivo, QStringLiteral("0500")), QStringList());
+    const QStringList h010 = doRegistro(arquivo, QStringLiteral("H010"));
+    EXPECT_EQ(h010.size(), 4);
+    EXPECT_EQ(h010.filter(QRegularExpression(QStringLiteral("\\|0\\|\\|\\|\\|$"))).size(), 4);
+    EXPECT_EQ(scratch(21).join(u'\n').toStdString(),
+              QStringList({QStringLiteral("H010\tCOD_CTA\tcampo obrigatório vazio\t1001\t|"),
+                           QStringLiteral("H010\tCOD_CTA\tcampo obrigatório vazio\t1002\t|"),
+                           QStringLiteral("H010\tCOD_CTA\tcampo obrigatório vazio\tM200\t|"),
+                           QStringLiteral("H010\tCOD_CTA\tcampo obrigatório vazio\tM201\t|")})
+                  .join(u'\n')
+                  .toStdString());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // registry row of its period's layout opens 004's window named and titled
 // for 003, with company 1 locked in the memo, and the user generates the
 // file from the raw notes.
+#include "DemoLista.h"
+
 #include "../layout014_017/VerificaLeiaute017.h"
 
 #include <assessment/demo/ApuracoesDemo.h>
@@ -42,52 +44,19 @@ protected:
     // `janela` acts in it before "&Gerar Arquivo".
     QStringList exporta(const QString& nome, const std::function<void(TF_ExportacaoEFD203&)>& janela = {})
     {
-        kdb::Query a(db(), QStringLiteral(
-                               "SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
-                               "       substr(korva_fis.pkg_apuracao_icms.BuscaVersaoEFDFiscal(DATA_INICIAL), 1, 3) V "
-                               "FROM KORVA_FIS.APURACAO_ICMS WHERE ID_APURACAO_ICMS = 10003"));
-        a.open();
-        EXPECT_FALSE(a.eof());
-        ArgumentosExportacao args;
-        args.codigoEmpresa = int(a.field(QStringLiteral("CODIGO_EMPRESA")).asInt());
-        args.dataInicial = a.field(QStringLiteral("DATA_INICIAL")).asDate();
-        args.dataFinal = a.field(QStringLiteral("DATA_FINAL")).asDate();
-        args.caminhoArquivo = dir.file(nome);
-        const QString versao = a.field(QStringLiteral("V")).asString();
-        a.close();
-        EXPECT_EQ(versao, QStringLiteral("003"));
-        dialogs::ScopedScriptedDialogs d;
-        ModalShow::Scoped modal([&](QDialog& dialog) {
+        return demo_lista::exporta(db(), 10003, dir.file(nome), QStringLiteral("003"), [&](QDialog& dialog) {
             auto& w = dynamic_cast<TF_ExportacaoEFD203&>(dialog);
             EXPECT_EQ(w.objectName(), QStringLiteral("F_ExportacaoEFD"));
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Escrituração Fiscal Digital"));
             EXPECT_EQ(w.MemoEmpresa->toPlainText(), QStringLiteral("1"));
             if (janela)
                 janela(w);
-            w.B_Imprime->click();
-            QApplication::processEvents();
-            return int(QDialog::Accepted);
         });
-        const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(Declaracao::Tipo::EFD, versao);
-        EXPECT_TRUE(exportador);
-        if (!exportador)
-            return {};
-        EXPECT_TRUE(exportador(nullptr, args).concluido);
-        EXPECT_EQ(d->texts_shown(), QStringList{QStringLiteral("Processamento Concluído!")});
-        // No field problem recorded (key 21).
-        EXPECT_EQ(db().selectValue(QStringLiteral("SELECT COUNT(*) FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21")).toInt(),
-                  0);
-        return linhasCrLf(args.caminhoArquivo);
     }
 
     static QStringList comecando(const QStringList& arquivo, const QStringList& registros)
     {
-        QStringList out;
-        for (const QString& l : arquivo)
-            for (const QString& r : registros)
-                if (l.startsWith(u'|' + r + u'|'))
-                    out << l;
-        return out;
+        return demo_lista::comecando(arquivo, registros);
     }
 
     TempDir dir;

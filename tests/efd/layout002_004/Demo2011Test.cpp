@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <widgets/DateEditor.h>
@@ -381,6 +382,29 @@ TEST_F(Demo2011, March2011ForProfileBSumsTheConsumerNotesByDay)
                })
                   .join(u'\n')
                   .toStdString());
+    // The Z reduction's items by totaliser in place of its coupons: the
+    // cheese of 17% under 01T1700, the exempt milk under I1, none under the
+    // cancellations; the check asks the items of each such totaliser.
+    EXPECT_EQ(arquivo.filter(QRegularExpression(QStringLiteral("^\\|C4"))).join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|C400|2D|ECF-IF MP-4000 TH|BE051075610000012345|001|"),
+                   QStringLiteral("|C405|15032011|1|87|2213|152340,60|92,00|"),
+                   QStringLiteral("|C410|||"),
+                   QStringLiteral("|C420|01T1700|50,00|1|1 - ICMS 17%|"),
+                   QStringLiteral("|C425|1002|2,000|KG|50,00|||"),
+                   QStringLiteral("|C420|Can-T|12,00|||"),
+                   QStringLiteral("|C420|I1|30,00|||"),
+                   QStringLiteral("|C425|1001|10,000|UN|30,00|||"),
+                   QStringLiteral("|C490|000|5101|17,00|50,00|50,00|8,50||"),
+                   QStringLiteral("|C490|040|5101|0,00|30,00|0,00|0,00||"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+    QStringList semItens = arquivo;
+    semItens.removeAll(QStringLiteral("|C425|1001|10,000|UN|30,00|||"));
+    EXPECT_EQ(verificaLeiaute(semItens, efd::layout004().fields).filter(QStringLiteral("sem C425")),
+              QStringList{QStringLiteral("linha %1 (C420|I1|30,00||): C420 sem C425")
+                              .arg(arquivo.indexOf(QStringLiteral("|C420|I1|30,00|||")) + 1)});
 }
 
 // March 2011's CIAP good (its entry in the month, the first instalment, the

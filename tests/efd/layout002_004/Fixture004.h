@@ -22,6 +22,7 @@ protected:
     //   M200 Leite cru                 1 500 LT at the average 2,05
     //   M201 Garrafa                   1 000 UN at the market cost 0,32 (no cost of its own)
     //   M202 Fermento                  none left; M300 Tanque of a family outside the inventory
+    // and the stock account (classified "246") H010 names.
     void estoque();
 
     // January 2011 of company 1, the list holding company 1.

@@ -141,11 +141,12 @@ TEST(Layout016, ChecksAsLayout017AndNoBankAgencySection)
 // The layouts the buttons and the sample program find by a period's code.
 TEST(Layout016, TheLayoutsByCode)
 {
-    const QStringList codigos{QStringLiteral("003"), QStringLiteral("004"), QStringLiteral("005"),
-                              QStringLiteral("006"), QStringLiteral("007"), QStringLiteral("008"),
-                              QStringLiteral("009"), QStringLiteral("010"), QStringLiteral("011"),
-                              QStringLiteral("012"), QStringLiteral("013"), QStringLiteral("014"),
-                              QStringLiteral("015"), QStringLiteral("016"), QStringLiteral("017")};
+    const QStringList codigos{QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("004"),
+                              QStringLiteral("005"), QStringLiteral("006"), QStringLiteral("007"),
+                              QStringLiteral("008"), QStringLiteral("009"), QStringLiteral("010"),
+                              QStringLiteral("011"), QStringLiteral("012"), QStringLiteral("013"),
+                              QStringLiteral("014"), QStringLiteral("015"), QStringLiteral("016"),
+                              QStringLiteral("017")};
     EXPECT_EQ(efd::leiautesEFD(), codigos);
     for (const QString& c : codigos)
         EXPECT_EQ(efd::leiauteEFD(c)().codVer, c);

@@ -4,6 +4,7 @@
 // they set says where it is defined. With KORVA_REGENERA_LISTAGEM=1 the test
 // rewrites them instead.
 #include <efd/frame/ListagemLeiaute.h>
+#include <efd/layout002_004/Layout002.h>
 #include <efd/layout002_004/Layout003.h>
 #include <efd/layout002_004/Layout004.h>
 #include <efd/layout005_009/Layout005.h>
@@ -42,6 +43,7 @@ TEST(ListagemLeiaute, TheCheckedInListingsAreTheLayoutsAsTheyResolve)
                      { "010", efd::layout010, "layout010_013" },
                      { "004", efd::layout004, "layout002_004" },
                      { "003", efd::layout003, "layout002_004" },
+                     { "002", efd::layout002, "layout002_004" },
                      { "009", efd::layout009, "layout005_009" },
                      { "008", efd::layout008, "layout005_009" },
                      { "007", efd::layout007, "layout005_009" },

@@ -3,6 +3,7 @@
 #include <efd/layout014_017/Layout017.h>
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -315,6 +316,52 @@ QStringList somasDosFilhos(const QList<QStringList>& linhas, const efd::FieldTab
     return erros;
 }
 
+// The Z reductions' item summary by profile (0000's IND_PERFIL), 2.0.3
+// table 2.6.1.2 and 2.0.4 C420, C425: profile "A" writes no C425, profile
+// "B" no C460 nor C470; in profile "B" a C420 of an ICMS totaliser (Tnnnn,
+// xxTnnnn, Fn, In, Nn) has its C425 lines (none when it sums nothing), each
+// item once, and VLR_ACUM_TOT is the sum of their VL_ITEM.
+QStringList resumoDeItensC425(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
+{
+    const auto campo = [&tabela](const QStringList& f, const char* nome) {
+        const efd::RegisterFields* def = tabela.find(f.value(0));
+        const int i = def ? def->indexOf(QLatin1StringView(nome)) : -1;
+        return i > 0 ? f.value(i) : QString();
+    };
+    const auto onde = [&linhas](int n) {
+        return QStringLiteral("linha %1 (%2)").arg(n + 1).arg(linhas[n].join(u'|').left(40));
+    };
+    static const QRegularExpression kIcms(QStringLiteral("^(\\d\\dT\\d{4}|T\\d{4}|[FIN]\\d+)$"));
+    const QString perfil = campo(linhas[0], "IND_PERFIL");
+    QStringList erros;
+    for (int n = 0; n < linhas.size(); ++n) {
+        const QString reg = linhas[n].value(0);
+        if (perfil == QLatin1String("A") && reg == QLatin1String("C425"))
+            erros << onde(n) + QStringLiteral(": C425 no perfil A");
+        if (perfil == QLatin1String("B") && (reg == QLatin1String("C460") || reg == QLatin1String("C470")))
+            erros << onde(n) + QStringLiteral(": %1 no perfil B").arg(reg);
+        if (perfil != QLatin1String("B") || reg != QLatin1String("C420")
+            || !kIcms.match(campo(linhas[n], "COD_TOT_PAR")).hasMatch())
+            continue;
+        double soma = 0;
+        QSet<QString> itens;
+        int m = n + 1;
+        for (; m < linhas.size() && linhas[m].value(0) == QLatin1String("C425"); ++m) {
+            soma += campo(linhas[m], "VL_ITEM").replace(u',', u'.').toDouble();
+            const QString item = campo(linhas[m], "COD_ITEM");
+            if (itens.contains(item))
+                erros << onde(m) + QStringLiteral(": item repetido sob o C420");
+            itens << item;
+        }
+        const double total = campo(linhas[n], "VLR_ACUM_TOT").replace(u',', u'.').toDouble();
+        if (m == n + 1 && total != 0)
+            erros << onde(n) + QStringLiteral(": C420 sem C425");
+        else if (std::abs(total - soma) >= 0.005)
+            erros << onde(n) + QStringLiteral(": VLR_ACUM_TOT, as linhas C425 dão %1").arg(soma, 0, 'f', 2);
+    }
+    return erros;
+}
+
 // The rules of the practical guide of the file's version (0000's COD_VER)
 // that a field table does not state, over the lines in file order:
 // - C100 Exceção 2: a C170 under an NF-e of own issue (IND_EMIT 0, model 55)
@@ -330,7 +377,8 @@ QStringList somasDosFilhos(const QList<QStringList>& linhas, const efd::FieldTab
 //   5605, and 1605) and VL_TOT_CREDITOS that of entries (C190, C590, D190,
 //   D590 with CFOP 1 to 3 but 1605, and 5605), 2.0.4 E110 fields 02 and 06.
 //   The consumer notes' and Z reductions' totals against their lines
-//   (somasDosFilhos).
+//   (somasDosFilhos); the reductions' item summary by profile
+//   (resumoDeItensC425).
 QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable& tabela)
 {
     QStringList erros;
@@ -338,7 +386,8 @@ QStringList regrasDoGuia(const QList<QStringList>& linhas, const efd::FieldTable
         return erros;
     const int versao = linhas[0].value(1).toInt();
     if (versao <= 4)
-        erros << debitosCreditosE110(linhas, tabela) << somasDosFilhos(linhas, tabela);
+        erros << debitosCreditosE110(linhas, tabela) << somasDosFilhos(linhas, tabela)
+              << resumoDeItensC425(linhas, tabela);
     const bool de2022 = versao >= 16; // the layouts of 2022 on
     QStringList admitidos{QStringLiteral("C176")};
     if (versao >= 13)
