@@ -81,8 +81,11 @@ INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_
 
     sintegra::OpcoesSintegra opcoes(int empresa, const QString& uf) const
     {
-        return {.codigoEmpresa = empresa, .dataInicial = QDate(2023, 3, 1), .dataFinal = QDate(2023, 3, 31),
-                .caminhoArquivo = arquivo, .ufEmpresa = uf};
+        return {.codigoEmpresa = empresa,
+                .dataInicial = QDate(2023, 3, 1),
+                .dataFinal = QDate(2023, 3, 31),
+                .caminhoArquivo = arquivo,
+                .ufEmpresa = uf};
     }
 
     QStringList gera(const sintegra::OpcoesSintegra& o)
@@ -142,11 +145,23 @@ TEST_F(ExportacaoSintegraTest, TheStateAndTheGrfModeChooseTheRecords)
         QStringList tipos;
     };
     const Caso casos[] = {
-        {"MS, both directions", 40, "MS", false, 2,
+        {"MS, both directions",
+         40,
+         "MS",
+         false,
+         2,
          {"10", "11", "50", "53", "54", "70", "71", "75", "88-01", "88-02", "88EC", "88SF", "90"}},
-        {"MS, exits only: no entry, so SME", 40, "MS", false, 1,
+        {"MS, exits only: no entry, so SME",
+         40,
+         "MS",
+         false,
+         1,
          {"10", "11", "50", "53", "54", "70", "71", "75", "88-02", "88SME", "88EC", "88SF", "90"}},
-        {"MS, entries only: no exit, so SMS", 40, "MS", false, 0,
+        {"MS, entries only: no exit, so SMS",
+         40,
+         "MS",
+         false,
+         0,
          {"10", "11", "50", "54", "75", "88-01", "88SMS", "88EC", "88SF", "90"}},
         {"MS in GRF mode", 40, "MS", true, 0, {"10", "11", "88SMS", "88EC", "88SF", "88M", "90"}},
         {"SP, both directions", 60, "SP", false, 2, {"10", "11", "50", "54", "75", "90"}},
@@ -195,14 +210,66 @@ TEST_F(ExportacaoSintegraTest, FieldsOfTheMendedFaults)
     EXPECT_EQ(ba.back().mid(2, 28), ba.front().mid(2, 28));
 }
 
+// 54 reads each line's item by its row after sorting: an exit and an entry
+// item of the same row number keep their own amounts, the complement (997)
+// its item's, the freight (991) and expenses (999) their document's sums.
+TEST_F(ExportacaoSintegraTest, Record54LinesCarryTheirOwnItems)
+{
+    script(QStringLiteral(R"(
+DELETE FROM "KORVA_FIS.V_NOTA_ENTRADA_ICMS";
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (rowid, CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, NUMERO, SERIE,
+  ESPECIE, MODELO, DATA_SAIDA_ENTRADA, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, CST_ICMS,
+  CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_DESCONTO, BASE_CALCULO_ICMS,
+  ALIQUOTA_ICMS, VALOR_FRETE, DESPESAS_ACESSORIAS, REGISTRO_54, TIPO_REGISTRO_54) VALUES
+  (1, 40, 10, 11, '501', '1', 'NFE', '55', '2023-03-10', 'A', '09876543000141', '281234574', 'J', 'MS', '1101', '20',
+   'B1', 'Boi gordo', '01022990', 'CB', 2, 7000, 15, 6000, 12, 40, 7.5, 1, 'I'),
+  (2, 40, 10, 12, '501', '1', 'NFE', '55', '2023-03-10', 'A', '09876543000141', '281234574', 'J', 'MS', '1101', '20',
+   'P1', 'Picanha resfriada', '02013000', 'KG', 3, 90, 0, 90, 12, 2, 0.5, 1, 'I');
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, NUMERO, SERIE, ESPECIE,
+  MODELO, DATA_EMISSAO, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, QUANTIDADE, TOTAL_ITEM,
+  BASE_CALCULO_ICMS, ALIQUOTA_ICMS, REGISTRO_54, TIPO_REGISTRO_54) VALUES
+  (41, 1, 9, '1234567', '1', 'NFE', '55', '2023-03-05', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
+   '6101', 0, 35, 35, 12, 1, 'C');
+)"));
+    sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
+    o.tipo54e75 = true;
+    const QStringList got = gera(o);
+    const QString l = QStringLiteral("5409876543000141551  0005011101");
+    const QString s = QStringLiteral("5434129876000154551  234567");
+    EXPECT_EQ(got.filter(QRegularExpression(QStringLiteral("^54"))),
+              (QStringList{
+                  l
+                      + QStringLiteral("020001B1            000000020000000007000000000"
+                                       "000015000000006000000000000000000000000000001200"),
+                  l
+                      + QStringLiteral("020002P1            000000030000000000090000000"
+                                       "000000000000000090000000000000000000000000001200"),
+                  l
+                      + QStringLiteral("   991              000000000000000000000000000"
+                                       "000042000000000000000000000000000000000000000000"),
+                  l
+                      + QStringLiteral("   999              000000000000000000000000000"
+                                       "000008000000000000000000000000000000000000000000"),
+                  s
+                      + QStringLiteral("6101000001P1            0000001000000000004500000"
+                                       "00000000000000000450000000000500000000000000001200"),
+                  s
+                      + QStringLiteral("0000000002P2            0000000500000000001900000"
+                                       "00000000000000000190000000000000000000000000001200"),
+                  s
+                      + QStringLiteral("6101   997              0000000000000000000350000"
+                                       "00000000000000000035000000000000000000000000001200"),
+              }));
+}
+
 // Record 90 totals only the types the file holds, nine pairs a line, then
 // 99 with every line of the file; each 90 line ends with their number.
 TEST_F(ExportacaoSintegraTest, TheTrailerListsOnlyTheTypesPresent)
 {
     // No document: one 90 line, 10, 11 and itself.
     const QStringList ba = gera(opcoes(50, QStringLiteral("BA")));
-    EXPECT_EQ(ba.back(), QStringLiteral("9013344455000176076543224     9900000003") + QString(85, u' ')
-                             + QStringLiteral("1"));
+    EXPECT_EQ(ba.back(),
+              QStringLiteral("9013344455000176076543224     9900000003") + QString(85, u' ') + QStringLiteral("1"));
 
     // The MS company: 50, 53, 54, 70, 71, 75 and 88, on one line.
     sintegra::OpcoesSintegra o = opcoes(40, QStringLiteral("MS"));
@@ -252,8 +319,7 @@ TEST_F(ExportacaoSintegraTest, TheUfFilterSaysWhatItLeftOut)
     dialogs::ScopedScriptedDialogs d;
     sintegra::ExportacaoSintegra run(db(), o);
     run.gerar();
-    const QString aviso
-        = QStringLiteral("Filtro de UF \"MS\": 1 documento de outra UF ficou fora do arquivo (SP: 1).");
+    const QString aviso = QStringLiteral("Filtro de UF \"MS\": 1 documento de outra UF ficou fora do arquivo (SP: 1).");
     EXPECT_EQ(d->texts_shown(), (QStringList{aviso, QStringLiteral("Processamento Concluído!")}));
     EXPECT_EQ(run.avisoFiltroUF(), aviso);
     for (const QString& l : linhas(arquivo).filter(QRegularExpression(QStringLiteral("^5[0134]"))))
@@ -311,7 +377,8 @@ SELECT 41, 1, I, '1234567', '1', 'NFE', '2023-03-05', 'A', 'SP', '6101', 1, 1, 1
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("anterior\r\n"));
-        script(QStringLiteral("DELETE FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ID_ITEM_NOTA >= 3 AND ID_NOTA_FISCAL = 1"));
+        script(QStringLiteral(
+            "DELETE FROM \"KORVA_FIS.V_NOTA_SAIDA_ICMS\" WHERE ID_ITEM_NOTA >= 3 AND ID_NOTA_FISCAL = 1"));
     }
 }
 
@@ -406,8 +473,7 @@ TEST_F(ExportacaoSintegraTest, TheWindowDrivesTheRun)
 // assessment's company, period, trimmed path and state.
 TEST_F(ExportacaoSintegraTest, TheLauncherOpensTheWindowWithItsFields)
 {
-    const ExportadorDeclaracao exportador
-        = RegistroExportadores::padrao().busca(Declaracao::Tipo::Sintegra, QString());
+    const ExportadorDeclaracao exportador = RegistroExportadores::padrao().busca(Declaracao::Tipo::Sintegra, QString());
     ASSERT_TRUE(exportador);
     ModalShow::Scoped modal([&](QDialog& d) {
         auto* janela = qobject_cast<TF_ExportacaoSintegra*>(&d);
@@ -525,7 +591,8 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_ITEM_NOT
         Caso{"Caixa61", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OPERACAO_CATEGORIA = 'B', REGISTRO_61 = 1,
   VALOR_CONTABIL = NULL WHERE ID_ITEM_NOTA = 1;)",
              "61 CAMPO10 nota 1234567 a 1234567: valor nulo, somado como 0"},
-        Caso{"Transporte70", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 2;)",
+        Caso{"Transporte70",
+             R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET BASE_CALCULO_ICMS = NULL WHERE ID_NOTA_FISCAL = 2;)",
              "70 CAMPO12 nota 77: valor nulo, somado como 0"},
         Caso{"Comunicacao76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, TIPO_REGISTRO_76 = 1,
   VALOR_ICMS = NULL WHERE ID_NOTA_FISCAL = 10;)",
@@ -533,7 +600,8 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_ITEM_NOT
         Caso{"Servico77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, TOTAL_ITEM = NULL
  WHERE ID_NOTA_FISCAL = 10;)",
              "77 CAMPO12 nota 501: valor nulo, escrito como 0"},
-        Caso{"Entrada8801", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 10;)",
+        Caso{"Entrada8801",
+             R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET VALOR_CONTABIL = NULL WHERE ID_NOTA_FISCAL = 10;)",
              "88-01 CAMPO10 nota 501: valor nulo, escrito como 0"},
         Caso{"Gado88ST", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_88ST = 1, TOTAL_ITEM = NULL
  WHERE ID_NOTA_FISCAL = 10;)",
@@ -571,7 +639,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Identificacao, InconsistenciaSintegraTest,
     testing::Values(
-        Caso{"Tomador71", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CPF_CNPJ = '09876543000142' WHERE ID_NOTA_FISCAL = 2;)",
+        Caso{"Tomador71",
+             R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CPF_CNPJ = '09876543000142' WHERE ID_NOTA_FISCAL = 2;)",
              "71 CAMPO02 nota 77: CNPJ com dígitos verificadores inválidos"},
         Caso{"Comunicacao76", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_76 = 1, TIPO_REGISTRO_76 = 1,
   CPF_CNPJ = '09876543000142', TIPO_PESSOA = 'J' WHERE ID_NOTA_FISCAL = 10;)",
@@ -579,8 +648,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Servico77", R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET REGISTRO_77 = 1, CPF_CNPJ = '09876543000142',
   TIPO_PESSOA = 'J' WHERE ID_NOTA_FISCAL = 10;)",
              "77 CAMPO02 nota 501: CNPJ com dígitos verificadores inválidos"},
-        Caso{"Informante10e90", R"(UPDATE "KORVA_FIS.EMPRESA" SET CGC = '11.222.333/0001-82' WHERE CODIGO_EMPRESA IN (40, 41);)",
-             "10 CAMPO02 : CNPJ com dígitos verificadores inválidos", "90 CNPJ : CNPJ com dígitos verificadores inválidos"},
+        Caso{"Informante10e90",
+             R"(UPDATE "KORVA_FIS.EMPRESA" SET CGC = '11.222.333/0001-82' WHERE CODIGO_EMPRESA IN (40, 41);)",
+             "10 CAMPO02 : CNPJ com dígitos verificadores inválidos",
+             "90 CNPJ : CNPJ com dígitos verificadores inválidos"},
         Caso{"Unidade75", R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET UNIDADE_MEDIDA = ' ' WHERE ID_ITEM_NOTA = 1;)",
              "75 CAMPO07 produto P1: unidade de medida em branco"}),
     nome);
@@ -645,7 +716,7 @@ TEST_F(ExportacaoSintegraTest, ALogNamingAnOpenDatabaseIsNotRemoved)
         kdb::Connection banco;
         banco.adopt(handle);
         banco.execute(QStringLiteral("CREATE TABLE T (X)"));
-    banco.execute(QStringLiteral("INSERT INTO T VALUES (42)"));
+        banco.execute(QStringLiteral("INSERT INTO T VALUES (42)"));
         escreveArquivoAnterior(arquivo);
         dialogs::ScopedScriptedDialogs d;
         sintegra::ExportacaoSintegra run(db(), o);
