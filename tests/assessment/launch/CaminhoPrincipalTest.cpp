@@ -99,6 +99,28 @@ protected:
                 exportacao->reject();
         });
     }
+    // Opens assessment `id` from the list window (its layout code checked),
+    // picks the EFD folder in the detail window, runs `naExportacao` (which
+    // waits for the export window), presses "Gerar Arquivo" and leaves.
+    void geraPeloDetalhe(int id, const char* versao, const std::function<void(QObject*)>& naExportacao)
+    {
+        TF_ApuracaoIcmsIPI lista;
+        lista.show();
+        ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), id));
+        EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QString::fromLatin1(versao));
+
+        QObject passos;
+        quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
+            detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
+            detalhe->arquivos->b_diretorioEFD->click();
+            naExportacao(&passos);
+            detalhe->arquivos->SpeedButton10->click();
+            detalhe->B_Sair->click();
+            if (detalhe->isVisible())
+                detalhe->reject();
+        });
+        lista.B_Altera->click();
+    }
     // The payment data of one tax: obligation, revenue code and due date.
     static void pagamentoDigitado(QComboBox* obrigacao, QLineEdit* receita, widgets::DateEditor* vencimento,
                                   const char* codigoObrigacao, const char* codigoReceita, const char* data)
@@ -131,17 +153,17 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
             ADD_FAILURE() << "the detail window is not active";
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheet4);
         detalhe->fechamento->btnApurar->click();
-        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoIcms, detalhe->fechamento->dbeCodigoReceita, detalhe->fechamento->ddeDataVencimentoIcms,
-                          "000", "1015", "10/04/2023");
+        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoIcms, detalhe->fechamento->dbeCodigoReceita,
+                          detalhe->fechamento->ddeDataVencimentoIcms, "000", "1015", "10/04/2023");
         detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabIcmsST);
-        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoSt, detalhe->fechamento->dbeCodigoReceitaSt, detalhe->fechamento->ddeDataVencimentoST,
-                          "002", "100080", "10042023");
+        pagamentoDigitado(detalhe->fechamento->rcbCodigoObrigacaoSt, detalhe->fechamento->dbeCodigoReceitaSt,
+                          detalhe->fechamento->ddeDataVencimentoST, "002", "100080", "10042023");
         detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabDIFAL);
         pagamentoDigitado(detalhe->fechamento->cmbCodigoObrigadoDIFAL, detalhe->fechamento->edtCodigoReceitaDIFAL,
                           detalhe->fechamento->edtDataVencimentoDIFAL, "003", "100102", "11/04/2023");
         detalhe->fechamento->cxPageControl1->setCurrentWidget(detalhe->fechamento->tabFCP);
-        pagamentoDigitado(detalhe->fechamento->cmbCodigoObrigadoFCP, detalhe->fechamento->edtCodigoReceitaFCP, detalhe->fechamento->edtDataVencimentoFCP,
-                          "006", "100129", "12042023");
+        pagamentoDigitado(detalhe->fechamento->cmbCodigoObrigadoFCP, detalhe->fechamento->edtCodigoReceitaFCP,
+                          detalhe->fechamento->edtDataVencimentoFCP, "006", "100129", "12042023");
         detalhe->fechamento->btnReabrir->click(); // "Fechar"
         visto << detalhe->fechamento->btnReabrir->text();
 
@@ -190,10 +212,11 @@ TEST_F(CaminhoPrincipalTest, ApuraFechaGeraOEfdDeMarcoEGuardaAGeracao)
     EXPECT_EQ(banco("ID_TABELA_OBRIGACAO_ICMS || ' ' || CODIGO_RECEITA_EFD || ' ' || DATA_VENCIMENTO_RECOLHER").toString(),
               QStringLiteral("1 1015 2023-04-10"));
     const auto estado = [&](const char* tabela, const char* origem) {
-        return db().selectValue(QStringLiteral("SELECT UF || ' ' || ID_TABELA_OBRIGACAO_ICMS || ' ' || CODIGO_RECEITA_EFD"
-                                               " || ' ' || DATA_VENCIMENTO_RECOLHER FROM KORVA_FIS.%1"
-                                               " WHERE ID_APURACAO_ICMS = 3%2")
-                                    .arg(QString::fromLatin1(tabela), QString::fromLatin1(origem)))
+        return db()
+            .selectValue(QStringLiteral("SELECT UF || ' ' || ID_TABELA_OBRIGACAO_ICMS || ' ' || CODIGO_RECEITA_EFD"
+                                        " || ' ' || DATA_VENCIMENTO_RECOLHER FROM KORVA_FIS.%1"
+                                        " WHERE ID_APURACAO_ICMS = 3%2")
+                             .arg(QString::fromLatin1(tabela), QString::fromLatin1(origem)))
             .toString();
     };
     EXPECT_EQ(estado("APURACAO_ICMS_ST", ""), QStringLiteral("PR 3 100080 2023-04-10"));
@@ -218,12 +241,18 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
         const char* janela;
         const char* inicio;
     } casos[] = {
-        {12003, "005", "Escrituração Fiscal Digital - V. 2.0.4B", "F_ExportacaoEFD204B", "|0000|005|0|01032012|31032012|"},
-        {12007, "006", "Escrituração Fiscal Digital - V. 2.0.9B", "F_ExportacaoEFD209B", "|0000|006|0|01072012|31072012|"},
-        {13003, "007", "Escrituração Fiscal Digital - V. 2.0.11", "F_ExportacaoEFD211", "|0000|007|0|01032013|31032013|"},
-        {14003, "008", "Escrituração Fiscal Digital - V. 2.0.13", "F_ExportacaoEFD213", "|0000|008|0|01032014|31032014|"},
-        {15003, "009", "Escrituração Fiscal Digital - V. 2.0.14", "F_ExportacaoEFD214", "|0000|009|0|01032015|31032015|"},
-        {16003, "010", "Escrituração Fiscal Digital - V. 2.0.18", "F_ExportacaoEFD218", "|0000|010|0|01032016|31032016|"},
+        {12003, "005", "Escrituração Fiscal Digital - V. 2.0.4B", "F_ExportacaoEFD204B",
+         "|0000|005|0|01032012|31032012|"},
+        {12007, "006", "Escrituração Fiscal Digital - V. 2.0.9B", "F_ExportacaoEFD209B",
+         "|0000|006|0|01072012|31072012|"},
+        {13003, "007", "Escrituração Fiscal Digital - V. 2.0.11", "F_ExportacaoEFD211",
+         "|0000|007|0|01032013|31032013|"},
+        {14003, "008", "Escrituração Fiscal Digital - V. 2.0.13", "F_ExportacaoEFD213",
+         "|0000|008|0|01032014|31032014|"},
+        {15003, "009", "Escrituração Fiscal Digital - V. 2.0.14", "F_ExportacaoEFD214",
+         "|0000|009|0|01032015|31032015|"},
+        {16003, "010", "Escrituração Fiscal Digital - V. 2.0.18", "F_ExportacaoEFD218",
+         "|0000|010|0|01032016|31032016|"},
         {19003, "013", "Escrituração Fiscal Digital - V. 3.0.1", "F_ExportacaoEFD301", "|0000|013|0|01032019|31032019|"},
         {20003, "014", "Escrituração Fiscal Digital - V. 3.0.3", "F_ExportacaoEFD303", "|0000|014|0|01032020|31032020|"},
         {21003, "015", "Escrituração Fiscal Digital - V. 3.0.6", "F_ExportacaoEFD306", "|0000|015|0|01032021|31032021|"},
@@ -236,23 +265,8 @@ TEST_F(CaminhoPrincipalTest, MarcosDe2019A2022GeramOEfdNaJanelaDoLeiaute)
         const QString destino = pasta.file(QStringLiteral("EFD-03.txt"));
         dialogos->fileNames.enqueue(destino);
 
-        TF_ApuracaoIcmsIPI lista;
-        lista.show();
-        ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), c.id));
-        EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QString::fromLatin1(c.versao));
-
-        QObject passos;
         QStringList visto;
-        quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
-            detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
-            detalhe->arquivos->b_diretorioEFD->click();
-            geraNaExportacao(&passos, visto, *dialogos);
-            detalhe->arquivos->SpeedButton10->click();
-            detalhe->B_Sair->click();
-            if (detalhe->isVisible())
-                detalhe->reject();
-        });
-        lista.B_Altera->click();
+        geraPeloDetalhe(c.id, c.versao, [&](QObject* passos) { geraNaExportacao(passos, visto, *dialogos); });
 
         ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(visto.size(), 3) << visto.join(QLatin1Char('\n')).toStdString();
@@ -288,17 +302,9 @@ TEST_F(CaminhoPrincipalTest, Janeiro2011EMarco2009GeramOEfdNaJanelaDoLeiaute)
         const QString destino = pasta.file(QStringLiteral("EFD.txt"));
         dialogos->fileNames.enqueue(destino);
 
-        TF_ApuracaoIcmsIPI lista;
-        lista.show();
-        ASSERT_TRUE(lista.MainTable.locate(QStringLiteral("ID_APURACAO_ICMS"), c.id));
-        EXPECT_EQ(lista.MainTable.field(QStringLiteral("VERSAO_EFD")).asString(), QString::fromLatin1(c.versao));
-
-        QObject passos;
         QStringList visto;
-        quandoModal<TF_ApuracaoIcmsIPIDetalhe>(&passos, "the detail window", [&](TF_ApuracaoIcmsIPIDetalhe* detalhe) {
-            detalhe->arquivos->PgcArquivos->setCurrentIndex(0);
-            detalhe->arquivos->b_diretorioEFD->click();
-            quandoModal<TF_ExportacaoEFD203>(&passos, "the EFD export window", [&](TF_ExportacaoEFD203* exportacao) {
+        geraPeloDetalhe(c.id, c.versao, [&](QObject* passos) {
+            quandoModal<TF_ExportacaoEFD203>(passos, "the EFD export window", [&](TF_ExportacaoEFD203* exportacao) {
                 visto << exportacao->windowTitle() << exportacao->objectName()
                       << exportacao->MemoEmpresa->toPlainText()
                       << (exportacao->MemoEmpresa->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"));
@@ -308,12 +314,7 @@ TEST_F(CaminhoPrincipalTest, Janeiro2011EMarco2009GeramOEfdNaJanelaDoLeiaute)
                 if (exportacao->isVisible())
                     exportacao->reject();
             });
-            detalhe->arquivos->SpeedButton10->click();
-            detalhe->B_Sair->click();
-            if (detalhe->isVisible())
-                detalhe->reject();
         });
-        lista.B_Altera->click();
 
         ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(visto.size(), 5) << visto.join(QLatin1Char('\n')).toStdString();
