@@ -1,4 +1,4 @@
-// efd-export-bench --lines N --out FILE [--layout 010..017] [--db FILE] [--history M] [--profile] [--plans]
+// efd-export-bench --lines N --out FILE [--layout 002..004|010..017] [--db FILE] [--history M] [--profile] [--plans]
 //                  [--instructions]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
@@ -29,6 +29,7 @@
 
 #include <efd/export/ExportacaoEFD.h>
 #include <efd/LeiautesEFD.h>
+#include <efd/layout002_004/ExportacaoEFDLista.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -66,7 +67,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 010..017] [--db ARQUIVO] "
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 002..004|010..017] [--db ARQUIVO] "
                            "[--history M] [--profile] [--plans] [--instructions]\n";
     return 2;
 }
@@ -100,6 +101,25 @@ const QString kScanSaidas = QStringLiteral(
     " WHERE S.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
     "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
     "   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')");
+
+// The layouts of 2009 to 2011 read the raw notes and their items: the same
+// scans over them, each item row with its note's columns, entries dated by
+// the later of their entry and issue dates, exits by their issue date.
+const QString kGrupoBruto = QStringLiteral(
+    " N.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                      WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) ");
+const QString kEntradasBrutas = QStringLiteral(
+    " FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+    "WHERE N.TIPO_DOCUMENTO = 0 AND") + kGrupoBruto + QStringLiteral(
+    "  AND max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kSaidasBrutas = QStringLiteral(
+    " FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+    "WHERE N.TIPO_DOCUMENTO = 1 AND") + kGrupoBruto + QStringLiteral(
+    "  AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kScanBruto = QStringLiteral("SELECT I.TOTAL_ITEM") + kEntradasBrutas
+                           + QStringLiteral(" UNION ALL SELECT I.TOTAL_ITEM") + kSaidasBrutas;
+const QString kScanEntradasBrutas = QStringLiteral("SELECT N.*, I.*") + kEntradasBrutas;
+const QString kScanSaidasBrutas = QStringLiteral("SELECT N.*, I.*") + kSaidasBrutas;
 
 struct Scan {
     qint64 rows = 0;
@@ -175,7 +195,14 @@ int layoutYear(const QString& codVer)
 {
     bool ok = false;
     const int n = codVer.toInt(&ok);
-    return ok && codVer.size() == 3 && n >= 10 && n <= 17 ? 2006 + n : 0;
+    if (!ok || codVer.size() != 3)
+        return 0;
+    if (n >= 10 && n <= 17)
+        return 2006 + n;
+    // The layouts of the raw notes: "004" 2011, "003" 2010, "002" 2009.
+    if (n >= 2 && n <= 4)
+        return 2007 + n;
+    return 0;
 }
 
 // EXPLAIN QUERY PLAN of every query of the layout, each component as the
@@ -360,6 +387,9 @@ int main(int argc, char** argv)
     }
     const auto layout = efd::leiauteEFD(codVer);
     options.year = layoutYear(codVer);
+    // A layout of a company list reads the raw notes.
+    const bool lista = layout && layout().scope == efd::LayoutDef::Scope::List;
+    options.rawNotes = lista;
     if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year
         || (counted && (dbPath.isEmpty() || profile || instructions)))
         return usage();
@@ -413,13 +443,13 @@ int main(int argc, char** argv)
         db.adopt(handle);
         const qint64 generated = period.entryLines() + period.exitLines();
 
-        kdb::Query q(db, kScan);
+        kdb::Query q(db, lista ? kScanBruto : kScan);
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
         q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
         q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         const Scan best = counted ? Scan{} : bestScan(q);
-        kdb::Query qe(db, kScanEntradas);
-        kdb::Query qs(db, kScanSaidas);
+        kdb::Query qe(db, lista ? kScanEntradasBrutas : kScanEntradas);
+        kdb::Query qs(db, lista ? kScanSaidasBrutas : kScanSaidas);
         for (kdb::Query* x : {&qe, &qs}) {
             x->setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
             x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
@@ -432,10 +462,14 @@ int main(int argc, char** argv)
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
-            q.setSql(QString(kScan).replace(QStringLiteral("N.VALOR_CONTABIL"),
-                                            QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
-                         .replace(QStringLiteral("S.VALOR_CONTABIL"),
-                                  QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
+            if (lista)
+                q.setSql(QString(kScanBruto).replace(QStringLiteral("I.TOTAL_ITEM"),
+                                                     QStringLiteral("KORVA.FORMATA_VALOR(I.TOTAL_ITEM, 2)")));
+            else
+                q.setSql(QString(kScan).replace(QStringLiteral("N.VALOR_CONTABIL"),
+                                                QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
+                             .replace(QStringLiteral("S.VALOR_CONTABIL"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
             formatted = bestScan(q);
         }
         // The period's lines are the generated ones and the demo's few of April.
@@ -469,6 +503,19 @@ int main(int argc, char** argv)
             const double exportCpu = cpuSeconds();
             t.restart();
             countedPart(counted, "export", [&] {
+                if (lista) {
+                    // As the export window runs it: the company in the list,
+                    // the period typed, no assessment, no block H.
+                    efd::EfdRunParams l;
+                    l.codigoEmpresa = p.codigoEmpresa;
+                    l.dataInicial = p.dataInicial;
+                    l.dataFinal = p.dataFinal;
+                    l.caminhoArquivo = p.caminhoArquivo;
+                    l.empresas = {QString::number(p.codigoEmpresa)};
+                    efd::ExportacaoEFDLista run(db, layout(), l);
+                    run.gerar();
+                    return;
+                }
                 efd::ExportacaoEFD run(db, layout(), p);
                 run.gerar();
             });

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -318,6 +320,186 @@ private:
     std::vector<const Coluna*> colunas_;
 };
 
+// ------------------------------------------------------------ raw documents
+
+// One prepared insert of the named columns, bound in their order.
+class InsercaoBruta {
+public:
+    InsercaoBruta(sqlite3* db, const char* tabela, std::initializer_list<const char*> colunas)
+        : db_(db)
+    {
+        std::string nomes, marcas;
+        int n = 0;
+        for (const char* c : colunas) {
+            const char* separador = n++ ? "," : "";
+            nomes += separador + std::string(c);
+            marcas += separador + std::string("?") + std::to_string(n);
+        }
+        const std::string sql = "INSERT INTO \"" + std::string(tabela) + "\" (" + nomes + ") VALUES (" + marcas + ")";
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw erp::ErpError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~InsercaoBruta() { sqlite3_finalize(stmt_); }
+    InsercaoBruta(const InsercaoBruta&) = delete;
+    InsercaoBruta& operator=(const InsercaoBruta&) = delete;
+
+    InsercaoBruta& i(qint64 v)
+    {
+        sqlite3_bind_int64(stmt_, ++col_, v);
+        return *this;
+    }
+    InsercaoBruta& d(double v)
+    {
+        sqlite3_bind_double(stmt_, ++col_, v);
+        return *this;
+    }
+    // Empty: Null.
+    InsercaoBruta& t(const std::string& v)
+    {
+        if (v.empty())
+            sqlite3_bind_null(stmt_, ++col_);
+        else
+            sqlite3_bind_text(stmt_, ++col_, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    void grava()
+    {
+        if (sqlite3_step(stmt_) != SQLITE_DONE)
+            throw erp::ErpError(QString::fromUtf8(sqlite3_errmsg(db_)));
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        col_ = 0;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    int col_ = 0;
+};
+
+// The categories of the raw documents: what they route to the book and to
+// the registers of a month of NF-e (entries and exits of model 55).
+constexpr qint64 kCategoriaBruta = 9901;
+
+// The documents as the ERP keeps them before the views (the layouts of
+// 2009 to 2011 read these): the note and its items, the book row of each
+// direction with an entry's credited taxes, an exit's IPI.
+class NotasBrutas {
+public:
+    explicit NotasBrutas(sqlite3* db)
+        : nota_(db, "KORVA_NFE.NOTA_FISCAL",
+                {"ID_NOTA_FISCAL", "CODIGO_EMPRESA", "TIPO_DOCUMENTO", "CATEGORIA", "SITUACAO", "MODELO", "SERIE",
+                 "NUMERO", "CHAVE_ACESSO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "ORIGEM", "FINALIDADE_EMISSAO",
+                 "EMITENTE", "ID_ENTIDADE_DEST", "TIPO_DEST", "NOME_DEST", "CPF_CNPJ_DESTINATARIO",
+                 "INSCRICAO_ESTADUAL_DESTINATARIO", "CODIGO_PAIS_DEST", "UF_DEST", "CODIGO_MUNICIPIO_DEST",
+                 "LOGRADOURO_DEST", "NUMERO_DEST", "BAIRRO_DEST", "VALOR_TOTAL", "TOTAL_PRODUTOS", "VALOR_DESCONTO",
+                 "FORMA_PAGAMENTO", "MODALIDADE_FRETE", "VALOR_FRETE", "DESPESAS_ACESSORIAS", "BASE_CALCULO_ICMS",
+                 "VALOR_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_IPI", "VALOR_PIS", "VALOR_COFINS",
+                 "INF_COMPLEMENTARES", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "FORMA_EMISSAO"})
+        , item_(db, "KORVA_NFE.ITEM_NOTA",
+                {"ID_ITEM_NOTA", "ID_NOTA_FISCAL", "CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "NCM", "CFOP",
+                 "UNIDADE_MEDIDA", "QUANTIDADE", "VALOR_UNITARIO", "TOTAL_ITEM", "VALOR_DESCONTO", "VALOR_FRETE",
+                 "VALOR_SEGURO", "DESPESAS_ACESSORIAS", "CST_ICMS", "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS",
+                 "ALIQUOTA_REDUCAO", "BASE_CALCULO_ST", "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "CST_IPI",
+                 "BASE_CALCULO_IPI", "ALIQUOTA_IPI", "VALOR_IPI", "CST_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS",
+                 "VALOR_PIS", "CST_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS"})
+        , saida_(db, "KORVA_MAT.NOTA_SAIDA", {"SEQUENCIAL_NOTA_SAIDA", "CODIGO_EMPRESA", "ID_NOTA_FISCAL", "ORIGEM"})
+        , entrada_(db, "KORVA_MAT.NOTA_ENTRADA",
+                   {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "DATA_ENTRADA",
+                    "DATA_EMISSAO", "ID_NOTA_FISCAL"})
+        , tributoEntrada_(db, "KORVA_MAT.TRIBUTACAO_ENTRADA",
+                          {"ID_TRIBUTACAO_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO",
+                           "CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO"})
+        , tributoSaida_(db, "KORVA_FIS.TRIBUTACAO_SAIDA",
+                        {"ID_TRIBUTACAO_SAIDA", "ID_NOTA_FISCAL", "ID_ITEM_NOTA", "TIPO_TRIBUTO", "BASE_CALCULO",
+                         "ALIQUOTA", "VALOR"})
+    {
+    }
+
+    // One document: its lines, the header's columns repeated on each.
+    void documento(const std::vector<Linha>& linhas)
+    {
+        const Linha& h = linhas.front();
+        double desconto = 0, frete = 0, despesas = 0, base = 0, icms = 0, baseSt = 0, st = 0, ipi = 0, pis = 0,
+               cofins = 0;
+        for (const Linha& l : linhas) {
+            desconto += l.desconto;
+            frete += l.frete;
+            despesas += l.despesas;
+            base += l.baseIcms;
+            icms += l.icms;
+            baseSt += l.baseSt;
+            st += l.st;
+            ipi += l.ipi;
+            pis += l.pis;
+            cofins += l.cofins;
+        }
+        const Participante& p = *h.part;
+        nota_.i(h.idNota).i(h.empresa).i(h.entrada ? 0 : 1).i(kCategoriaBruta).t(h.codSit == "02" ? "C" : "N")
+            .t("55").t(h.serie).t(h.numero).t(h.chave).t(h.emissao).t(h.entradaSaida).t("M").i(1)
+            .i(h.entrada ? 1 : 0).i(p.id).t(p.tipo).t(p.nome).t(p.cpfCnpj).t(p.ie).i(1058).t(p.uf).i(p.municipio)
+            .t("Rua Sintética").t(std::to_string(1 + (p.id - 300001) % 2000)).t("Centro").d(h.totalDocumento)
+            .d(h.totalProdutos).d(round2(desconto)).i(std::stoi(h.formaPagamento)).i(std::stoi(h.modalidadeFrete))
+            .d(round2(frete)).d(round2(despesas)).d(round2(base)).d(round2(icms)).d(round2(baseSt)).d(round2(st))
+            .d(round2(ipi)).d(round2(pis)).d(round2(cofins)).t(h.observacoes);
+        if (h.entrada)
+            nota_.t("").t("").t("");
+        else
+            nota_.d(h.volumes).d(h.pesoBruto).d(h.pesoLiquido);
+        nota_.t("1").grava();
+
+        for (const Linha& l : linhas) {
+            const Material& m = *l.mat;
+            item_.i(l.idItem).i(l.idNota).t(m.produto).i(m.codigo).t(m.descricao).t(m.ncm).t(l.cfop).t(l.unidade)
+                .d(l.quantidade).d(l.unitario).d(l.total).d(l.desconto).d(l.frete).d(0).d(l.despesas).t(l.cst)
+                .d(l.baseIcms).d(l.aliqIcms).d(l.icms).d(l.reducao).d(l.baseSt).d(l.aliqSt).d(l.st).t(l.cstIpi)
+                .d(l.baseIpi).d(l.aliqIpi).d(l.ipi).t(l.cstPis).d(l.basePis).d(l.aliqPis).d(l.pis).t(l.cstPis)
+                .d(l.basePis).d(l.aliqCofins).d(l.cofins)
+                .grava();
+            if (!l.entrada && l.ipi > 0)
+                tributoSaida_.i(l.idItem).i(l.idNota).i(l.idItem).i(2).d(l.baseIpi).d(l.aliqIpi).d(l.ipi).grava();
+        }
+
+        if (!h.entrada) {
+            saida_.i(h.sequencial).i(h.empresa).i(h.idNota).t("M").grava();
+            return;
+        }
+        entrada_.i(h.sequencial).i(h.empresa).i(std::stoll(h.numero)).t(h.serie).t(h.entradaSaida.substr(0, 10))
+            .t(h.emissao.substr(0, 10)).i(h.idNota).grava();
+        // The credited ICMS by nature of operation, in the order the lines
+        // name them, and the IPI credited.
+        std::vector<std::string> naturezas;
+        for (const Linha& l : linhas)
+            if (std::find(naturezas.begin(), naturezas.end(), l.cfop) == naturezas.end())
+                naturezas.push_back(l.cfop);
+        qint64 id = h.idNota * 100;
+        for (const std::string& cfop : naturezas) {
+            double b = 0, v = 0, aliquota = 0;
+            for (const Linha& l : linhas)
+                if (l.cfop == cfop) {
+                    b += l.baseIcms;
+                    v += l.icms;
+                    aliquota = std::max(aliquota, l.aliqIcms);
+                }
+            tributoEntrada_.i(++id).i(h.sequencial).i(1).t(cfop).d(round2(b)).d(aliquota).d(round2(v)).grava();
+        }
+        if (ipi > 0) {
+            double b = 0;
+            for (const Linha& l : linhas)
+                b += l.baseIpi;
+            tributoEntrada_.i(++id).i(h.sequencial).i(2).t(h.cfop).d(round2(b)).d(10).d(round2(ipi)).grava();
+        }
+    }
+
+private:
+    InsercaoBruta nota_;
+    InsercaoBruta item_;
+    InsercaoBruta saida_;
+    InsercaoBruta entrada_;
+    InsercaoBruta tributoEntrada_;
+    InsercaoBruta tributoSaida_;
+};
+
 // The random choices, from one seeded generator.
 class Sorteio {
 public:
@@ -354,12 +536,14 @@ struct Trecho {
 
 class Gerador {
 public:
-    Gerador(sqlite3* db, const Cadastros& c, quint64 seed, QStringList& ausentes)
+    // brutas: the documents go to the raw tables instead of the views.
+    Gerador(sqlite3* db, const Cadastros& c, quint64 seed, QStringList& ausentes, NotasBrutas* brutas = nullptr)
         : db_(db)
         , cad_(c)
         , sorteio_(seed)
         , entradas_(db, "KORVA_FIS.V_NOTA_ENTRADA_ICMS", true, ausentes)
         , saidas_(db, "KORVA_FIS.V_NOTA_SAIDA_ICMS", false, ausentes)
+        , brutas_(brutas)
     {
         const QByteArray obs = QByteArrayLiteral(
             "INSERT INTO \"KORVA_FIS.OBSERVACAO_LIVRO\" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO) VALUES (?1, ?2, ?3)");
@@ -428,7 +612,7 @@ private:
         h.chave = chave;
         if (sorteio_.chance(0.1))
             h.observacoes = "Pedido " + std::to_string(sorteio_.entre(1000, 99999)) + " - entrega programada";
-        if (sorteio_.chance(0.05)) {
+        if (sorteio_.chance(0.05) && !brutas_) {
             h.observacoesLivros = "S";
             sqlite3_bind_int64(observacao_, 1, 80000000 + documento_);
             sqlite3_bind_int64(observacao_, 2, h.idNota);
@@ -465,8 +649,11 @@ private:
             l.volumes = itens;
             l.pesoLiquido = round2(peso);
             l.pesoBruto = round2(peso * 1.05);
-            destino.insere(l);
+            if (!brutas_)
+                destino.insere(l);
         }
+        if (brutas_)
+            brutas_->documento(linhas);
     }
 
     void item(Linha& l, bool interno, bool cancelada, bool comFrete)
@@ -584,6 +771,7 @@ private:
     Insercao entradas_;
     Insercao saidas_;
     sqlite3_stmt* observacao_ = nullptr;
+    NotasBrutas* brutas_;
     qint64 documento_ = 0;
     qint64 numeroSaida_[2] = {100000, 200000};
 };
@@ -747,8 +935,9 @@ void SyntheticPeriod::assessment()
     const int ano = options_.year;
     const QVariant modelo = erp::selectValue(
         db_, QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2"),
-        {company(), QString::number(ano)});
+                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2 "
+                            "AND (?3 = 0 OR MES = 3)"),
+        {company(), QString::number(ano), options_.rawNotes ? 1 : 0});
     if (modelo.isNull())
         throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1 em %1: a base precisa dos dados de "
                                            "demonstração.")
@@ -774,7 +963,26 @@ void SyntheticPeriod::assessment()
 void SyntheticPeriod::lines()
 {
     const Cadastros c = cadastros(db_, options_.lines, options_.seed);
-    Gerador g(db_, c, options_.seed, missingColumns_);
+    std::optional<NotasBrutas> brutas;
+    if (options_.rawNotes) {
+        // A material's product is its principal one (the entries' items name it).
+        erp::execScript(db_, QStringLiteral(
+                                 "UPDATE \"KORVA_VEN.PRODUTO\" SET PRINCIPAL = 1 WHERE SEQUENCIAL_PRODUTO > 50000;"
+                                 "INSERT INTO \"KORVA_FIS.MODELO_DOCUMENTO_EFD\" (ID_MODELO_DOCUMENTO_EFD, CODIGO, "
+                                 "DESCRICAO, ELETRONICO) VALUES (9901, '55', 'Nota Fiscal Eletrônica', 1);"
+                                 "INSERT INTO \"KORVA_MAT.CATEGORIA_NOTA_ENTRADA\" (SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                 "DESCRICAO, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTRO0190, EFD_REGISTRO0200, "
+                                 "EFD_REGISTRO0220, EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, "
+                                 "EFD_REGISTROC110, EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) "
+                                 "VALUES (9901, 'Compras com NF-e', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9901);"
+                                 "INSERT INTO \"KORVA_VEN.CATEGORIA_PEDIDO\" (ID_CATEGORIA, DESCRICAO, LIVRO_FISCAL, "
+                                 "EFD_REGISTRO0150, EFD_REGISTRO0190, EFD_REGISTRO0200, EFD_REGISTRO0220, "
+                                 "EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, EFD_REGISTROC110, "
+                                 "EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) "
+                                 "VALUES (9901, 'Vendas com NF-e', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9901);"));
+        brutas.emplace(db_);
+    }
+    Gerador g(db_, c, options_.seed, missingColumns_, brutas ? &*brutas : nullptr);
     const qint64 n = options_.lines;
     const qint64 fora = std::max<qint64>(1, n / 20);
 

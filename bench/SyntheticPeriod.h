@@ -24,6 +24,10 @@ public:
         int historyMonths = 0;     // earlier months of the group with as many lines each
         quint64 seed = 20230401;
         int year = 2023;           // the demo has a closed month and a fiscal-year configuration of each year from 2018
+        // The raw documents (KORVA_NFE.NOTA_FISCAL, its items and book rows)
+        // in place of the invoice views' rows, and the copy of the year's
+        // closed March: the layouts of 2009 to 2011 read those.
+        bool rawNotes = false;
     };
 
     SyntheticPeriod(sqlite3* db, Options options);
