@@ -162,7 +162,11 @@ BlockDef blocoCEFD004()
     }
     b.addFamily({c500, c510, c590});
     b.step(c500.code)->when = comNotas;
-    b.hasContent = [top](RunContext& ctx) { return RegisterRunner::hasRows(top, ctx); };
+    // Block 0's pass has found whether the C100 query has a row (COM_C100).
+    b.hasContent = [top](RunContext& ctx) {
+        const QVariant com = ctx.params().value(QStringLiteral("COM_C100"));
+        return com.isValid() ? com.toInt() == 1 : RegisterRunner::hasRows(top, ctx);
+    };
     return b;
 }
 
