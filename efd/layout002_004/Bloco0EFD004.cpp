@@ -186,7 +186,9 @@ BlockDef bloco0EFD004()
     b.addPass(QStringLiteral("documentosC"), [](RunContext& ctx) {
         const RegisterDef* c100 = ctx.layout().find(QStringLiteral("C100"));
         const bool comNotas = c100 && RegisterRunner::hasRows(*c100, ctx);
-        if (c100)
+        // Left open, the query is block C's walk of the documents: their rows
+        // are not read again.
+        if (c100 && !comNotas)
             ctx.query(*c100).close();
         ctx.setParam(QStringLiteral("COM_C100"), comNotas ? 1 : 0);
         ctx.fillTable(QStringLiteral("EFD_NOTA_CONSUMIDOR"), QStringLiteral("ID_NOTA_FISCAL NUMBER, REGISTRO TEXT"),
