@@ -108,16 +108,18 @@ const QString kScanSaidas = QStringLiteral(
 const QString kGrupoBruto = QStringLiteral(
     " N.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
     "                      WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) ");
-const QString kEntradasBrutas = QStringLiteral(
-    " FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
-    "WHERE N.TIPO_DOCUMENTO = 0 AND") + kGrupoBruto + QStringLiteral(
-    "  AND max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
-const QString kSaidasBrutas = QStringLiteral(
-    " FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
-    "WHERE N.TIPO_DOCUMENTO = 1 AND") + kGrupoBruto + QStringLiteral(
-    "  AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kEntradasBrutas =
+    QStringLiteral(" FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                   "WHERE N.TIPO_DOCUMENTO = 0 AND")
+    + kGrupoBruto
+    + QStringLiteral(
+        "  AND max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kSaidasBrutas =
+    QStringLiteral(" FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                   "WHERE N.TIPO_DOCUMENTO = 1 AND")
+    + kGrupoBruto + QStringLiteral("  AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
 const QString kScanBruto = QStringLiteral("SELECT I.TOTAL_ITEM") + kEntradasBrutas
-                           + QStringLiteral(" UNION ALL SELECT I.TOTAL_ITEM") + kSaidasBrutas;
+                         + QStringLiteral(" UNION ALL SELECT I.TOTAL_ITEM") + kSaidasBrutas;
 const QString kScanEntradasBrutas = QStringLiteral("SELECT N.*, I.*") + kEntradasBrutas;
 const QString kScanSaidasBrutas = QStringLiteral("SELECT N.*, I.*") + kSaidasBrutas;
 
@@ -328,16 +330,21 @@ Instructions countInstructions(const QString& dbPath, const QString& codVer, qin
         QStringLiteral("--callgrind-out-file=") + dir.filePath(QStringLiteral("callgrind.out")),
         QCoreApplication::applicationFilePath(),
         QStringLiteral("--counted"),
-        QStringLiteral("--layout"), codVer,
-        QStringLiteral("--lines"), QString::number(lines),
-        QStringLiteral("--db"), dbPath,
-        QStringLiteral("--out"), dir.filePath(QStringLiteral("efd.txt")),
+        QStringLiteral("--layout"),
+        codVer,
+        QStringLiteral("--lines"),
+        QString::number(lines),
+        QStringLiteral("--db"),
+        dbPath,
+        QStringLiteral("--out"),
+        dir.filePath(QStringLiteral("efd.txt")),
     };
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(valgrind, args);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        r.error = QStringLiteral("a execução sob callgrind falhou:\n") + QString::fromLocal8Bit(p.readAllStandardError());
+        r.error = QStringLiteral("a execução sob callgrind falhou:\n")
+                + QString::fromLocal8Bit(p.readAllStandardError());
         return r;
     }
     return readDumps(dir.path());
@@ -463,11 +470,13 @@ int main(int argc, char** argv)
         Scan formatted;
         if (profile) {
             if (lista)
-                q.setSql(QString(kScanBruto).replace(QStringLiteral("I.TOTAL_ITEM"),
-                                                     QStringLiteral("KORVA.FORMATA_VALOR(I.TOTAL_ITEM, 2)")));
+                q.setSql(QString(kScanBruto)
+                             .replace(QStringLiteral("I.TOTAL_ITEM"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(I.TOTAL_ITEM, 2)")));
             else
-                q.setSql(QString(kScan).replace(QStringLiteral("N.VALOR_CONTABIL"),
-                                                QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
+                q.setSql(QString(kScan)
+                             .replace(QStringLiteral("N.VALOR_CONTABIL"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
                              .replace(QStringLiteral("S.VALOR_CONTABIL"),
                                       QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
             formatted = bestScan(q);
@@ -475,7 +484,8 @@ int main(int argc, char** argv)
         // The period's lines are the generated ones and the demo's few of April.
         const qint64 lines = counted ? full.rows : best.rows;
         if (!reuse && lines < generated)
-            cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated << "\n";
+            cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated
+                 << "\n";
 
         std::unique_ptr<QueryProfile> profiler;
         if (profile) {
@@ -558,12 +568,13 @@ int main(int argc, char** argv)
              << QString::number(exportCpuSeconds, 'f', 4) << " (ratio "
              << QString::number(exportCpuSeconds / std::max(full.cpu, 1e-6), 'f', 2) << ")\n";
         cout << "lines/s: " << QString::number(double(lines) / exportSeconds, 'f', 0) << "\n";
-        cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1)
-             << (peakReset ? "" : " (since start)") << "\n";
+        cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1) << (peakReset ? "" : " (since start)")
+             << "\n";
         cout << "peak RSS generation MB: " << QString::number(mb(generationPeakKb), 'f', 1) << "\n";
         if (profiler) {
             cout << "scan with one amount formatted s: " << QString::number(formatted.seconds, 'f', 4) << " ("
-                 << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6, 'f', 2)
+                 << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6,
+                                    'f', 2)
                  << " us a call)\n";
             cout << "\n";
             profiler->print(cout, 25);

@@ -217,7 +217,8 @@ BlockDef bloco0EFD004()
         // C170 reads a document's lines, 0220 an item's units.
         ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_NOTA "
                                         "ON EFD_ITEM_C170 (ID_NOTA_FISCAL, REGISTRO, ID_ITEM_NOTA)"));
-        ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
+        ctx.db().execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
     });
     b.addPass(QStringLiteral("itensCiap"), [](RunContext& ctx) {
         if (!ctx.state<ControleG004>().ciap)
