@@ -9,6 +9,9 @@
 // (one SELECT streaming every item row of the period from both invoice views)
 // and the EFD ICMS/IPI export of that layout of that month, headless, written to
 // --out (the file is kept), in three rounds of both (the best time of each).
+// The layouts of a company list ("004" 2011, "003" 2010, "002" 2009) read the
+// raw notes the generator then writes, scanned likewise, and run as their
+// export window runs them (company 1 in the list, no block H).
 // Prints the item lines, the file's lines, both times, lines per second, the
 // peak resident memory of the scan and export (and of the generation), and
 // ends with one line "ratio R": export time over scan time.
