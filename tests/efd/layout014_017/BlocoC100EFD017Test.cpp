@@ -807,7 +807,7 @@ TEST_F(BlocoC100Test, QueriesSeekTheirRowsByIndex)
         const char* componente;
         qint64 nota;
     } consultas[] = {
-        {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC100", 0},
+        {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC160", 0},
         {"Q_RegistroC101", 0},       {"Q_RegistroC110", 0},       {"Q_RegistroC130", 0},
         {"Q_RegistroC170", 0},       {"Q_RegistroC195", 0},       {"Q_RegistroC113", 7100003},
         {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007}, {"Q_RegistroC115", 7200007},
