@@ -706,36 +706,34 @@ void notasC100(RunContext& ctx)
     fora.close();
 }
 
-// The collections walk the documents as C100 does, and read their children
-// under the same rules as the lines.
+// The collections read the staged documents their children stand under, and
+// read those children under the same rules as the lines: C160 under the
+// documents of its models, C113 under the documents' C110 lines.
 void coletaParticipantesC160(RunContext& ctx)
 {
-    const QString c100 = QStringLiteral("Q_NotasC100");
+    const QString notas = QStringLiteral("Q_NotasC160");
     const QString c160 = QStringLiteral("Q_RegistroC160");
-    RegisterDef notas = consulta(c100, c100);
+    RegisterDef documentos = consulta(notas, notas);
     RegisterDef transporte = consulta(c160, c160,
                                       {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
-    transporte.parent = c100;
+    transporte.parent = notas;
     transporte.bindings = {ligaNota()};
     transporte.occurrence = RegisterDef::Occurrence::AtMostOne;
     transporte.when = modelos({QStringLiteral("01"), QStringLiteral("04")});
-    coletar({notas, transporte}, ctx);
+    coletar({documentos, transporte}, ctx);
 }
 
 void coletaReferenciadosC113(RunContext& ctx)
 {
-    const QString c100 = QStringLiteral("Q_NotasC100");
     const QString c110 = QStringLiteral("Q_RegistroC110");
     const QString c113 = QStringLiteral("Q_RegistroC113");
-    RegisterDef notas = consulta(c100, c100);
-    RegisterDef complementos = emOrdem(consulta(c110, c110));
-    complementos.parent = c100;
+    RegisterDef complementos = consulta(c110, c110);
     RegisterDef referencias = consulta(c113, c113,
                                        {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     referencias.parent = c110;
     referencias.bindings = {ligaNota()};
     referencias.when = sobPrimeira();
-    coletar({notas, complementos, referencias}, ctx);
+    coletar({complementos, referencias}, ctx);
 }
 
 } // namespace efd

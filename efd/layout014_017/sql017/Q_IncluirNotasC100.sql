@@ -3,7 +3,9 @@
 -- children and the collections read it): one row per document of the period
 -- routed to C100, entries by their entry date and exits by their emission
 -- date, denied and voided numbers ('04', '05') left out, numbered by POSICAO
--- in the order of the C100 lines (source, date, number, id); its own columns
+-- in the order of the C100 lines (source, date, number, id: the rows are
+-- inserted in that order into the emptied table, whose rowid POSICAO is);
+-- its own columns
 -- (type, issuer, participant, model, situation, series, number, key, dates,
 -- state, totals) as its first item row (the least ID_ITEM_NOTA under the
 -- same period rules) holds them. The documents come from EFD_DOCUMENTO_C100
@@ -92,10 +94,10 @@ CABECALHOS AS (
          substr(IFNULL(D.DATA_SAIDA_ENTRADA, D.DATA_EMISSAO), 1, 10) DATA_ENT
     FROM DOCUMENTOS D
 )
-SELECT ROW_NUMBER() OVER (ORDER BY C.FONTE, CASE WHEN C.FONTE = 'E' THEN C.DATA_ENT ELSE C.DATA_EMI END, C.NUMERO,
-                                   C.ID_NOTA_FISCAL),
+SELECT NULL,
        C.FONTE, C.ID_NOTA_FISCAL, C.TIPO_DOCUMENTO, C.EMITENTE, C.ID_ENTIDADE, C.MODELO, C.COD_MOD,
        C.COD_SIT, C.CANCELADA, C.SERIE, C.NUMERO, C.CHAVE, C.DATA_EMI, C.DATA_ENT, C.UF, C.ORIGEM, C.FORMA_PAGAMENTO,
        C.MODALIDADE_FRETE, C.VALOR_TOTAL, C.TOTAL_PRODUTOS, C.SEQUENCIAL_NOTA, C.OBSERVADA,
        EXISTS (SELECT 1 FROM EFD_VENDA_INTERESTADUAL V WHERE V.ID_NOTA_FISCAL = C.ID_NOTA_FISCAL)
   FROM CABECALHOS C
+ ORDER BY C.FONTE, CASE WHEN C.FONTE = 'E' THEN C.DATA_ENT ELSE C.DATA_EMI END, C.NUMERO, C.ID_NOTA_FISCAL

@@ -532,13 +532,15 @@ TEST_F(BlocoC100Test, Block9AndKey2CountTheFamily)
 }
 
 // The carriers of C160 and the participants of the documents C113 names reach
-// 0150; a company carrying its own goods, or a document whose references
-// stand under no C110 line, adds none.
+// 0150; a company carrying its own goods, a document of a model without C160
+// (an NF-e), or a document whose references stand under no C110 line, adds
+// none. C160: the line expected under the carrier's document, none if empty.
 struct Participantes {
     const char* nome;
     const char* sql;
     bool transportador;
     bool referenciado;
+    const char* c160 = "|C160|30|ABC1D23|3|120,45|100,00|MS|";
 };
 
 void PrintTo(const Participantes& p, std::ostream* os)
@@ -565,23 +567,32 @@ TEST_P(ParticipantesC100, ReachBlock0OnlyWhenTheirLinesAreWritten)
     EXPECT_EQ(linha30, c.transportador);
     EXPECT_EQ(linha31, c.referenciado);
     const QStringList x7 = documento(got, QStringLiteral("7007"));
-    EXPECT_TRUE(x7.contains(c.transportador ? QStringLiteral("|C160|30|ABC1D23|3|120,45|100,00|MS|")
-                                            : QStringLiteral("|C160||ABC1D23|3|120,45|100,00|MS|")))
-        << x7.join(u'\n').toStdString();
+    QStringList c160;
+    for (const QString& l : x7)
+        if (l.startsWith(QStringLiteral("|C160|")))
+            c160 << l;
+    EXPECT_EQ(c160, *c.c160 ? QStringList{QString::fromLatin1(c.c160)} : QStringList{}) << x7.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Janeiro, ParticipantesC100,
-    ::testing::Values(Participantes{"TodosComLinha", "", true, true},
-                      Participantes{"TransporteProprio",
-                                    R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CNPJ_EMPRESA = '11.222.333/0001-81'
+    ::testing::Values(
+        Participantes{"TodosComLinha", "", true, true},
+        Participantes{"TransporteProprio",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CNPJ_EMPRESA = '11.222.333/0001-81'
                           WHERE ID_NOTA_FISCAL = 7200007)",
-                                    false, true},
-                      Participantes{"ReferenciasSemC110",
-                                    R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7100003;
+                      false, true, "|C160||ABC1D23|3|120,45|100,00|MS|"},
+        Participantes{"NotaAvulsaModelo04",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET MODELO = '04' WHERE ID_NOTA_FISCAL = 7200007)",
+                      true, true},
+        Participantes{"NotaEletronicaSemC160",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET MODELO = '55' WHERE ID_NOTA_FISCAL = 7200007)",
+                      false, true, ""},
+        Participantes{"ReferenciasSemC110",
+                      R"(UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7100003;
                          UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET OBSERVACOES = NULL WHERE ID_NOTA_FISCAL = 7200008;
                          DELETE FROM "KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS" WHERE SEQUENCIAL_NOTA_ENTRADA = 803;)",
-                                    true, false}),
+                      true, false}),
     [](const ::testing::TestParamInfo<Participantes>& i) { return std::string(i.param.nome); });
 
 // The presumed-credit adjustments follow the assessment's switch; the DIFAL
@@ -796,7 +807,7 @@ TEST_F(BlocoC100Test, QueriesSeekTheirRowsByIndex)
         const char* componente;
         qint64 nota;
     } consultas[] = {
-        {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC100", 0},
+        {"Q_IncluirNotasC100", 0},   {"Q_RegistroC100", 0},       {"Q_NotasC160", 0},
         {"Q_RegistroC101", 0},       {"Q_RegistroC110", 0},       {"Q_RegistroC130", 0},
         {"Q_RegistroC170", 0},       {"Q_RegistroC195", 0},       {"Q_RegistroC113", 7100003},
         {"Q_RegistroC113", 7200008}, {"Q_RegistroC114", 7200007}, {"Q_RegistroC115", 7200007},
