@@ -748,9 +748,10 @@ void SyntheticPeriod::assessment()
     const int ano = options_.year;
     const QDate metade(ano, options_.month <= 6 ? 1 : 7, 1);
     const QVariant modelo = erp::selectValue(
-        db_, QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND DATA_INICIAL >= ?2 "
-                            "AND DATA_INICIAL < ?3"),
+        db_,
+        QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
+                       "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND DATA_INICIAL >= ?2 "
+                       "AND DATA_INICIAL < ?3"),
         {company(), metade.toString(Qt::ISODate), metade.addMonths(6).toString(Qt::ISODate)});
     if (modelo.isNull())
         throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1 em %1: a base precisa dos dados de "
@@ -765,8 +766,8 @@ void SyntheticPeriod::assessment()
                  QStringLiteral("UPDATE BENCH_APURACAO SET ID_APURACAO_ICMS = ?1, DATA_INICIAL = ?2, DATA_FINAL = ?3, "
                                 "ANO = ?4, MES = ?5, DATA_APURACAO = ?6 || '-03 09:00:00', "
                                 "DATA_FECHAMENTO = ?6 || '-05 17:00:00', DATA_VENCIMENTO_RECOLHER = ?6 || '-10'"),
-                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate), ano, options_.month,
-                  firstDay().addMonths(1).toString(QStringLiteral("yyyy-MM"))});
+                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate), ano,
+                  options_.month, firstDay().addMonths(1).toString(QStringLiteral("yyyy-MM"))});
     erp::execSql(db_, QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM BENCH_APURACAO"));
     erp::execSql(db_, QStringLiteral("DROP TABLE BENCH_APURACAO"));
     erp::execSql(db_,

@@ -24,7 +24,7 @@ public:
         qint64 lines = 10000;      // item lines of the group in the period
         int historyMonths = 0;     // earlier months of the group with as many lines each
         quint64 seed = 20230401;
-        int year = 2023;           // the demo has a closed month and a fiscal-year configuration of each year from 2018
+        int year = 2023;           // the demo has a closed month and a fiscal-year configuration of each year from 2009
         int month = 4;             // the assessment copied is the first closed one of the month's half of the year
     };
 

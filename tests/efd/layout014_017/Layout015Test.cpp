@@ -410,7 +410,8 @@ TEST_F(Demo2021Test, ComponentsOfAProducedComponentIn0210)
               (QStringList{QStringLiteral("|0210|9210|0,500000|0,0000|"),
                            QStringLiteral("|0210|M921001|1,500000|0,0000|"),
                            QStringLiteral("|0210|M921002|0,062500|0,0000|")}));
-    EXPECT_EQ(componentes(linhas, QStringLiteral("9210")), QStringList{QStringLiteral("|0210|M921004|0,750000|0,0000|")});
+    EXPECT_EQ(componentes(linhas, QStringLiteral("9210")),
+              QStringList{QStringLiteral("|0210|M921004|0,750000|0,0000|")});
     EXPECT_EQ(comInicio(linhas, QStringLiteral("|0200|M921004|")).size(), 1);
     EXPECT_EQ(comInicio(linhas, QStringLiteral("|0200|M921001|")).size(), 1);
     EXPECT_EQ(verificaLeiaute(linhas, efd::layout015().fields, false), QStringList());
