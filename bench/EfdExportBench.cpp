@@ -1,11 +1,12 @@
-// efd-export-bench --lines N --out FILE [--layout 002..004|010..017] [--db FILE] [--history M] [--profile] [--plans]
+// efd-export-bench --lines N --out FILE [--layout 002..017] [--db FILE] [--history M] [--profile] [--plans]
 //                  [--instructions]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
 // that exists already is reused as an earlier run left it, without
 // generating) with the demo company group and a synthetic April of N item
 // lines (SyntheticPeriod) in the year of the layout (2023 for "017", the
-// default; 2022 for "016" ... 2016 for "010"), then, on a fresh connection, times a bare scan
+// default; 2022 for "016" ... 2012 for "005"; October 2012 for "006"), then,
+// on a fresh connection, times a bare scan
 // (one SELECT streaming every item row of the period from both invoice views)
 // and the EFD ICMS/IPI export of that layout of that month, headless, written to
 // --out (the file is kept), in three rounds of both (the best time of each).
@@ -70,7 +71,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 002..004|010..017] [--db ARQUIVO] "
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 002..017] [--db ARQUIVO] "
                            "[--history M] [--profile] [--plans] [--instructions]\n";
     return 2;
 }
@@ -193,21 +194,20 @@ qint64 fileLines(const QString& path)
     return n;
 }
 
-// The year of the synthetic month of a layout: its COD_VER is the one in
-// force then ("010" 2016 ... "017" 2023, each year's with a closed demo
-// month). 0: a layout the benchmark does not run.
-int layoutYear(const QString& codVer)
+// The synthetic month of a layout: April of the year its COD_VER is in force
+// ("002" 2009 ... "004" 2011, "005" 2012 ... "017" 2023, each year's with a
+// closed demo month), October for "006", the second half of 2012. False for a layout the benchmark does
+// not run.
+bool layoutMonth(const QString& codVer, SyntheticPeriod::Options& options)
 {
     bool ok = false;
     const int n = codVer.toInt(&ok);
-    if (!ok || codVer.size() != 3)
-        return 0;
-    if (n >= 10 && n <= 17)
-        return 2006 + n;
+    if (!ok || codVer.size() != 3 || n < 2 || n > 17)
+        return false;
     // The layouts of the raw notes: "004" 2011, "003" 2010, "002" 2009.
-    if (n >= 2 && n <= 4)
-        return 2007 + n;
-    return 0;
+    options.year = n >= 7 ? 2006 + n : n >= 5 ? 2012 : 2007 + n;
+    options.month = n == 6 ? 10 : 4;
+    return true;
 }
 
 // EXPLAIN QUERY PLAN of every query of the layout, each component as the
@@ -396,11 +396,9 @@ int main(int argc, char** argv)
             return usage();
     }
     const auto layout = efd::leiauteEFD(codVer);
-    options.year = layoutYear(codVer);
     // A layout of a company list reads the raw notes.
-    const bool lista = layout && layout().scope == efd::LayoutDef::Scope::List;
-    options.rawNotes = lista;
-    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year
+    options.rawNotes = layout && layout().scope == efd::LayoutDef::Scope::List;
+    if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !layoutMonth(codVer, options)
         || (counted && (dbPath.isEmpty() || profile || instructions)))
         return usage();
 

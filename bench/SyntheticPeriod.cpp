@@ -1075,14 +1075,16 @@ bool SyntheticPeriod::locate()
 
 void SyntheticPeriod::assessment()
 {
-    // A copy of the group's first closed assessment of the year, moved to April.
+    // A copy of the group's first closed assessment of the month's half of
+    // the year, moved to the month.
     const int ano = options_.year;
+    const QDate metade(ano, options_.month <= 6 ? 1 : 7, 1);
     const QVariant modelo = erp::selectValue(
         db_,
         QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                       "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2 "
-                       "AND (?3 = 0 OR MES = 3)"),
-        {company(), QString::number(ano), options_.rawNotes ? 1 : 0});
+                       "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND DATA_INICIAL >= ?2 "
+                       "AND DATA_INICIAL < ?3 AND (?4 = 0 OR MES = 3)"),
+        {company(), metade.toString(Qt::ISODate), metade.addMonths(6).toString(Qt::ISODate), options_.rawNotes ? 1 : 0});
     if (modelo.isNull())
         throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1 em %1: a base precisa dos dados de "
                                            "demonstração.")
@@ -1096,9 +1098,10 @@ void SyntheticPeriod::assessment()
                  {modelo});
     erp::execSql(db_,
                  QStringLiteral("UPDATE BENCH_APURACAO SET ID_APURACAO_ICMS = ?1, DATA_INICIAL = ?2, DATA_FINAL = ?3, "
-                                "ANO = ?4, MES = 4, DATA_APURACAO = ?4 || '-05-03 09:00:00', "
-                                "DATA_FECHAMENTO = ?4 || '-05-05 17:00:00', DATA_VENCIMENTO_RECOLHER = ?4 || '-05-10'"),
-                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate), ano});
+                                "ANO = ?4, MES = ?5, DATA_APURACAO = ?6 || '-03 09:00:00', "
+                                "DATA_FECHAMENTO = ?6 || '-05 17:00:00', DATA_VENCIMENTO_RECOLHER = ?6 || '-10'"),
+                 {assessmentId_, firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate), ano,
+                  options_.month, firstDay().addMonths(1).toString(QStringLiteral("yyyy-MM"))});
     erp::execSql(db_, QStringLiteral("INSERT INTO \"KORVA_FIS.APURACAO_ICMS\" SELECT * FROM BENCH_APURACAO"));
     erp::execSql(db_, QStringLiteral("DROP TABLE BENCH_APURACAO"));
     erp::execSql(db_,

@@ -1,8 +1,9 @@
 #pragma once
 // A synthetic month of invoices for the demo company group (companies 1 and
-// 2, one CNPJ): April of a year (2023, or the year of an older layout) with a
-// closed assessment of company 1 copied from the demo's closed month of that
-// year (its fiscal-year configuration is the demo's), a few
+// 2, one CNPJ): April of a year (2023, or the year of an older layout; October
+// for the second half of 2012) with a closed assessment of company 1 copied
+// from the demo's closed month of that half of the year (its fiscal-year
+// configuration is the demo's), a few
 // hundred materials and products with their units, a pool of participants,
 // and N item lines of model 55 routed to C100, spread over entry and exit
 // documents of 5 to 20 items with varied CFOPs and CSTs. A small share of
@@ -23,7 +24,8 @@ public:
         qint64 lines = 10000;  // item lines of the group in the period
         int historyMonths = 0; // earlier months of the group with as many lines each
         quint64 seed = 20230401;
-        int year = 2023; // the demo has a closed month and a fiscal-year configuration of each year from 2018
+        int year = 2023; // the demo has a closed month and a fiscal-year configuration of each year from 2009
+        int month = 4;   // the assessment copied is the first closed one of the month's half of the year
         // The raw documents (KORVA_NFE.NOTA_FISCAL, its items and book rows)
         // in place of the invoice views' rows, and the copy of the year's
         // closed March: the layouts of 2009 to 2011 read those.
@@ -40,8 +42,8 @@ public:
 
     int assessmentId() const { return assessmentId_; }
     int company() const { return 1; }
-    QDate firstDay() const { return QDate(options_.year, 4, 1); }
-    QDate lastDay() const { return QDate(options_.year, 4, 30); }
+    QDate firstDay() const { return QDate(options_.year, options_.month, 1); }
+    QDate lastDay() const { return firstDay().addMonths(1).addDays(-1); }
 
     qint64 entryLines() const { return entryLines_; } // of the group in the period
     qint64 exitLines() const { return exitLines_; }

@@ -28,7 +28,7 @@ void ScratchSet::clear(std::initializer_list<int> keys)
         clear(k);
 }
 
-void ScratchSet::insert(int key, const QVariant& text, const QVariant& number)
+bool ScratchSet::insert(int key, const QVariant& text, const QVariant& number)
 {
     // Key 2 holds counts, which may repeat legitimately (a closer stored twice
     // is still one register); every other key is a set.
@@ -36,13 +36,14 @@ void ScratchSet::insert(int key, const QVariant& text, const QVariant& number)
         const QString id = QString::number(key) + u'\x1f' + (text.isNull() ? QStringLiteral("\x1e") : text.toString())
             + u'\x1f' + (number.isNull() ? QStringLiteral("\x1e") : QString::number(number.toDouble(), 'g', 17));
         if (seen_.contains(id))
-            return;
+            return false;
         seen_.insert(id);
     }
     insert_.setParam(QStringLiteral("CHAVE"), key);
     insert_.setParam(QStringLiteral("CARACTER"), text.isNull() ? QVariant() : QVariant(text.toString()));
     insert_.setParam(QStringLiteral("NUMERO"), number.isNull() ? QVariant() : QVariant(number.toDouble()));
     insert_.execSql();
+    return true;
 }
 
 } // namespace efd

@@ -19,10 +19,11 @@ public:
 
     void clear(int key);
     void clear(std::initializer_list<int> keys);
-    // One (key, text, number) row; text or number may be Null.
-    void insert(int key, const QVariant& text, const QVariant& number);
-    void insertText(int key, const QString& text) { insert(key, text, QVariant()); }
-    void insertNumber(int key, double number) { insert(key, QVariant(), number); }
+    // One (key, text, number) row; text or number may be Null. False when
+    // the run had already inserted that row (nothing is written then).
+    bool insert(int key, const QVariant& text, const QVariant& number);
+    bool insertText(int key, const QString& text) { return insert(key, text, QVariant()); }
+    bool insertNumber(int key, double number) { return insert(key, QVariant(), number); }
     // Per-register line count for block 9 (key 2).
     void storeCount(const QString& reg, qint64 lines) { insert(2, reg, double(lines)); }
     kdb::Connection& connection() const { return db_; }

@@ -44,6 +44,9 @@ void coleta0210(RunContext& ctx)
         return;
     kdb::Query& itens = ctx.query(QStringLiteral("coleta0200"), QStringLiteral("Q_Registro0200"));
     kdb::Query& componentes = ctx.query(QStringLiteral("coleta0210"), QStringLiteral("Q_Registro0210"));
+    // 0200's items are listed again only when a component added a material
+    // (key 6) or a product (key 10) that the scratch did not hold: otherwise
+    // the list, and so its produced items, are what the last pass read.
     QSet<QString> vistos;
     for (bool novos = true; novos;) {
         novos = false;
@@ -57,16 +60,15 @@ void coleta0210(RunContext& ctx)
         itens.close();
         for (const QString& item : produzidos) {
             vistos.insert(item);
-            novos = true;
             componentes.setParams(ctx.params());
             componentes.setParam(QStringLiteral("CODIGO_PRODUTO"), item);
             for (componentes.open(); !componentes.eof(); componentes.next()) {
                 const QVariant material = componentes.field(QStringLiteral("CODIGO_MATERIAL")).value;
                 const QString codigo = componentes.field(QStringLiteral("COD_ITEM_COMP")).asString().trimmed();
                 if (componentes.field(QStringLiteral("TIPO_MATERIAL")).asString().trimmed() == QLatin1String("M"))
-                    ctx.scratch().insert(ChaveMateriais, codigo, material);
+                    novos |= ctx.scratch().insert(ChaveMateriais, codigo, material);
                 else
-                    ctx.scratch().insertText(ChaveProdutos, codigo);
+                    novos |= ctx.scratch().insertText(ChaveProdutos, codigo);
                 const QString unidade = componentes.field(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString().trimmed();
                 if (!unidade.isEmpty())
                     ctx.scratch().insertText(ChaveUnidades, unidade);

@@ -323,51 +323,97 @@ TEST_F(Demo2021Test, CompanyTwoStaysOutOfLayout015)
     }
 }
 
-// 0210: the technical sheet of a finished product written under its 0200
-// when block K is complete, each quantity per kilo of the product when the
-// component's unit is another (2 kg net); its components (a material and, through a
-// component sheet, a product) collected into 0200 and their units into 0190.
-TEST_F(Demo2021Test, ComponentsOfAProducedItemIn0210)
+// The sausage of the demo's exits as a product of its own material, 2 kg
+// net, with its technical sheet (a material, a component sheet naming a
+// material, and a packaging item of type "G"), sold on notes of model 01,
+// whose items C170 writes (so 0200 lists it), with block K complete.
+void fichaDaLinguica(kdb::Connection& db)
 {
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "UPDATE KORVA_FIS.APURACAO_ICMS SET GERA_BLOCO_K = 1, BLOCO_K_COMPLETO = 0 WHERE ID_APURACAO_ICMS = 21003"));
-    // The sausage of the demo's exits as a product of its own material, 2 kg net.
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "INSERT OR IGNORE INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) "
         "VALUES (4202, 'Linguiça defumada', 'P', 'KG')"));
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "INSERT OR IGNORE INTO KORVA_VEN.PRODUTO (CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, "
         "PESO_LIQUIDO) VALUES ('4202', 4202, 'Linguiça defumada', 'KG', 2)"));
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES "
         "(921001, 'Tripa natural', 'M', 'MT'), (921002, 'Condimento preparado', 'M', 'G')"));
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "INSERT INTO KORVA_PCP.FICHA_TECNICA (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (9201, '4202'), (9202, 'X')"));
-    db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "INSERT INTO KORVA_PCP.FICHA_TECNICA_ITEM (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, "
         "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, TIPO, ID_FICHA_TECNICA_COMPONENTE) VALUES "
         "(92011, 9201, '4202', 921001, 2.5, 'MT', NULL, NULL), "
         "(92012, 9201, '4202', NULL, 1, NULL, NULL, 9202), "
         "(92013, 9201, '4202', 921002, 9, 'G', 'G', NULL), "
         "(92021, 9202, 'X', 921002, 0.125, 'G', NULL, NULL)"));
+    db.execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET MODELO = '01' "
+                              "WHERE CODIGO_PRODUTO = '4202' OR CODIGO_MATERIAL = 4202"));
+}
 
-    // Sold on notes of model 01, whose items C170 writes (so 0200 lists it).
-    db().execute(QStringLiteral("UPDATE KORVA_FIS.V_NOTA_SAIDA_ICMS SET MODELO = '01' "
-                                "WHERE CODIGO_PRODUTO = '4202' OR CODIGO_MATERIAL = 4202"));
-    const QStringList linhas = exporta(21003);
-    const int item = int(linhas.indexOf(QRegularExpression(QStringLiteral("^\\|0200\\|4202\\|.*"))));
-    ASSERT_GE(item, 0) << linhas.join(u'\n').toStdString();
+// The 0210 lines under an item's 0200 line.
+QStringList componentes(const QStringList& linhas, const QString& item)
+{
+    const int i = int(linhas.indexOf(QRegularExpression(QStringLiteral("^\\|0200\\|%1\\|.*").arg(item))));
     QStringList abaixo;
-    for (int i = item + 1; i < linhas.size() && !linhas[i].startsWith(QStringLiteral("|0200|"))
-                           && linhas[i].startsWith(QStringLiteral("|02"));
-         ++i)
-        abaixo << linhas[i];
-    EXPECT_EQ(abaixo.filter(QStringLiteral("|0210|")),
+    if (i < 0)
+        return {QStringLiteral("sem 0200 de ") + item};
+    for (int k = i + 1; k < linhas.size() && !linhas[k].startsWith(QStringLiteral("|0200|"))
+                        && linhas[k].startsWith(QStringLiteral("|02"));
+         ++k)
+        abaixo << linhas[k];
+    return abaixo.filter(QStringLiteral("|0210|"));
+}
+
+// 0210: the technical sheet of a finished product written under its 0200
+// when block K is complete, each quantity per kilo of the product when the
+// component's unit is another (2 kg net); its components (a material and, through a
+// component sheet, a product) collected into 0200 and their units into 0190.
+TEST_F(Demo2021Test, ComponentsOfAProducedItemIn0210)
+{
+    fichaDaLinguica(db());
+    const QStringList linhas = exporta(21003);
+    EXPECT_EQ(componentes(linhas, QStringLiteral("4202")),
               (QStringList{QStringLiteral("|0210|M921001|1,250000|0,0000|"),
                            QStringLiteral("|0210|M921002|0,062500|0,0000|")}));
     EXPECT_FALSE(comInicio(linhas, QStringLiteral("|0200|M921001|")).isEmpty());
     EXPECT_FALSE(comInicio(linhas, QStringLiteral("|0200|M921002|")).isEmpty());
     EXPECT_FALSE(comInicio(linhas, QStringLiteral("|0190|MT|")).isEmpty());
+    EXPECT_EQ(verificaLeiaute(linhas, efd::layout015().fields, false), QStringList());
+}
+
+// A component that is a product no document of the period names is listed in
+// 0200 by the collection, and, produced itself, gets its own 0210 lines,
+// whose material the collection lists in turn (a second listing of the
+// items); a component already listed adds nothing.
+TEST_F(Demo2021Test, ComponentsOfAProducedComponentIn0210)
+{
+    fichaDaLinguica(db());
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES "
+        "(921003, 'Tempero da casa', 'P', 'KG'), (921004, 'Sal refinado', 'M', 'KG')"));
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_VEN.PRODUTO (CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, "
+        "PESO_LIQUIDO) VALUES ('9210', 921003, 'Tempero da casa', 'KG', 1)"));
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_PCP.FICHA_TECNICA (ID_FICHA_TECNICA, CODIGO_PRODUTO) VALUES (9203, '9210')"));
+    db().execute(QStringLiteral(
+        "INSERT INTO KORVA_PCP.FICHA_TECNICA_ITEM (ID_FICHA_TECNICA_ITEM, ID_FICHA_TECNICA, CODIGO_PRODUTO, "
+        "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, TIPO, ID_FICHA_TECNICA_COMPONENTE) VALUES "
+        "(92014, 9201, '4202', 921003, 0.5, 'KG', NULL, NULL), "
+        "(92015, 9201, '4202', 921001, 0.5, 'MT', NULL, NULL), "
+        "(92031, 9203, '9210', 921004, 0.75, 'KG', NULL, NULL)"));
+    const QStringList linhas = exporta(21003);
+    EXPECT_EQ(componentes(linhas, QStringLiteral("4202")),
+              (QStringList{QStringLiteral("|0210|9210|0,500000|0,0000|"),
+                           QStringLiteral("|0210|M921001|1,500000|0,0000|"),
+                           QStringLiteral("|0210|M921002|0,062500|0,0000|")}));
+    EXPECT_EQ(componentes(linhas, QStringLiteral("9210")),
+              QStringList{QStringLiteral("|0210|M921004|0,750000|0,0000|")});
+    EXPECT_EQ(comInicio(linhas, QStringLiteral("|0200|M921004|")).size(), 1);
+    EXPECT_EQ(comInicio(linhas, QStringLiteral("|0200|M921001|")).size(), 1);
     EXPECT_EQ(verificaLeiaute(linhas, efd::layout015().fields, false), QStringList());
 }
 
