@@ -1,5 +1,6 @@
 #include "ExportacaoSintegra.h"
 
+#include "OrdemDocumentos.h"
 #include "RegistrosSintegra.h"
 #include "RegrasSintegra.h"
 
@@ -156,9 +157,37 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
                                            const std::function<void(const kdb::Query&)>& antes,
                                            const std::function<void(const kdb::Query&, const QString&)>& depois)
 {
+    kdb::Query q(db_, sql(componente));
+    q.setParams(parametros());
+    return escreveLinhas(arquivo, registrosSintegra().registro(tipo), q, antes, depois);
+}
+
+qint64 ExportacaoSintegra::escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
+                                           const QString& componente,
+                                           const std::function<void(const kdb::Query&)>& antes,
+                                           const std::function<void(const kdb::Query&, const QString&)>& depois)
+{
+    OrdemDocumentos ordem;
+    {
+        kdb::Query chaves(db_, sql(componente + QStringLiteral("Notas")));
+        chaves.setParams(parametros());
+        ordem.le(chaves, tipo);
+    }
     const decl::DefRegistro& def = registrosSintegra().registro(tipo);
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
+    qint64 n = 0;
+    for (qint64 c = 0; c < ordem.conjuntos(); ++c) {
+        ordem.vincula(c, q);
+        n += escreveLinhas(arquivo, def, q, antes, depois);
+    }
+    return n;
+}
+
+qint64 ExportacaoSintegra::escreveLinhas(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, kdb::Query& q,
+                                         const std::function<void(const kdb::Query&)>& antes,
+                                         const std::function<void(const kdb::Query&, const QString&)>& depois)
+{
     qint64 n = 0;
     for (q.open(); !q.eof(); q.next()) {
         if (antes)
@@ -257,7 +286,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
             if (texto)
                 codigos.insert(digitado);
         };
-        escreveConsulta(
+        escreveOrdenado(
             arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"),
             [](const kdb::Query& q) {
                 // 991 to 999 stand for freight, expenses and complements: a

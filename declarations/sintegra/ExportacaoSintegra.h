@@ -14,6 +14,7 @@
 // layout asks, "Tipo 74" without its date or a document with more items
 // than record 54 can number stop the run; the earlier file stays then.
 #include <declarations/common/ExecucaoDeclaracao.h>
+#include <declarations/common/TabelaRegistros.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -85,6 +86,15 @@ private:
     qint64 escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
                            const std::function<void(const kdb::Query&)>& antes = {},
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});
+    // The same for a record whose lines sort by formatted fields: its keys
+    // query (`componente` + "Notas") sorted by OrdemDocumentos, then
+    // `componente` once per set of equal keys.
+    qint64 escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
+                           const std::function<void(const kdb::Query&)>& antes = {},
+                           const std::function<void(const kdb::Query&, const QString&)>& depois = {});
+    qint64 escreveLinhas(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, kdb::Query& q,
+                         const std::function<void(const kdb::Query&)>& antes,
+                         const std::function<void(const kdb::Query&, const QString&)>& depois);
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveGRF(decl::ArquivoDeclaracao& arquivo);
     void escreve90(decl::ArquivoDeclaracao& arquivo);

@@ -5,23 +5,30 @@
 -- guide asks: by CNPJ, then series, number and item number. A Null item
 -- value reaches the field check (recorded, written 0); a Null ICMS base, IPI
 -- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
--- as the layout says. DIRECAO: the CFOP's check. The sort (K) holds only its
--- keys and each item's rowid (RID); the item's amounts and texts are read by
--- rowid after it. LIMIT -1 keeps K a sorted subquery of its own.
+-- as the layout says. DIRECAO: the CFOP's check.
+-- The lines of one set of Q_Registro54Notas's keys at a time (:CAMPO02,
+-- :CAMPO04, :CAMPO05, :ORIGEM, :NOTA; its documents in :SAIDAS and
+-- :ENTRADAS), so the sort (K) holds that document's lines: its keys and each
+-- item's rowid (RID, the last key: rows of equal keys in their table's
+-- order); the item's amounts and texts are read by rowid after it. LIMIT -1
+-- keeps K a sorted subquery of its own; the unary + leaves the company's
+-- and date's index to the other records (a document is read by its id).
 WITH SAI AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
-     AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+   WHERE S.ID_NOTA_FISCAL IN (SELECT value FROM json_each(:SAIDAS))
+     AND +S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+     AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :SAIDA = 'S' AND S.REGISTRO_54 = 1
      AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
 ), ENT AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS, S.VALOR_FRETE
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
-     AND S.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND S.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+   WHERE S.ID_NOTA_FISCAL IN (SELECT value FROM json_each(:ENTRADAS))
+     AND +S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+     AND +S.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +S.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :ENTRADA = 'S' AND S.REGISTRO_54 = 1
      AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
      AND (:REGISTRO_88_GRF = 0 OR S.REGISTRO_88_GRF = 1)
@@ -60,7 +67,9 @@ WITH SAI AS (
          SINTEGRA_SERIE(SERIE) CAMPO04, SINTEGRA_NUMERO(NUMERO, 6) CAMPO05, CAST(CFOP AS INTEGER) CAMPO06,
          ITEM, CODIGO_PRODUTO, ORIGEM, TIPO_LINHA, RID, VALOR, NUMERO, SERIE
     FROM L
-   ORDER BY CAMPO02, CAMPO04, CAMPO05, ORIGEM, ID_NOTA_FISCAL, ITEM, CAMPO06, CODIGO_PRODUTO
+   WHERE SINTEGRA_CNPJ(CPF_CNPJ, UF) IS :CAMPO02 AND SINTEGRA_SERIE(SERIE) IS :CAMPO04
+     AND SINTEGRA_NUMERO(NUMERO, 6) IS :CAMPO05 AND ORIGEM IS :ORIGEM AND ID_NOTA_FISCAL IS :NOTA
+   ORDER BY CAMPO02, CAMPO04, CAMPO05, ORIGEM, ID_NOTA_FISCAL, ITEM, CAMPO06, CODIGO_PRODUTO, RID
    LIMIT -1
 ), R AS (
   -- The item row of an I or C line, from its own table.

@@ -1,0 +1,185 @@
+#include "OrdemDocumentos.h"
+
+#include <declarations/common/ErroDeclaracao.h>
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace sintegra {
+
+namespace {
+
+int sinal(double a, double b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
+{
+    nomes_.clear();
+    textos_.clear();
+    posicao_.clear();
+    chaves_.clear();
+    documentos_.clear();
+    conjuntos_.clear();
+    if (!chaves.isOpen())
+        chaves.open();
+    const int colunas = chaves.fieldCount() - 2;
+    for (int c = 0; c < colunas; ++c)
+        nomes_ << chaves.fieldName(c);
+    textos_.resize(std::size_t(colunas));
+    std::vector<QHash<QByteArray, qint32>> indices(static_cast<std::size_t>(colunas));
+    std::vector<Valor> lidas;
+    std::vector<Documento> documentos;
+    std::vector<Valor> linha(static_cast<std::size_t>(colunas));
+    for (; !chaves.eof(); chaves.next()) {
+        for (int c = 0; c < colunas; ++c) {
+            const kdb::Query::Column v = chaves.column(c);
+            Valor& k = linha[std::size_t(c)];
+            k = Valor();
+            switch (v.type) {
+            case SQLITE_INTEGER:
+                k.classe = 1;
+                k.inteiro = v.integer;
+                k.numero = double(v.integer);
+                break;
+            case SQLITE_FLOAT:
+                k.classe = 2;
+                k.numero = v.number;
+                break;
+            case SQLITE_NULL:
+                break;
+            default: {
+                k.classe = 3;
+                const QByteArray t(v.text.data(), qsizetype(v.text.size()));
+                auto& indice = indices[std::size_t(c)];
+                auto it = indice.constFind(t);
+                if (it == indice.constEnd()) {
+                    it = indice.insert(t, qint32(textos_[std::size_t(c)].size()));
+                    textos_[std::size_t(c)].push_back(t);
+                }
+                k.texto = *it;
+            }
+            }
+        }
+        const kdb::Query::Column direcao = chaves.column(colunas);
+        const kdb::Query::Column id = chaves.column(colunas + 1);
+        if (id.type != SQLITE_INTEGER)
+            throw decl::ErroDeclaracao(QStringLiteral("item sem o identificador numérico da sua nota"), registro,
+                                       QStringLiteral("ID_NOTA_FISCAL"));
+        const Documento d{direcao.text.empty() ? 'S' : direcao.text.front(), id.integer};
+        // A document's rows come together: one row of keys for them.
+        const std::size_t n = documentos.size();
+        if (n > 0 && documentos[n - 1].direcao == d.direcao && documentos[n - 1].id == d.id
+            && std::equal(linha.begin(), linha.end(), lidas.end() - colunas, [](const Valor& a, const Valor& b) {
+                   return a.classe == b.classe && a.texto == b.texto && a.inteiro == b.inteiro
+                       && (a.numero == b.numero || a.classe != 2);
+               }))
+            continue;
+        lidas.insert(lidas.end(), linha.begin(), linha.end());
+        documentos.push_back(d);
+    }
+    chaves.close();
+
+    // Each column's texts ranked by their bytes, as SQLite compares them.
+    posicao_.resize(std::size_t(colunas));
+    for (std::size_t c = 0; c < std::size_t(colunas); ++c) {
+        const std::vector<QByteArray>& t = textos_[c];
+        std::vector<qint32> ordem(t.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::sort(ordem.begin(), ordem.end(), [&t](qint32 a, qint32 b) { return t[std::size_t(a)] < t[std::size_t(b)]; });
+        posicao_[c].resize(t.size());
+        for (std::size_t r = 0; r < ordem.size(); ++r)
+            posicao_[c][std::size_t(ordem[r])] = qint32(r);
+    }
+
+    chaves_ = std::move(lidas);
+    documentos_ = std::move(documentos);
+    std::vector<qint64> ordem(documentos_.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [this](qint64 a, qint64 b) {
+        const int r = compara(a, b);
+        if (r != 0)
+            return r < 0;
+        const Documento& da = documentos_[std::size_t(a)];
+        const Documento& db = documentos_[std::size_t(b)];
+        return da.direcao != db.direcao ? da.direcao < db.direcao : da.id < db.id;
+    });
+    std::vector<Valor> ordenadas;
+    ordenadas.reserve(chaves_.size());
+    std::vector<Documento> docs;
+    docs.reserve(documentos_.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i) {
+        const qint64 r = ordem[i];
+        const bool novo = i == 0 || compara(ordem[i - 1], r) != 0;
+        const Documento& d = documentos_[std::size_t(r)];
+        if (!novo && docs.back().direcao == d.direcao && docs.back().id == d.id)
+            continue;
+        if (novo)
+            conjuntos_.push_back(qint64(docs.size()));
+        ordenadas.insert(ordenadas.end(), chaves_.begin() + r * colunas, chaves_.begin() + (r + 1) * colunas);
+        docs.push_back(d);
+    }
+    conjuntos_.push_back(qint64(docs.size()));
+    chaves_ = std::move(ordenadas);
+    documentos_ = std::move(docs);
+}
+
+int OrdemDocumentos::compara(qint64 a, qint64 b) const
+{
+    const qint64 n = nomes_.size();
+    for (qint64 c = 0; c < n; ++c) {
+        const Valor& x = chaves_[std::size_t(a * n + c)];
+        const Valor& y = chaves_[std::size_t(b * n + c)];
+        const int cx = x.classe == 2 ? 1 : x.classe;
+        const int cy = y.classe == 2 ? 1 : y.classe;
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+        int r = 0;
+        if (cx == 1)
+            r = x.classe == 1 && y.classe == 1 ? (x.inteiro < y.inteiro ? -1 : (y.inteiro < x.inteiro ? 1 : 0))
+                                               : sinal(x.numero, y.numero);
+        else if (cx == 3)
+            r = posicao_[std::size_t(c)][std::size_t(x.texto)] - posicao_[std::size_t(c)][std::size_t(y.texto)];
+        if (r != 0)
+            return r < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+void OrdemDocumentos::vincula(qint64 c, kdb::Query& linhas) const
+{
+    const qint64 primeiro = conjuntos_[std::size_t(c)];
+    const qint64 fim = conjuntos_[std::size_t(c + 1)];
+    const qint64 n = nomes_.size();
+    for (qint64 k = 0; k < n; ++k) {
+        const Valor& v = chaves_[std::size_t(primeiro * n + k)];
+        QVariant valor;
+        if (v.classe == 1)
+            valor = v.inteiro;
+        else if (v.classe == 2)
+            valor = v.numero;
+        else if (v.classe == 3)
+            valor = QString::fromUtf8(textos_[std::size_t(k)][std::size_t(v.texto)]);
+        linhas.setParam(nomes_[k], valor);
+    }
+    QByteArray saidas = "[";
+    QByteArray entradas = "[";
+    for (qint64 d = primeiro; d < fim; ++d) {
+        const Documento& doc = documentos_[std::size_t(d)];
+        QByteArray& lista = doc.direcao == 'E' ? entradas : saidas;
+        if (lista.size() > 1)
+            lista += ',';
+        lista += QByteArray::number(doc.id);
+    }
+    linhas.setParam(QStringLiteral("SAIDAS"), QString::fromLatin1(saidas + ']'));
+    linhas.setParam(QStringLiteral("ENTRADAS"), QString::fromLatin1(entradas + ']'));
+}
+
+} // namespace sintegra

@@ -1,0 +1,55 @@
+#pragma once
+// The order of a record whose lines sort by fields the file formats (the
+// participant's CNPJ, a series or number as written), which no index holds:
+// one query gives every row's sort keys and its document, unsorted; the keys
+// are sorted here, in SQLite's order (Null, numbers, texts by their bytes),
+// into sets of equal keys, each with its documents. The record's lines are
+// then read a set at a time: its keys and documents bound to the lines'
+// query, whose own sort holds only that set's lines.
+//
+// The keys query ends with DIRECAO ('S' exits, 'E' entries) and
+// ID_NOTA_FISCAL; every column before them is a key, in the order of the
+// sort. The memory is some 16 bytes a key and document, never a line.
+#include <db/Query.h>
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+namespace sintegra {
+
+class OrdemDocumentos {
+public:
+    // Reads every row of `chaves` and sorts the keys. A row without its
+    // document's id stops the run (record `registro`).
+    void le(kdb::Query& chaves, const QString& registro);
+
+    qint64 conjuntos() const { return qint64(conjuntos_.size()) - 1; }
+    // Binds the keys of set `c` (each as :NAME of its column, as the keys
+    // query gave it) and its documents (:SAIDAS and :ENTRADAS, JSON arrays of
+    // ids) to `linhas`.
+    void vincula(qint64 c, kdb::Query& linhas) const;
+
+private:
+    struct Valor {
+        qint32 classe = 0; // 0 Null, 1 integer, 2 real, 3 text
+        qint32 texto = 0;  // the text's index in its column
+        double numero = 0;
+        qint64 inteiro = 0;
+    };
+    struct Documento {
+        char direcao = 'S';
+        qint64 id = 0;
+    };
+    int compara(qint64 a, qint64 b) const;
+
+    QStringList nomes_;
+    std::vector<std::vector<QByteArray>> textos_; // per key column
+    std::vector<std::vector<qint32>> posicao_;    // a text's rank in its column
+    std::vector<Valor> chaves_;                   // nomes_.size() per row, rows in sorted order
+    std::vector<Documento> documentos_;           // one per row
+    std::vector<qint64> conjuntos_;               // first row of each set, then the row count
+};
+
+} // namespace sintegra
