@@ -177,8 +177,8 @@ qint64 ExportacaoSintegra::escreveOrdenado(decl::ArquivoDeclaracao& arquivo, con
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
     qint64 n = 0;
-    for (qint64 c = 0; c < ordem.conjuntos(); ++c) {
-        ordem.vincula(c, q);
+    for (qint64 c = 0; c < ordem.conjuntos();) {
+        c = ordem.vincula(c, q);
         n += escreveLinhas(arquivo, def, q, antes, depois);
     }
     return n;

@@ -88,7 +88,7 @@ private:
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});
     // The same for a record whose lines sort by formatted fields: its keys
     // query (`componente` + "Notas") sorted by OrdemDocumentos, then
-    // `componente` once per set of equal keys.
+    // `componente` once per batch of its sets of equal keys.
     qint64 escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
                            const std::function<void(const kdb::Query&)>& antes = {},
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});

@@ -13,6 +13,22 @@ namespace sintegra {
 
 namespace {
 
+// A text as a JSON string.
+QByteArray textoJson(const QByteArray& t)
+{
+    QByteArray j = "\"";
+    for (const char ch : t) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\')
+            j += '\\';
+        if (u < 0x20)
+            j += "\\u00" + QByteArray::number(u, 16).rightJustified(2, '0');
+        else
+            j += ch;
+    }
+    return j + '"';
+}
+
 int sinal(double a, double b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -153,33 +169,36 @@ int OrdemDocumentos::compara(qint64 a, qint64 b) const
     return 0;
 }
 
-void OrdemDocumentos::vincula(qint64 c, kdb::Query& linhas) const
+qint64 OrdemDocumentos::vincula(qint64 c, kdb::Query& linhas) const
 {
-    const qint64 primeiro = conjuntos_[std::size_t(c)];
-    const qint64 fim = conjuntos_[std::size_t(c + 1)];
     const qint64 n = nomes_.size();
-    for (qint64 k = 0; k < n; ++k) {
-        const Valor& v = chaves_[std::size_t(primeiro * n + k)];
-        QVariant valor;
-        if (v.classe == 1)
-            valor = v.inteiro;
-        else if (v.classe == 2)
-            valor = v.numero;
-        else if (v.classe == 3)
-            valor = QString::fromUtf8(textos_[std::size_t(k)][std::size_t(v.texto)]);
-        linhas.setParam(nomes_[k], valor);
+    QByteArray lote = "[";
+    const qint64 inicio = conjuntos_[std::size_t(c)];
+    for (; c < conjuntos() && conjuntos_[std::size_t(c)] - inicio < kDocumentosPorLote; ++c) {
+        const qint64 primeiro = conjuntos_[std::size_t(c)];
+        QByteArray chaves;
+        for (qint64 k = 0; k < n; ++k) {
+            const Valor& v = chaves_[std::size_t(primeiro * n + k)];
+            chaves += ',';
+            if (v.classe == 1)
+                chaves += QByteArray::number(v.inteiro);
+            else if (v.classe == 2)
+                chaves += QByteArray::number(v.numero, 'g', 17);
+            else if (v.classe == 3)
+                chaves += textoJson(textos_[std::size_t(k)][std::size_t(v.texto)]);
+            else
+                chaves += "null";
+        }
+        for (qint64 d = primeiro; d < conjuntos_[std::size_t(c + 1)]; ++d) {
+            const Documento& doc = documentos_[std::size_t(d)];
+            if (lote.size() > 1)
+                lote += ',';
+            lote += '[' + QByteArray::number(c) + (doc.direcao == 'E' ? ",\"E\"," : ",\"S\",")
+                + QByteArray::number(doc.id) + chaves + ']';
+        }
     }
-    QByteArray saidas = "[";
-    QByteArray entradas = "[";
-    for (qint64 d = primeiro; d < fim; ++d) {
-        const Documento& doc = documentos_[std::size_t(d)];
-        QByteArray& lista = doc.direcao == 'E' ? entradas : saidas;
-        if (lista.size() > 1)
-            lista += ',';
-        lista += QByteArray::number(doc.id);
-    }
-    linhas.setParam(QStringLiteral("SAIDAS"), QString::fromLatin1(saidas + ']'));
-    linhas.setParam(QStringLiteral("ENTRADAS"), QString::fromLatin1(entradas + ']'));
+    linhas.setParam(QStringLiteral("LOTE"), QString::fromUtf8(lote + ']'));
+    return c;
 }
 
 } // namespace sintegra

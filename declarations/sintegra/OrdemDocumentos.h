@@ -4,8 +4,8 @@
 // one query gives every row's sort keys and its document, unsorted; the keys
 // are sorted here, in SQLite's order (Null, numbers, texts by their bytes),
 // into sets of equal keys, each with its documents. The record's lines are
-// then read a set at a time: its keys and documents bound to the lines'
-// query, whose own sort holds only that set's lines.
+// then read a batch of sets at a time: their keys and documents bound to
+// the lines' query, whose own sort holds only that batch's lines.
 //
 // The keys query ends with DIRECAO ('S' exits, 'E' entries) and
 // ID_NOTA_FISCAL; every column before them is a key, in the order of the
@@ -26,10 +26,13 @@ public:
     void le(kdb::Query& chaves, const QString& registro);
 
     qint64 conjuntos() const { return qint64(conjuntos_.size()) - 1; }
-    // Binds the keys of set `c` (each as :NAME of its column, as the keys
-    // query gave it) and its documents (:SAIDAS and :ENTRADAS, JSON arrays of
-    // ids) to `linhas`.
-    void vincula(qint64 c, kdb::Query& linhas) const;
+    // Binds :LOTE to `linhas`: the sets from `c` on, whole, until some
+    // kDocumentosPorLote documents, as a JSON array of [set, direction, id,
+    // keys...] per document of a set (the set counted from `c`); returns
+    // the first set left for the next batch.
+    qint64 vincula(qint64 c, kdb::Query& linhas) const;
+
+    static constexpr qint64 kDocumentosPorLote = 256;
 
 private:
     struct Valor {

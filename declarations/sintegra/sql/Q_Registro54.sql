@@ -6,18 +6,23 @@
 -- value reaches the field check (recorded, written 0); a Null ICMS base, IPI
 -- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
 -- as the layout says. DIRECAO: the CFOP's check.
--- The lines of one set of Q_Registro54Notas's keys at a time (:CAMPO02,
--- :CAMPO04, :CAMPO05, :ORIGEM, :NOTA; its documents in :SAIDAS and
--- :ENTRADAS), so the sort (K) holds that document's lines: its keys and each
--- item's rowid (RID, the last key: rows of equal keys in their table's
--- order); the item's amounts and texts are read by rowid after it. LIMIT -1
--- keeps K a sorted subquery of its own; the unary + leaves the company's
--- and date's index to the other records (a document is read by its id).
-WITH SAI AS (
+-- The lines of a batch of Q_Registro54Notas's sets of keys at a time (:LOTE,
+-- [set, direction, document, CAMPO02, CAMPO04, CAMPO05, ORIGEM, NOTA] per
+-- document of a set: B), so the sort (K) holds that batch's lines: the set,
+-- the lines' keys and each item's rowid (RID, the last key: rows of equal
+-- keys in their table's order); the item's amounts and texts are read by
+-- rowid after it. LIMIT -1 keeps K a sorted subquery of its own; the unary +
+-- leaves the company's and date's index to the other records (a document is
+-- read by its id).
+WITH B AS MATERIALIZED (
+  SELECT J.value ->> 0 CONJUNTO, J.value ->> 1 DIRECAO, J.value ->> 2 ID, J.value ->> 3 CAMPO02, J.value ->> 4 CAMPO04,
+         J.value ->> 5 CAMPO05
+    FROM json_each(:LOTE) J
+), SAI AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.ID_NOTA_FISCAL IN (SELECT value FROM json_each(:SAIDAS))
+   WHERE S.ID_NOTA_FISCAL IN (SELECT ID FROM B WHERE DIRECAO = 'S')
      AND +S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
      AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :SAIDA = 'S' AND S.REGISTRO_54 = 1
@@ -26,7 +31,7 @@ WITH SAI AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS, S.VALOR_FRETE
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS S
-   WHERE S.ID_NOTA_FISCAL IN (SELECT value FROM json_each(:ENTRADAS))
+   WHERE S.ID_NOTA_FISCAL IN (SELECT ID FROM B WHERE DIRECAO = 'E')
      AND +S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
      AND +S.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +S.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :ENTRADA = 'S' AND S.REGISTRO_54 = 1
@@ -62,14 +67,15 @@ WITH SAI AS (
     FROM ENT S WHERE S.TIPO_REGISTRO_54 = 'I' AND S.DESPESAS_ACESSORIAS > 0
    GROUP BY S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO
 ), K AS (
-  SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02,
-         CASE WHEN upper(ESPECIE) = 'NFE' THEN '55' WHEN MODELO IN ('04', '06', '28', '29') THEN MODELO ELSE '01' END CAMPO03,
-         SINTEGRA_SERIE(SERIE) CAMPO04, SINTEGRA_NUMERO(NUMERO, 6) CAMPO05, CAST(CFOP AS INTEGER) CAMPO06,
-         ITEM, CODIGO_PRODUTO, ORIGEM, TIPO_LINHA, RID, VALOR, NUMERO, SERIE
+  SELECT B.CONJUNTO, B.CAMPO02,
+         CASE WHEN upper(L.ESPECIE) = 'NFE' THEN '55' WHEN L.MODELO IN ('04', '06', '28', '29') THEN L.MODELO ELSE '01' END CAMPO03,
+         B.CAMPO04, B.CAMPO05, CAST(L.CFOP AS INTEGER) CAMPO06,
+         L.ITEM, L.CODIGO_PRODUTO, L.ORIGEM, L.TIPO_LINHA, L.RID, L.VALOR, L.NUMERO, L.SERIE
     FROM L
-   WHERE SINTEGRA_CNPJ(CPF_CNPJ, UF) IS :CAMPO02 AND SINTEGRA_SERIE(SERIE) IS :CAMPO04
-     AND SINTEGRA_NUMERO(NUMERO, 6) IS :CAMPO05 AND ORIGEM IS :ORIGEM AND ID_NOTA_FISCAL IS :NOTA
-   ORDER BY CAMPO02, CAMPO04, CAMPO05, ORIGEM, ID_NOTA_FISCAL, ITEM, CAMPO06, CODIGO_PRODUTO, RID
+    JOIN B ON B.ID = L.ID_NOTA_FISCAL AND B.DIRECAO = CASE WHEN L.ORIGEM = 'SAÍDA' THEN 'S' ELSE 'E' END
+          AND B.CAMPO02 IS SINTEGRA_CNPJ(L.CPF_CNPJ, L.UF) AND B.CAMPO04 IS SINTEGRA_SERIE(L.SERIE)
+          AND B.CAMPO05 IS SINTEGRA_NUMERO(L.NUMERO, 6)
+   ORDER BY B.CONJUNTO, L.ITEM, CAMPO06, L.CODIGO_PRODUTO, L.RID
    LIMIT -1
 ), R AS (
   -- The item row of an I or C line, from its own table.
