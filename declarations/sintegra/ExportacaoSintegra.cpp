@@ -258,7 +258,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                 QStringLiteral("número do endereço não numérico (ou com mais de 5 dígitos): escrito no logradouro, "
                                "o campo número com 00000"));
     });
-    escreveConsulta(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
+    escreveOrdenado(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
     if (o_.tipo54e75) {
