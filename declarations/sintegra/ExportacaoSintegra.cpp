@@ -163,13 +163,13 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
 }
 
 qint64 ExportacaoSintegra::escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
-                                           const QString& componente,
+                                           const QString& componente, bool porDocumento,
                                            const std::function<void(const kdb::Query&)>& antes,
                                            const std::function<void(const kdb::Query&, const QString&)>& depois)
 {
     OrdemDocumentos ordem;
     {
-        kdb::Query chaves(db_, sql(componente + QStringLiteral("Notas")));
+        kdb::Query chaves(db_, sql(componente + QStringLiteral("Ordem")));
         chaves.setParams(parametros());
         ordem.le(chaves, tipo);
     }
@@ -177,8 +177,8 @@ qint64 ExportacaoSintegra::escreveOrdenado(decl::ArquivoDeclaracao& arquivo, con
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
     qint64 n = 0;
-    for (qint64 c = 0; c < ordem.conjuntos();) {
-        c = ordem.vincula(c, q);
+    for (std::pair<qint64, qint64> lote{0, 0}; lote.first < ordem.conjuntos();) {
+        lote = ordem.vincula(lote.first, lote.second, q, porDocumento);
         n += escreveLinhas(arquivo, def, q, antes, depois);
     }
     return n;
@@ -258,7 +258,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                 QStringLiteral("número do endereço não numérico (ou com mais de 5 dígitos): escrito no logradouro, "
                                "o campo número com 00000"));
     });
-    escreveOrdenado(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
+    escreveOrdenado(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"), false);
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
     if (o_.tipo54e75) {
@@ -287,7 +287,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                 codigos.insert(digitado);
         };
         escreveOrdenado(
-            arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"),
+            arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"), false,
             [](const kdb::Query& q) {
                 // 991 to 999 stand for freight, expenses and complements: a
                 // numbered item cannot reach them.
@@ -368,8 +368,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
 
 void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
 {
-    escreveConsulta(arquivo, QStringLiteral("88-01"), QStringLiteral("Q_Registro8801"));
-    escreveConsulta(arquivo, QStringLiteral("88-02"), QStringLiteral("Q_Registro8802"));
+    escreveOrdenado(arquivo, QStringLiteral("88-01"), QStringLiteral("Q_Registro8801"), true);
+    escreveOrdenado(arquivo, QStringLiteral("88-02"), QStringLiteral("Q_Registro8802"), true);
     escreveConsulta(arquivo, QStringLiteral("88ST"), QStringLiteral("Q_Registro88ST"));
     const kdb::Params p = parametros();
     const bool semEntradas = o_.tipoArquivo == 1

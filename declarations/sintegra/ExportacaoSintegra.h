@@ -87,9 +87,12 @@ private:
                            const std::function<void(const kdb::Query&)>& antes = {},
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});
     // The same for a record whose lines sort by formatted fields: its keys
-    // query (`componente` + "Notas") sorted by OrdemDocumentos, then
-    // `componente` once per batch of its sets of equal keys.
+    // query (`componente` + "Ordem") sorted by OrdemDocumentos, then
+    // `componente` once per batch of its sets of equal keys (`porDocumento`:
+    // a query that orders a set's lines by their document alone, whose sets
+    // a batch may divide).
     qint64 escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
+                           bool porDocumento,
                            const std::function<void(const kdb::Query&)>& antes = {},
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});
     qint64 escreveLinhas(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, kdb::Query& q,

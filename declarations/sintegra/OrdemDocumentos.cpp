@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace sintegra {
 
@@ -169,13 +170,17 @@ int OrdemDocumentos::compara(qint64 a, qint64 b) const
     return 0;
 }
 
-qint64 OrdemDocumentos::vincula(qint64 c, kdb::Query& linhas) const
+std::pair<qint64, qint64> OrdemDocumentos::vincula(qint64 c, qint64 d, kdb::Query& linhas, bool divide) const
 {
     const qint64 n = nomes_.size();
     QByteArray lote = "[";
-    const qint64 inicio = conjuntos_[std::size_t(c)];
-    for (; c < conjuntos() && conjuntos_[std::size_t(c)] - inicio < kDocumentosPorLote; ++c) {
+    qint64 documentos = 0;
+    for (; c < conjuntos(); ++c, d = 0) {
         const qint64 primeiro = conjuntos_[std::size_t(c)];
+        const qint64 fim = conjuntos_[std::size_t(c + 1)];
+        if (documentos > 0 && (divide ? documentos >= kDocumentosPorLote
+                                      : documentos + fim - primeiro > kDocumentosPorLote))
+            break;
         QByteArray chaves;
         for (qint64 k = 0; k < n; ++k) {
             const Valor& v = chaves_[std::size_t(primeiro * n + k)];
@@ -189,16 +194,21 @@ qint64 OrdemDocumentos::vincula(qint64 c, kdb::Query& linhas) const
             else
                 chaves += "null";
         }
-        for (qint64 d = primeiro; d < conjuntos_[std::size_t(c + 1)]; ++d) {
-            const Documento& doc = documentos_[std::size_t(d)];
+        for (; primeiro + d < fim; ++d) {
+            if (divide && documentos >= kDocumentosPorLote) {
+                linhas.setParam(QStringLiteral("LOTE"), QString::fromUtf8(lote + ']'));
+                return {c, d};
+            }
+            const Documento& doc = documentos_[std::size_t(primeiro + d)];
             if (lote.size() > 1)
                 lote += ',';
             lote += '[' + QByteArray::number(c) + (doc.direcao == 'E' ? ",\"E\"," : ",\"S\",")
                 + QByteArray::number(doc.id) + chaves + ']';
+            ++documentos;
         }
     }
     linhas.setParam(QStringLiteral("LOTE"), QString::fromUtf8(lote + ']'));
-    return c;
+    return {c, 0};
 }
 
 } // namespace sintegra

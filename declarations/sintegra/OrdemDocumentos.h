@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace sintegra {
@@ -26,11 +27,13 @@ public:
     void le(kdb::Query& chaves, const QString& registro);
 
     qint64 conjuntos() const { return qint64(conjuntos_.size()) - 1; }
-    // Binds :LOTE to `linhas`: the sets from `c` on, whole, until some
-    // kDocumentosPorLote documents, as a JSON array of [set, direction, id,
-    // keys...] per document of a set (the set counted from `c`); returns
-    // the first set left for the next batch.
-    qint64 vincula(qint64 c, kdb::Query& linhas) const;
+    // Binds :LOTE to `linhas`: the documents from set `c`'s document `d` on,
+    // until some kDocumentosPorLote of them, as a JSON array of [set,
+    // direction, id, keys...] per document, sets in order and each set's
+    // documents by direction and id. A set stays whole unless `divide` (a
+    // query that orders a set's lines by the document's id alone); returns
+    // the set and document the next batch starts at.
+    std::pair<qint64, qint64> vincula(qint64 c, qint64 d, kdb::Query& linhas, bool divide) const;
 
     static constexpr qint64 kDocumentosPorLote = 256;
 

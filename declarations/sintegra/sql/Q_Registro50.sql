@@ -3,7 +3,7 @@
 -- with Nulls as 0; CAMPOS_NULOS names the accounting value, base and ICMS
 -- that had one (exempt and other amounts are empty where none apply). A
 -- document without CFOP is written 0000, which the field's check records.
--- A batch of Q_Registro50Notas's sets of keys at a time (:LOTE, [set,
+-- A batch of Q_Registro50Ordem's sets of keys at a time (:LOTE, [set,
 -- direction, document, DATA, SERIE, NUMERO] per document of a set: B), so
 -- the sort holds that batch's lines: the set, then CFOP and rate (L before
 -- B: lines of equal keys as L gives them). A document's rows

@@ -6,7 +6,7 @@
 -- value reaches the field check (recorded, written 0); a Null ICMS base, IPI
 -- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
 -- as the layout says. DIRECAO: the CFOP's check.
--- The lines of a batch of Q_Registro54Notas's sets of keys at a time (:LOTE,
+-- The lines of a batch of Q_Registro54Ordem's sets of keys at a time (:LOTE,
 -- [set, direction, document, CAMPO02, CAMPO04, CAMPO05, ORIGEM, NOTA] per
 -- document of a set: B), so the sort (K) holds that batch's lines: the set,
 -- the lines' keys and each item's rowid (RID, the last key: rows of equal
