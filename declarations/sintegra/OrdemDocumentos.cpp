@@ -110,7 +110,8 @@ void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
         const std::vector<QByteArray>& t = textos_[c];
         std::vector<qint32> ordem(t.size());
         std::iota(ordem.begin(), ordem.end(), 0);
-        std::sort(ordem.begin(), ordem.end(), [&t](qint32 a, qint32 b) { return t[std::size_t(a)] < t[std::size_t(b)]; });
+        std::sort(ordem.begin(), ordem.end(),
+                  [&t](qint32 a, qint32 b) { return t[std::size_t(a)] < t[std::size_t(b)]; });
         posicao_[c].resize(t.size());
         for (std::size_t r = 0; r < ordem.size(); ++r)
             posicao_[c][std::size_t(ordem[r])] = qint32(r);
@@ -178,8 +179,8 @@ std::pair<qint64, qint64> OrdemDocumentos::vincula(qint64 c, qint64 d, kdb::Quer
     for (; c < conjuntos(); ++c, d = 0) {
         const qint64 primeiro = conjuntos_[std::size_t(c)];
         const qint64 fim = conjuntos_[std::size_t(c + 1)];
-        if (documentos > 0 && (divide ? documentos >= kDocumentosPorLote
-                                      : documentos + fim - primeiro > kDocumentosPorLote))
+        if (documentos > 0
+            && (divide ? documentos >= kDocumentosPorLote : documentos + fim - primeiro > kDocumentosPorLote))
             break;
         QByteArray chaves;
         for (qint64 k = 0; k < n; ++k) {
@@ -203,7 +204,7 @@ std::pair<qint64, qint64> OrdemDocumentos::vincula(qint64 c, qint64 d, kdb::Quer
             if (lote.size() > 1)
                 lote += ',';
             lote += '[' + QByteArray::number(c) + (doc.direcao == 'E' ? ",\"E\"," : ",\"S\",")
-                + QByteArray::number(doc.id) + chaves + ']';
+                  + QByteArray::number(doc.id) + chaves + ']';
             ++documentos;
         }
     }

@@ -37,8 +37,10 @@ protected:
     void linha(const QVariant& k1, const QVariant& k2, const char* direcao, const QVariant& id)
     {
         db_->execute(QStringLiteral("INSERT INTO R VALUES (:K1, :K2, :D, :ID)"),
-                     {{QStringLiteral("K1"), k1}, {QStringLiteral("K2"), k2},
-                      {QStringLiteral("D"), QString::fromLatin1(direcao)}, {QStringLiteral("ID"), id}});
+                     {{QStringLiteral("K1"), k1},
+                      {QStringLiteral("K2"), k2},
+                      {QStringLiteral("D"), QString::fromLatin1(direcao)},
+                      {QStringLiteral("ID"), id}});
     }
 
     void le(sintegra::OrdemDocumentos& ordem)
