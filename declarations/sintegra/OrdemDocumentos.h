@@ -8,8 +8,9 @@
 // the lines' query, whose own sort holds only that batch's lines.
 //
 // The keys query ends with DIRECAO ('S' exits, 'E' entries) and
-// ID_NOTA_FISCAL; every column before them is a key, in the order of the
-// sort. The memory is some 16 bytes a key and document, never a line.
+// ID_NOTA_FISCAL (or a row's rowid); every column before them is a key, in
+// the order of the sort. The memory is some 24 bytes a key and document,
+// never a line.
 #include <db/Query.h>
 
 #include <QByteArray>
