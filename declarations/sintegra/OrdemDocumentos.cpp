@@ -44,6 +44,7 @@ void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
     posicao_.clear();
     chaves_.clear();
     documentos_.clear();
+    ordem_.clear();
     conjuntos_.clear();
     if (!chaves.isOpen())
         chaves.open();
@@ -64,7 +65,6 @@ void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
             case SQLITE_INTEGER:
                 k.classe = 1;
                 k.inteiro = v.integer;
-                k.numero = double(v.integer);
                 break;
             case SQLITE_FLOAT:
                 k.classe = 2;
@@ -94,10 +94,7 @@ void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
         // A document's rows come together: one row of keys for them.
         const std::size_t n = documentos.size();
         if (n > 0 && documentos[n - 1].direcao == d.direcao && documentos[n - 1].id == d.id
-            && std::equal(linha.begin(), linha.end(), lidas.end() - colunas, [](const Valor& a, const Valor& b) {
-                   return a.classe == b.classe && a.texto == b.texto && a.inteiro == b.inteiro
-                       && (a.numero == b.numero || a.classe != 2);
-               }))
+            && std::equal(linha.begin(), linha.end(), lidas.end() - colunas))
             continue;
         lidas.insert(lidas.end(), linha.begin(), linha.end());
         documentos.push_back(d);
@@ -129,24 +126,30 @@ void OrdemDocumentos::le(kdb::Query& chaves, const QString& registro)
         const Documento& db = documentos_[std::size_t(b)];
         return da.direcao != db.direcao ? da.direcao < db.direcao : da.id < db.id;
     });
-    std::vector<Valor> ordenadas;
-    ordenadas.reserve(chaves_.size());
-    std::vector<Documento> docs;
-    docs.reserve(documentos_.size());
+    ordem_.reserve(ordem.size());
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const qint64 r = ordem[i];
         const bool novo = i == 0 || compara(ordem[i - 1], r) != 0;
         const Documento& d = documentos_[std::size_t(r)];
-        if (!novo && docs.back().direcao == d.direcao && docs.back().id == d.id)
+        const Documento& antes = documentos_[std::size_t(ordem_.empty() ? r : ordem_.back())];
+        if (!novo && antes.direcao == d.direcao && antes.id == d.id)
             continue;
         if (novo)
-            conjuntos_.push_back(qint64(docs.size()));
-        ordenadas.insert(ordenadas.end(), chaves_.begin() + r * colunas, chaves_.begin() + (r + 1) * colunas);
-        docs.push_back(d);
+            conjuntos_.push_back(qint64(ordem_.size()));
+        ordem_.push_back(r);
     }
-    conjuntos_.push_back(qint64(docs.size()));
-    chaves_ = std::move(ordenadas);
-    documentos_ = std::move(docs);
+    conjuntos_.push_back(qint64(ordem_.size()));
+}
+
+bool OrdemDocumentos::Valor::operator==(const Valor& o) const
+{
+    if (classe != o.classe)
+        return false;
+    if (classe == 1)
+        return inteiro == o.inteiro;
+    if (classe == 2)
+        return numero == o.numero;
+    return classe != 3 || texto == o.texto;
 }
 
 int OrdemDocumentos::compara(qint64 a, qint64 b) const
@@ -162,7 +165,7 @@ int OrdemDocumentos::compara(qint64 a, qint64 b) const
         int r = 0;
         if (cx == 1)
             r = x.classe == 1 && y.classe == 1 ? (x.inteiro < y.inteiro ? -1 : (y.inteiro < x.inteiro ? 1 : 0))
-                                               : sinal(x.numero, y.numero);
+                                               : sinal(x.comoNumero(), y.comoNumero());
         else if (cx == 3)
             r = posicao_[std::size_t(c)][std::size_t(x.texto)] - posicao_[std::size_t(c)][std::size_t(y.texto)];
         if (r != 0)
@@ -184,7 +187,7 @@ std::pair<qint64, qint64> OrdemDocumentos::vincula(qint64 c, qint64 d, kdb::Quer
             break;
         QByteArray chaves;
         for (qint64 k = 0; k < n; ++k) {
-            const Valor& v = chaves_[std::size_t(primeiro * n + k)];
+            const Valor& v = chaves_[std::size_t(ordem_[std::size_t(primeiro)] * n + k)];
             chaves += ',';
             if (v.classe == 1)
                 chaves += QByteArray::number(v.inteiro);
@@ -200,7 +203,7 @@ std::pair<qint64, qint64> OrdemDocumentos::vincula(qint64 c, qint64 d, kdb::Quer
                 linhas.setParam(QStringLiteral("LOTE"), QString::fromUtf8(lote + ']'));
                 return {c, d};
             }
-            const Documento& doc = documentos_[std::size_t(primeiro + d)];
+            const Documento& doc = documentos_[std::size_t(ordem_[std::size_t(primeiro + d)])];
             if (lote.size() > 1)
                 lote += ',';
             lote += '[' + QByteArray::number(c) + (doc.direcao == 'E' ? ",\"E\"," : ",\"S\",")

@@ -42,8 +42,12 @@ private:
     struct Valor {
         qint32 classe = 0; // 0 Null, 1 integer, 2 real, 3 text
         qint32 texto = 0;  // the text's index in its column
-        double numero = 0;
-        qint64 inteiro = 0;
+        union {
+            qint64 inteiro = 0;
+            double numero;
+        };
+        double comoNumero() const { return classe == 1 ? double(inteiro) : numero; }
+        bool operator==(const Valor& o) const;
     };
     struct Documento {
         char direcao = 'S';
@@ -54,9 +58,10 @@ private:
     QStringList nomes_;
     std::vector<std::vector<QByteArray>> textos_; // per key column
     std::vector<std::vector<qint32>> posicao_;    // a text's rank in its column
-    std::vector<Valor> chaves_;                   // nomes_.size() per row, rows in sorted order
+    std::vector<Valor> chaves_;                   // nomes_.size() per row, as read
     std::vector<Documento> documentos_;           // one per row
-    std::vector<qint64> conjuntos_;               // first row of each set, then the row count
+    std::vector<qint64> ordem_;                   // the rows sorted, each document once per set
+    std::vector<qint64> conjuntos_;               // each set's first place in ordem_, then its size
 };
 
 } // namespace sintegra

@@ -7,9 +7,9 @@
 -- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
 -- as the layout says. DIRECAO: the CFOP's check.
 -- The lines of a batch of Q_Registro54Ordem's sets of keys at a time (:LOTE,
--- [set, direction, document, CAMPO02, CAMPO04, CAMPO05, ORIGEM, NOTA] per
--- document of a set: B), so the sort (K) holds that batch's lines: the set,
--- the lines' keys and each item's rowid (RID, the last key: rows of equal
+-- [set, direction, document, CAMPO02, CAMPO04, CAMPO05] per document of a
+-- set: B), so the sort (K) holds that batch's lines: the set, the origin
+-- and document, the lines' keys and each item's rowid (RID, the last key: rows of equal
 -- keys in their table's order); the item's amounts and texts are read by
 -- rowid after it (L before B: lines of equal keys as L gives them). LIMIT -1
 -- keeps K a sorted subquery of its own; a document's rows are
@@ -76,7 +76,7 @@ WITH B AS MATERIALIZED (
    CROSS JOIN B ON B.ID = L.ID_NOTA_FISCAL AND B.DIRECAO = CASE WHEN L.ORIGEM = 'SAÍDA' THEN 'S' ELSE 'E' END
           AND B.CAMPO02 IS SINTEGRA_CNPJ(L.CPF_CNPJ, L.UF) AND B.CAMPO04 IS SINTEGRA_SERIE(L.SERIE)
           AND B.CAMPO05 IS SINTEGRA_NUMERO(L.NUMERO, 6)
-   ORDER BY B.CONJUNTO, L.ITEM, CAMPO06, L.CODIGO_PRODUTO, L.RID
+   ORDER BY B.CONJUNTO, L.ORIGEM, L.ID_NOTA_FISCAL, L.ITEM, CAMPO06, L.CODIGO_PRODUTO, L.RID
    LIMIT -1
 ), R AS (
   -- The item row of an I or C line, from its own table.
