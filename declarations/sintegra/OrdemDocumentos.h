@@ -9,7 +9,7 @@
 //
 // The keys query ends with DIRECAO ('S' exits, 'E' entries) and
 // ID_NOTA_FISCAL (or a row's rowid); every column before them is a key, in
-// the order of the sort. The memory is some 24 bytes a key and document,
+// the order of the sort. The memory is some 16 bytes a key and document,
 // never a line.
 #include <db/Query.h>
 
