@@ -1,5 +1,6 @@
 #include "ExportacaoSintegra.h"
 
+#include "OrdemDocumentos.h"
 #include "RegistrosSintegra.h"
 #include "RegrasSintegra.h"
 
@@ -85,8 +86,9 @@ QString ExportacaoSintegra::contaForaDoFiltroUF()
     }
     if (total == 0)
         return {};
-    const QString quantos = total == 1 ? QStringLiteral("1 documento de outra UF ficou fora do arquivo")
-                                       : QStringLiteral("%1 documentos de outras UFs ficaram fora do arquivo").arg(total);
+    const QString quantos = total == 1
+                              ? QStringLiteral("1 documento de outra UF ficou fora do arquivo")
+                              : QStringLiteral("%1 documentos de outras UFs ficaram fora do arquivo").arg(total);
     return QStringLiteral("Filtro de UF \"%1\": %2 (%3).").arg(uf, quantos, estados.join(QStringLiteral(", ")));
 }
 
@@ -98,7 +100,7 @@ void ExportacaoSintegra::guardaProdutos(const QString& componente, const QString
     db_.execute(QStringLiteral("INSERT OR IGNORE INTO SINTEGRA_PRODUTO_RUN "
                                "(CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE, ALIQUOTA_ICMS, ALIQUOTA_IPI) "
                                "SELECT %1, DESCRICAO, NCM, UNIDADE_MEDIDA, ALIQUOTA_ICMS, ALIQUOTA_IPI FROM (\n")
-                    .arg(campoCodigo)
+                        .arg(campoCodigo)
                     + sql(componente) + QStringLiteral("\n) WHERE NULLIF(trim(%1), '') IS NOT NULL").arg(campoCodigo),
                 parametros());
 }
@@ -127,7 +129,8 @@ kdb::Params ExportacaoSintegra::parametros() const
             {QStringLiteral("REGISTRO_88_GRF"), o_.grf ? 1 : 0},
             {QStringLiteral("REGISTRO_74"), sn(registro74_)},
             {QStringLiteral("TIPO_54_75"), sn(o_.tipo54e75)},
-            {QStringLiteral("DATA_BASE"), o_.dataBase.isValid() ? QVariant(o_.dataBase.toString(Qt::ISODate)) : QVariant()},
+            {QStringLiteral("DATA_BASE"),
+             o_.dataBase.isValid() ? QVariant(o_.dataBase.toString(Qt::ISODate)) : QVariant()},
             {QStringLiteral("IDENT_NATUREZA"), o_.codigoOperacao},
             {QStringLiteral("FINALIDADE"), o_.finalidade}};
 }
@@ -137,7 +140,8 @@ kdb::Params ExportacaoSintegra::parametros() const
 void ExportacaoSintegra::preparaEmpresas()
 {
     const kdb::Params p{{QStringLiteral("CODIGO_EMPRESA"), o_.codigoEmpresa}};
-    db_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS SINTEGRA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
+    db_.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS SINTEGRA_EMPRESA_RUN (CODIGO_EMPRESA NUMBER PRIMARY KEY)"));
     db_.execute(QStringLiteral("DELETE FROM SINTEGRA_EMPRESA_RUN"));
     db_.execute(QStringLiteral("INSERT INTO SINTEGRA_EMPRESA_RUN (CODIGO_EMPRESA) "
                                "SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
@@ -145,9 +149,9 @@ void ExportacaoSintegra::preparaEmpresas()
                                "AND (E.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
                                "     OR (TRIM(IFNULL(R.CGC, '')) <> '' AND TRIM(E.CGC) = TRIM(R.CGC)))"),
                 p);
-    const QVariant m = db_.selectValue(
-        QStringLiteral("SELECT MIN(CODIGO_EMPRESA) FROM SINTEGRA_EMPRESA_RUN R "
-                       "WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA)"));
+    const QVariant m = db_.selectValue(QStringLiteral(
+        "SELECT MIN(CODIGO_EMPRESA) FROM SINTEGRA_EMPRESA_RUN R "
+        "WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = R.CODIGO_EMPRESA)"));
     matriz_ = m.isNull() ? o_.codigoEmpresa : m.toInt();
 }
 
@@ -156,9 +160,37 @@ qint64 ExportacaoSintegra::escreveConsulta(decl::ArquivoDeclaracao& arquivo, con
                                            const std::function<void(const kdb::Query&)>& antes,
                                            const std::function<void(const kdb::Query&, const QString&)>& depois)
 {
+    kdb::Query q(db_, sql(componente));
+    q.setParams(parametros());
+    return escreveLinhas(arquivo, registrosSintegra().registro(tipo), q, antes, depois);
+}
+
+qint64 ExportacaoSintegra::escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
+                                           const QString& componente, bool porDocumento,
+                                           const std::function<void(const kdb::Query&)>& antes,
+                                           const std::function<void(const kdb::Query&, const QString&)>& depois)
+{
+    OrdemDocumentos ordem;
+    {
+        kdb::Query chaves(db_, sql(componente + QStringLiteral("Ordem")));
+        chaves.setParams(parametros());
+        ordem.le(chaves, tipo);
+    }
     const decl::DefRegistro& def = registrosSintegra().registro(tipo);
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
+    qint64 n = 0;
+    for (std::pair<qint64, qint64> lote{0, 0}; lote.first < ordem.conjuntos();) {
+        lote = ordem.vincula(lote.first, lote.second, q, porDocumento);
+        n += escreveLinhas(arquivo, def, q, antes, depois);
+    }
+    return n;
+}
+
+qint64 ExportacaoSintegra::escreveLinhas(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def,
+                                         kdb::Query& q, const std::function<void(const kdb::Query&)>& antes,
+                                         const std::function<void(const kdb::Query&, const QString&)>& depois)
+{
     qint64 n = 0;
     for (q.open(); !q.eof(); q.next()) {
         if (antes)
@@ -229,15 +261,16 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                 QStringLiteral("número do endereço não numérico (ou com mais de 5 dígitos): escrito no logradouro, "
                                "o campo número com 00000"));
     });
-    escreveConsulta(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"));
+    escreveOrdenado(arquivo, QStringLiteral("50"), QStringLiteral("Q_Registro50"), false);
     escreveConsulta(arquivo, QStringLiteral("51"), QStringLiteral("Q_Registro51"));
     escreveConsulta(arquivo, QStringLiteral("53"), QStringLiteral("Q_Registro53"));
     if (o_.tipo54e75) {
         // Each code of 54 keeps the description, NCM, unit and rates of its
         // first line for record 75 (a code already kept is left as it is).
-        kdb::Query produto(db_, QStringLiteral("INSERT OR IGNORE INTO SINTEGRA_PRODUTO_RUN "
-                                               "(CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE, ALIQUOTA_ICMS, ALIQUOTA_IPI) "
-                                               "VALUES (:CODIGO, :DESCRICAO, :NCM, :UNIDADE, :ALIQUOTA_ICMS, :ALIQUOTA_IPI)"));
+        kdb::Query produto(db_, QStringLiteral(
+                                    "INSERT OR IGNORE INTO SINTEGRA_PRODUTO_RUN "
+                                    "(CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE, ALIQUOTA_ICMS, ALIQUOTA_IPI) "
+                                    "VALUES (:CODIGO, :DESCRICAO, :NCM, :UNIDADE, :ALIQUOTA_ICMS, :ALIQUOTA_IPI)"));
         QSet<QString> codigos;
         const auto guardaProduto = [&](const kdb::Query& q) {
             const QVariant codigo = q.field(QStringLiteral("CAMPO09")).value;
@@ -257,25 +290,25 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
             if (texto)
                 codigos.insert(digitado);
         };
-        escreveConsulta(
-            arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"),
+        escreveOrdenado(
+            arquivo, QStringLiteral("54"), QStringLiteral("Q_Registro54"), false,
             [](const kdb::Query& q) {
                 // 991 to 999 stand for freight, expenses and complements: a
                 // numbered item cannot reach them.
                 if (q.field(QStringLiteral("TIPO_LINHA")).asString() == QLatin1String("I")
                     && q.field(QStringLiteral("CAMPO08")).asInt() > 990)
-                    throw decl::ErroDeclaracao(
-                        QStringLiteral("a nota tem mais de 990 itens, que o registro 54 não pode numerar"),
-                        QStringLiteral("54"), QStringLiteral("CAMPO08"), documento(q));
+                    throw decl::ErroDeclaracao(QStringLiteral(
+                                                   "a nota tem mais de 990 itens, que o registro 54 não pode numerar"),
+                                               QStringLiteral("54"), QStringLiteral("CAMPO08"), documento(q));
             },
             [this, &guardaProduto](const kdb::Query& q, const QString& linha) {
                 guardaProduto(q);
                 if (linha.mid(27, 4) != QLatin1String("0000"))
                     return;
                 log54_ << QStringLiteral("REGISTRO: 54 ORIGEM: ") + q.field(QStringLiteral("ORIGEM")).asString()
-                        + QStringLiteral(" NOTA: ") + linha.mid(21, 6) + QStringLiteral(" SERIE: ") + linha.mid(18, 3)
-                        + QStringLiteral(" NATUREZA OPERAÇÃO: ") + linha.mid(27, 4)
-                        + QStringLiteral(" SITUAÇÃO TRIBUTÁRIA: ") + linha.mid(31, 3);
+                              + QStringLiteral(" NOTA: ") + linha.mid(21, 6) + QStringLiteral(" SERIE: ")
+                              + linha.mid(18, 3) + QStringLiteral(" NATUREZA OPERAÇÃO: ") + linha.mid(27, 4)
+                              + QStringLiteral(" SITUAÇÃO TRIBUTÁRIA: ") + linha.mid(31, 3);
             });
         gravaLog(caminhoLog54(), log54_);
     }
@@ -285,9 +318,9 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
                     [this](const kdb::Query& q, const QString& linha) {
                         if (q.field(QStringLiteral("SEQUENCIAL_NOTA")).isNull())
                             log71_ << QStringLiteral("CTRC SEM NOTA FISCAL(")
-                                    + q.field(QStringLiteral("TIPO_MOV")).asString()
-                                    + QStringLiteral(") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: ")
-                                    + linha.mid(45, 6);
+                                          + q.field(QStringLiteral("TIPO_MOV")).asString()
+                                          + QStringLiteral(") QUE ACOBERTA A CARGA TRANSPORTADA NÚMERO CTRC: ")
+                                          + linha.mid(45, 6);
                     });
     gravaLog(caminhoLog71(), log71_);
     if (o_.tipo74 && !o_.grf)
@@ -295,8 +328,7 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     // Every code of 54, 74 and 77 has its 75 (77 is written after it; 54's
     // codes were kept as its lines were written).
     guardaProdutos(QStringLiteral("Q_Registro77"), QStringLiteral("CAMPO10"));
-    const bool outrosCodigos
-        = db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM SINTEGRA_PRODUTO_RUN")).toInt() > 0;
+    const bool outrosCodigos = db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM SINTEGRA_PRODUTO_RUN")).toInt() > 0;
     if (o_.tipo54e75 || registro74_ || outrosCodigos) {
         const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("75"));
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
@@ -305,8 +337,8 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
             const QString produto = QStringLiteral("produto ") + q.field(QStringLiteral("CAMPO04")).asString();
             // The unit is required of every product and service.
             if (q.field(QStringLiteral("CAMPO07")).asString().trimmed().isEmpty())
-                arquivo.inconsistencias().registra(QStringLiteral("75"), QStringLiteral("CAMPO07"), produto, QString(),
-                                                   QStringLiteral("unidade de medida em branco"));
+                arquivo.inconsistencias().registra(QStringLiteral("75"), QStringLiteral("CAMPO07"), produto,
+                                                   QString(), QStringLiteral("unidade de medida em branco"));
             arquivo.escreve(def, arquivo.monta(
                                      def,
                                      [&](const QString& campo) -> QVariant {
@@ -339,24 +371,26 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
 
 void ExportacaoSintegra::escreveMS(decl::ArquivoDeclaracao& arquivo)
 {
-    escreveConsulta(arquivo, QStringLiteral("88-01"), QStringLiteral("Q_Registro8801"));
-    escreveConsulta(arquivo, QStringLiteral("88-02"), QStringLiteral("Q_Registro8802"));
+    escreveOrdenado(arquivo, QStringLiteral("88-01"), QStringLiteral("Q_Registro8801"), true);
+    escreveOrdenado(arquivo, QStringLiteral("88-02"), QStringLiteral("Q_Registro8802"), true);
     escreveConsulta(arquivo, QStringLiteral("88ST"), QStringLiteral("Q_Registro88ST"));
     const kdb::Params p = parametros();
-    const bool semEntradas = o_.tipoArquivo == 1
+    const bool semEntradas =
+        o_.tipoArquivo == 1
         || db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS "
                                           "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_SAIDA_ENTRADA >= :DATA_INICIAL "
                                           "AND DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')"),
                            p)
                    .toInt()
-            == 0;
+               == 0;
     const bool semSaidas = o_.tipoArquivo == 0
-        || db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM KORVA_FIS.V_NOTA_SAIDA_ICMS "
-                                          "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_EMISSAO >= :DATA_INICIAL "
-                                          "AND DATA_EMISSAO < date(:DATA_FINAL, '+1 day')"),
-                           p)
-                   .toInt()
-            == 0;
+                        || db_.selectValue(QStringLiteral(
+                                               "SELECT COUNT(1) FROM KORVA_FIS.V_NOTA_SAIDA_ICMS "
+                                               "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_EMISSAO >= :DATA_INICIAL "
+                                               "AND DATA_EMISSAO < date(:DATA_FINAL, '+1 day')"),
+                                           p)
+                                   .toInt()
+                               == 0;
     if (semEntradas)
         escreveConsulta(arquivo, QStringLiteral("88SME"), QStringLiteral("Q_SemMovimento"));
     if (semSaidas)
@@ -414,14 +448,14 @@ void ExportacaoSintegra::escreve90(decl::ArquivoDeclaracao& arquivo)
     for (int l = 0; l < linhas90; ++l) {
         const QString totais = pares.mid(l * kParesPorLinha, kParesPorLinha).join(QString());
         arquivo.escreve(def, arquivo.monta(def, [&](const QString& campo) -> QVariant {
-                            if (campo == QLatin1String("CNPJ"))
-                                return cnpj;
-                            if (campo == QLatin1String("IE"))
-                                return ie;
-                            if (campo == QLatin1String("TOTAIS"))
-                                return totais;
-                            return linhas90;
-                        }));
+            if (campo == QLatin1String("CNPJ"))
+                return cnpj;
+            if (campo == QLatin1String("IE"))
+                return ie;
+            if (campo == QLatin1String("TOTAIS"))
+                return totais;
+            return linhas90;
+        }));
     }
 }
 

@@ -14,6 +14,7 @@
 // layout asks, "Tipo 74" without its date or a document with more items
 // than record 54 can number stop the run; the earlier file stays then.
 #include <declarations/common/ExecucaoDeclaracao.h>
+#include <declarations/common/TabelaRegistros.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -40,15 +41,15 @@ struct OpcoesSintegra {
     QDate dataInicial;
     QDate dataFinal;
     QString caminhoArquivo;
-    QString ufEmpresa;           // the company's state as the caller read it
-    QString ufParticipante;      // filter of the document records; empty: every state
-    bool tipo54e75 = false;      // "Tipo 54, 75"
-    bool tipo74 = false;         // "Tipo 74"
-    QDate dataBase;              // the inventory date of 74 and 75
-    bool grf = false;            // "Tipo 88 GRF"
-    int codigoOperacao = 3;      // record 10 field 11 (1 to 3)
-    int finalidade = 1;          // record 10 field 12 (1 normal, 2 rectification)
-    int tipoArquivo = 2;         // 0 entries, 1 exits, 2 both
+    QString ufEmpresa;      // the company's state as the caller read it
+    QString ufParticipante; // filter of the document records; empty: every state
+    bool tipo54e75 = false; // "Tipo 54, 75"
+    bool tipo74 = false;    // "Tipo 74"
+    QDate dataBase;         // the inventory date of 74 and 75
+    bool grf = false;       // "Tipo 88 GRF"
+    int codigoOperacao = 3; // record 10 field 11 (1 to 3)
+    int finalidade = 1;     // record 10 field 12 (1 normal, 2 rectification)
+    int tipoArquivo = 2;    // 0 entries, 1 exits, 2 both
     SoftwareHouse softwareHouse;
 };
 
@@ -85,6 +86,17 @@ private:
     qint64 escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
                            const std::function<void(const kdb::Query&)>& antes = {},
                            const std::function<void(const kdb::Query&, const QString&)>& depois = {});
+    // The same for a record whose lines sort by formatted fields: its keys
+    // query (`componente` + "Ordem") sorted by OrdemDocumentos, then
+    // `componente` once per batch of its sets of equal keys (`porDocumento`:
+    // a query that orders a set's lines by their document alone, whose sets
+    // a batch may divide).
+    qint64 escreveOrdenado(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente,
+                           bool porDocumento, const std::function<void(const kdb::Query&)>& antes = {},
+                           const std::function<void(const kdb::Query&, const QString&)>& depois = {});
+    qint64 escreveLinhas(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, kdb::Query& q,
+                         const std::function<void(const kdb::Query&)>& antes,
+                         const std::function<void(const kdb::Query&, const QString&)>& depois);
     void escreveMS(decl::ArquivoDeclaracao& arquivo);
     void escreveGRF(decl::ArquivoDeclaracao& arquivo);
     void escreve90(decl::ArquivoDeclaracao& arquivo);

@@ -5,22 +5,35 @@
 -- guide asks: by CNPJ, then series, number and item number. A Null item
 -- value reaches the field check (recorded, written 0); a Null ICMS base, IPI
 -- and rate are 0 and an item without CFOP 0000 (the record-54 log names it),
--- as the layout says. DIRECAO: the CFOP's check. The sort (K) holds only its
--- keys and each item's rowid (RID); the item's amounts and texts are read by
--- rowid after it. LIMIT -1 keeps K a sorted subquery of its own.
-WITH SAI AS (
+-- as the layout says. DIRECAO: the CFOP's check.
+-- The lines of a batch of Q_Registro54Ordem's sets of keys at a time (:LOTE,
+-- [set, direction, document, CAMPO02, CAMPO04, CAMPO05] per document of a
+-- set: B), so the sort (K) holds that batch's lines: the set, the origin
+-- and document, the lines' keys and each item's rowid (RID, the last key: rows of equal
+-- keys in their table's order); the item's amounts and texts are read by
+-- rowid after it (L before B: lines of equal keys as L gives them). LIMIT -1
+-- keeps K a sorted subquery of its own; a document's rows are
+-- read by its id alone, in their table's order (the order of the sums and
+-- ties the period's index gave).
+WITH B AS MATERIALIZED (
+  SELECT J.value ->> 0 CONJUNTO, J.value ->> 1 DIRECAO, J.value ->> 2 ID, J.value ->> 3 CAMPO02, J.value ->> 4 CAMPO04,
+         J.value ->> 5 CAMPO05
+    FROM json_each(:LOTE) J
+), SAI AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS
-    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+    FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S INDEXED BY KORVA_FIS.V_NOTA_SAIDA_ICMS_NOTA
+   WHERE S.ID_NOTA_FISCAL IN (SELECT ID FROM B WHERE DIRECAO = 'S')
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
      AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :SAIDA = 'S' AND S.REGISTRO_54 = 1
      AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
 ), ENT AS (
   SELECT S.rowid RID, S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO, S.CFOP,
          S.ID_ITEM_NOTA, S.CODIGO_PRODUTO, S.TIPO_REGISTRO_54, S.DESPESAS_ACESSORIAS, S.VALOR_FRETE
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS S
-   WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS S INDEXED BY KORVA_FIS.V_NOTA_ENTRADA_ICMS_NOTA
+   WHERE S.ID_NOTA_FISCAL IN (SELECT ID FROM B WHERE DIRECAO = 'E')
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
      AND S.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND S.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
      AND (:UF = '' OR S.UF = :UF) AND :ENTRADA = 'S' AND S.REGISTRO_54 = 1
      AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
@@ -55,12 +68,15 @@ WITH SAI AS (
     FROM ENT S WHERE S.TIPO_REGISTRO_54 = 'I' AND S.DESPESAS_ACESSORIAS > 0
    GROUP BY S.ID_NOTA_FISCAL, S.CPF_CNPJ, S.UF, S.ESPECIE, S.MODELO, S.SERIE, S.NUMERO
 ), K AS (
-  SELECT SINTEGRA_CNPJ(CPF_CNPJ, UF) CAMPO02,
-         CASE WHEN upper(ESPECIE) = 'NFE' THEN '55' WHEN MODELO IN ('04', '06', '28', '29') THEN MODELO ELSE '01' END CAMPO03,
-         SINTEGRA_SERIE(SERIE) CAMPO04, SINTEGRA_NUMERO(NUMERO, 6) CAMPO05, CAST(CFOP AS INTEGER) CAMPO06,
-         ITEM, CODIGO_PRODUTO, ORIGEM, TIPO_LINHA, RID, VALOR, NUMERO, SERIE
+  SELECT B.CONJUNTO, B.CAMPO02,
+         CASE WHEN upper(L.ESPECIE) = 'NFE' THEN '55' WHEN L.MODELO IN ('04', '06', '28', '29') THEN L.MODELO ELSE '01' END CAMPO03,
+         B.CAMPO04, B.CAMPO05, CAST(L.CFOP AS INTEGER) CAMPO06,
+         L.ITEM, L.CODIGO_PRODUTO, L.ORIGEM, L.TIPO_LINHA, L.RID, L.VALOR, L.NUMERO, L.SERIE
     FROM L
-   ORDER BY CAMPO02, CAMPO04, CAMPO05, ORIGEM, ID_NOTA_FISCAL, ITEM, CAMPO06, CODIGO_PRODUTO
+   CROSS JOIN B ON B.ID = L.ID_NOTA_FISCAL AND B.DIRECAO = CASE WHEN L.ORIGEM = 'SAÍDA' THEN 'S' ELSE 'E' END
+          AND B.CAMPO02 IS SINTEGRA_CNPJ(L.CPF_CNPJ, L.UF) AND B.CAMPO04 IS SINTEGRA_SERIE(L.SERIE)
+          AND B.CAMPO05 IS SINTEGRA_NUMERO(L.NUMERO, 6)
+   ORDER BY B.CONJUNTO, L.ORIGEM, L.ID_NOTA_FISCAL, L.ITEM, CAMPO06, L.CODIGO_PRODUTO, L.RID
    LIMIT -1
 ), R AS (
   -- The item row of an I or C line, from its own table.

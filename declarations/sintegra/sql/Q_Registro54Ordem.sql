@@ -1,0 +1,21 @@
+-- 54's order: for each item row that writes a line (Q_Registro54's filters)
+-- the keys its lines sort by, the participant's CNPJ, series and number as
+-- the file writes them; then the document (DIRECAO, ID_NOTA_FISCAL: entries
+-- before exits, as ORIGEM sorts them, then by id). Unsorted: the run sorts
+-- the keys and reads the lines of each batch of sets with Q_Registro54.
+SELECT SINTEGRA_CNPJ(S.CPF_CNPJ, S.UF) CAMPO02, SINTEGRA_SERIE(S.SERIE) CAMPO04, SINTEGRA_NUMERO(S.NUMERO, 6) CAMPO05,
+       'S' DIRECAO, S.ID_NOTA_FISCAL
+  FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S
+ WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+   AND (:UF = '' OR S.UF = :UF) AND :SAIDA = 'S' AND S.REGISTRO_54 = 1
+   AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G') AND S.TIPO_REGISTRO_54 IN ('I', 'C')
+UNION ALL
+SELECT SINTEGRA_CNPJ(S.CPF_CNPJ, S.UF), SINTEGRA_SERIE(S.SERIE), SINTEGRA_NUMERO(S.NUMERO, 6), 'E',
+       S.ID_NOTA_FISCAL
+  FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS S
+ WHERE S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM SINTEGRA_EMPRESA_RUN)
+   AND S.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND S.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+   AND (:UF = '' OR S.UF = :UF) AND :ENTRADA = 'S' AND S.REGISTRO_54 = 1
+   AND IFNULL(S.SITUACAO_NFE, ' ') NOT IN ('C', 'G')
+   AND (:REGISTRO_88_GRF = 0 OR S.REGISTRO_88_GRF = 1) AND S.TIPO_REGISTRO_54 IN ('I', 'E', 'L', 'A')
