@@ -451,13 +451,13 @@ int main(int argc, char** argv)
         db.adopt(handle);
         const qint64 generated = period.entryLines() + period.exitLines();
 
-        kdb::Query q(db, lista ? kScanBruto : kScan);
+        kdb::Query q(db, options.rawNotes ? kScanBruto : kScan);
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
         q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
         q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         const Scan best = counted ? Scan{} : bestScan(q);
-        kdb::Query qe(db, lista ? kScanEntradasBrutas : kScanEntradas);
-        kdb::Query qs(db, lista ? kScanSaidasBrutas : kScanSaidas);
+        kdb::Query qe(db, options.rawNotes ? kScanEntradasBrutas : kScanEntradas);
+        kdb::Query qs(db, options.rawNotes ? kScanSaidasBrutas : kScanSaidas);
         for (kdb::Query* x : {&qe, &qs}) {
             x->setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
             x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
@@ -470,7 +470,7 @@ int main(int argc, char** argv)
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
-            if (lista)
+            if (options.rawNotes)
                 q.setSql(QString(kScanBruto)
                              .replace(QStringLiteral("I.TOTAL_ITEM"),
                                       QStringLiteral("KORVA.FORMATA_VALOR(I.TOTAL_ITEM, 2)")));
@@ -514,7 +514,7 @@ int main(int argc, char** argv)
             const double exportCpu = cpuSeconds();
             t.restart();
             countedPart(counted, "export", [&] {
-                if (lista) {
+                if (options.rawNotes) {
                     // As the export window runs it: the company in the list,
                     // the period typed, no assessment, no block H.
                     efd::EfdRunParams l;
