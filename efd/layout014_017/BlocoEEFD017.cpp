@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace efd {
 
@@ -94,32 +95,50 @@ struct Conferencia {
     double transportar = 0;
     double debitos = 0; // and the analytic lines' VL_ICMS that make them
     double creditos = 0;
-    const RegisterFields* ultimoRegistro = nullptr;
-    int analitico = -1; // its place in kAnaliticos, -1 for none
+    // Per register that wrote a line: its place in kAnaliticos (-1 for none)
+    // and where its line has CFOP, VL_ICMS and COD_SIT.
+    struct Registro {
+        const RegisterFields* campos = nullptr;
+        int analitico = -1;
+        int cfop = -1;
+        int icms = -1;
+        int situacao = -1;
+    };
+    std::vector<Registro> registros;
+
+    const Registro& registro(const RegisterFields& campos)
+    {
+        for (const Registro& r : registros)
+            if (r.campos == &campos)
+                return r;
+        Registro r{.campos = &campos};
+        for (int i = 0; i < int(std::size(kAnaliticos)); ++i)
+            if (campos.code == QLatin1String(kAnaliticos[i]))
+                r.analitico = i;
+        r.cfop = campos.indexOf(QLatin1StringView("CFOP"));
+        r.icms = campos.indexOf(QLatin1StringView("VL_ICMS"));
+        r.situacao = campos.indexOf(QLatin1StringView("COD_SIT"));
+        registros.push_back(r);
+        return registros.back();
+    }
 
     // An analytic line as written: exits (first digit 5 to 7) and CFOP 1605
     // are debits, entries (1 to 3) and CFOP 5605 credits; the lines of an
     // extemporaneous document (COD_SIT 01, 07) count in neither.
     void somaAnalitico(const LineView& linha)
     {
-        // Lines come register by register: the last register's place is kept.
-        if (&linha.reg() != ultimoRegistro) {
-            ultimoRegistro = &linha.reg();
-            analitico = -1;
-            for (int i = 0; i < int(std::size(kAnaliticos)); ++i)
-                if (linha.reg().code == QLatin1String(kAnaliticos[i]))
-                    analitico = i;
-        }
-        const int i = analitico;
+        const Registro& r = registro(linha.reg());
+        const int i = r.analitico;
         if (i < 0)
             return;
-        const std::string_view sit = linha.inherited(QLatin1StringView("COD_SIT"));
+        const std::string_view sit =
+            r.situacao >= 0 ? linha.field(r.situacao) : linha.inherited(QLatin1StringView("COD_SIT"));
         if (sit == "01" || sit == "07")
             return;
-        const std::string_view cfop = linha.field(QLatin1StringView("CFOP"));
+        const std::string_view cfop = linha.field(r.cfop);
         if (cfop.empty())
             return;
-        const double icms = LineView::number(linha.field(QLatin1StringView("VL_ICMS")));
+        const double icms = LineView::number(linha.field(r.icms));
         if (cfop == "1605")
             debitos += icms;
         else if (cfop == "5605")

@@ -146,6 +146,8 @@ void Query::prepare()
     columnNames_.clear();
     columnIndex_.clear();
     const int n = sqlite3_column_count(stmt_);
+    read_.assign(std::size_t(n), {});
+    newRow();
     for (int i = 0; i < n; ++i) {
         columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
         if (!columnIndex_.contains(columnNames_.back())) // twins: the first
@@ -247,6 +249,7 @@ QVariant Query::columnValue(sqlite3_stmt* stmt, int i)
 
 void Query::step()
 {
+    newRow();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
         eof_ = false;
@@ -273,6 +276,7 @@ void Query::open()
 
 void Query::close()
 {
+    newRow();
     if (stmt_ && open_)
         sqlite3_reset(stmt_);
     open_ = false;
@@ -339,6 +343,8 @@ QVariant Query::value(int i) const
 {
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
         return QVariant();
+    // Reading a text as such may move it: the column is read again afterwards.
+    read_[std::size_t(i)].row = 0;
     return columnValue(stmt_, i);
 }
 
@@ -361,19 +367,35 @@ std::string_view Query::columnUtf8(int i) const
 
 double Query::columnDouble(int i) const
 {
-    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_double(stmt_, i) : 0.0;
+    const Column c = column(i);
+    if (c.type == SQLITE_INTEGER || c.type == SQLITE_FLOAT)
+        return c.number;
+    return c.type == SQLITE_NULL ? 0.0 : sqlite3_column_double(stmt_, i);
 }
 
 qint64 Query::columnInt(int i) const
 {
-    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_int64(stmt_, i) : 0;
+    const Column c = column(i);
+    if (c.type == SQLITE_INTEGER)
+        return c.integer;
+    return c.type == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt_, i);
 }
 
 Query::Column Query::column(int i) const
 {
-    Column c;
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
-        return c;
+        return {};
+    ReadColumn& r = read_[std::size_t(i)];
+    if (r.row != row_) {
+        r.column = readColumn(i);
+        r.row = row_;
+    }
+    return r.column;
+}
+
+Query::Column Query::readColumn(int i) const
+{
+    Column c;
     // The row's own value: reading it takes the connection's mutex once
     // (sqlite3_column_* take it for every call), which is safe as long as
     // no other thread steps this statement meanwhile.
