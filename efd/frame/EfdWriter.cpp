@@ -41,6 +41,12 @@ void appendInt(std::string& out, qint64 v)
 
 void appendNumber(std::string& out, double v, int decimals, bool truncated = false)
 {
+    // Most amounts are 0, which every rounding writes as 0 and the decimals' zeros.
+    static constexpr char kZero[] = "0,000000000000000000000000000000";
+    if (v == 0 && decimals >= 0 && decimals <= 30) {
+        out.append(kZero, decimals > 0 ? std::size_t(decimals) + 2 : 1);
+        return;
+    }
     char buf[textfile::kNumberTextSize];
     out.append(buf,
                textfile::writeNumberText(buf, sizeof buf, v, decimals,

@@ -381,21 +381,11 @@ qint64 Query::columnInt(int i) const
     return c.type == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt_, i);
 }
 
-Query::Column Query::column(int i) const
-{
-    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
-        return {};
-    ReadColumn& r = read_[std::size_t(i)];
-    if (r.row != row_) {
-        r.column = readColumn(i);
-        r.row = row_;
-    }
-    return r.column;
-}
-
 Query::Column Query::readColumn(int i) const
 {
     Column c;
+    if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
+        return c;
     // The row's own value: reading it takes the connection's mutex once
     // (sqlite3_column_* take it for every call), which is safe as long as
     // no other thread steps this statement meanwhile.
@@ -422,6 +412,8 @@ Query::Column Query::readColumn(int i) const
     default:
         break;
     }
+    if (std::size_t(i) < read_.size())
+        read_[std::size_t(i)] = {c, row_};
     return c;
 }
 

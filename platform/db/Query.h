@@ -72,7 +72,12 @@ public:
         double number = 0;     // SQLITE_FLOAT, or SQLITE_INTEGER as a double
         qint64 integer = 0;    // SQLITE_INTEGER
     };
-    Column column(int i) const;
+    Column column(int i) const
+    {
+        if (i >= 0 && std::size_t(i) < read_.size() && read_[std::size_t(i)].row == row_)
+            return read_[std::size_t(i)].column;
+        return readColumn(i);
+    }
     // Holds the connection's mutex while the current row is read column by
     // column (the column calls then take it again without waiting).
     class RowHold {
