@@ -281,4 +281,34 @@ TEST(QueryUtf8Test, TextOfAnyDatabaseEncoding)
     }
 }
 
+// A column read again on its row, also after value() and as a number, gives
+// what it holds; the next row, a new open and a closed cursor give theirs.
+TEST_F(QueryTest, ColumnsReadAgainFollowTheRow)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT 'n' || x AS T, x AS I, x * 1.5 AS R, '' || (x * 10) AS S "
+                                      "FROM (SELECT 1 AS x UNION ALL SELECT 2) ORDER BY x"));
+    for (int round = 0; round < 2; ++round) {
+        q.open();
+        EXPECT_EQ(q.column(0).text, std::string_view("n1"));
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("n1"));
+        EXPECT_EQ(q.column(0).text, std::string_view("n1"));
+        EXPECT_EQ(q.columnInt(1), 1);
+        EXPECT_EQ(q.columnDouble(1), 1.0);
+        EXPECT_EQ(q.columnDouble(2), 1.5);
+        EXPECT_EQ(q.columnInt(2), 1);
+        EXPECT_EQ(q.columnInt(3), 10); // a text read as a number
+        EXPECT_EQ(q.columnDouble(3), 10.0);
+        EXPECT_EQ(q.column(3).text, std::string_view("10"));
+        q.next();
+        EXPECT_EQ(q.column(0).text, std::string_view("n2"));
+        EXPECT_EQ(q.columnInt(1), 2);
+        EXPECT_EQ(q.columnDouble(2), 3.0);
+        EXPECT_EQ(q.columnInt(3), 20);
+        EXPECT_EQ(q.column(3).text, std::string_view("20"));
+    }
+    q.close();
+    EXPECT_EQ(q.column(0).type, SQLITE_NULL);
+    EXPECT_EQ(q.columnInt(1), 0);
+}
+
 } // namespace
