@@ -67,7 +67,7 @@ public:
     // connection's thread: one call into SQLite per column and row (a column
     // read again on the same row is given as it was read).
     struct Column {
-        int type = 5; // SQLITE_NULL
+        int type = 5;          // SQLITE_NULL
         std::string_view text; // SQLITE_TEXT and SQLITE_BLOB: valid until the next step
         double number = 0;     // SQLITE_FLOAT, or SQLITE_INTEGER as a double
         qint64 integer = 0;    // SQLITE_INTEGER
@@ -118,8 +118,8 @@ private:
     QString preparedSql_;
     QStringList columnNames_;
     QHash<QString, int> columnIndex_; // the names as the query spells them (the first of twins)
-    QStringList paramNames_; // upper case, without the ':', by position
-    bool utf8Text_ = false;  // the database stores text as UTF-8
+    QStringList paramNames_;          // upper case, without the ':', by position
+    bool utf8Text_ = false;           // the database stores text as UTF-8
     // The columns read on the current row: an entry counts while its row is row_.
     struct ReadColumn {
         Column column;

@@ -8,8 +8,14 @@ namespace kdb {
 
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isIdentPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 
 // Skips a literal, quoted identifier or comment starting at i; returns the
 // index after it, or i when nothing of the kind starts there.
@@ -51,9 +57,9 @@ qsizetype skipOpaque(const QString& s, qsizetype i)
 const QStringList& SqlRewriter::schemas()
 {
     static const QStringList list = {
-        QStringLiteral("KORVA"), QStringLiteral("KORVA_FIS"), QStringLiteral("KORVA_MAT"),
-        QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"), QStringLiteral("KORVA_NFE"),
-        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_PEC"), QStringLiteral("KORVA_PDV"),
+        QStringLiteral("KORVA"),     QStringLiteral("KORVA_FIS"),  QStringLiteral("KORVA_MAT"),
+        QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"),  QStringLiteral("KORVA_NFE"),
+        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_PEC"),  QStringLiteral("KORVA_PDV"),
         QStringLiteral("KORVA_GER"), QStringLiteral("KORVA_COOP"),
     };
     return list;
@@ -156,7 +162,7 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
         const QString last = upperParts.back();
         if (upperParts.size() >= 3 && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             out += last + QStringLiteral("('") + upperParts.mid(0, upperParts.size() - 1).join(u'.')
-                + QStringLiteral("')");
+                 + QStringLiteral("')");
             i = j;
             continue;
         }
