@@ -41,6 +41,12 @@ void appendInt(std::string& out, qint64 v)
 
 void appendNumber(std::string& out, double v, int decimals, bool truncated = false)
 {
+    // Most amounts are 0, which every rounding writes as 0 and the decimals' zeros.
+    static constexpr char kZero[] = "0,000000000000000000000000000000";
+    if (v == 0 && decimals >= 0 && decimals <= 30) {
+        out.append(kZero, decimals > 0 ? std::size_t(decimals) + 2 : 1);
+        return;
+    }
     char buf[textfile::kNumberTextSize];
     out.append(buf,
                textfile::writeNumberText(buf, sizeof buf, v, decimals,
@@ -112,6 +118,22 @@ std::string_view LineView::field(QLatin1StringView name) const
     return field(reg_->indexOf(name));
 }
 
+std::string_view LineView::inherited(int KnownFields::*known) const
+{
+    if (const int i = reg_->known().*known; i >= 0)
+        return field(i);
+    for (int level = level_ - 1; level >= 0; --level) {
+        const Line& l = (*above_)[std::size_t(level)];
+        if (!l.reg)
+            continue;
+        if (const int i = l.reg->known().*known; i >= 0 && std::size_t(i) < l.spans.size()) {
+            const auto [b, e] = l.spans[std::size_t(i)];
+            return std::string_view(l.text).substr(b, e - b);
+        }
+    }
+    return {};
+}
+
 std::string_view LineView::inherited(QLatin1StringView name) const
 {
     if (const int i = reg_->indexOf(name); i >= 0)
@@ -164,7 +186,7 @@ void EfdWriter::reset()
     problems_.clear();
     recorded_ = 0;
     hold_ = Hold::None;
-    held_.clear();
+    heldLines_ = 0;
     heldProblems_.clear();
 }
 
@@ -256,6 +278,18 @@ void EfdWriter::record(FieldProblem p)
 void EfdWriter::appendText(const FieldDef& f, std::string_view utf8)
 {
     std::string_view t = style_.trimValues ? trimmed(utf8) : utf8;
+    // Printable ASCII that fits its field goes to the line as it stands.
+    bool plain = true;
+    for (char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        plain = plain && ((u > 0x20 && u < 0x7F && c != '|') || c == ' ');
+    }
+    if (plain && (f.kind != FieldDef::Kind::Text || f.width <= 0 || t.size() <= std::size_t(f.width))) {
+        if (f.kind == FieldDef::Kind::Code && !t.empty() && t.size() != std::size_t(f.width))
+            problem(f, QStringLiteral("código de tamanho diferente de %1").arg(f.width), qs(t));
+        line_ += t;
+        return;
+    }
     bool ascii = true;
     for (char c : t)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
@@ -537,7 +571,11 @@ void EfdWriter::writeValues(const RegisterFields& reg, const std::vector<kdb::Qu
     beginLine(reg, document, checkRequired);
     spans_.resize(std::size_t(reg.size()));
     spans_[0] = {quint32(line_.size()), 0};
-    line_ += reg.code.toStdString();
+    if (std::all_of(reg.code.begin(), reg.code.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        for (const QChar c : reg.code)
+            line_ += char(c.unicode());
+    else
+        line_ += reg.code.toStdString();
     spans_[0].second = quint32(line_.size());
     for (int i = 1; i < reg.size(); ++i) {
         line_ += '|';
@@ -591,12 +629,12 @@ void EfdWriter::endLine(const RegisterFields& reg)
     document_ = nullptr;
     switch (hold_) {
     case Hold::Provisional:
-        held_.clear();
-        held_.emplace_back();
+        heldLines_ = 0;
+        hold(std::string());
         hold_ = Hold::Held;
         return;
     case Hold::Held:
-        held_.push_back(line_);
+        hold(line_);
         break;
     case Hold::Final:
         held_.front() = line_;
@@ -608,6 +646,16 @@ void EfdWriter::endLine(const RegisterFields& reg)
     ++counts_[reg.code];
     ++blockLines_;
     ++fileLines_;
+}
+
+void EfdWriter::hold(const std::string& line)
+{
+    // The strings of earlier families are reused.
+    if (heldLines_ < held_.size())
+        held_[heldLines_].assign(line);
+    else
+        held_.push_back(line);
+    ++heldLines_;
 }
 
 void EfdWriter::writeOut(const std::string& line)
@@ -642,9 +690,9 @@ void EfdWriter::releaseFamily()
         record(std::move(p));
     }
     heldProblems_.clear();
-    for (const std::string& line : held_)
-        writeOut(line);
-    held_.clear();
+    for (std::size_t i = 0; i < heldLines_; ++i)
+        writeOut(held_[i]);
+    heldLines_ = 0;
 }
 
 void EfdWriter::checkLine(const LineView& line)
@@ -658,18 +706,19 @@ void EfdWriter::checkLine(const LineView& line)
         if (!text.empty())
             checkField(f, text, line);
     }
+    const KnownFields& known = reg.known();
     // The issuers that the access keys of later lines are checked against.
     auto issuer = [&](int ufCode) {
         Issuer who;
-        if (const std::string_view cnpj = line.field(QLatin1StringView("CNPJ")); !cnpj.empty())
+        if (const std::string_view cnpj = line.field(known.cnpj); !cnpj.empty())
             who.id = std::string(cnpj);
-        else if (const std::string_view cpf = line.field(QLatin1StringView("CPF")); !cpf.empty())
+        else if (const std::string_view cpf = line.field(known.cpf); !cpf.empty())
             who.id = "000" + std::string(cpf);
         who.uf = ufCode;
         return who;
     };
     // Every participant a line names has its 0150, written in block 0 before them.
-    if (const int i = reg.indexOf(QLatin1StringView("COD_PART")); i >= 0 && !line.field(i).empty()) {
+    if (const int i = known.codPart; i >= 0 && !line.field(i).empty()) {
         const QString part = qs(line.field(i));
         if (reg.code == QLatin1StringView("0150"))
             declaredParts_.insert(part);
@@ -677,12 +726,11 @@ void EfdWriter::checkLine(const LineView& line)
             problem(reg.fields[i], QStringLiteral("participante sem registro 0150"), part);
     }
     if (reg.level == 0) {
-        const std::string_view uf = line.field(QLatin1StringView("UF"));
+        const std::string_view uf = line.field(known.uf);
         declarant_ = issuer(statereg::CodigoUfIbge(uf));
-    } else if (const std::string_view part = line.field(QLatin1StringView("COD_PART"));
-               !part.empty()
-               && (reg.indexOf(QLatin1StringView("CNPJ")) >= 0 || reg.indexOf(QLatin1StringView("CPF")) >= 0)) {
-        const std::string_view mun = line.field(QLatin1StringView("COD_MUN"));
+    } else if (const std::string_view part = line.field(known.codPart);
+               !part.empty() && (known.cnpj >= 0 || known.cpf >= 0)) {
+        const std::string_view mun = line.field(known.codMun);
         const int uf = mun.size() == 7 && allDigits(mun) ? (mun[0] - '0') * 10 + (mun[1] - '0') : 0;
         participants_.insert(qs(part), issuer(uf));
     }
@@ -725,7 +773,7 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
         }
         break;
     case Check::Cfop: {
-        const std::string_view op = line.inherited(QLatin1StringView("IND_OPER"));
+        const std::string_view op = line.inherited(&KnownFields::indOper);
         fault = checks::cfop(text, op == "0"   ? checks::Direction::Entry
                                    : op == "1" ? checks::Direction::Exit
                                                : checks::Direction::Any);
@@ -743,27 +791,27 @@ void EfdWriter::checkField(const FieldDef& f, std::string_view text, const LineV
 void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const LineView& line)
 {
     const RegisterFields& reg = line.reg();
-    const auto field = [&](const char* name) -> std::optional<std::string_view> {
-        const int i = reg.indexOf(QLatin1StringView(name));
+    const KnownFields& known = reg.known();
+    const auto field = [&](int i) -> std::optional<std::string_view> {
         return i >= 0 ? std::optional(line.field(i)) : std::nullopt;
     };
     checks::KeyDocument doc;
-    if (const std::string_view model = line.field(QLatin1StringView("COD_MOD")); !model.empty())
+    if (const std::string_view model = line.field(known.codMod); !model.empty())
         doc.model = model;
-    doc.series = field("SER");
+    doc.series = field(known.ser);
     if (!doc.series)
-        doc.series = field("SERIE");
-    doc.number = field("NUM_DOC");
-    doc.satSerial = field("NR_SAT");
-    doc.couponNumber = field("NUM_CFE");
+        doc.series = field(known.serie);
+    doc.number = field(known.numDoc);
+    doc.satSerial = field(known.nrSat);
+    doc.couponNumber = field(known.numCfe);
     // Who issued: IND_EMIT says; a line without it is an own document unless
     // it names a participant, whose role (issuer or recipient) it leaves open.
-    const std::string_view emitente = line.field(QLatin1StringView("IND_EMIT"));
-    if (!emitente.empty() || reg.indexOf(QLatin1StringView("COD_PART")) < 0) {
+    const std::string_view emitente = line.field(known.indEmit);
+    if (!emitente.empty() || known.codPart < 0) {
         const bool own = emitente.empty() || emitente == "0";
         const Issuer* who = own ? &declarant_ : nullptr;
         if (!own) {
-            auto it = participants_.constFind(qs(line.field(QLatin1StringView("COD_PART"))));
+            auto it = participants_.constFind(qs(line.field(known.codPart)));
             who = it == participants_.cend() ? nullptr : &*it;
         }
         if (who && who->id.size() == 14) {
@@ -777,9 +825,7 @@ void EfdWriter::checkAccessKey(const FieldDef& f, std::string_view key, const Li
     for (const QString& fault : checks::keyAgainstDocument(key, doc))
         problem(f, fault, qs(key));
     // A series that agrees with the key as a number, written without its zeros.
-    int serie = reg.indexOf(QLatin1StringView("SER"));
-    if (serie < 0)
-        serie = reg.indexOf(QLatin1StringView("SERIE"));
+    const int serie = known.ser >= 0 ? known.ser : known.serie;
     const statereg::ChaveAcesso k = *statereg::LeChaveAcesso(key);
     if (serie >= 0 && k.modelo != "59" && seriesOfThree(reg.code, doc.model ? *doc.model : k.modelo)
         && *doc.series != k.serie && checks::keyAgainstDocument(key, {.series = doc.series}).isEmpty())

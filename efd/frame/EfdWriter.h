@@ -81,6 +81,8 @@ public:
     std::string_view field(QLatin1StringView name) const;
     // The field of this line, else of the nearest line it stands under that has it.
     std::string_view inherited(QLatin1StringView name) const;
+    // The same for one of the fields the writer knows by place.
+    std::string_view inherited(int KnownFields::*known) const;
     // A number field's text ("1234,56") as a number; 0 when empty.
     static double number(std::string_view text);
 
@@ -182,6 +184,7 @@ private:
     void beginLine(const RegisterFields& reg, const QString& document, bool checkRequired);
     void endLine(const RegisterFields& reg);
     void writeOut(const std::string& line);
+    void hold(const std::string& line);
     void appendField(const FieldDef& f, const kdb::Query::Column& value);
     void appendText(const FieldDef& f, std::string_view utf8);
     void problem(const FieldDef& f, const QString& what, const QString& value);
@@ -209,6 +212,7 @@ private:
     enum class Hold { None, Provisional, Held, Final };
     Hold hold_ = Hold::None;
     std::vector<std::string> held_;       // the family's lines, its first line first
+    std::size_t heldLines_ = 0;           // those of held_ that the family holds
     QList<FieldProblem> heldProblems_;    // the problems of the lines below the first
     const RegisterFields* reg_ = nullptr; // the register being written
     const QString* document_ = nullptr;

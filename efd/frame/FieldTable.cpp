@@ -23,6 +23,30 @@ int RegisterFields::indexOf(QLatin1StringView name) const
     return -1;
 }
 
+const KnownFields& RegisterFields::known() const
+{
+    if (knownOf_ == fields.constData() && knownSize_ == fields.size())
+        return known_;
+    known_ = {
+        .cnpj = indexOf(QLatin1StringView("CNPJ")),
+        .cpf = indexOf(QLatin1StringView("CPF")),
+        .codPart = indexOf(QLatin1StringView("COD_PART")),
+        .uf = indexOf(QLatin1StringView("UF")),
+        .codMun = indexOf(QLatin1StringView("COD_MUN")),
+        .indOper = indexOf(QLatin1StringView("IND_OPER")),
+        .codMod = indexOf(QLatin1StringView("COD_MOD")),
+        .ser = indexOf(QLatin1StringView("SER")),
+        .serie = indexOf(QLatin1StringView("SERIE")),
+        .numDoc = indexOf(QLatin1StringView("NUM_DOC")),
+        .nrSat = indexOf(QLatin1StringView("NR_SAT")),
+        .numCfe = indexOf(QLatin1StringView("NUM_CFE")),
+        .indEmit = indexOf(QLatin1StringView("IND_EMIT")),
+    };
+    knownOf_ = fields.constData();
+    knownSize_ = fields.size();
+    return known_;
+}
+
 namespace {
 
 [[noreturn]] void malformed(const QString& origin, int line, const QString& why)

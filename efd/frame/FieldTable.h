@@ -62,6 +62,24 @@ struct FieldDef {
     bool plain = false;
 };
 
+// Where a register has the fields the writer reads of every line it checks
+// (-1: it has none of that name).
+struct KnownFields {
+    int cnpj = -1;
+    int cpf = -1;
+    int codPart = -1;
+    int uf = -1;
+    int codMun = -1;
+    int indOper = -1;
+    int codMod = -1;
+    int ser = -1;
+    int serie = -1;
+    int numDoc = -1;
+    int nrSat = -1;
+    int numCfe = -1;
+    int indEmit = -1;
+};
+
 struct RegisterFields {
     QString code;
     int level = 0;
@@ -72,6 +90,13 @@ struct RegisterFields {
     int size() const { return int(fields.size()); }
     int indexOf(const QString& name) const; // -1 when absent
     int indexOf(QLatin1StringView name) const;
+    // The fields above by name, looked up again only when the fields change.
+    const KnownFields& known() const;
+
+private:
+    mutable KnownFields known_;
+    mutable const FieldDef* knownOf_ = nullptr;
+    mutable qsizetype knownSize_ = -1;
 };
 
 class FieldTable {

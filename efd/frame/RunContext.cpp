@@ -42,17 +42,19 @@ kdb::Query& RunContext::query(const RegisterDef& def)
 {
     // A register read from a query other than its own Q_Registro<code> (K235
     // from four queries) is kept under its code and that query.
-    if (def.query.isEmpty() || def.query == QStringLiteral("Q_Registro") + def.code)
+    const QLatin1StringView own("Q_Registro");
+    if (def.query.isEmpty()
+        || (def.query.size() == own.size() + def.code.size() && def.query.startsWith(own)
+            && QStringView(def.query).sliced(own.size()) == def.code))
         return query(def.code, def.query);
     return query(def.code + u'|' + def.query, def.query);
 }
 
 kdb::Query& RunContext::query(const QString& name, const QString& query)
 {
-    auto it = queries_.find(name);
-    if (it == queries_.end())
-        it = queries_.insert(name, std::make_shared<kdb::Query>(db_, layout_.querySql(query)));
-    return **it;
+    if (const auto it = queries_.constFind(name); it != queries_.cend())
+        return **it;
+    return **queries_.insert(name, std::make_shared<kdb::Query>(db_, layout_.querySql(query)));
 }
 
 int RunContext::fillTable(const QString& table, const QString& columns, const QString& query)

@@ -152,10 +152,10 @@ public:
     // the layout has C191).
     qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento)
     {
-        const qint64 posicao = nota.field(QStringLiteral("POSICAO")).asInt();
+        const qint64 posicao = posicaoNota_.integer(nota);
         if (posicao != documento_ || grupos_.empty())
             return 0;
-        const bool interestadual = nota.field(QStringLiteral("INTERESTADUAL")).asInt() != 0;
+        const bool interestadual = interestadual_.integer(nota) != 0;
         const RegisterFields& campos = ctx.fields(QStringLiteral("C190"));
         if (&campos != campos_)
             mapeia(campos);
@@ -340,6 +340,8 @@ private:
     std::vector<Campo> campo_;
     std::vector<kdb::Query::Column> valores_;
     RowColumns colunas191_;
+    HookColumn posicaoNota_{QStringLiteral("POSICAO")};
+    HookColumn interestadual_{QStringLiteral("INTERESTADUAL")};
 };
 
 // The totals of the current document's C100 line, summed from C170's rows

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace efd {
 
@@ -94,32 +95,50 @@ struct Conferencia {
     double transportar = 0;
     double debitos = 0; // and the analytic lines' VL_ICMS that make them
     double creditos = 0;
-    const RegisterFields* ultimoRegistro = nullptr;
-    int analitico = -1; // its place in kAnaliticos, -1 for none
+    // Per register that wrote a line: its place in kAnaliticos (-1 for none)
+    // and where its line has CFOP, VL_ICMS and COD_SIT.
+    struct Registro {
+        const RegisterFields* campos = nullptr;
+        int analitico = -1;
+        int cfop = -1;
+        int icms = -1;
+        int situacao = -1;
+    };
+    std::vector<Registro> registros;
+
+    const Registro& registro(const RegisterFields& campos)
+    {
+        for (const Registro& r : registros)
+            if (r.campos == &campos)
+                return r;
+        Registro r{.campos = &campos};
+        for (int i = 0; i < int(std::size(kAnaliticos)); ++i)
+            if (campos.code == QLatin1String(kAnaliticos[i]))
+                r.analitico = i;
+        r.cfop = campos.indexOf(QLatin1StringView("CFOP"));
+        r.icms = campos.indexOf(QLatin1StringView("VL_ICMS"));
+        r.situacao = campos.indexOf(QLatin1StringView("COD_SIT"));
+        registros.push_back(r);
+        return registros.back();
+    }
 
     // An analytic line as written: exits (first digit 5 to 7) and CFOP 1605
     // are debits, entries (1 to 3) and CFOP 5605 credits; the lines of an
     // extemporaneous document (COD_SIT 01, 07) count in neither.
     void somaAnalitico(const LineView& linha)
     {
-        // Lines come register by register: the last register's place is kept.
-        if (&linha.reg() != ultimoRegistro) {
-            ultimoRegistro = &linha.reg();
-            analitico = -1;
-            for (int i = 0; i < int(std::size(kAnaliticos)); ++i)
-                if (linha.reg().code == QLatin1String(kAnaliticos[i]))
-                    analitico = i;
-        }
-        const int i = analitico;
+        const Registro& r = registro(linha.reg());
+        const int i = r.analitico;
         if (i < 0)
             return;
-        const std::string_view sit = linha.inherited(QLatin1StringView("COD_SIT"));
+        const std::string_view sit = r.situacao >= 0 ? linha.field(r.situacao)
+                                                     : linha.inherited(QLatin1StringView("COD_SIT"));
         if (sit == "01" || sit == "07")
             return;
-        const std::string_view cfop = linha.field(QLatin1StringView("CFOP"));
+        const std::string_view cfop = linha.field(r.cfop);
         if (cfop.empty())
             return;
-        const double icms = LineView::number(linha.field(QLatin1StringView("VL_ICMS")));
+        const double icms = LineView::number(linha.field(r.icms));
         if (cfop == "1605")
             debitos += icms;
         else if (cfop == "5605")
@@ -155,8 +174,8 @@ struct Conferencia {
         anota(ctx, QStringLiteral("E110 VL_TOT_DEBITOS"), totDebitos - debitos);
         anota(ctx, QStringLiteral("E110 VL_TOT_CREDITOS"), totCreditos - creditos);
         // The balance from E110's own fields: debits less credits, then the deductions.
-        const double saldo = totDebitos + e110[AjDebitos] + e110[TotAjDebitos] + saldos[0] -
-                             (totCreditos + e110[AjCreditos] + e110[TotAjCreditos] + saldos[1] + saldos[2]);
+        const double saldo = totDebitos + e110[AjDebitos] + e110[TotAjDebitos] + saldos[0]
+                           - (totCreditos + e110[AjCreditos] + e110[TotAjCreditos] + saldos[1] + saldos[2]);
         anota(ctx, QStringLiteral("E110 VL_SLD_APURADO"), apurado - std::max(saldo, 0.0));
         anota(ctx, QStringLiteral("E110 VL_ICMS_RECOLHER"), recolher - std::max(apurado - saldos[3], 0.0));
         anota(ctx, QStringLiteral("E110 VL_SLD_CREDOR_TRANSPORTAR"), transportar - std::max(saldos[3] - saldo, 0.0));
@@ -173,7 +192,8 @@ struct SomaDocumento {
     {
         const bool escreve = !anterior || anterior(row, ctx);
         if (escreve)
-            conferencia->soma(campoDocumento(campoTexto(row, "COD_AJ")), numero(row.field(QStringLiteral("VL_ICMS")).value));
+            conferencia->soma(campoDocumento(campoTexto(row, "COD_AJ")),
+                              numero(row.field(QStringLiteral("VL_ICMS")).value));
         return escreve;
     }
 };
@@ -222,17 +242,20 @@ QList<QList<RegisterDef>> familiasE()
 {
     QList<RegisterDef> e100{
         registro(QStringLiteral("E100"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne),
-        registro(QStringLiteral("E110"), RegisterDef::Count::AfterFamily, QStringLiteral("E100"), {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E110"), RegisterDef::Count::AfterFamily, QStringLiteral("E100"), {},
+                 RegisterDef::Occurrence::AtMostOne),
         registro(QStringLiteral("E111"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
-        registro(QStringLiteral("E112"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"), {liga("ID_APURACAO_ICMS_ITEM")}),
-        registro(QStringLiteral("E113"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"), {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro(QStringLiteral("E112"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"),
+                 {liga("ID_APURACAO_ICMS_ITEM")}),
+        registro(QStringLiteral("E113"), RegisterDef::Count::AfterFamily, QStringLiteral("E111"),
+                 {liga("ID_APURACAO_ICMS_ITEM")}),
         registro(QStringLiteral("E115"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
         registro(QStringLiteral("E116"), RegisterDef::Count::AfterFamily, QStringLiteral("E110")),
     };
     // The hooks of E110, E111 and E116 that preparaBlocoE sets for the E110 check.
-    QStringList colunas{"VL_ICMS_RECOLHER", "VL_TOT_DEBITOS", "VL_TOT_CREDITOS", "VL_ESTORNOS_CRED",
-                        "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT", "VL_TOT_DED", "VL_SLD_APURADO",
-                        "VL_SLD_CREDOR_TRANSPORTAR"};
+    QStringList colunas{"VL_ICMS_RECOLHER", "VL_TOT_DEBITOS",  "VL_TOT_CREDITOS",
+                        "VL_ESTORNOS_CRED", "VL_ESTORNOS_DEB", "VL_SLD_CREDOR_ANT",
+                        "VL_TOT_DED",       "VL_SLD_APURADO",  "VL_SLD_CREDOR_TRANSPORTAR"};
     for (int i = 0; i < Campos; ++i)
         colunas << QString::fromLatin1(kCampos[i]);
     declareHook(e100[1], Hook::OnRow, colunas);
@@ -240,20 +263,27 @@ QList<QList<RegisterDef>> familiasE()
     declareHook(e100[6], Hook::OnRow, {"VL_OR"});
     const QList<RegisterDef> e200{
         registro(QStringLiteral("E200"), RegisterDef::Count::AfterFamily),
-        registro(QStringLiteral("E210"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"), {liga("ID_APURACAO_ICMS_ST")}),
-        registro(QStringLiteral("E220"), RegisterDef::Count::AfterFamily, QStringLiteral("E210"), {liga("ID_APURACAO_ICMS_ST")}),
-        registro(QStringLiteral("E250"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"), {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E210"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"),
+                 {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E220"), RegisterDef::Count::AfterFamily, QStringLiteral("E210"),
+                 {liga("ID_APURACAO_ICMS_ST")}),
+        registro(QStringLiteral("E250"), RegisterDef::Count::AfterFamily, QStringLiteral("E200"),
+                 {liga("ID_APURACAO_ICMS_ST")}),
     };
     const QList<RegisterDef> e300{
         registro(QStringLiteral("E300"), RegisterDef::Count::AfterFamily),
-        registro(QStringLiteral("E310"), RegisterDef::Count::AfterFamily, QStringLiteral("E300"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro(QStringLiteral("E311"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
-        registro(QStringLiteral("E316"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"), {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E310"), RegisterDef::Count::AfterFamily, QStringLiteral("E300"),
+                 {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E311"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"),
+                 {liga("ID_APURACAO_ICMS"), liga("UF")}),
+        registro(QStringLiteral("E316"), RegisterDef::Count::AfterFamily, QStringLiteral("E310"),
+                 {liga("ID_APURACAO_ICMS"), liga("UF")}),
     };
     QList<RegisterDef> e500{
         registro(QStringLiteral("E500"), RegisterDef::Count::AfterFamily, {}, {}, RegisterDef::Occurrence::AtMostOne),
         registro(QStringLiteral("E510"), RegisterDef::Count::AfterFamily, QStringLiteral("E500")),
-        registro(QStringLiteral("E520"), RegisterDef::Count::AfterFamily, QStringLiteral("E500"), {}, RegisterDef::Occurrence::AtMostOne),
+        registro(QStringLiteral("E520"), RegisterDef::Count::AfterFamily, QStringLiteral("E500"), {},
+                 RegisterDef::Occurrence::AtMostOne),
         registro(QStringLiteral("E530"), RegisterDef::Count::AfterFamily, QStringLiteral("E520")),
     };
     e500.front().when = [](const kdb::Query*, RunContext& ctx) {
@@ -291,7 +321,8 @@ void preparaBlocoE(RunContext& ctx)
     ctx.writer().addLineObserver([c](const LineView& linha) { c->somaAnalitico(linha); });
     if (RegisterDef* e111 = layout.find(QStringLiteral("E111"))) {
         e111->onRow = [c](kdb::Query& row, RunContext&) {
-            c->soma(campoApuracao(campoTexto(row, "COD_AJ_APUR")), numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
+            c->soma(campoApuracao(campoTexto(row, "COD_AJ_APUR")),
+                    numero(row.field(QStringLiteral("VL_AJ_APUR")).value));
             return true;
         };
     }

@@ -146,6 +146,8 @@ void Query::prepare()
     columnNames_.clear();
     columnIndex_.clear();
     const int n = sqlite3_column_count(stmt_);
+    read_.assign(std::size_t(n), {});
+    newRow();
     for (int i = 0; i < n; ++i) {
         columnNames_ << QString::fromUtf8(sqlite3_column_name(stmt_, i));
         if (!columnIndex_.contains(columnNames_.back())) // twins: the first
@@ -239,7 +241,8 @@ QVariant Query::columnValue(sqlite3_stmt* stmt, int i)
         return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                           sqlite3_column_bytes(stmt, i)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
     default:
         return QVariant();
     }
@@ -247,6 +250,7 @@ QVariant Query::columnValue(sqlite3_stmt* stmt, int i)
 
 void Query::step()
 {
+    newRow();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
         eof_ = false;
@@ -273,6 +277,7 @@ void Query::open()
 
 void Query::close()
 {
+    newRow();
     if (stmt_ && open_)
         sqlite3_reset(stmt_);
     open_ = false;
@@ -339,6 +344,8 @@ QVariant Query::value(int i) const
 {
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
         return QVariant();
+    // Reading a text as such may move it: the column is read again afterwards.
+    read_[std::size_t(i)].row = 0;
     return columnValue(stmt_, i);
 }
 
@@ -361,15 +368,21 @@ std::string_view Query::columnUtf8(int i) const
 
 double Query::columnDouble(int i) const
 {
-    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_double(stmt_, i) : 0.0;
+    const Column c = column(i);
+    if (c.type == SQLITE_INTEGER || c.type == SQLITE_FLOAT)
+        return c.number;
+    return c.type == SQLITE_NULL ? 0.0 : sqlite3_column_double(stmt_, i);
 }
 
 qint64 Query::columnInt(int i) const
 {
-    return open_ && !eof_ && i >= 0 && i < columnNames_.size() ? sqlite3_column_int64(stmt_, i) : 0;
+    const Column c = column(i);
+    if (c.type == SQLITE_INTEGER)
+        return c.integer;
+    return c.type == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt_, i);
 }
 
-Query::Column Query::column(int i) const
+Query::Column Query::readColumn(int i) const
 {
     Column c;
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
@@ -400,6 +413,8 @@ Query::Column Query::column(int i) const
     default:
         break;
     }
+    if (std::size_t(i) < read_.size())
+        read_[std::size_t(i)] = {c, row_};
     return c;
 }
 

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <string_view>
+#include <vector>
 
 struct sqlite3_stmt;
 struct sqlite3_mutex;
@@ -63,14 +64,20 @@ public:
     double columnDouble(int i) const;
     qint64 columnInt(int i) const;
     // The same read at once, for a row read column by column on the
-    // connection's thread: one call into SQLite per column.
+    // connection's thread: one call into SQLite per column and row (a column
+    // read again on the same row is given as it was read).
     struct Column {
-        int type = 5; // SQLITE_NULL
+        int type = 5;          // SQLITE_NULL
         std::string_view text; // SQLITE_TEXT and SQLITE_BLOB: valid until the next step
         double number = 0;     // SQLITE_FLOAT, or SQLITE_INTEGER as a double
         qint64 integer = 0;    // SQLITE_INTEGER
     };
-    Column column(int i) const;
+    Column column(int i) const
+    {
+        if (i >= 0 && std::size_t(i) < read_.size() && read_[std::size_t(i)].row == row_)
+            return read_[std::size_t(i)].column;
+        return readColumn(i);
+    }
     // Holds the connection's mutex while the current row is read column by
     // column (the column calls then take it again without waiting).
     class RowHold {
@@ -100,6 +107,8 @@ private:
     void prepare();
     void bindAll();
     void step();
+    Column readColumn(int i) const;
+    void newRow() { ++row_; }
 
     Connection* conn_;
     QString sql_;
@@ -109,8 +118,15 @@ private:
     QString preparedSql_;
     QStringList columnNames_;
     QHash<QString, int> columnIndex_; // the names as the query spells them (the first of twins)
-    QStringList paramNames_; // upper case, without the ':', by position
-    bool utf8Text_ = false;  // the database stores text as UTF-8
+    QStringList paramNames_;          // upper case, without the ':', by position
+    bool utf8Text_ = false;           // the database stores text as UTF-8
+    // The columns read on the current row: an entry counts while its row is row_.
+    struct ReadColumn {
+        Column column;
+        quint64 row = 0;
+    };
+    mutable std::vector<ReadColumn> read_;
+    quint64 row_ = 1;
     bool open_ = false;
     bool eof_ = true;
 };

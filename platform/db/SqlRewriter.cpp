@@ -1,11 +1,21 @@
 #include "SqlRewriter.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace kdb {
 
 namespace {
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isIdentPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 
 // Skips a literal, quoted identifier or comment starting at i; returns the
 // index after it, or i when nothing of the kind starts there.
@@ -47,9 +57,9 @@ qsizetype skipOpaque(const QString& s, qsizetype i)
 const QStringList& SqlRewriter::schemas()
 {
     static const QStringList list = {
-        QStringLiteral("KORVA"), QStringLiteral("KORVA_FIS"), QStringLiteral("KORVA_MAT"),
-        QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"), QStringLiteral("KORVA_NFE"),
-        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_PEC"), QStringLiteral("KORVA_PDV"),
+        QStringLiteral("KORVA"),     QStringLiteral("KORVA_FIS"),  QStringLiteral("KORVA_MAT"),
+        QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"),  QStringLiteral("KORVA_NFE"),
+        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_PEC"),  QStringLiteral("KORVA_PDV"),
         QStringLiteral("KORVA_GER"), QStringLiteral("KORVA_COOP"),
     };
     return list;
@@ -59,6 +69,32 @@ bool SqlRewriter::isSchema(const QString& name)
 {
     return schemas().contains(name.toUpper());
 }
+
+namespace {
+
+// Whether upper-casing can change the name's length (a letter beyond ASCII).
+bool beyondAscii(QStringView name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// isSchema() of a name of the text: an ASCII name only of a schema's length.
+bool schemaName(QStringView name)
+{
+    const qsizetype n = name.size();
+    return (n == 5 || n == 9 || n == 10 || beyondAscii(name)) && SqlRewriter::isSchema(name.toString());
+}
+
+// Whether a bare name upper-cases to SYSDATE or USER (an ASCII name only of their lengths).
+bool dateOrUser(QStringView name, QString& upper)
+{
+    if (name.size() != 4 && name.size() != 7 && !beyondAscii(name))
+        return false;
+    upper = name.toString().toUpper();
+    return upper == QLatin1String("SYSDATE") || upper == QLatin1String("USER");
+}
+
+} // namespace
 
 QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, bool* unresolved)
 {
@@ -91,13 +127,13 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
             continue;
         }
         // a dotted name: ident(.ident)*
-        QStringList parts;
+        QVarLengthArray<QStringView, 4> parts;
         qsizetype j = i;
         for (;;) {
             qsizetype k = j;
             while (k < n && isIdentPart(sql[k]))
                 ++k;
-            parts << sql.mid(j, k - j);
+            parts.append(QStringView(sql).mid(j, k - j));
             j = k;
             if (j + 1 < n && sql[j] == u'.' && isIdentStart(sql[j + 1])) {
                 ++j;
@@ -106,14 +142,13 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
             break;
         }
         const bool afterDot = !out.isEmpty() && out.back() == u'.';
-        if (afterDot || !isSchema(parts.front()) || parts.size() < 2) {
-            const QString upper = parts.front().toUpper();
+        if (afterDot || !schemaName(parts.front()) || parts.size() < 2) {
             qsizetype next = j;
             while (next < n && sql[next].isSpace())
                 ++next;
             const bool call = next < n && sql[next] == u'(';
-            if (!afterDot && parts.size() == 1 && !call
-                && (upper == QLatin1String("SYSDATE") || upper == QLatin1String("USER"))) {
+            QString upper;
+            if (!afterDot && parts.size() == 1 && !call && dateOrUser(parts.front(), upper)) {
                 out += upper + QStringLiteral("()");
             } else {
                 out += QStringView(sql).mid(i, j - i);
@@ -122,12 +157,12 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
             continue;
         }
         QStringList upperParts;
-        for (const QString& p : parts)
-            upperParts << p.toUpper();
+        for (const QStringView p : parts)
+            upperParts << p.toString().toUpper();
         const QString last = upperParts.back();
         if (upperParts.size() >= 3 && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             out += last + QStringLiteral("('") + upperParts.mid(0, upperParts.size() - 1).join(u'.')
-                + QStringLiteral("')");
+                 + QStringLiteral("')");
             i = j;
             continue;
         }
@@ -153,8 +188,10 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
                 cut = upperParts.size();
         }
         out += u'"' + upperParts.mid(0, cut).join(u'.') + u'"';
-        for (qsizetype k = cut; k < parts.size(); ++k)
-            out += u'.' + parts[k];
+        for (qsizetype k = cut; k < parts.size(); ++k) {
+            out += u'.';
+            out += parts[k];
+        }
         if (kind == Kind::Function && cut == parts.size() && !call)
             out += QStringLiteral("()");
         i = j;

@@ -357,6 +357,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NumeroRuidoBinario", "VL N - 2 O", "0.1 + 0.2", "0,30", ""},
         FieldCase{"NumeroGrande", "VL N - 2 O", "1e6 + 0.005", "1000000,01", ""},
         FieldCase{"NumeroInteiroComDecimais", "VL N - 2 O", "100", "100,00", ""},
+        FieldCase{"NumeroZero", "VL N - 2 O", "0", "0,00", ""},
+        FieldCase{"NumeroZeroNegativo", "VL N - 2 O", "-0.0", "0,00", ""},
+        FieldCase{"NumeroZeroQuatroDecimais", "ALIQ N 8 4 OC", "0.0", "0,0000", ""},
+        FieldCase{"InteiroZero", "QTD N 3 - O", "0", "0", ""},
         FieldCase{"NumeroDeTexto", "VL N - 2 O", "'16769,5'", "16769,50", ""},
         FieldCase{"NumeroQuatroDecimais", "ALIQ N 8 4 OC", "1.65", "1,6500", ""},
         FieldCase{"NumeroLargo", "ALIQ N 6 2 OC", "12345.678", "12345,68", "n\xc3\xbamero maior"},
@@ -365,6 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"InteiroComZeros", "COD_PAIS N 5 - O", "'01058'", "01058", ""},
         FieldCase{"Codigo", "CFOP N 4* - O", "'5102'", "5102", ""},
         FieldCase{"CodigoCurto", "CST C 3* - O", "'00'", "00",
+                  "c\xc3\xb3"
+                  "digo de tamanho"},
+        FieldCase{"CodigoLongo", "CST C 3* - O", "'0001'", "0001",
                   "c\xc3\xb3"
                   "digo de tamanho"},
         FieldCase{"CodigoNumerico", "COD_MUN N 7* - O", "5002704", "5002704", ""},

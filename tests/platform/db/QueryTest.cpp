@@ -34,7 +34,10 @@ struct BindCase {
 };
 
 // Names the case in test output.
-void PrintTo(const BindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QueryBinding : public DbFixture, public ::testing::WithParamInterface<BindCase> {};
 
@@ -50,19 +53,18 @@ TEST_P(QueryBinding, StoresEachTypeInItsForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, QueryBinding,
-    ::testing::Values(
-        BindCase{"Int", QVariant(42), "integer", QVariant(qlonglong(42))},
-        BindCase{"LongLong", QVariant(qlonglong(1) << 40), "integer", QVariant(qlonglong(1) << 40)},
-        BindCase{"Double", QVariant(2.675), "real", QVariant(2.675)},
-        BindCase{"Date", QVariant(QDate(2024, 3, 5)), "text", QVariant(QStringLiteral("2024-03-05"))},
-        BindCase{"DateTime", QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 7))), "text",
-                 QVariant(QStringLiteral("2024-12-31 23:59:07"))},
-        BindCase{"BoolTrue", QVariant(true), "integer", QVariant(qlonglong(1))},
-        BindCase{"BoolFalse", QVariant(false), "integer", QVariant(qlonglong(0))},
-        BindCase{"Null", QVariant(), "null", QVariant()},
-        BindCase{"NullTyped", QVariant(QMetaType(QMetaType::QString)), "null", QVariant()},
-        BindCase{"Text", QVariant(QStringLiteral("Ação")), "text", QVariant(QStringLiteral("Ação"))},
-        BindCase{"Blob", QVariant(QByteArray("\0\1\2", 3)), "blob", QVariant(QByteArray("\0\1\2", 3))}),
+    ::testing::Values(BindCase{"Int", QVariant(42), "integer", QVariant(qlonglong(42))},
+                      BindCase{"LongLong", QVariant(qlonglong(1) << 40), "integer", QVariant(qlonglong(1) << 40)},
+                      BindCase{"Double", QVariant(2.675), "real", QVariant(2.675)},
+                      BindCase{"Date", QVariant(QDate(2024, 3, 5)), "text", QVariant(QStringLiteral("2024-03-05"))},
+                      BindCase{"DateTime", QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 7))), "text",
+                               QVariant(QStringLiteral("2024-12-31 23:59:07"))},
+                      BindCase{"BoolTrue", QVariant(true), "integer", QVariant(qlonglong(1))},
+                      BindCase{"BoolFalse", QVariant(false), "integer", QVariant(qlonglong(0))},
+                      BindCase{"Null", QVariant(), "null", QVariant()},
+                      BindCase{"NullTyped", QVariant(QMetaType(QMetaType::QString)), "null", QVariant()},
+                      BindCase{"Text", QVariant(QStringLiteral("Ação")), "text", QVariant(QStringLiteral("Ação"))},
+                      BindCase{"Blob", QVariant(QByteArray("\0\1\2", 3)), "blob", QVariant(QByteArray("\0\1\2", 3))}),
     [](const ::testing::TestParamInfo<BindCase>& i) { return std::string(i.param.name); });
 
 TEST_F(QueryTest, ParameterWithoutValueThrowsNamingIt)
@@ -165,7 +167,8 @@ TEST_F(QueryTest, ErrorsCarrySqliteText)
     }
     // an application error raised by a stored routine keeps its wording
     try {
-        db().execute(QStringLiteral("SELECT KORVA.PKG_KORVA.SET_EMPRESA(:E)"), {{QStringLiteral("E"), QStringLiteral("x")}});
+        db().execute(QStringLiteral("SELECT KORVA.PKG_KORVA.SET_EMPRESA(:E)"),
+                     {{QStringLiteral("E"), QStringLiteral("x")}});
         FAIL() << "no error";
     } catch (const kdb::DbError& e) {
         EXPECT_EQ(e.databaseText(), QStringLiteral("ORA-20001: Empresa inválida."));
@@ -279,6 +282,36 @@ TEST(QueryUtf8Test, TextOfAnyDatabaseEncoding)
         }
         sqlite3_close_v2(h);
     }
+}
+
+// A column read again on its row, also after value() and as a number, gives
+// what it holds; the next row, a new open and a closed cursor give theirs.
+TEST_F(QueryTest, ColumnsReadAgainFollowTheRow)
+{
+    kdb::Query q(db(), QStringLiteral("SELECT 'n' || x AS T, x AS I, x * 1.5 AS R, '' || (x * 10) AS S "
+                                      "FROM (SELECT 1 AS x UNION ALL SELECT 2) ORDER BY x"));
+    for (int round = 0; round < 2; ++round) {
+        q.open();
+        EXPECT_EQ(q.column(0).text, std::string_view("n1"));
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("n1"));
+        EXPECT_EQ(q.column(0).text, std::string_view("n1"));
+        EXPECT_EQ(q.columnInt(1), 1);
+        EXPECT_EQ(q.columnDouble(1), 1.0);
+        EXPECT_EQ(q.columnDouble(2), 1.5);
+        EXPECT_EQ(q.columnInt(2), 1);
+        EXPECT_EQ(q.columnInt(3), 10); // a text read as a number
+        EXPECT_EQ(q.columnDouble(3), 10.0);
+        EXPECT_EQ(q.column(3).text, std::string_view("10"));
+        q.next();
+        EXPECT_EQ(q.column(0).text, std::string_view("n2"));
+        EXPECT_EQ(q.columnInt(1), 2);
+        EXPECT_EQ(q.columnDouble(2), 3.0);
+        EXPECT_EQ(q.columnInt(3), 20);
+        EXPECT_EQ(q.column(3).text, std::string_view("20"));
+    }
+    q.close();
+    EXPECT_EQ(q.column(0).type, SQLITE_NULL);
+    EXPECT_EQ(q.columnInt(1), 0);
 }
 
 } // namespace
