@@ -4,20 +4,19 @@
 -- later of their entry and emission dates, as those blocks take them.
 -- COD_INF: the document id's last six digits; one line per code.
 -- C100's documents come from EFD_NOTA_C100 (entries by their entry date):
--- those with an observation (OBSERVADA) or referenced documents, the text
--- from their first row that has one; the other registers' from the views.
+-- the rows of those with an observation (OBSERVADA) or referenced
+-- documents, under the same tests, since the rows of a document may carry
+-- different texts; the other registers' documents from the views.
 WITH ENTRADAS AS (
-  SELECT P.ID_NOTA_FISCAL, P.SEQUENCIAL_NOTA,
-         CASE WHEN P.OBSERVADA = 1
-              THEN (SELECT F.OBSERVACOES FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS F
-                     WHERE F.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL AND F.REGISTRO_EFD = 'C100'
-                       AND trim(IFNULL(F.OBSERVACOES, '')) <> ''
-                     ORDER BY F.ID_ITEM_NOTA LIMIT 1) END OBSERVACOES,
-         P.COD_SIT
+  SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA, N.OBSERVACOES, N.COD_SIT
     FROM EFD_NOTA_C100 P
-   WHERE P.FONTE = 'E' AND P.CANCELADA = 0
+    JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+   WHERE P.FONTE = 'E'
      AND (P.OBSERVADA = 1
           OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = P.SEQUENCIAL_NOTA))
+     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND +N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day')
+     AND N.REGISTRO_EFD = 'C100'
   UNION ALL
   SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA, N.OBSERVACOES, N.COD_SIT
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
@@ -37,14 +36,16 @@ TEXTOS AS (
           OR EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D
                       WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA))/*END ENTRADA_COM_TEXTO*/
   UNION
-  SELECT P.ID_NOTA_FISCAL,
-         (SELECT substr(trim(F.OBSERVACOES), 1, 247) FROM KORVA_FIS.V_NOTA_SAIDA_ICMS F
-           WHERE F.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL AND F.REGISTRO_EFD = 'C100'
-             AND trim(IFNULL(F.OBSERVACOES, '')) <> ''
-           ORDER BY F.ID_ITEM_NOTA LIMIT 1)
+  SELECT S.ID_NOTA_FISCAL, substr(trim(S.OBSERVACOES), 1, 247)
     FROM EFD_NOTA_C100 P
-   WHERE P.FONTE = 'S' AND P.CANCELADA = 0 AND P.OBSERVADA = 1 AND IFNULL(P.MODELO, '') <> '65'
-     AND P.ID_NOTA_FISCAL IS NOT NULL
+    JOIN KORVA_FIS.V_NOTA_SAIDA_ICMS S ON S.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL
+   WHERE P.FONTE = 'S' AND P.OBSERVADA = 1
+     AND S.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
+     AND +S.DATA_EMISSAO >= :DATA_INICIAL AND +S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')
+     AND S.REGISTRO_EFD = 'C100'
+     AND IFNULL(S.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+     AND IFNULL(S.MODELO, '') <> '65'
+     AND trim(IFNULL(S.OBSERVACOES, '')) <> ''
   UNION
   SELECT S.ID_NOTA_FISCAL, substr(trim(S.OBSERVACOES), 1, 247)
     FROM KORVA_FIS.V_NOTA_SAIDA_ICMS S

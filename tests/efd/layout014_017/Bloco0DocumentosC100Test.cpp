@@ -94,4 +94,26 @@ INSTANTIATE_TEST_SUITE_P(Bloco0, DocumentosDoPeriodo, ::testing::ValuesIn(kDocum
                              return std::string(i.param.nome);
                          });
 
+// The item rows of one document may carry different texts: 0450 writes the
+// largest, as for a code that several documents share.
+TEST_F(Fixture017, TextsOfADocumentsRowsGiveTheLargestTo0450)
+{
+    script(QStringLiteral(R"(
+        INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, SEQUENCIAL_NOTA, ID_ITEM_NOTA,
+          MODELO, SERIE, NUMERO, COD_SIT, DATA_EMISSAO, DATA_SAIDA_ENTRADA, UF, REGISTRO_EFD, GERAREGISTROITEM,
+          ID_ENTIDADE, OBSERVACOES, CODIGO_MATERIAL, DESCRICAO, UNIDADE_MEDIDA, CFOP, ALIQUOTA_ICMS) VALUES
+          (1, 9003102, 702, 1, '55', '1', '702', '00', '2023-01-11', '2023-01-12', 'MS', 'C100', 1, 23,
+           'Devolução parcial', 3000, 'Detergente', 'UN', '1556', 17),
+          (1, 9003102, 702, 2, '55', '1', '702', '00', '2023-01-11', '2023-01-12', 'MS', 'C100', 1, 23,
+           'Peças com embalagem violada', 3000, 'Detergente', 'UN', '1556', 17),
+          (1, 9003102, 702, 3, '55', '1', '702', '00', '2023-01-11', '2023-01-12', 'MS', 'C100', 1, 23,
+           NULL, 3000, 'Detergente', 'UN', '1556', 17);
+    )"));
+    QStringList textos;
+    for (const QString& l : exporta())
+        if (l.startsWith(QStringLiteral("|0450|003102|")))
+            textos << l;
+    EXPECT_EQ(textos, QStringList{QStringLiteral("|0450|003102|Peças com embalagem violada|")});
+}
+
 } // namespace
