@@ -1,4 +1,4 @@
-// efd-export-bench --lines N --out FILE [--layout 010..017] [--db FILE] [--history M] [--profile] [--plans]
+// efd-export-bench --lines N --out FILE [--layout 002..004|010..017] [--db FILE] [--history M] [--profile] [--plans]
 //                  [--instructions]
 //
 // Builds a database in a temporary folder (or at --db, kept there; an --db
@@ -9,6 +9,9 @@
 // (one SELECT streaming every item row of the period from both invoice views)
 // and the EFD ICMS/IPI export of that layout of that month, headless, written to
 // --out (the file is kept), in three rounds of both (the best time of each).
+// The layouts of a company list ("004" 2011, "003" 2010, "002" 2009) read the
+// raw notes the generator then writes, scanned likewise, and run as their
+// export window runs them (company 1 in the list, no block H).
 // Prints the item lines, the file's lines, both times, lines per second, the
 // peak resident memory of the scan and export (and of the generation), and
 // ends with one line "ratio R": export time over scan time.
@@ -29,6 +32,7 @@
 
 #include <efd/export/ExportacaoEFD.h>
 #include <efd/LeiautesEFD.h>
+#include <efd/layout002_004/ExportacaoEFDLista.h>
 
 #include <db/Connection.h>
 #include <db/Query.h>
@@ -66,7 +70,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 010..017] [--db ARQUIVO] "
+    QTextStream(stderr) << "uso: efd-export-bench --lines N --out ARQUIVO [--layout 002..004|010..017] [--db ARQUIVO] "
                            "[--history M] [--profile] [--plans] [--instructions]\n";
     return 2;
 }
@@ -100,6 +104,27 @@ const QString kScanSaidas = QStringLiteral(
     " WHERE S.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
     "                             WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) "
     "   AND S.DATA_EMISSAO >= :DATA_INICIAL AND S.DATA_EMISSAO < date(:DATA_FINAL, '+1 day')");
+
+// The layouts of 2009 to 2011 read the raw notes and their items: the same
+// scans over them, each item row with its note's columns, entries dated by
+// the later of their entry and issue dates, exits by their issue date.
+const QString kGrupoBruto = QStringLiteral(
+    " N.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KORVA_FIS.EMPRESA E, KORVA_FIS.EMPRESA R "
+    "                      WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(E.CGC) = TRIM(R.CGC)) ");
+const QString kEntradasBrutas =
+    QStringLiteral(" FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                   "WHERE N.TIPO_DOCUMENTO = 0 AND")
+    + kGrupoBruto
+    + QStringLiteral(
+        "  AND max(date(N.DATA_SAIDA_ENTRADA), date(N.DATA_EMISSAO)) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kSaidasBrutas =
+    QStringLiteral(" FROM KORVA_NFE.NOTA_FISCAL N JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                   "WHERE N.TIPO_DOCUMENTO = 1 AND")
+    + kGrupoBruto + QStringLiteral("  AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)");
+const QString kScanBruto = QStringLiteral("SELECT I.TOTAL_ITEM") + kEntradasBrutas
+                         + QStringLiteral(" UNION ALL SELECT I.TOTAL_ITEM") + kSaidasBrutas;
+const QString kScanEntradasBrutas = QStringLiteral("SELECT N.*, I.*") + kEntradasBrutas;
+const QString kScanSaidasBrutas = QStringLiteral("SELECT N.*, I.*") + kSaidasBrutas;
 
 struct Scan {
     qint64 rows = 0;
@@ -175,7 +200,14 @@ int layoutYear(const QString& codVer)
 {
     bool ok = false;
     const int n = codVer.toInt(&ok);
-    return ok && codVer.size() == 3 && n >= 10 && n <= 17 ? 2006 + n : 0;
+    if (!ok || codVer.size() != 3)
+        return 0;
+    if (n >= 10 && n <= 17)
+        return 2006 + n;
+    // The layouts of the raw notes: "004" 2011, "003" 2010, "002" 2009.
+    if (n >= 2 && n <= 4)
+        return 2007 + n;
+    return 0;
 }
 
 // EXPLAIN QUERY PLAN of every query of the layout, each component as the
@@ -301,16 +333,21 @@ Instructions countInstructions(const QString& dbPath, const QString& codVer, qin
         QStringLiteral("--callgrind-out-file=") + dir.filePath(QStringLiteral("callgrind.out")),
         QCoreApplication::applicationFilePath(),
         QStringLiteral("--counted"),
-        QStringLiteral("--layout"), codVer,
-        QStringLiteral("--lines"), QString::number(lines),
-        QStringLiteral("--db"), dbPath,
-        QStringLiteral("--out"), dir.filePath(QStringLiteral("efd.txt")),
+        QStringLiteral("--layout"),
+        codVer,
+        QStringLiteral("--lines"),
+        QString::number(lines),
+        QStringLiteral("--db"),
+        dbPath,
+        QStringLiteral("--out"),
+        dir.filePath(QStringLiteral("efd.txt")),
     };
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(valgrind, args);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        r.error = QStringLiteral("a execução sob callgrind falhou:\n") + QString::fromLocal8Bit(p.readAllStandardError());
+        r.error = QStringLiteral("a execução sob callgrind falhou:\n")
+                + QString::fromLocal8Bit(p.readAllStandardError());
         return r;
     }
     return readDumps(dir.path());
@@ -360,6 +397,9 @@ int main(int argc, char** argv)
     }
     const auto layout = efd::leiauteEFD(codVer);
     options.year = layoutYear(codVer);
+    // A layout of a company list reads the raw notes.
+    const bool lista = layout && layout().scope == efd::LayoutDef::Scope::List;
+    options.rawNotes = lista;
     if (options.lines <= 0 || out.isEmpty() || options.historyMonths < 0 || !layout || !options.year
         || (counted && (dbPath.isEmpty() || profile || instructions)))
         return usage();
@@ -413,13 +453,13 @@ int main(int argc, char** argv)
         db.adopt(handle);
         const qint64 generated = period.entryLines() + period.exitLines();
 
-        kdb::Query q(db, kScan);
+        kdb::Query q(db, lista ? kScanBruto : kScan);
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
         q.setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
         q.setParam(QStringLiteral("DATA_FINAL"), period.lastDay());
         const Scan best = counted ? Scan{} : bestScan(q);
-        kdb::Query qe(db, kScanEntradas);
-        kdb::Query qs(db, kScanSaidas);
+        kdb::Query qe(db, lista ? kScanEntradasBrutas : kScanEntradas);
+        kdb::Query qs(db, lista ? kScanSaidasBrutas : kScanSaidas);
         for (kdb::Query* x : {&qe, &qs}) {
             x->setParam(QStringLiteral("CODIGO_EMPRESA"), period.company());
             x->setParam(QStringLiteral("DATA_INICIAL"), period.firstDay());
@@ -432,16 +472,23 @@ int main(int argc, char** argv)
         // What one formatting routine costs a row, for the profile.
         Scan formatted;
         if (profile) {
-            q.setSql(QString(kScan).replace(QStringLiteral("N.VALOR_CONTABIL"),
-                                            QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
-                         .replace(QStringLiteral("S.VALOR_CONTABIL"),
-                                  QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
+            if (lista)
+                q.setSql(QString(kScanBruto)
+                             .replace(QStringLiteral("I.TOTAL_ITEM"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(I.TOTAL_ITEM, 2)")));
+            else
+                q.setSql(QString(kScan)
+                             .replace(QStringLiteral("N.VALOR_CONTABIL"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(N.VALOR_CONTABIL, 2)"))
+                             .replace(QStringLiteral("S.VALOR_CONTABIL"),
+                                      QStringLiteral("KORVA.FORMATA_VALOR(S.VALOR_CONTABIL, 2)")));
             formatted = bestScan(q);
         }
         // The period's lines are the generated ones and the demo's few of April.
         const qint64 lines = counted ? full.rows : best.rows;
         if (!reuse && lines < generated)
-            cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated << "\n";
+            cerr << "efd-export-bench: a varredura leu " << lines << " linhas, o gerador escreveu " << generated
+                 << "\n";
 
         std::unique_ptr<QueryProfile> profiler;
         if (profile) {
@@ -469,6 +516,19 @@ int main(int argc, char** argv)
             const double exportCpu = cpuSeconds();
             t.restart();
             countedPart(counted, "export", [&] {
+                if (lista) {
+                    // As the export window runs it: the company in the list,
+                    // the period typed, no assessment, no block H.
+                    efd::EfdRunParams l;
+                    l.codigoEmpresa = p.codigoEmpresa;
+                    l.dataInicial = p.dataInicial;
+                    l.dataFinal = p.dataFinal;
+                    l.caminhoArquivo = p.caminhoArquivo;
+                    l.empresas = {QString::number(p.codigoEmpresa)};
+                    efd::ExportacaoEFDLista run(db, layout(), l);
+                    run.gerar();
+                    return;
+                }
                 efd::ExportacaoEFD run(db, layout(), p);
                 run.gerar();
             });
@@ -511,12 +571,13 @@ int main(int argc, char** argv)
              << QString::number(exportCpuSeconds, 'f', 4) << " (ratio "
              << QString::number(exportCpuSeconds / std::max(full.cpu, 1e-6), 'f', 2) << ")\n";
         cout << "lines/s: " << QString::number(double(lines) / exportSeconds, 'f', 0) << "\n";
-        cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1)
-             << (peakReset ? "" : " (since start)") << "\n";
+        cout << "peak RSS MB: " << QString::number(mb(runPeakKb), 'f', 1) << (peakReset ? "" : " (since start)")
+             << "\n";
         cout << "peak RSS generation MB: " << QString::number(mb(generationPeakKb), 'f', 1) << "\n";
         if (profiler) {
             cout << "scan with one amount formatted s: " << QString::number(formatted.seconds, 'f', 4) << " ("
-                 << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6, 'f', 2)
+                 << QString::number((formatted.seconds - best.seconds) / double(std::max<qint64>(lines, 1)) * 1e6,
+                                    'f', 2)
                  << " us a call)\n";
             cout << "\n";
             profiler->print(cout, 25);

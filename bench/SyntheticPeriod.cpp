@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,12 +44,12 @@ struct Uf {
     const char* codigoIbge; // state code of the access key
     qint64 municipio;       // a city of the state
     const char* cep;
-    int peso;               // share of the participants, in percent
+    int peso; // share of the participants, in percent
 };
 
 const Uf kUfs[] = {
-    {"MS", "50", 5002704, "79002333", 50}, {"SP", "35", 3550308, "01310-100", 15},
-    {"PR", "41", 4106902, nullptr, 10},    {"RJ", "33", 3304557, nullptr, 10},
+    {"MS", "50", 5002704, "79002333", 50},  {"SP", "35", 3550308, "01310-100", 15},
+    {"PR", "41", 4106902, nullptr, 10},     {"RJ", "33", 3304557, nullptr, 10},
     {"MT", "51", 5103403, "78005-000", 10}, {"PE", "26", 2611606, "50030-230", 5},
 };
 
@@ -58,10 +60,10 @@ const char* const kNcm[] = {
 };
 
 const char* const kNomes[] = {
-    "Leite UHT integral", "Queijo minas padrao", "Linguica defumada", "Hamburguer bovino", "Carne bovina resfriada",
-    "Frango congelado",   "Biscoito amanteigado", "Agua mineral",     "Suco de uva",        "Sabonete em barra",
-    "Detergente neutro",  "Caixa de papelao",     "Garrafa plastica", "Lata de aco",        "Camara fria",
-    "Doce de leite",      "Achocolatado em po",   "Mistura para bolo", "Iogurte natural",  "Manteiga com sal",
+    "Leite UHT integral", "Queijo minas padrao",  "Linguica defumada", "Hamburguer bovino", "Carne bovina resfriada",
+    "Frango congelado",   "Biscoito amanteigado", "Agua mineral",      "Suco de uva",       "Sabonete em barra",
+    "Detergente neutro",  "Caixa de papelao",     "Garrafa plastica",  "Lata de aco",       "Camara fria",
+    "Doce de leite",      "Achocolatado em po",   "Mistura para bolo", "Iogurte natural",   "Manteiga com sal",
 };
 
 const char* const kUnidades[] = {"UN", "KG", "CX", "LT", "PC"};
@@ -225,10 +227,11 @@ const Coluna kColunas[] = {
     {"VLR_IPI_ITEM", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.ipi); }},
     {"VALOR_IPI_ISENTAS", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.ipiIsentas); }},
     {"VALOR_IPI_OUTRAS", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.ipiOutras); }},
-    {"DIFERENCIAL_ALIQUOTA_ICMS", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.difalAliq); }},
+    {"DIFERENCIAL_ALIQUOTA_ICMS",
+     [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.difalAliq); }},
     {"VALOR_ICMS_DIFERENCIAL", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.difal); }},
-    {"BASE_CALCULO_DIFERENCIAL", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.difalBase); },
-     SoEntradas},
+    {"BASE_CALCULO_DIFERENCIAL",
+     [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.difalBase); }, SoEntradas},
     {"VALOR_FCP", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_double(s, i, 0); }},
     {"COD_AJUSTE_DIFAL", [](sqlite3_stmt* s, int i, const Linha& l) { text(s, i, l.codAjusteDifal); }},
     {"ID_CATEGORIA", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_int64(s, i, l.categoria); }},
@@ -258,13 +261,16 @@ const Coluna kColunas[] = {
     {"CONTA_CONTABIL", [](sqlite3_stmt* s, int i, const Linha& l) { text(s, i, l.contaContabil); }},
     {"VALOR_REDUCAO_BASE_CALCULO",
      [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, round2(l.reducao * l.total / 100)); }},
-    {"ORIGEM", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_text(s, i, "FE", 2, SQLITE_STATIC); }, SoEntradas},
+    {"ORIGEM", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_text(s, i, "FE", 2, SQLITE_STATIC); },
+     SoEntradas},
     {"POSSUI_REGIME_ESPECIAL", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_int(s, i, 0); }, SoEntradas},
     {"IMPORTACAO", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_int(s, i, 0); }, SoEntradas},
-    {"IND_PERFIL", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_text(s, i, "A", 1, SQLITE_STATIC); }, SoSaidas},
+    {"IND_PERFIL", [](sqlite3_stmt* s, int i, const Linha&) { sqlite3_bind_text(s, i, "A", 1, SQLITE_STATIC); },
+     SoSaidas},
     {"CODIGO_MUNICIPIO", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_int64(s, i, l.part->municipio); },
      SoSaidas},
-    {"QUANTIDADE_VOLUMES", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.volumes); }, SoSaidas},
+    {"QUANTIDADE_VOLUMES", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.volumes); },
+     SoSaidas},
     {"PESO_BRUTO", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.pesoBruto); }, SoSaidas},
     {"PESO_LIQUIDO", [](sqlite3_stmt* s, int i, const Linha& l) { sqlite3_bind_double(s, i, l.pesoLiquido); }, SoSaidas},
 };
@@ -318,6 +324,320 @@ private:
     std::vector<const Coluna*> colunas_;
 };
 
+// ------------------------------------------------------------ raw documents
+
+// One prepared insert of the named columns, bound in their order.
+class InsercaoBruta {
+public:
+    InsercaoBruta(sqlite3* db, const char* tabela, std::initializer_list<const char*> colunas)
+        : db_(db)
+    {
+        std::string nomes, marcas;
+        int n = 0;
+        for (const char* c : colunas) {
+            const char* separador = n++ ? "," : "";
+            nomes += separador + std::string(c);
+            marcas += separador + std::string("?") + std::to_string(n);
+        }
+        const std::string sql = "INSERT INTO \"" + std::string(tabela) + "\" (" + nomes + ") VALUES (" + marcas + ")";
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw erp::ErpError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~InsercaoBruta() { sqlite3_finalize(stmt_); }
+    InsercaoBruta(const InsercaoBruta&) = delete;
+    InsercaoBruta& operator=(const InsercaoBruta&) = delete;
+
+    InsercaoBruta& i(qint64 v)
+    {
+        sqlite3_bind_int64(stmt_, ++col_, v);
+        return *this;
+    }
+    InsercaoBruta& d(double v)
+    {
+        sqlite3_bind_double(stmt_, ++col_, v);
+        return *this;
+    }
+    // Empty: Null.
+    InsercaoBruta& t(const std::string& v)
+    {
+        if (v.empty())
+            sqlite3_bind_null(stmt_, ++col_);
+        else
+            sqlite3_bind_text(stmt_, ++col_, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    void grava()
+    {
+        if (sqlite3_step(stmt_) != SQLITE_DONE)
+            throw erp::ErpError(QString::fromUtf8(sqlite3_errmsg(db_)));
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        col_ = 0;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    int col_ = 0;
+};
+
+// The categories of the raw documents: what they route to the book and to
+// the registers of a month of NF-e (entries and exits of model 55).
+constexpr qint64 kCategoriaBruta = 9901;
+
+// The documents as the ERP keeps them before the views (the layouts of
+// 2009 to 2011 read these): the note and its items, the book row of each
+// direction with an entry's credited taxes, an exit's IPI.
+class NotasBrutas {
+public:
+    explicit NotasBrutas(sqlite3* db)
+        : nota_(db, "KORVA_NFE.NOTA_FISCAL",
+                {"ID_NOTA_FISCAL",
+                 "CODIGO_EMPRESA",
+                 "TIPO_DOCUMENTO",
+                 "CATEGORIA",
+                 "SITUACAO",
+                 "MODELO",
+                 "SERIE",
+                 "NUMERO",
+                 "CHAVE_ACESSO",
+                 "DATA_EMISSAO",
+                 "DATA_SAIDA_ENTRADA",
+                 "ORIGEM",
+                 "FINALIDADE_EMISSAO",
+                 "EMITENTE",
+                 "ID_ENTIDADE_DEST",
+                 "TIPO_DEST",
+                 "NOME_DEST",
+                 "CPF_CNPJ_DESTINATARIO",
+                 "INSCRICAO_ESTADUAL_DESTINATARIO",
+                 "CODIGO_PAIS_DEST",
+                 "UF_DEST",
+                 "CODIGO_MUNICIPIO_DEST",
+                 "LOGRADOURO_DEST",
+                 "NUMERO_DEST",
+                 "BAIRRO_DEST",
+                 "VALOR_TOTAL",
+                 "TOTAL_PRODUTOS",
+                 "VALOR_DESCONTO",
+                 "FORMA_PAGAMENTO",
+                 "MODALIDADE_FRETE",
+                 "VALOR_FRETE",
+                 "DESPESAS_ACESSORIAS",
+                 "BASE_CALCULO_ICMS",
+                 "VALOR_ICMS",
+                 "BASE_CALCULO_ICMS_ST",
+                 "VALOR_ICMS_ST",
+                 "VALOR_IPI",
+                 "VALOR_PIS",
+                 "VALOR_COFINS",
+                 "INF_COMPLEMENTARES",
+                 "QUANTIDADE_VOLUMES",
+                 "PESO_BRUTO",
+                 "PESO_LIQUIDO",
+                 "FORMA_EMISSAO"})
+        , item_(db, "KORVA_NFE.ITEM_NOTA",
+                {"ID_ITEM_NOTA",
+                 "ID_NOTA_FISCAL",
+                 "CODIGO_PRODUTO",
+                 "CODIGO_MATERIAL",
+                 "DESCRICAO",
+                 "NCM",
+                 "CFOP",
+                 "UNIDADE_MEDIDA",
+                 "QUANTIDADE",
+                 "VALOR_UNITARIO",
+                 "TOTAL_ITEM",
+                 "VALOR_DESCONTO",
+                 "VALOR_FRETE",
+                 "VALOR_SEGURO",
+                 "DESPESAS_ACESSORIAS",
+                 "CST_ICMS",
+                 "BASE_CALCULO_ICMS",
+                 "ALIQUOTA_ICMS",
+                 "VALOR_ICMS",
+                 "ALIQUOTA_REDUCAO",
+                 "BASE_CALCULO_ST",
+                 "ALIQUOTA_ICMS_ST",
+                 "VALOR_ICMS_ST",
+                 "CST_IPI",
+                 "BASE_CALCULO_IPI",
+                 "ALIQUOTA_IPI",
+                 "VALOR_IPI",
+                 "CST_PIS",
+                 "BASE_CALCULO_PIS",
+                 "ALIQUOTA_PIS",
+                 "VALOR_PIS",
+                 "CST_COFINS",
+                 "BASE_CALCULO_COFINS",
+                 "ALIQUOTA_COFINS",
+                 "VALOR_COFINS"})
+        , saida_(db, "KORVA_MAT.NOTA_SAIDA", {"SEQUENCIAL_NOTA_SAIDA", "CODIGO_EMPRESA", "ID_NOTA_FISCAL", "ORIGEM"})
+        , entrada_(db, "KORVA_MAT.NOTA_ENTRADA",
+                   {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "DATA_ENTRADA",
+                    "DATA_EMISSAO", "ID_NOTA_FISCAL"})
+        , tributoEntrada_(db, "KORVA_MAT.TRIBUTACAO_ENTRADA",
+                          {"ID_TRIBUTACAO_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_TIPO_IMPOSTO",
+                           "CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO"})
+        , tributoSaida_(db, "KORVA_FIS.TRIBUTACAO_SAIDA",
+                        {"ID_TRIBUTACAO_SAIDA", "ID_NOTA_FISCAL", "ID_ITEM_NOTA", "TIPO_TRIBUTO", "BASE_CALCULO",
+                         "ALIQUOTA", "VALOR"})
+    {
+    }
+
+    // One document: its lines, the header's columns repeated on each.
+    void documento(const std::vector<Linha>& linhas)
+    {
+        const Linha& h = linhas.front();
+        double desconto = 0, frete = 0, despesas = 0, base = 0, icms = 0, baseSt = 0, st = 0, ipi = 0, pis = 0,
+               cofins = 0;
+        for (const Linha& l : linhas) {
+            desconto += l.desconto;
+            frete += l.frete;
+            despesas += l.despesas;
+            base += l.baseIcms;
+            icms += l.icms;
+            baseSt += l.baseSt;
+            st += l.st;
+            ipi += l.ipi;
+            pis += l.pis;
+            cofins += l.cofins;
+        }
+        const Participante& p = *h.part;
+        nota_.i(h.idNota)
+            .i(h.empresa)
+            .i(h.entrada ? 0 : 1)
+            .i(kCategoriaBruta)
+            .t(h.codSit == "02" ? "C" : "N")
+            .t("55")
+            .t(h.serie)
+            .t(h.numero)
+            .t(h.chave)
+            .t(h.emissao)
+            .t(h.entradaSaida)
+            .t("M")
+            .i(1)
+            .i(h.entrada ? 1 : 0)
+            .i(p.id)
+            .t(p.tipo)
+            .t(p.nome)
+            .t(p.cpfCnpj)
+            .t(p.ie)
+            .i(1058)
+            .t(p.uf)
+            .i(p.municipio)
+            .t("Rua Sintética")
+            .t(std::to_string(1 + (p.id - 300001) % 2000))
+            .t("Centro")
+            .d(h.totalDocumento)
+            .d(h.totalProdutos)
+            .d(round2(desconto))
+            .i(std::stoi(h.formaPagamento))
+            .i(std::stoi(h.modalidadeFrete))
+            .d(round2(frete))
+            .d(round2(despesas))
+            .d(round2(base))
+            .d(round2(icms))
+            .d(round2(baseSt))
+            .d(round2(st))
+            .d(round2(ipi))
+            .d(round2(pis))
+            .d(round2(cofins))
+            .t(h.observacoes);
+        if (h.entrada)
+            nota_.t("").t("").t("");
+        else
+            nota_.d(h.volumes).d(h.pesoBruto).d(h.pesoLiquido);
+        nota_.t("1").grava();
+
+        for (const Linha& l : linhas) {
+            const Material& m = *l.mat;
+            item_.i(l.idItem)
+                .i(l.idNota)
+                .t(m.produto)
+                .i(m.codigo)
+                .t(m.descricao)
+                .t(m.ncm)
+                .t(l.cfop)
+                .t(l.unidade)
+                .d(l.quantidade)
+                .d(l.unitario)
+                .d(l.total)
+                .d(l.desconto)
+                .d(l.frete)
+                .d(0)
+                .d(l.despesas)
+                .t(l.cst)
+                .d(l.baseIcms)
+                .d(l.aliqIcms)
+                .d(l.icms)
+                .d(l.reducao)
+                .d(l.baseSt)
+                .d(l.aliqSt)
+                .d(l.st)
+                .t(l.cstIpi)
+                .d(l.baseIpi)
+                .d(l.aliqIpi)
+                .d(l.ipi)
+                .t(l.cstPis)
+                .d(l.basePis)
+                .d(l.aliqPis)
+                .d(l.pis)
+                .t(l.cstPis)
+                .d(l.basePis)
+                .d(l.aliqCofins)
+                .d(l.cofins)
+                .grava();
+            if (!l.entrada && l.ipi > 0)
+                tributoSaida_.i(l.idItem).i(l.idNota).i(l.idItem).i(2).d(l.baseIpi).d(l.aliqIpi).d(l.ipi).grava();
+        }
+
+        if (!h.entrada) {
+            saida_.i(h.sequencial).i(h.empresa).i(h.idNota).t("M").grava();
+            return;
+        }
+        entrada_.i(h.sequencial)
+            .i(h.empresa)
+            .i(std::stoll(h.numero))
+            .t(h.serie)
+            .t(h.entradaSaida.substr(0, 10))
+            .t(h.emissao.substr(0, 10))
+            .i(h.idNota)
+            .grava();
+        // The credited ICMS by nature of operation, in the order the lines
+        // name them, and the IPI credited.
+        std::vector<std::string> naturezas;
+        for (const Linha& l : linhas)
+            if (std::find(naturezas.begin(), naturezas.end(), l.cfop) == naturezas.end())
+                naturezas.push_back(l.cfop);
+        qint64 id = h.idNota * 100;
+        for (const std::string& cfop : naturezas) {
+            double b = 0, v = 0, aliquota = 0;
+            for (const Linha& l : linhas)
+                if (l.cfop == cfop) {
+                    b += l.baseIcms;
+                    v += l.icms;
+                    aliquota = std::max(aliquota, l.aliqIcms);
+                }
+            tributoEntrada_.i(++id).i(h.sequencial).i(1).t(cfop).d(round2(b)).d(aliquota).d(round2(v)).grava();
+        }
+        if (ipi > 0) {
+            double b = 0;
+            for (const Linha& l : linhas)
+                b += l.baseIpi;
+            tributoEntrada_.i(++id).i(h.sequencial).i(2).t(h.cfop).d(round2(b)).d(10).d(round2(ipi)).grava();
+        }
+    }
+
+private:
+    InsercaoBruta nota_;
+    InsercaoBruta item_;
+    InsercaoBruta saida_;
+    InsercaoBruta entrada_;
+    InsercaoBruta tributoEntrada_;
+    InsercaoBruta tributoSaida_;
+};
+
 // The random choices, from one seeded generator.
 class Sorteio {
 public:
@@ -340,8 +660,8 @@ private:
 
 // What the registers give the line builder.
 struct Cadastros {
-    std::vector<Material> produtos;   // materials sold (with a product)
-    std::vector<Material> materiais;  // every material
+    std::vector<Material> produtos;  // materials sold (with a product)
+    std::vector<Material> materiais; // every material
     std::vector<Participante> participantes;
 };
 
@@ -354,12 +674,14 @@ struct Trecho {
 
 class Gerador {
 public:
-    Gerador(sqlite3* db, const Cadastros& c, quint64 seed, QStringList& ausentes)
+    // brutas: the documents go to the raw tables instead of the views.
+    Gerador(sqlite3* db, const Cadastros& c, quint64 seed, QStringList& ausentes, NotasBrutas* brutas = nullptr)
         : db_(db)
         , cad_(c)
         , sorteio_(seed)
         , entradas_(db, "KORVA_FIS.V_NOTA_ENTRADA_ICMS", true, ausentes)
         , saidas_(db, "KORVA_FIS.V_NOTA_SAIDA_ICMS", false, ausentes)
+        , brutas_(brutas)
     {
         const QByteArray obs = QByteArrayLiteral(
             "INSERT INTO \"KORVA_FIS.OBSERVACAO_LIVRO\" (ID_OBSERVACAO_LIVRO, ID_NOTA_FISCAL, DESCRICAO) VALUES (?1, ?2, ?3)");
@@ -411,8 +733,8 @@ private:
             h.serie = "1";
             h.emissao = isoDate(d);
             if (sorteio_.chance(0.3))
-                h.emissao += " " + digits(quint64(sorteio_.entre(8, 17)), 2) + ":" + digits(quint64(sorteio_.entre(0, 59)), 2)
-                             + ":00";
+                h.emissao += " " + digits(quint64(sorteio_.entre(8, 17)), 2) + ":"
+                           + digits(quint64(sorteio_.entre(0, 59)), 2) + ":00";
             h.entradaSaida = h.emissao;
             h.categoria = 10;
         }
@@ -420,15 +742,16 @@ private:
         h.codSit = cancelada ? "02" : "00";
         h.situacaoNfe = cancelada ? "C" : "A";
         const std::string emitente = entrada ? h.part->cpfCnpj : std::string("11222333000181");
-        std::string chave = ufCodigo(entrada ? h.part->uf : std::string("MS")) + d.toString(QStringLiteral("yyMM")).toStdString()
-                            + digits(std::stoull(emitente.size() == 14 ? emitente : "000" + emitente), 14) + "55"
-                            + digits(std::stoull(h.serie), 3) + digits(std::stoull(h.numero), 9) + "1"
-                            + digits(quint64(h.idNota), 8);
+        std::string chave = ufCodigo(entrada ? h.part->uf : std::string("MS"))
+                          + d.toString(QStringLiteral("yyMM")).toStdString()
+                          + digits(std::stoull(emitente.size() == 14 ? emitente : "000" + emitente), 14) + "55"
+                          + digits(std::stoull(h.serie), 3) + digits(std::stoull(h.numero), 9) + "1"
+                          + digits(quint64(h.idNota), 8);
         chave += char('0' + mod11(chave, 2, 9));
         h.chave = chave;
         if (sorteio_.chance(0.1))
             h.observacoes = "Pedido " + std::to_string(sorteio_.entre(1000, 99999)) + " - entrega programada";
-        if (sorteio_.chance(0.05)) {
+        if (sorteio_.chance(0.05) && !brutas_) {
             h.observacoesLivros = "S";
             sqlite3_bind_int64(observacao_, 1, 80000000 + documento_);
             sqlite3_bind_int64(observacao_, 2, h.idNota);
@@ -465,8 +788,11 @@ private:
             l.volumes = itens;
             l.pesoLiquido = round2(peso);
             l.pesoBruto = round2(peso * 1.05);
-            destino.insere(l);
+            if (!brutas_)
+                destino.insere(l);
         }
+        if (brutas_)
+            brutas_->documento(linhas);
     }
 
     void item(Linha& l, bool interno, bool cancelada, bool comFrete)
@@ -491,7 +817,8 @@ private:
             l.cstPis = l.entrada ? "70" : "08";
             return;
         }
-        l.quantidade = sorteio_.chance(0.3) ? std::round(sorteio_.valor(0.5, 120) * 1000) / 1000 : sorteio_.entre(1, 120);
+        l.quantidade = sorteio_.chance(0.3) ? std::round(sorteio_.valor(0.5, 120) * 1000) / 1000
+                                            : sorteio_.entre(1, 120);
         l.unitario = round2(sorteio_.valor(0.5, 250));
         l.total = round2(l.quantidade * l.unitario);
         if (sorteio_.chance(0.1))
@@ -584,6 +911,7 @@ private:
     Insercao entradas_;
     Insercao saidas_;
     sqlite3_stmt* observacao_ = nullptr;
+    NotasBrutas* brutas_;
     qint64 documento_ = 0;
     qint64 numeroSaida_[2] = {100000, 200000};
 };
@@ -593,21 +921,22 @@ Cadastros cadastros(sqlite3* db, qint64 linhas, quint64 seed)
 {
     Cadastros c;
     Sorteio sorteio(seed ^ 0x9e3779b97f4a7c15ULL);
-    erp::execScript(db, QStringLiteral(
-                            "INSERT OR IGNORE INTO \"KORVA_MAT.UNIDADE_MEDIDA\" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
-                            "('UN', 'Unidade'), ('KG', 'Quilograma'), ('CX', 'Caixa com 12 unidades'), ('LT', 'Litro'), "
-                            "('PC', 'Peça'), ('FD', 'Fardo');"
-                            "INSERT OR IGNORE INTO \"KORVA_MAT.NATUREZA_OPERACAO\" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
-                            "('1101', 'Compra para industrialização'), ('1102', 'Compra para comercialização'), "
-                            "('1401', 'Compra para industrialização com ST'), ('1403', 'Compra para comercialização com ST'), "
-                            "('1556', 'Compra de material para uso ou consumo'), "
-                            "('2101', 'Compra para industrialização'), ('2102', 'Compra para comercialização'), "
-                            "('2401', 'Compra para industrialização com ST'), ('2403', 'Compra para comercialização com ST'), "
-                            "('2556', 'Compra de material para uso ou consumo'), "
-                            "('5101', 'Venda de produção do estabelecimento'), ('5102', 'Venda de mercadoria adquirida'), "
-                            "('5401', 'Venda de produção com ST'), ('5405', 'Venda de mercadoria com ST retido'), "
-                            "('6101', 'Venda de produção do estabelecimento'), ('6102', 'Venda de mercadoria adquirida'), "
-                            "('6401', 'Venda de produção com ST'), ('6404', 'Venda de mercadoria com ST retido');"));
+    erp::execScript(
+        db, QStringLiteral(
+                "INSERT OR IGNORE INTO \"KORVA_MAT.UNIDADE_MEDIDA\" (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+                "('UN', 'Unidade'), ('KG', 'Quilograma'), ('CX', 'Caixa com 12 unidades'), ('LT', 'Litro'), "
+                "('PC', 'Peça'), ('FD', 'Fardo');"
+                "INSERT OR IGNORE INTO \"KORVA_MAT.NATUREZA_OPERACAO\" (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
+                "('1101', 'Compra para industrialização'), ('1102', 'Compra para comercialização'), "
+                "('1401', 'Compra para industrialização com ST'), ('1403', 'Compra para comercialização com ST'), "
+                "('1556', 'Compra de material para uso ou consumo'), "
+                "('2101', 'Compra para industrialização'), ('2102', 'Compra para comercialização'), "
+                "('2401', 'Compra para industrialização com ST'), ('2403', 'Compra para comercialização com ST'), "
+                "('2556', 'Compra de material para uso ou consumo'), "
+                "('5101', 'Venda de produção do estabelecimento'), ('5102', 'Venda de mercadoria adquirida'), "
+                "('5401', 'Venda de produção com ST'), ('5405', 'Venda de mercadoria com ST retido'), "
+                "('6101', 'Venda de produção do estabelecimento'), ('6102', 'Venda de mercadoria adquirida'), "
+                "('6401', 'Venda de produção com ST'), ('6404', 'Venda de mercadoria com ST retido');"));
 
     const int nClasses = int(std::size(kNcm));
     for (int i = 0; i < nClasses; ++i) {
@@ -638,9 +967,10 @@ Cadastros cadastros(sqlite3* db, qint64 linhas, quint64 seed)
                                     "CODIGO_UNIDADE_MEDIDA, ID_TIPO_ITEM_EFD, CODIGO_CLASSIFICACAO_FISCAL, "
                                     "ALIQUOTA_ICMS_INTERNA, PADRAO_CODIGO_BARRA, DATA_CADASTRO) "
                                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                     {m.codigo, QString::fromStdString(m.descricao), tipo != 2 ? QStringLiteral("P") : QStringLiteral("M"),
-                      QString::fromStdString(m.unidade), tipoItem, 1001 + classe,
-                      tipo != 2 ? QVariant(17.0) : QVariant(), tipo != 2 ? QVariant(QStringLiteral("EAN")) : QVariant(),
+                     {m.codigo, QString::fromStdString(m.descricao),
+                      tipo != 2 ? QStringLiteral("P") : QStringLiteral("M"), QString::fromStdString(m.unidade),
+                      tipoItem, 1001 + classe, tipo != 2 ? QVariant(17.0) : QVariant(),
+                      tipo != 2 ? QVariant(QStringLiteral("EAN")) : QVariant(),
                       QStringLiteral("2021-01-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
         if (m.converteCaixa)
             erp::execSql(db,
@@ -655,9 +985,9 @@ Cadastros cadastros(sqlite3* db, qint64 linhas, quint64 seed)
                                         "CODIGO_MATERIAL, DESCRICAO, DESCRICAO_FATURAMENTO, CODIGO_BARRA, "
                                         "CODIGO_UNIDADE_MEDIDA, CODIGO_CLASSIFICACAO_FISCAL, DATA_CADASTRO) "
                                         "VALUES (?1, ?2, ?3, ?4, ?4, ?5, ?6, ?7, ?8)"),
-                         {QString::fromStdString(m.produto), 50001 + i, m.codigo,
-                          QString::fromStdString(m.descricao), QString::fromStdString(m.gtin),
-                          QString::fromStdString(m.unidade), 1001 + classe, QStringLiteral("2021-02-01")});
+                         {QString::fromStdString(m.produto), 50001 + i, m.codigo, QString::fromStdString(m.descricao),
+                          QString::fromStdString(m.gtin), QString::fromStdString(m.unidade), 1001 + classe,
+                          QStringLiteral("2021-02-01")});
             c.produtos.push_back(m);
         } else {
             m.gtin = "SEM GTIN";
@@ -689,7 +1019,7 @@ Cadastros cadastros(sqlite3* db, qint64 linhas, quint64 seed)
         p.cpfCnpj = juridica ? cnpj(quint64(40000000 + i)) : cpf(quint64(300000000 + i));
         p.ie = juridica ? "ISENTO" : "";
         p.nome = (juridica ? "Comercial Sintetica " : "Pessoa Sintetica ") + digits(quint64(i + 1), 5)
-                 + (juridica ? " Ltda" : "");
+               + (juridica ? " Ltda" : "");
         erp::execSql(db,
                      QStringLiteral("INSERT INTO \"KORVA_VEN.ENTIDADE\" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, "
                                     "CPF_CNPJ, RG_INSCRICAO, UF, CODIGO_MUNICIPIO, ENDERECO, NUMERO, BAIRRO, CEP, "
@@ -699,7 +1029,8 @@ Cadastros cadastros(sqlite3* db, qint64 linhas, quint64 seed)
                       QString::fromStdString(p.cpfCnpj), p.ie.empty() ? QVariant() : QString::fromStdString(p.ie),
                       QString::fromStdString(p.uf), uf->municipio, QString::number(1 + i % 2000),
                       uf->cep ? QVariant(QString::fromLatin1(uf->cep)) : QVariant()});
-        erp::execSql(db, QStringLiteral("INSERT INTO \"KORVA_FIN.CLIENTE\" (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (?1, ?1)"),
+        erp::execSql(db,
+                     QStringLiteral("INSERT INTO \"KORVA_FIN.CLIENTE\" (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (?1, ?1)"),
                      {p.id});
         erp::execSql(db,
                      QStringLiteral("INSERT INTO \"KORVA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, ID_ENTIDADE, SITUACAO) "
@@ -733,10 +1064,11 @@ void SyntheticPeriod::generate()
 
 bool SyntheticPeriod::locate()
 {
-    const QVariant id = erp::selectValue(
-        db_, QStringLiteral("SELECT MAX(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_INICIAL = ?2 AND DATA_FINAL = ?3"),
-        {company(), firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate)});
+    const QVariant id =
+        erp::selectValue(db_,
+                         QStringLiteral("SELECT MAX(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
+                                        "WHERE CODIGO_EMPRESA = ?1 AND DATA_INICIAL = ?2 AND DATA_FINAL = ?3"),
+                         {company(), firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate)});
     assessmentId_ = id.isNull() ? 0 : int(id.toLongLong());
     return assessmentId_ != 0;
 }
@@ -746,17 +1078,21 @@ void SyntheticPeriod::assessment()
     // A copy of the group's first closed assessment of the year, moved to April.
     const int ano = options_.year;
     const QVariant modelo = erp::selectValue(
-        db_, QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                            "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2"),
-        {company(), QString::number(ano)});
+        db_,
+        QStringLiteral("SELECT MIN(ID_APURACAO_ICMS) FROM \"KORVA_FIS.APURACAO_ICMS\" "
+                       "WHERE CODIGO_EMPRESA = ?1 AND DATA_FECHAMENTO IS NOT NULL AND substr(DATA_INICIAL, 1, 4) = ?2 "
+                       "AND (?3 = 0 OR MES = 3)"),
+        {company(), QString::number(ano), options_.rawNotes ? 1 : 0});
     if (modelo.isNull())
         throw erp::ErpError(QStringLiteral("Nenhuma apuração fechada da empresa 1 em %1: a base precisa dos dados de "
                                            "demonstração.")
                                 .arg(ano));
-    assessmentId_ = int(erp::selectValue(db_, QStringLiteral("SELECT MAX(ID_APURACAO_ICMS) + 1 FROM \"KORVA_FIS.APURACAO_ICMS\""))
-                            .toLongLong());
-    erp::execSql(db_, QStringLiteral("CREATE TEMP TABLE BENCH_APURACAO AS SELECT * FROM \"KORVA_FIS.APURACAO_ICMS\" "
-                                     "WHERE ID_APURACAO_ICMS = ?1"),
+    assessmentId_ = int(
+        erp::selectValue(db_, QStringLiteral("SELECT MAX(ID_APURACAO_ICMS) + 1 FROM \"KORVA_FIS.APURACAO_ICMS\""))
+            .toLongLong());
+    erp::execSql(db_,
+                 QStringLiteral("CREATE TEMP TABLE BENCH_APURACAO AS SELECT * FROM \"KORVA_FIS.APURACAO_ICMS\" "
+                                "WHERE ID_APURACAO_ICMS = ?1"),
                  {modelo});
     erp::execSql(db_,
                  QStringLiteral("UPDATE BENCH_APURACAO SET ID_APURACAO_ICMS = ?1, DATA_INICIAL = ?2, DATA_FINAL = ?3, "
@@ -774,7 +1110,26 @@ void SyntheticPeriod::assessment()
 void SyntheticPeriod::lines()
 {
     const Cadastros c = cadastros(db_, options_.lines, options_.seed);
-    Gerador g(db_, c, options_.seed, missingColumns_);
+    std::optional<NotasBrutas> brutas;
+    if (options_.rawNotes) {
+        // A material's product is its principal one (the entries' items name it).
+        erp::execScript(db_, QStringLiteral(
+                                 "UPDATE \"KORVA_VEN.PRODUTO\" SET PRINCIPAL = 1 WHERE SEQUENCIAL_PRODUTO > 50000;"
+                                 "INSERT INTO \"KORVA_FIS.MODELO_DOCUMENTO_EFD\" (ID_MODELO_DOCUMENTO_EFD, CODIGO, "
+                                 "DESCRICAO, ELETRONICO) VALUES (9901, '55', 'Nota Fiscal Eletrônica', 1);"
+                                 "INSERT INTO \"KORVA_MAT.CATEGORIA_NOTA_ENTRADA\" (SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                 "DESCRICAO, LIVRO_FISCAL, EFD_REGISTRO0150, EFD_REGISTRO0190, EFD_REGISTRO0200, "
+                                 "EFD_REGISTRO0220, EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, "
+                                 "EFD_REGISTROC110, EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) "
+                                 "VALUES (9901, 'Compras com NF-e', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9901);"
+                                 "INSERT INTO \"KORVA_VEN.CATEGORIA_PEDIDO\" (ID_CATEGORIA, DESCRICAO, LIVRO_FISCAL, "
+                                 "EFD_REGISTRO0150, EFD_REGISTRO0190, EFD_REGISTRO0200, EFD_REGISTRO0220, "
+                                 "EFD_REGISTRO0400, EFD_REGISTRO0450, EFD_REGISTROC100, EFD_REGISTROC110, "
+                                 "EFD_REGISTROC170, EFD_REGISTROC190, ID_MODELO_DOCUMENTO_EFD) "
+                                 "VALUES (9901, 'Vendas com NF-e', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9901);"));
+        brutas.emplace(db_);
+    }
+    Gerador g(db_, c, options_.seed, missingColumns_, brutas ? &*brutas : nullptr);
     const qint64 n = options_.lines;
     const qint64 fora = std::max<qint64>(1, n / 20);
 

@@ -20,10 +20,14 @@ struct sqlite3;
 class SyntheticPeriod {
 public:
     struct Options {
-        qint64 lines = 10000;      // item lines of the group in the period
-        int historyMonths = 0;     // earlier months of the group with as many lines each
+        qint64 lines = 10000;  // item lines of the group in the period
+        int historyMonths = 0; // earlier months of the group with as many lines each
         quint64 seed = 20230401;
-        int year = 2023;           // the demo has a closed month and a fiscal-year configuration of each year from 2018
+        int year = 2023; // the demo has a closed month and a fiscal-year configuration of each year from 2018
+        // The raw documents (KORVA_NFE.NOTA_FISCAL, its items and book rows)
+        // in place of the invoice views' rows, and the copy of the year's
+        // closed March: the layouts of 2009 to 2011 read those.
+        bool rawNotes = false;
     };
 
     SyntheticPeriod(sqlite3* db, Options options);
@@ -39,9 +43,9 @@ public:
     QDate firstDay() const { return QDate(options_.year, 4, 1); }
     QDate lastDay() const { return QDate(options_.year, 4, 30); }
 
-    qint64 entryLines() const { return entryLines_; }   // of the group in the period
+    qint64 entryLines() const { return entryLines_; } // of the group in the period
     qint64 exitLines() const { return exitLines_; }
-    qint64 documents() const { return documents_; }     // of the group in the period
+    qint64 documents() const { return documents_; } // of the group in the period
     qint64 outsideLines() const { return outsideLines_; }
     // Item view columns this generator fills but the schema does not have.
     const QStringList& missingColumns() const { return missingColumns_; }

@@ -186,7 +186,9 @@ BlockDef bloco0EFD004()
     b.addPass(QStringLiteral("documentosC"), [](RunContext& ctx) {
         const RegisterDef* c100 = ctx.layout().find(QStringLiteral("C100"));
         const bool comNotas = c100 && RegisterRunner::hasRows(*c100, ctx);
-        if (c100)
+        // Left open, the query is block C's walk of the documents: their rows
+        // are not read again.
+        if (c100 && !comNotas)
             ctx.query(*c100).close();
         ctx.setParam(QStringLiteral("COM_C100"), comNotas ? 1 : 0);
         ctx.fillTable(QStringLiteral("EFD_NOTA_CONSUMIDOR"), QStringLiteral("ID_NOTA_FISCAL NUMBER, REGISTRO TEXT"),
@@ -212,6 +214,11 @@ BlockDef bloco0EFD004()
                           "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
                           "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
                       QStringLiteral("Q_IncluirItensC170"));
+        // C170 reads a document's lines, 0220 an item's units.
+        ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_NOTA "
+                                        "ON EFD_ITEM_C170 (ID_NOTA_FISCAL, REGISTRO, ID_ITEM_NOTA)"));
+        ctx.db().execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
     });
     b.addPass(QStringLiteral("itensCiap"), [](RunContext& ctx) {
         if (!ctx.state<ControleG004>().ciap)

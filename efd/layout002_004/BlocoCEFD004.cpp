@@ -84,6 +84,11 @@ BlockDef blocoCEFD004()
         return modelo == QLatin1String("01") || modelo == QLatin1String("1B") || modelo == QLatin1String("04")
             || (modelo == QLatin1String("55") && indEmit.text(*nota).trimmed() == QLatin1String("1"));
     };
+    // The ISSQN of an exit's item: none under an entry's line.
+    c172.when = [tipo = HookColumn(QStringLiteral("TIPO_DOCUMENTO"))](const kdb::Query* item, RunContext&) {
+        return item && tipo.integer(*item) == 1;
+    };
+    declareHook(c172, Hook::When, {"TIPO_DOCUMENTO"});
     for (RegisterDef* r : {&c110, &c120, &c130, &c140, &c160, &c190})
         declareHook(*r, Hook::When, {"FORMA", "COD_MOD"});
     declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
@@ -162,7 +167,11 @@ BlockDef blocoCEFD004()
     }
     b.addFamily({c500, c510, c590});
     b.step(c500.code)->when = comNotas;
-    b.hasContent = [top](RunContext& ctx) { return RegisterRunner::hasRows(top, ctx); };
+    // Block 0's pass has found whether the C100 query has a row (COM_C100).
+    b.hasContent = [top](RunContext& ctx) {
+        const QVariant com = ctx.params().value(QStringLiteral("COM_C100"));
+        return com.isValid() ? com.toInt() == 1 : RegisterRunner::hasRows(top, ctx);
+    };
     return b;
 }
 

@@ -1,13 +1,18 @@
 -- C110: the text of the bound note, under the code its 0450 line gives it
 -- (the last six digits of the note's id): a third party's note, or an exit
 -- of a coupon-note category, neither cancelled, whose category goes to the
--- book and to C110. Control column: ID_NOTA_FISCAL.
+-- book and to C110 (the category read for that note alone). Control
+-- column: ID_NOTA_FISCAL.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC110, 0 EFD_REGISTROC114
     FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT X.CATEGORIA FROM KORVA_NFE.NOTA_FISCAL X
+                                            WHERE X.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.TIPO_DOCUMENTO = 0)
   UNION ALL
   SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROC110, C.EFD_REGISTROC114
     FROM KORVA_VEN.CATEGORIA_PEDIDO C
+   WHERE C.ID_CATEGORIA = (SELECT X.CATEGORIA FROM KORVA_NFE.NOTA_FISCAL X
+                            WHERE X.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.TIPO_DOCUMENTO = 1)
 ),
 T AS (
   SELECT N.ID_NOTA_FISCAL,

@@ -5,12 +5,17 @@
 -- An entry of cattle whose tax the company does not print (origin "FE",
 -- CST 0, CFOP 2101) has no rate, base or ICMS. The operation's value adds
 -- freight, insurance, ST, IPI and expenses to each item, less its discount.
+-- The category is read for the bound note alone.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC190, C.NOTA_COMPLEMENTO
     FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
+   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT X.CATEGORIA FROM KORVA_NFE.NOTA_FISCAL X
+                                            WHERE X.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.TIPO_DOCUMENTO = 0)
   UNION ALL
   SELECT 1, C.ID_CATEGORIA, C.LIVRO_FISCAL, C.EFD_REGISTROC190, C.NOTA_COMPLEMENTO
     FROM KORVA_VEN.CATEGORIA_PEDIDO C
+   WHERE C.ID_CATEGORIA = (SELECT X.CATEGORIA FROM KORVA_NFE.NOTA_FISCAL X
+                            WHERE X.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.TIPO_DOCUMENTO = 1)
 ),
 N AS (
   SELECT N.*, CAT.NOTA_COMPLEMENTO COMPLEMENTO,
