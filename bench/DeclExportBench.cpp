@@ -9,16 +9,21 @@
 // Prints one row per N: the documents and item lines, the file's lines, the
 // export's wall and processor time, its peak resident memory (VmHWM, reset
 // after the generation), the growth of the time against the documents'
-// since the previous N, and what the export wrote besides its file (SQLite's
-// sorts and temporary tables spilled to disk, the report, the database's WAL). With --out the files stay in FOLDER as NAME-N.txt.
+// since the previous N, and what the export wrote besides its file: SQLite's
+// sorts and temporary tables spilled to disk ("spill", counted by a VFS over
+// the default one), the database and its WAL ("db": the tables a run keeps
+// in the database), the rest ("other": the report, logs). With --out the
+// files stay in FOLDER as NAME-N.txt.
 //
-//   --profile  per-statement wall time, runs and scan steps of one export per N
+//   --profile  per-statement wall time, runs and scan steps of one export per N,
+//              and what each statement spilled to SQLite's temporary files
 //   --plans    the query plan of every query of the declaration, after its runs
 //   --db FILE  one N only: the database at FILE, kept; one that exists is
 //              reused as an earlier run left it (for query plans by hand)
 //
 // A benchmark, never a test: scripts/bench-decl builds it in Release and runs the sizes.
 #include "DeclarationMonth.h"
+#include "EscritasSqlite.h"
 #include "Medidas.h"
 #include "QueryProfile.h"
 
@@ -130,8 +135,10 @@ struct Medida {
     double segundos = 0;
     double cpu = 0;
     double geracao = 0;
-    qint64 escritos = 0; // bytes written by the best round
-    qint64 tamanho = 0;  // of the file
+    qint64 escritos = 0;    // bytes written by the best round
+    qint64 temporarios = 0; // of them, SQLite's temporary files
+    qint64 banco = 0;       // the database and its WAL
+    qint64 tamanho = 0;     // of the file
     qint64 picoKb = 0;
     bool picoDesdeInicio = false;
 };
@@ -189,6 +196,7 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
     if (profile) {
         profiler = std::make_unique<QueryProfile>(handle);
         profiler->nameResources(db, QStringLiteral(":/declarations"));
+        profiler->countWrites(&escritas::temporarios);
     }
     QString erros;
     QTextStream errosStream(&erros);
@@ -198,6 +206,8 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
         for (int r = 0; r < rounds; ++r) {
             const double cpu = cpuSeconds();
             const qint64 escritos = bytesWritten();
+            const qint64 temporarios = escritas::temporarios();
+            const qint64 banco = escritas::banco();
             QElapsedTimer t;
             t.start();
             amostra::gera(db, d, a, arquivo, errosStream);
@@ -206,6 +216,8 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
                 m.segundos = s;
                 m.cpu = cpuSeconds() - cpu;
                 m.escritos = bytesWritten() - escritos;
+                m.temporarios = escritas::temporarios() - temporarios;
+                m.banco = escritas::banco() - banco;
             }
         }
         for (const dialogs::ShownMessage& msg : dialogs->shown)
@@ -241,7 +253,8 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QString nome;
     QList<qint64> tamanhos;
@@ -288,7 +301,7 @@ int main(int argc, char** argv)
         return usage();
 
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                .arg(QStringLiteral("declaration"), -12)
                .arg(QStringLiteral("documents"), 10)
                .arg(QStringLiteral("items"), 9)
@@ -298,7 +311,9 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("RSS MB"), 7)
                .arg(QStringLiteral("growth"), 13)
                .arg(QStringLiteral("generate s"), 10)
-               .arg(QStringLiteral("spill MB"), 8);
+               .arg(QStringLiteral("spill MB"), 8)
+               .arg(QStringLiteral("db MB"), 6)
+               .arg(QStringLiteral("other MB"), 8);
     out.flush();
     std::optional<Medida> anterior;
     for (const qint64 n : tamanhos) {
@@ -316,6 +331,7 @@ int main(int argc, char** argv)
             // The generation's freed heap goes back to the system, so that
             // the peak that follows is the export's own.
             malloc_trim(0);
+            escritas::instala();
             m.picoDesdeInicio = !resetPeakRss();
             mede(dbPath, *d, a, arquivo, rounds, profile, planos, m, out);
         } catch (const dialogs::SilentAbort&) {
@@ -332,7 +348,8 @@ int main(int argc, char** argv)
                               .arg(m.segundos / anterior->segundos, 0, 'f', 1)
                               .arg(double(m.documentos) / double(anterior->documentos), 0, 'f', 0);
         m.tamanho = QFileInfo(arquivo).size();
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+        const qint64 outros = std::max<qint64>(0, m.escritos - m.tamanho - m.temporarios - m.banco);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
                    .arg(QLatin1String(d->nome), -12)
                    .arg(m.documentos, 10)
                    .arg(m.itens, 9)
@@ -342,7 +359,9 @@ int main(int argc, char** argv)
                    .arg(double(m.picoKb) / 1024.0, 7, 'f', 1)
                    .arg(crescimento, 13)
                    .arg(m.geracao, 10, 'f', 1)
-                   .arg(double(std::max<qint64>(0, m.escritos - m.tamanho)) / 1048576.0, 8, 'f', 1)
+                   .arg(double(m.temporarios) / 1048576.0, 8, 'f', 1)
+                   .arg(double(m.banco) / 1048576.0, 6, 'f', 1)
+                   .arg(double(outros) / 1048576.0, 8, 'f', 1)
             << (m.picoDesdeInicio ? " (RSS since start)" : "") << "\n";
         out.flush();
         anterior = m;

@@ -40,8 +40,17 @@ void QueryProfile::name(const QByteArray& sql, const QString& label)
     names_.insert(sql, label);
 }
 
+void QueryProfile::countWrites(qint64 (*counter)())
+{
+    counter_ = counter;
+    sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE | SQLITE_TRACE_STMT, &QueryProfile::event, this);
+}
+
 int QueryProfile::event(unsigned type, void* self, void* stmt, void* nanoseconds)
 {
+    auto* p = static_cast<QueryProfile*>(self);
+    if (type == SQLITE_TRACE_STMT && p->counter_)
+        p->writtenAtStart_.insert(static_cast<sqlite3_stmt*>(stmt), p->counter_());
     if (type == SQLITE_TRACE_PROFILE)
         static_cast<QueryProfile*>(self)->record(static_cast<sqlite3_stmt*>(stmt),
                                                  qint64(*static_cast<sqlite3_int64*>(nanoseconds)));
@@ -70,9 +79,8 @@ void QueryProfile::record(sqlite3_stmt* stmt, qint64 nanoseconds)
         ++figures_[std::size_t(index)].statements;
     }
     // The run ends now; the runs that ended since it started ran inside it.
-    const qint64 end = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const qint64 end =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const qint64 start = end - nanoseconds;
     qint64 inner = 0;
     while (!open_.empty() && open_.back().start >= start) {
@@ -88,6 +96,13 @@ void QueryProfile::record(sqlite3_stmt* stmt, qint64 nanoseconds)
     f.fullScanSteps += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
     f.sorts += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_SORT, 1);
     f.autoIndexRows += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_AUTOINDEX, 1);
+    if (counter_) {
+        const auto started = writtenAtStart_.constFind(stmt);
+        if (started != writtenAtStart_.constEnd()) {
+            f.written += counter_() - *started;
+            writtenAtStart_.erase(started);
+        }
+    }
 }
 
 QString QueryProfile::label(const QByteArray& sql) const
@@ -144,4 +159,15 @@ void QueryProfile::print(QTextStream& out, int top) const
                .arg(double(own) / 1e9, 0, 'f', 3)
                .arg(steps)
                .arg(figures_.size());
+    if (!counter_)
+        return;
+    std::vector<const Figures*> written;
+    for (const Figures& f : figures_)
+        if (f.written > 0)
+            written.push_back(&f);
+    std::sort(written.begin(), written.end(),
+              [](const Figures* a, const Figures* b) { return a->written > b->written; });
+    out << QStringLiteral("statements that wrote (their inner statements' writes included): %1\n").arg(written.size());
+    for (const Figures* f : written)
+        out << QStringLiteral("%1 KB  %2\n").arg(double(f->written) / 1024.0, 10, 'f', 1).arg(label(f->sql));
 }

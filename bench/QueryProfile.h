@@ -33,7 +33,13 @@ public:
     void nameResources(kdb::Connection& db, const QString& folder);
     void name(const QByteArray& sql, const QString& label);
 
-    // The top statements by wall time, one line each.
+    // Counts, for each statement, what `counter` (a running total of bytes
+    // written) grew by from its first step to its end: with a counter of
+    // SQLite's temporary files, what the statement spilled to disk.
+    void countWrites(qint64 (*counter)());
+
+    // The top statements by wall time, one line each; with a counter, then
+    // every statement that wrote, by bytes.
     void print(QTextStream& out, int top) const;
 
 private:
@@ -47,6 +53,7 @@ private:
         qint64 fullScanSteps = 0;
         qint64 sorts = 0;
         qint64 autoIndexRows = 0;
+        qint64 written = 0;
     };
     static int event(unsigned type, void* self, void* stmt, void* nanoseconds);
     void record(sqlite3_stmt* stmt, qint64 nanoseconds);
@@ -63,4 +70,6 @@ private:
         qint64 length;
     };
     std::vector<Run> open_;
+    qint64 (*counter_)() = nullptr;
+    QHash<sqlite3_stmt*, qint64> writtenAtStart_;
 };

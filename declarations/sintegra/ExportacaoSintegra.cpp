@@ -330,6 +330,12 @@ void ExportacaoSintegra::escreve(decl::ArquivoDeclaracao& arquivo)
     guardaProdutos(QStringLiteral("Q_Registro77"), QStringLiteral("CAMPO10"));
     const bool outrosCodigos = db_.selectValue(QStringLiteral("SELECT COUNT(1) FROM SINTEGRA_PRODUTO_RUN")).toInt() > 0;
     if (o_.tipo54e75 || registro74_ || outrosCodigos) {
+        // The exits' and entries' groups, summed row by row into a table of
+        // the groups alone (a GROUP BY would sort every row of the period).
+        db_.execute(sql(QStringLiteral("Q_Registro75Grupos")));
+        db_.execute(QStringLiteral("DELETE FROM SINTEGRA_75_RUN"));
+        db_.execute(sql(QStringLiteral("Q_Registro75Saidas")), parametros());
+        db_.execute(sql(QStringLiteral("Q_Registro75Entradas")), parametros());
         const decl::DefRegistro& def = registrosSintegra().registro(QStringLiteral("75"));
         kdb::Query q(db_, sql(QStringLiteral("Q_Registro75")));
         q.setParams(parametros());
