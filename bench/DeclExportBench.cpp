@@ -11,7 +11,7 @@
 // after the generation), the growth of the time against the documents'
 // since the previous N, and what the export wrote besides its file: SQLite's
 // sorts and temporary tables spilled to disk ("spill", counted by a VFS over
-// the default one), the database and its WAL ("db": the tables a run keeps
+// the default one; "sorts" the sorters' part of it), the database and its WAL ("db": the tables a run keeps
 // in the database), the rest ("other": the report, logs). With --out the
 // files stay in FOLDER as NAME-N.txt.
 //
@@ -137,6 +137,7 @@ struct Medida {
     double geracao = 0;
     qint64 escritos = 0;    // bytes written by the best round
     qint64 temporarios = 0; // of them, SQLite's temporary files
+    qint64 ordenacoes = 0;  // of those, its sorters'
     qint64 banco = 0;       // the database and its WAL
     qint64 tamanho = 0;     // of the file
     qint64 picoKb = 0;
@@ -196,7 +197,7 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
     if (profile) {
         profiler = std::make_unique<QueryProfile>(handle);
         profiler->nameResources(db, QStringLiteral(":/declarations"));
-        profiler->countWrites(&escritas::temporarios);
+        profiler->countWrites(&escritas::temporarios, &escritas::ordenacoes);
     }
     QString erros;
     QTextStream errosStream(&erros);
@@ -207,6 +208,7 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
             const double cpu = cpuSeconds();
             const qint64 escritos = bytesWritten();
             const qint64 temporarios = escritas::temporarios();
+            const qint64 ordenacoes = escritas::ordenacoes();
             const qint64 banco = escritas::banco();
             QElapsedTimer t;
             t.start();
@@ -217,6 +219,7 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
                 m.cpu = cpuSeconds() - cpu;
                 m.escritos = bytesWritten() - escritos;
                 m.temporarios = escritas::temporarios() - temporarios;
+                m.ordenacoes = escritas::ordenacoes() - ordenacoes;
                 m.banco = escritas::banco() - banco;
             }
         }
@@ -301,7 +304,7 @@ int main(int argc, char** argv)
         return usage();
 
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
                .arg(QStringLiteral("declaration"), -12)
                .arg(QStringLiteral("documents"), 10)
                .arg(QStringLiteral("items"), 9)
@@ -312,6 +315,7 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("growth"), 13)
                .arg(QStringLiteral("generate s"), 10)
                .arg(QStringLiteral("spill MB"), 8)
+               .arg(QStringLiteral("sorts MB"), 8)
                .arg(QStringLiteral("db MB"), 6)
                .arg(QStringLiteral("other MB"), 8);
     out.flush();
@@ -349,7 +353,7 @@ int main(int argc, char** argv)
                               .arg(double(m.documentos) / double(anterior->documentos), 0, 'f', 0);
         m.tamanho = QFileInfo(arquivo).size();
         const qint64 outros = std::max<qint64>(0, m.escritos - m.tamanho - m.temporarios - m.banco);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
                    .arg(QLatin1String(d->nome), -12)
                    .arg(m.documentos, 10)
                    .arg(m.itens, 9)
@@ -360,6 +364,7 @@ int main(int argc, char** argv)
                    .arg(crescimento, 13)
                    .arg(m.geracao, 10, 'f', 1)
                    .arg(double(m.temporarios) / 1048576.0, 8, 'f', 1)
+                   .arg(double(m.ordenacoes) / 1048576.0, 8, 'f', 1)
                    .arg(double(m.banco) / 1048576.0, 6, 'f', 1)
                    .arg(double(outros) / 1048576.0, 8, 'f', 1)
             << (m.picoDesdeInicio ? " (RSS since start)" : "") << "\n";

@@ -9,7 +9,8 @@ namespace escritas {
 
 namespace {
 
-std::atomic<qint64> g_temporarios{0};
+std::atomic<qint64> g_ordenacoes{0};
+std::atomic<qint64> g_tabelas{0};
 std::atomic<qint64> g_banco{0};
 sqlite3_vfs* g_base = nullptr;
 sqlite3_vfs g_vfs;
@@ -146,8 +147,10 @@ int abre(sqlite3_vfs*, sqlite3_filename nome, sqlite3_file* f, int flags, int* s
     Arquivo* a = arq(f);
     a->base.pMethods = nullptr;
     const int tipo = flags & 0x0FFFFF00;
-    if (tipo & (SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_SUBJOURNAL))
-        a->contador = &g_temporarios;
+    if (tipo & SQLITE_OPEN_TEMP_JOURNAL)
+        a->contador = &g_ordenacoes;
+    else if (tipo & (SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_SUBJOURNAL))
+        a->contador = &g_tabelas;
     else if (tipo & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL))
         a->contador = &g_banco;
     else
@@ -195,7 +198,12 @@ void instala()
 
 qint64 temporarios()
 {
-    return g_temporarios.load();
+    return g_ordenacoes.load() + g_tabelas.load();
+}
+
+qint64 ordenacoes()
+{
+    return g_ordenacoes.load();
 }
 
 qint64 banco()

@@ -13,6 +13,9 @@ namespace escritas {
 void instala();
 // Sorter files, temporary databases, transient tables and statement journals.
 qint64 temporarios();
+// Of them, the sorters' files (ORDER BY, GROUP BY and index builds past the
+// sorter's memory); the rest is temporary tables' pages past their cache.
+qint64 ordenacoes();
 // The database, its rollback journal and its WAL.
 qint64 banco();
 

@@ -40,9 +40,10 @@ void QueryProfile::name(const QByteArray& sql, const QString& label)
     names_.insert(sql, label);
 }
 
-void QueryProfile::countWrites(qint64 (*counter)())
+void QueryProfile::countWrites(qint64 (*counter)(), qint64 (*part)())
 {
     counter_ = counter;
+    part_ = part;
     sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE | SQLITE_TRACE_STMT, &QueryProfile::event, this);
 }
 
@@ -50,7 +51,7 @@ int QueryProfile::event(unsigned type, void* self, void* stmt, void* nanoseconds
 {
     auto* p = static_cast<QueryProfile*>(self);
     if (type == SQLITE_TRACE_STMT && p->counter_)
-        p->writtenAtStart_.insert(static_cast<sqlite3_stmt*>(stmt), p->counter_());
+        p->writtenAtStart_.insert(static_cast<sqlite3_stmt*>(stmt), {p->counter_(), p->part_ ? p->part_() : 0});
     if (type == SQLITE_TRACE_PROFILE)
         static_cast<QueryProfile*>(self)->record(static_cast<sqlite3_stmt*>(stmt),
                                                  qint64(*static_cast<sqlite3_int64*>(nanoseconds)));
@@ -99,7 +100,9 @@ void QueryProfile::record(sqlite3_stmt* stmt, qint64 nanoseconds)
     if (counter_) {
         const auto started = writtenAtStart_.constFind(stmt);
         if (started != writtenAtStart_.constEnd()) {
-            f.written += counter_() - *started;
+            f.written += counter_() - started->first;
+            if (part_)
+                f.writtenPart += part_() - started->second;
             writtenAtStart_.erase(started);
         }
     }
@@ -168,6 +171,10 @@ void QueryProfile::print(QTextStream& out, int top) const
     std::sort(written.begin(), written.end(),
               [](const Figures* a, const Figures* b) { return a->written > b->written; });
     out << QStringLiteral("statements that wrote (their inner statements' writes included): %1\n").arg(written.size());
-    for (const Figures* f : written)
-        out << QStringLiteral("%1 KB  %2\n").arg(double(f->written) / 1024.0, 10, 'f', 1).arg(label(f->sql));
+    for (const Figures* f : written) {
+        out << QStringLiteral("%1 KB  ").arg(double(f->written) / 1024.0, 10, 'f', 1);
+        if (part_)
+            out << QStringLiteral("(%1 KB sorts)  ").arg(double(f->writtenPart) / 1024.0, 10, 'f', 1);
+        out << label(f->sql) << "\n";
+    }
 }

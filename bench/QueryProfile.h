@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -35,8 +36,9 @@ public:
 
     // Counts, for each statement, what `counter` (a running total of bytes
     // written) grew by from its first step to its end: with a counter of
-    // SQLite's temporary files, what the statement spilled to disk.
-    void countWrites(qint64 (*counter)());
+    // SQLite's temporary files, what the statement spilled to disk; `part`,
+    // a counter of some of those bytes (the sorters'), is shown beside it.
+    void countWrites(qint64 (*counter)(), qint64 (*part)() = nullptr);
 
     // The top statements by wall time, one line each; with a counter, then
     // every statement that wrote, by bytes.
@@ -54,6 +56,7 @@ private:
         qint64 sorts = 0;
         qint64 autoIndexRows = 0;
         qint64 written = 0;
+        qint64 writtenPart = 0;
     };
     static int event(unsigned type, void* self, void* stmt, void* nanoseconds);
     void record(sqlite3_stmt* stmt, qint64 nanoseconds);
@@ -71,5 +74,7 @@ private:
     };
     std::vector<Run> open_;
     qint64 (*counter_)() = nullptr;
-    QHash<sqlite3_stmt*, qint64> writtenAtStart_;
+    qint64 (*part_)() = nullptr;
+    // Both counters at each running statement's first step.
+    QHash<sqlite3_stmt*, std::pair<qint64, qint64>> writtenAtStart_;
 };

@@ -676,6 +676,39 @@ UPDATE "KORVA_FIS.V_NOTA_SAIDA_ICMS" SET CODIGO_PRODUTO = '300001' WHERE ID_ITEM
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("300001"), QStringLiteral("3010"), QStringLiteral("B1")}));
 }
 
+// Record 75 of a code over its exits and entries: each description and
+// rates a group of its own (a Null description too), the code's line the
+// largest NCM, description, unit and rates of its groups and the sum of the
+// entries' ST bases.
+TEST_F(ExportacaoSintegraTest, Record75SumsTheGroupsOfItsCode)
+{
+    script(QStringLiteral(R"(
+UPDATE "KORVA_FIS.V_NOTA_ENTRADA_ICMS" SET NCM = '48190000' WHERE ID_ITEM_NOTA = 21;
+INSERT INTO "KORVA_FIS.V_NOTA_ENTRADA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_SAIDA_ENTRADA, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP,
+  CODIGO_PRODUTO, DESCRICAO, NCM, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, BASE_CALCULO_ICMS,
+  ALIQUOTA_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, REGISTRO_50, REGISTRO_54, TIPO_REGISTRO_54,
+  REGISTRO_75, TIPO_REGISTRO_75) VALUES
+  (60, 22, 23, 22, '90', '2', 'NFE', '55', '2023-03-15', 'A', '09876543000141', '281234574', 'J', 'MS',
+   '2102', 'C1', NULL, '48191000', 'CX', 5, 50, 50, 50, 12, 6, 50.25, 3, 1, 1, 'I', 1, 'I'),
+  (60, 22, 24, 22, '90', '2', 'NFE', '55', '2023-03-15', 'A', '09876543000141', '281234574', 'J', 'MS',
+   '2102', 'C1', 'Caixa', NULL, 'UN', 1, 3, 3, 3, 7, 0.21, 0.1, 0.01, 1, 1, 'I', 1, 'I');
+INSERT INTO "KORVA_FIS.V_NOTA_SAIDA_ICMS" (CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_ITEM_NOTA, SEQUENCIAL_NOTA, NUMERO,
+  SERIE, ESPECIE, MODELO, DATA_EMISSAO, SITUACAO_NFE, CPF_CNPJ, RG_INSCRICAO, TIPO_PESSOA, UF, CFOP, CODIGO_PRODUTO,
+  DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_CONTABIL, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,
+  ALIQUOTA_IPI, BASE_CALCULO_ICMS_ST, REGISTRO_50, REGISTRO_54, TIPO_REGISTRO_54, REGISTRO_75, TIPO_REGISTRO_75) VALUES
+  (60, 30, 31, 30, '501', '1', 'NFE', '55', '2023-03-20', 'A', '34.129.876/0001-54', '147.258.361.911', 'J', 'SP',
+   '5101', 'C1', 'Caixa reforçada', 'UN', 2, 20, 20, 20, 18, 3.6, 5, 40, 1, 1, 'I', 1, 'I');
+)"));
+    sintegra::OpcoesSintegra o = opcoes(60, QStringLiteral("SP"));
+    o.tipo54e75 = true;
+    QStringList r75;
+    for (const QString& l : gera(o))
+        if (l.startsWith(QStringLiteral("75")))
+            r75 << l.mid(18).split(u' ', Qt::SkipEmptyParts).join(u'|');
+    EXPECT_EQ(r75, QStringList{QStringLiteral("C1|48191000Caixa|reforçada|UN|005001800000000000000035035")});
+}
+
 // A code of 54 that no document gives record 75 of its own gets its 75 from
 // its first 54 line (description, unit); a code of blanks gets none.
 TEST_F(ExportacaoSintegraTest, Record75OfA54CodeTakesItsFirstLine)
