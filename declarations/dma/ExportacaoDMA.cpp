@@ -6,10 +6,13 @@
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/SomaGrupos.h>
 #include <declarations/common/SqlDeclaracao.h>
 #include <declarations/common/Verificacao.h>
 
 #include <dialogs/Dialogs.h>
+
+#include <map>
 
 namespace dma {
 
@@ -96,8 +99,58 @@ void ExportacaoDMA::preparaEmpresas()
                 p);
 }
 
+namespace {
+
+// The groups of records 08 to 13, summed from their rows (the query
+// ...Linhas) into a table the record's query reads.
+const decl::SomaGrupos* somaGrupos(const QString& tipo)
+{
+    using V = decl::SomaGrupos::Valor;
+    constexpr auto soma = decl::SomaGrupos::Tipo::Soma;
+    constexpr auto junta = decl::SomaGrupos::Tipo::Junta;
+    static const std::map<QString, decl::SomaGrupos> grupos{
+        {QStringLiteral("08"),
+         decl::SomaGrupos(QStringLiteral("DMA_TIPO08"), {QStringLiteral("IE"), QStringLiteral("UF")},
+                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_ICMS"), soma},
+                           V{QStringLiteral("OUTRA"), soma}, V{QStringLiteral("ICMS_ST_OUTROS_PRODUTOS"), soma},
+                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
+        {QStringLiteral("09"),
+         decl::SomaGrupos(QStringLiteral("DMA_TIPO09"), {QStringLiteral("IE"), QStringLiteral("UF")},
+                          {V{QStringLiteral("VALOR_CONTABIL_NAO_CONTR"), soma},
+                           V{QStringLiteral("VALOR_CONTABIL_CONTR"), soma},
+                           V{QStringLiteral("BASE_CALCULO_NAO_CONTRIBUINTE"), soma},
+                           V{QStringLiteral("BASE_CALCULO_CONTRIBUINTE"), soma}, V{QStringLiteral("OUTRA"), soma},
+                           V{QStringLiteral("ICMS_ST"), soma}, V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
+        {QStringLiteral("10"),
+         decl::SomaGrupos(QStringLiteral("DMA_TIPO10"),
+                          {QStringLiteral("IE"), QStringLiteral("NUMERO_DETALHAMENTO"),
+                           QStringLiteral("TIPO_DETALHAMENTO")},
+                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_CALCULO"), soma},
+                           V{QStringLiteral("ISENTA"), soma}, V{QStringLiteral("OUTRA"), soma},
+                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}, V{QStringLiteral("CFOPS_DOCUMENTOS"), junta}})},
+        {QStringLiteral("11"),
+         decl::SomaGrupos(QStringLiteral("DMA_TIPO11"),
+                          {QStringLiteral("IE"), QStringLiteral("NUMERO_DETALHAMENTO"),
+                           QStringLiteral("TIPO_DETALHAMENTO")},
+                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_CALCULO"), soma},
+                           V{QStringLiteral("ISENTA"), soma}, V{QStringLiteral("OUTRA"), soma},
+                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}, V{QStringLiteral("CFOPS_DOCUMENTOS"), junta}})},
+        {QStringLiteral("13"),
+         decl::SomaGrupos(QStringLiteral("DMA_TIPO13"), {QStringLiteral("IE"), QStringLiteral("STATUS")},
+                          {V{QStringLiteral("COMPRA_ATIVO_IMOBILIZADO"), soma},
+                           V{QStringLiteral("AQUISICAO_MATERIAL_USO"), soma}, V{QStringLiteral("OUTRAS"), soma},
+                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
+    };
+    const auto it = grupos.find(tipo);
+    return it == grupos.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
 void ExportacaoDMA::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente)
 {
+    if (const decl::SomaGrupos* grupos = somaGrupos(tipo))
+        grupos->soma(db_, sql(componente + QStringLiteral("Linhas")), parametros());
     const decl::DefRegistro& def = registrosDMA().registro(tipo);
     kdb::Query q(db_, sql(componente));
     q.setParams(parametros());
