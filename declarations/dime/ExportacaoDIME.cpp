@@ -5,11 +5,13 @@
 #include <declarations/common/EmpresasDaDeclaracao.h>
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/SomaGrupos.h>
 #include <declarations/common/SqlDeclaracao.h>
 
 #include <textfile/NumberFormat.h>
 
 #include <cmath>
+#include <map>
 
 namespace dime {
 
@@ -299,10 +301,52 @@ void ExportacaoDIME::preparaEmpresas()
     db_.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :CODIGO_EMPRESA)"), p);
 }
 
+namespace {
+
+// The groups of records 22, 23, 49 and 50, summed from their rows (the
+// query ...Linhas) into a table the record's query reads.
+const decl::SomaGrupos* somaGrupos(const QString& tipo)
+{
+    using V = decl::SomaGrupos::Valor;
+    const auto somas = [](std::initializer_list<const char*> nomes) {
+        QList<V> v;
+        for (const char* n : nomes)
+            v << V{QString::fromLatin1(n), decl::SomaGrupos::Tipo::Soma};
+        v << V{QStringLiteral("NULOS_DOCUMENTOS"), decl::SomaGrupos::Tipo::Junta};
+        return v;
+    };
+    static const std::map<QString, decl::SomaGrupos> grupos{
+        {QStringLiteral("22"),
+         decl::SomaGrupos(QStringLiteral("DIME_TIPO22"), {QStringLiteral("CFOP")},
+                          somas({"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO_CREDITADO", "ISENTAS", "OUTRAS"}))},
+        {QStringLiteral("23"),
+         decl::SomaGrupos(QStringLiteral("DIME_TIPO23"), {QStringLiteral("CFOP")},
+                          somas({"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO_DEBITADO", "ISENTAS", "OUTRAS"}))},
+        {QStringLiteral("49"), decl::SomaGrupos(QStringLiteral("DIME_TIPO49"), {QStringLiteral("UF")},
+                                                somas({"VALOR_CONTABIL", "VALOR_BASE_CALCULO", "ISENTAS", "OUTRAS",
+                                                       "VALOR_SUBST_TRIB_PETR_ENERGIA", "VALOR_SUBST_OUTROS_PROD"}))},
+        {QStringLiteral("50"),
+         decl::SomaGrupos(QStringLiteral("DIME_TIPO50"), {QStringLiteral("UF")},
+                          somas({"VALOR_CONTABIL_NAO_CONTR", "VALOR_CONTABIL_CONTR", "BASE_CALCULO_NAO_CONTR",
+                                 "BASE_CALCULO_CONTR", "OUTRAS", "ICMSST"}))},
+    };
+    const auto it = grupos.find(tipo);
+    return it == grupos.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+void ExportacaoDIME::somaGruposDe(const QString& tipo)
+{
+    if (const decl::SomaGrupos* grupos = somaGrupos(tipo))
+        grupos->soma(db_, sql(QStringLiteral("Q_Tipo") + tipo + QStringLiteral("Linhas")), parametros());
+}
+
 QStringList ExportacaoDIME::linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo,
                                            const QString& documento)
 {
     const decl::DefRegistro& def = registrosDIME().registro(tipo);
+    somaGruposDe(tipo);
     kdb::Query q(db_, sql(QStringLiteral("Q_Tipo") + tipo));
     q.setParams(parametros());
     QStringList linhas;
@@ -355,6 +399,7 @@ void ExportacaoDIME::escreveEstados(decl::ArquivoDeclaracao& arquivo, const QStr
     const decl::DefRegistro& def = registrosDIME().registro(tipo);
     const QStringList& campos = camposEstado(tipo);
     QList<qint64> totais(campos.size(), 0);
+    somaGruposDe(tipo);
     kdb::Query q(db_, sql(QStringLiteral("Q_Tipo") + tipo));
     q.setParams(parametros());
     int estados = 0;

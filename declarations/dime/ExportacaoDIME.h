@@ -72,6 +72,8 @@ private:
 
     // The lines of the query's rows (20, 21, 22, 23), built and checked.
     QStringList linhasConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& documento);
+    // The groups the record's query reads, for the records that sum them.
+    void somaGruposDe(const QString& tipo);
     // The item lines of the query's one row, amounts above zero only.
     void escreveItens(decl::ArquivoDeclaracao& arquivo, const QString& tipo);
     // One line per state (49, 50), then the "TT" line of the sums of the
