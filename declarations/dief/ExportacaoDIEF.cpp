@@ -30,8 +30,7 @@ QString tira(QString t, const QString& caracteres)
 }
 
 // A line from named values; a field without a value raises.
-QString linha(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const Valores& v,
-              const QString& documento)
+QString linha(decl::ArquivoDeclaracao& arquivo, const decl::DefRegistro& def, const Valores& v, const QString& documento)
 {
     return arquivo.monta(
         def,
@@ -60,32 +59,30 @@ QString reais(qint64 c)
 {
     const QString sinal = c < 0 ? QStringLiteral("-") : QString();
     c = std::llabs(c);
-    return sinal + QString::number(c / 100) + u','
-        + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
+    return sinal + QString::number(c / 100) + u',' + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
 }
 
 // A total the ERP's summary gives must be the sum of the parts the line holds.
-void confere(const decl::DefRegistro& def, const QString& campo, const QString& coluna, qint64 informado,
-    qint64 soma, const QString& documento)
+void confere(const decl::DefRegistro& def, const QString& campo, const QString& coluna, qint64 informado, qint64 soma,
+             const QString& documento)
 {
     if (informado != soma)
-        throw decl::ErroDeclaracao(
-            QStringLiteral("o total %1 do resumo da apuração (%2) difere da soma das suas "
-                           "parcelas (%3)")
-                .arg(coluna, reais(informado), reais(soma)),
-            def.tipo, campo, documento);
+        throw decl::ErroDeclaracao(QStringLiteral("o total %1 do resumo da apuração (%2) difere da soma das suas "
+                                                  "parcelas (%3)")
+                                       .arg(coluna, reais(informado), reais(soma)),
+                                   def.tipo, campo, documento);
 }
 
 // The phone cleaned of "(", ")", "-" and blanks: the area code (two digits)
 // and the number.
-std::pair<QString, QString> telefone(
-    const QVariant& valor, const decl::DefRegistro& def, const QString& campo, const QString& documento)
+std::pair<QString, QString> telefone(const QVariant& valor, const decl::DefRegistro& def, const QString& campo,
+                                     const QString& documento)
 {
     const QString t = tira(valor.toString(), QStringLiteral("()- "));
     if (t.size() > 12)
-        throw decl::ErroDeclaracao(
-            QStringLiteral("telefone \"%1\" com mais de 12 dígitos").arg(t), def.tipo, campo, documento);
-    return { t.left(2), t.mid(2) };
+        throw decl::ErroDeclaracao(QStringLiteral("telefone \"%1\" com mais de 12 dígitos").arg(t), def.tipo, campo,
+                                   documento);
+    return {t.left(2), t.mid(2)};
 }
 
 } // namespace
@@ -102,12 +99,12 @@ ExportacaoDIEF::ExportacaoDIEF(kdb::Connection& db, ParametrosDIEF parametros, C
 kdb::Params ExportacaoDIEF::parametros(const ParametrosDIEF& p)
 {
     const int ano = p.dataInicial.year();
-    return { { QStringLiteral("CODIGO_EMPRESA"), p.codigoEmpresa },
-        { QStringLiteral("ID_APURACAO"), p.idApuracaoIcms },
-        { QStringLiteral("DATA_INICIAL"), p.dataInicial.toString(Qt::ISODate) },
-        { QStringLiteral("DIA_SEGUINTE"), p.dataFinal.addDays(1).toString(Qt::ISODate) },
-        { QStringLiteral("INICIO_ANO_ANTERIOR"), QDate(ano - 1, 1, 1).toString(Qt::ISODate) },
-        { QStringLiteral("INICIO_ANO"), QDate(ano, 1, 1).toString(Qt::ISODate) } };
+    return {{QStringLiteral("CODIGO_EMPRESA"), p.codigoEmpresa},
+            {QStringLiteral("ID_APURACAO"), p.idApuracaoIcms},
+            {QStringLiteral("DATA_INICIAL"), p.dataInicial.toString(Qt::ISODate)},
+            {QStringLiteral("DIA_SEGUINTE"), p.dataFinal.addDays(1).toString(Qt::ISODate)},
+            {QStringLiteral("INICIO_ANO_ANTERIOR"), QDate(ano - 1, 1, 1).toString(Qt::ISODate)},
+            {QStringLiteral("INICIO_ANO"), QDate(ano, 1, 1).toString(Qt::ISODate)}};
 }
 
 kdb::Params ExportacaoDIEF::parametros() const
@@ -119,8 +116,8 @@ void ExportacaoDIEF::carregaFiliais(kdb::Connection& db, int codigoEmpresa)
 {
     db.execute(QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = 55"));
     db.execute(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 55, CODIGO_FILIAL FROM (")
-            + sqlDIEF(QStringLiteral("Q_Filiais")) + QStringLiteral(")"),
-        { { QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa } });
+                   + sqlDIEF(QStringLiteral("Q_Filiais")) + QStringLiteral(")"),
+               {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
 }
 
 QStringList ExportacaoDIEF::cfopsSemOperacaoST()
@@ -139,10 +136,9 @@ QStringList ExportacaoDIEF::cfopsSemOperacaoST()
 
 QString ExportacaoDIEF::mensagemCfopsSemOperacaoST(const QStringList& cfops)
 {
-    return QStringLiteral(
-               "Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
-               "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (")
-        + cfops.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return QStringLiteral("Atenção! Encontramos CFOPs no registros do tipo 88 - Subtipo 23 - Anexo II com o campo "
+                          "\"Operação ST DIEF\" sem preenchimento! Por favor, verifique os códigos (")
+         + cfops.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 void ExportacaoDIEF::gerar()
@@ -196,8 +192,9 @@ void ExportacaoDIEF::falhaGeracao(std::exception_ptr erro, bool unidadeGravada)
         // After the commit the header and the generation stay stored.
         throw decl::ErroDeclaracao(
             QStringLiteral("Houve uma falha na geração do Arquivo DIEF: ") + QString::fromUtf8(e.what())
-            + (unidadeGravada ? QStringLiteral(" (o cabeçalho e a geração do arquivo ficaram gravados no banco de dados)")
-                              : QString()));
+            + (unidadeGravada
+                   ? QStringLiteral(" (o cabeçalho e a geração do arquivo ficaram gravados no banco de dados)")
+                   : QString()));
     }
 }
 
@@ -222,16 +219,14 @@ void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)
     escreve23(arquivo);
 }
 
-void ExportacaoDIEF::escreveConsulta(
-    decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente)
+void ExportacaoDIEF::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(tipo);
     kdb::Query q(db_, sqlDIEF(componente));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next())
         arquivo.escreve(def,
-            arquivo.monta(
-                def, q, QStringLiteral("CFOP ") + q.field(QStringLiteral("CFOP")).asString()));
+                        arquivo.monta(def, q, QStringLiteral("CFOP ") + q.field(QStringLiteral("CFOP")).asString()));
 }
 
 void ExportacaoDIEF::escreve10(decl::ArquivoDeclaracao& arquivo)
@@ -250,21 +245,21 @@ void ExportacaoDIEF::escreve10(decl::ArquivoDeclaracao& arquivo)
         if (const int i = q.fieldIndex(c.nome); i >= 0)
             v.insert(c.nome, q.value(i));
     v.insert(QStringLiteral("Periodo_Apuracao"),
-        q.field(QStringLiteral("DATA_INICIAL")).asDate().toString(QStringLiteral("MMyyyy")));
+             q.field(QStringLiteral("DATA_INICIAL")).asDate().toString(QStringLiteral("MMyyyy")));
     v.insert(QStringLiteral("Inscricao_Estadual"),
-        tira(q.field(QStringLiteral("INSCRICAO_ESTADUAL")).asString(), QStringLiteral(".-/ ")));
+             tira(q.field(QStringLiteral("INSCRICAO_ESTADUAL")).asString(), QStringLiteral(".-/ ")));
     v.insert(QStringLiteral("CNPJ"), tira(q.field(QStringLiteral("CGC")).asString(), QStringLiteral(".-/ ")));
     const kdb::Field gia = q.field(QStringLiteral("CODIGO_GIA"));
     v.insert(QStringLiteral("Cod_Municipio"),
-        gia.isNull() ? QVariant() : QVariant(decl::formato::zeros(QString::number(gia.asInt()), 6)));
+             gia.isNull() ? QVariant() : QVariant(decl::formato::zeros(QString::number(gia.asInt()), 6)));
     v.insert(QStringLiteral("Cod_Enderecamento_Postal"),
-        tira(q.field(QStringLiteral("CEP")).asString(), QStringLiteral("-")));
-    const auto [ddd, fone]
-        = telefone(q.field(QStringLiteral("TELEFONE")).value, def, QStringLiteral("FONE"), documento);
+             tira(q.field(QStringLiteral("CEP")).asString(), QStringLiteral("-")));
+    const auto [ddd, fone] = telefone(q.field(QStringLiteral("TELEFONE")).value, def, QStringLiteral("FONE"),
+                                      documento);
     v.insert(QStringLiteral("DDD_FONE"), ddd.rightJustified(5, u' '));
     v.insert(QStringLiteral("FONE"), fone.rightJustified(10, u' '));
     const auto [dddc, fonec] = telefone(q.field(QStringLiteral("TELEFONE_CONTADOR_DIEF")).value, def,
-        QStringLiteral("Fone_Contador"), documento);
+                                        QStringLiteral("Fone_Contador"), documento);
     v.insert(QStringLiteral("DDD_Fone_Contador"), dddc);
     v.insert(QStringLiteral("Fone_Contador"), fonec);
     QString cpf = tira(q.field(QStringLiteral("CPF_CONTADOR_DIEF")).asString(), QStringLiteral("-./"));
@@ -295,12 +290,11 @@ void ExportacaoDIEF::escreveAnoAnterior(decl::ArquivoDeclaracao& arquivo)
         const auto posicao = [](const kdb::Query& q, int codigos, const decl::DefRegistro& def) {
             const qint64 id = q.field(QStringLiteral("ID")).asInt();
             if (id < 1 || id > codigos)
-                throw decl::ErroDeclaracao(
-                    QStringLiteral("o código %1 da tabela da DIEF está fora das posições do "
-                                   "registro (1 a %2)")
-                        .arg(id)
-                        .arg(codigos),
-                    def.tipo, QStringLiteral("ID"));
+                throw decl::ErroDeclaracao(QStringLiteral("o código %1 da tabela da DIEF está fora das posições do "
+                                                          "registro (1 a %2)")
+                                               .arg(id)
+                                               .arg(codigos),
+                                           def.tipo, QStringLiteral("ID"));
             return int(id);
         };
         kdb::Query despesas(db_, sqlDIEF(QStringLiteral("Q_DespesasDIEF")));
@@ -347,9 +341,8 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
     q.setParams(parametros());
     q.open();
     if (q.eof())
-        throw decl::ErroDeclaracao(
-            QStringLiteral("a apuração não tem o resumo do ICMS da DIEF (V_APURACAO_DIEF)"), r18.tipo, {},
-            doc);
+        throw decl::ErroDeclaracao(QStringLiteral("a apuração não tem o resumo do ICMS da DIEF (V_APURACAO_DIEF)"),
+                                   r18.tipo, {}, doc);
     for (; !q.eof(); q.next()) {
         const auto col = [&](const char* nome) { return q.field(QString::fromLatin1(nome)).value; };
         const auto c = [&](const decl::DefRegistro& def, const char* campo, const char* coluna) {
@@ -361,16 +354,15 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
         const qint64 estornos = c(r18, "V_OUTROS_ESTORNOS", "ESTORNOS_CREDITO_ICMS");
         const qint64 totalIcms = saidas + outros + estornos;
         confere(r18, QStringLiteral("V_TOTAL_ICMS"), QStringLiteral("TOTAL_DEBITO_IMPOSTO_ICMS"),
-            c(r18, "V_TOTAL_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS"), totalIcms, doc);
-        arquivo.escreve(r18,
-            linha(arquivo, r18,
-                { { QStringLiteral("V_SAIDAS"), deCentavos(saidas) },
-                    { QStringLiteral("V_TOTAL"), deCentavos(outros) },
-                    { QStringLiteral("V_OUTROS"), deCentavos(outros) },
-                    { QStringLiteral("V_ESTORNOS"), deCentavos(estornos) },
-                    { QStringLiteral("V_OUTROS_ESTORNOS"), deCentavos(estornos) },
-                    { QStringLiteral("V_TOTAL_ICMS"), deCentavos(totalIcms) } },
-                doc));
+                c(r18, "V_TOTAL_ICMS", "TOTAL_DEBITO_IMPOSTO_ICMS"), totalIcms, doc);
+        arquivo.escreve(r18, linha(arquivo, r18,
+                                   {{QStringLiteral("V_SAIDAS"), deCentavos(saidas)},
+                                    {QStringLiteral("V_TOTAL"), deCentavos(outros)},
+                                    {QStringLiteral("V_OUTROS"), deCentavos(outros)},
+                                    {QStringLiteral("V_ESTORNOS"), deCentavos(estornos)},
+                                    {QStringLiteral("V_OUTROS_ESTORNOS"), deCentavos(estornos)},
+                                    {QStringLiteral("V_TOTAL_ICMS"), deCentavos(totalIcms)}},
+                                   doc));
 
         const qint64 entradas = c(r19, "V_ENTRADAS", "VALOR_IMPOSTO_ICMS_CREDITO");
         const qint64 estornoDebitos = c(r19, "V_ESTORNO_DEBITOS", "ESTORNOS_DEBITO_ICMS");
@@ -378,29 +370,27 @@ void ExportacaoDIEF::escreveApuracao(decl::ArquivoDeclaracao& arquivo)
         const qint64 saldoAnterior = c(r19, "V_SALD_CREDOR_ANTERIOR", "SALDO_CREDOR_ICMS");
         const qint64 totalCreditos = entradas + estornoDebitos + outrosCreditos + saldoAnterior;
         confere(r19, QStringLiteral("V_TOTAL"), QStringLiteral("TOTAL_CREDITO_IMPOSTO_ICMS"),
-            c(r19, "V_TOTAL", "TOTAL_CREDITO_IMPOSTO_ICMS"), totalCreditos, doc);
-        arquivo.escreve(r19,
-            linha(arquivo, r19,
-                { { QStringLiteral("V_ENTRADAS"), deCentavos(entradas) },
-                    { QStringLiteral("V_ESTORNO_DEBITOS"), deCentavos(estornoDebitos) },
-                    { QStringLiteral("V_OUTROS_CREDITOS"), deCentavos(outrosCreditos) },
-                    { QStringLiteral("V_OUTROS_CREDITOS_OUTROS"), deCentavos(outrosCreditos) },
-                    { QStringLiteral("V_SALD_CREDOR_ANTERIOR"), deCentavos(saldoAnterior) },
-                    { QStringLiteral("V_TOTAL"), deCentavos(totalCreditos) } },
-                doc));
+                c(r19, "V_TOTAL", "TOTAL_CREDITO_IMPOSTO_ICMS"), totalCreditos, doc);
+        arquivo.escreve(r19, linha(arquivo, r19,
+                                   {{QStringLiteral("V_ENTRADAS"), deCentavos(entradas)},
+                                    {QStringLiteral("V_ESTORNO_DEBITOS"), deCentavos(estornoDebitos)},
+                                    {QStringLiteral("V_OUTROS_CREDITOS"), deCentavos(outrosCreditos)},
+                                    {QStringLiteral("V_OUTROS_CREDITOS_OUTROS"), deCentavos(outrosCreditos)},
+                                    {QStringLiteral("V_SALD_CREDOR_ANTERIOR"), deCentavos(saldoAnterior)},
+                                    {QStringLiteral("V_TOTAL"), deCentavos(totalCreditos)}},
+                                   doc));
 
         const qint64 saldoDevedor = c(r20, "V_SALDO_DEV", "SALDO_DEVEDOR_ICMS");
         const qint64 deducoes = c(r20, "V_DEDUCOES", "DEDUCAO_ICMS");
         // A negative subtotal raises as any negative amount.
-        arquivo.escreve(r20,
-            linha(arquivo, r20,
-                { { QStringLiteral("V_SALDO_DEV"), deCentavos(saldoDevedor) },
-                    { QStringLiteral("V_DEDUCOES"), deCentavos(deducoes) },
-                    { QStringLiteral("V_OUTROS_DEDUCOES"), deCentavos(deducoes) },
-                    { QStringLiteral("V_SUBTOTAL"), deCentavos(saldoDevedor - deducoes) },
-                    { QStringLiteral("V_ICMS_RECEBER"), col("IMPOSTO_RECOLHER_ICMS") },
-                    { QStringLiteral("V_SALDO_CREDOR_TRANSF"), col("SALDOCR_TRANS_SEGUINTE_ICMS") } },
-                doc));
+        arquivo.escreve(r20, linha(arquivo, r20,
+                                   {{QStringLiteral("V_SALDO_DEV"), deCentavos(saldoDevedor)},
+                                    {QStringLiteral("V_DEDUCOES"), deCentavos(deducoes)},
+                                    {QStringLiteral("V_OUTROS_DEDUCOES"), deCentavos(deducoes)},
+                                    {QStringLiteral("V_SUBTOTAL"), deCentavos(saldoDevedor - deducoes)},
+                                    {QStringLiteral("V_ICMS_RECEBER"), col("IMPOSTO_RECOLHER_ICMS")},
+                                    {QStringLiteral("V_SALDO_CREDOR_TRANSF"), col("SALDOCR_TRANS_SEGUINTE_ICMS")}},
+                                   doc));
     }
 }
 
@@ -410,21 +400,20 @@ void ExportacaoDIEF::escreve21(decl::ArquivoDeclaracao& arquivo)
     kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_88_Subtipo21_A3")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
-        const QString doc
-            = QStringLiteral("anexo III ") + q.field(QStringLiteral("ID_DIEF_ANEXO_III")).asString();
-        const qint64 valor
-            = centavos(arquivo, def, QStringLiteral("VALOR"), q.field(QStringLiteral("VALOR")).value, doc);
-        const qint64 ressarcimento = centavos(arquivo, 
-            def, QStringLiteral("RESSARCIMENTO"), q.field(QStringLiteral("RESSARCIMENTO")).value, doc);
+        const QString doc = QStringLiteral("anexo III ") + q.field(QStringLiteral("ID_DIEF_ANEXO_III")).asString();
+        const qint64 valor = centavos(arquivo, def, QStringLiteral("VALOR"), q.field(QStringLiteral("VALOR")).value,
+                                      doc);
+        const qint64 ressarcimento = centavos(arquivo, def, QStringLiteral("RESSARCIMENTO"),
+                                              q.field(QStringLiteral("RESSARCIMENTO")).value, doc);
         arquivo.escreve(def,
-            linha(arquivo, def,
-                { { QStringLiteral("REFERENCIA"),
-                      q.field(QStringLiteral("DATA_INICIAL")).asDate().toString(QStringLiteral("MMyyyy")) },
-                    { QStringLiteral("CODIGO"), q.field(QStringLiteral("CODIGO")).value },
-                    { QStringLiteral("VALOR"), deCentavos(valor) },
-                    { QStringLiteral("RESSARCIMENTO"), deCentavos(ressarcimento) },
-                    { QStringLiteral("VALOR_TOTAL"), deCentavos(valor - ressarcimento) } },
-                doc));
+                        linha(arquivo, def,
+                              {{QStringLiteral("REFERENCIA"),
+                                q.field(QStringLiteral("DATA_INICIAL")).asDate().toString(QStringLiteral("MMyyyy"))},
+                               {QStringLiteral("CODIGO"), q.field(QStringLiteral("CODIGO")).value},
+                               {QStringLiteral("VALOR"), deCentavos(valor)},
+                               {QStringLiteral("RESSARCIMENTO"), deCentavos(ressarcimento)},
+                               {QStringLiteral("VALOR_TOTAL"), deCentavos(valor - ressarcimento)}},
+                              doc));
     }
 }
 
@@ -442,9 +431,8 @@ void ExportacaoDIEF::escreve23(decl::ArquivoDeclaracao& arquivo)
         for (const decl::CampoRegistro& c : def.campos)
             if (const int i = q.fieldIndex(c.nome); i >= 0)
                 v.insert(c.nome, q.value(i));
-        v.insert(QStringLiteral("V_CPFCNPJ"),
-            pessoa ? QStringLiteral("   ") + tira(numero, QStringLiteral(".-"))
-                   : tira(numero, QStringLiteral("./-")));
+        v.insert(QStringLiteral("V_CPFCNPJ"), pessoa ? QStringLiteral("   ") + tira(numero, QStringLiteral(".-"))
+                                                     : tira(numero, QStringLiteral("./-")));
         arquivo.escreve(def, linha(arquivo, def, v, doc));
     }
 }
