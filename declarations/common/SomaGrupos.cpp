@@ -36,6 +36,12 @@ void SomaGrupos::soma(kdb::Connection& db, const QString& linhas, const kdb::Par
     QStringList somas;
     for (const Valor& v : valores_) {
         colunas << v.nome;
+        if (v.tipo == Tipo::Maior) {
+            // max() of two keeps the first of equal values, as MAX does.
+            selecao << v.nome;
+            somas << QStringLiteral("%1 = coalesce(max(%1, excluded.%1), %1, excluded.%1)").arg(v.nome);
+            continue;
+        }
         // As SUM and group_concat take a value: a number, a text.
         const QString op = v.tipo == Tipo::Soma ? QStringLiteral("+") : QStringLiteral("||");
         selecao << (v.tipo == Tipo::Soma ? QStringLiteral("(%1) + 0") : QStringLiteral("(%1) || ''")).arg(v.nome);

@@ -17,6 +17,7 @@ public:
     enum class Tipo {
         Soma,  // SUM(value): Nulls left out, Null when every value is
         Junta, // group_concat(value, ''): the texts joined in the rows' order
+        Maior, // MAX(value): Nulls left out, the first of equal values kept
     };
     struct Valor {
         QString nome;

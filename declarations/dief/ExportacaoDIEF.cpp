@@ -5,6 +5,7 @@
 #include <declarations/common/ErroDeclaracao.h>
 #include <declarations/common/Formatos.h>
 #include <declarations/common/MontadorRegistro.h>
+#include <declarations/common/SomaGrupos.h>
 #include <declarations/common/SqlDeclaracao.h>
 
 #include <db/Query.h>
@@ -15,6 +16,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <map>
 
 namespace dief {
 
@@ -120,9 +122,44 @@ void ExportacaoDIEF::carregaFiliais(kdb::Connection& db, int codigoEmpresa)
                {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
 }
 
+namespace {
+
+// The groups of 88-11, 88-23 and of the check of annex II's CFOPs, summed
+// from their rows (the query ...Linhas) into a table the query reads.
+void somaGrupos(kdb::Connection& db, const QString& componente, const kdb::Params& params)
+{
+    using V = decl::SomaGrupos::Valor;
+    constexpr auto soma = decl::SomaGrupos::Tipo::Soma;
+    const V nulos{QStringLiteral("NULOS_DOCUMENTOS"), decl::SomaGrupos::Tipo::Junta};
+    static const std::map<QString, decl::SomaGrupos> grupos{
+        {QStringLiteral("Q_88_Subtipo11"),
+         decl::SomaGrupos(QStringLiteral("DIEF_8811"),
+                          {QStringLiteral("ORDEM"), QStringLiteral("DIRECAO"), QStringLiteral("CFOP")},
+                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_CALCULO_ICMS"), soma},
+                           V{QStringLiteral("VALOR_ICMS"), soma}, V{QStringLiteral("VALOR_ICMS_ISENTAS"), soma},
+                           V{QStringLiteral("VALOR_ICMS_OUTRAS"), soma}, nulos})},
+        {QStringLiteral("Q_88_Subtipo23_A2"),
+         decl::SomaGrupos(
+             QStringLiteral("DIEF_8823_A2"),
+             {QStringLiteral("V_NATUREZA"), QStringLiteral("V_TIPO_OPERACAO"), QStringLiteral("V_N_OPERACAO"),
+              QStringLiteral("CPF_CNPJ"), QStringLiteral("V_UF"), QStringLiteral("V_COD_MUNICIPIO")},
+             {V{QStringLiteral("TIPO_PESSOA"), decl::SomaGrupos::Tipo::Maior},
+              V{QStringLiteral("V_VALOR_CONTABIL"), soma}, V{QStringLiteral("V_VALOR_ICMS_ST"), soma}, nulos})},
+        {QStringLiteral("Q_ValidaRegistro88A2"),
+         decl::SomaGrupos(QStringLiteral("DIEF_VALIDA_88A2"), {QStringLiteral("CFOP"), QStringLiteral("CPF_CNPJ")},
+                          {V{QStringLiteral("VALOR_ICMS_ST"), soma}})},
+    };
+    const auto it = grupos.find(componente);
+    if (it != grupos.end())
+        it->second.soma(db, sqlDIEF(componente + QStringLiteral("Linhas")), params);
+}
+
+} // namespace
+
 QStringList ExportacaoDIEF::cfopsSemOperacaoST()
 {
     QStringList cfops;
+    somaGrupos(db_, QStringLiteral("Q_ValidaRegistro88A2"), parametros());
     kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_ValidaRegistro88A2")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {
@@ -222,6 +259,7 @@ void ExportacaoDIEF::escreve(decl::ArquivoDeclaracao& arquivo)
 void ExportacaoDIEF::escreveConsulta(decl::ArquivoDeclaracao& arquivo, const QString& tipo, const QString& componente)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(tipo);
+    somaGrupos(db_, componente, parametros());
     kdb::Query q(db_, sqlDIEF(componente));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next())
@@ -420,6 +458,7 @@ void ExportacaoDIEF::escreve21(decl::ArquivoDeclaracao& arquivo)
 void ExportacaoDIEF::escreve23(decl::ArquivoDeclaracao& arquivo)
 {
     const decl::DefRegistro& def = registrosDIEF().registro(QStringLiteral("8823"));
+    somaGrupos(db_, QStringLiteral("Q_88_Subtipo23_A2"), parametros());
     kdb::Query q(db_, sqlDIEF(QStringLiteral("Q_88_Subtipo23_A2")));
     q.setParams(parametros());
     for (q.open(); !q.eof(); q.next()) {

@@ -2,7 +2,8 @@
 // same groups (Null keys a group of their own, 0 and 0.0 one group), the
 // same sums to the last bit (the rows' order kept), integers where every
 // value is one, Null where every value is, the texts joined in the rows'
-// order; a second run replaces the first's groups.
+// order, the largest value the first of equal ones; a second run replaces
+// the first's groups.
 #include <declarations/common/SomaGrupos.h>
 
 #include <db/Connection.h>
@@ -42,24 +43,28 @@ TEST(SomaGruposTest, TheGroupsAreTheGroupBysToTheLastBit)
     kdb::Connection db;
     db.adopt(handle);
     db.execute(QStringLiteral("CREATE TABLE R (K1, K2, V, T)"));
+    // M: the largest of V (1 and 1.0 equal: the first kept).
     const QString linhas = QStringLiteral(R"(
 INSERT INTO R VALUES
   ('b', 1, 0.1, 'x'), (NULL, 0, 0.2, NULL), ('a', 0.0, 1e16, 'p'), ('b', 1, 0.2, NULL), ('a', 0, 1, 'q'),
   (NULL, 0, NULL, 'n'), ('b', 1, 0.3, 'y'), ('a', 0, -1e16, 'r'), ('c', 2, NULL, NULL), ('a', 0.0, 0.5, 'p'),
-  ('d', 3, 2, 'i'), ('d', 3, 5, 'j'), (NULL, NULL, 7, 'z'), ('b', 1, 1e-17, 'x')
+  ('d', 3, 2, 'i'), ('d', 3, 5, 'j'), ('d', 3, 5.0, 'k'), (NULL, NULL, 7, 'z'), ('b', 1, 1e-17, 'x')
 )");
     db.execute(linhas);
     const SomaGrupos grupos(QStringLiteral("TESTE_GRUPOS"), {QStringLiteral("K1"), QStringLiteral("K2")},
                             {{QStringLiteral("V"), SomaGrupos::Tipo::Soma},
-                             {QStringLiteral("T"), SomaGrupos::Tipo::Junta}});
+                             {QStringLiteral("T"), SomaGrupos::Tipo::Junta},
+                             {QStringLiteral("M"), SomaGrupos::Tipo::Maior}});
     const QString esperado = QStringLiteral(
-        "SELECT K1, K2, SUM(V), group_concat(T, ''), typeof(SUM(V)) FROM R GROUP BY K1, K2 ORDER BY K1, K2");
-    const QString lido = QStringLiteral("SELECT K1, K2, V, T, typeof(V) FROM TESTE_GRUPOS ORDER BY K1, K2");
+        "SELECT K1, K2, SUM(V), group_concat(T, ''), typeof(SUM(V)), MAX(V), typeof(MAX(V)) FROM R "
+        "GROUP BY K1, K2 ORDER BY K1, K2");
+    const QString lido = QStringLiteral(
+        "SELECT K1, K2, V, T, typeof(V), M, typeof(M) FROM TESTE_GRUPOS ORDER BY K1, K2");
     for (int rodada = 0; rodada < 2; ++rodada) {
         SCOPED_TRACE(rodada);
         if (rodada == 1)
             db.execute(QStringLiteral("DELETE FROM R WHERE K1 = 'd'"));
-        grupos.soma(db, QStringLiteral("SELECT * FROM R"), {});
+        grupos.soma(db, QStringLiteral("SELECT K1, K2, V, T, V M FROM R"), {});
         const QList<Linha> a = le(db, esperado);
         const QList<Linha> b = le(db, lido);
         ASSERT_EQ(a.size(), b.size());
