@@ -69,7 +69,7 @@ struct No {
     qint64 conta(const QString& tipoFilho) const
     {
         return std::count_if(filhos.begin(), filhos.end(), [&](const No& f) { return f.tipo == tipoFilho; })
-            + (tipoFilho == tipoEmFluxo ? filhosEmFluxo : 0);
+             + (tipoFilho == tipoEmFluxo ? filhosEmFluxo : 0);
     }
 };
 
@@ -252,7 +252,8 @@ void ExportacaoGIA::registraLinhasCfop(decl::ArquivoDeclaracao& arquivo)
         linhas.cfop(QStringLiteral("10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), q);
         if (q.field(QStringLiteral("CR14")).asInt() == 1)
             linhas.nulos(QStringLiteral("14"), q,
-                         {{"VALOR_CONTABIL", "VALOR_CONTABIL_1"}, {"BASE_CALCULO", "BASE_CALCULO_1"},
+                         {{"VALOR_CONTABIL", "VALOR_CONTABIL_1"},
+                          {"BASE_CALCULO", "BASE_CALCULO_1"},
                           {"IMPOSTO", "IMPOSTOS"}});
     }
 }
@@ -360,8 +361,10 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
         kdb::Query q(db_, sql(QStringLiteral("Q_DetalhesInterestaduais"), g));
         for (abre(q); !q.eof(); q.next()) {
             const QString cfop = q.field(QStringLiteral("CFOP")).asString();
-            No no{QStringLiteral("14"), linha(q),
-                  QStringLiteral("CFOP %1, UF %2").arg(cfop, q.field(QStringLiteral("UF")).asString()), {}};
+            No no{QStringLiteral("14"),
+                  linha(q),
+                  QStringLiteral("CFOP %1, UF %2").arg(cfop, q.field(QStringLiteral("UF")).asString()),
+                  {}};
             no.tipoEmFluxo = QStringLiteral("18");
             if (q.field(QStringLiteral("SAIDA")).asInt() == 1)
                 no.filhosEmFluxo = cr18.value(cfop + u'|' + q.field(QStringLiteral("UF")).asString());
@@ -388,14 +391,15 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
             const QString cr = q.field(QStringLiteral("CR")).asString();
             const QString autorizacao = q.field(QStringLiteral("CODIGO_AUTORIZACAO")).asString();
             const QString documento = QStringLiteral("ressarcimento ")
-                + (autorizacao.isEmpty() ? QStringLiteral("nota ") + q.field(QStringLiteral("NOTA_FISCAL")).asString()
-                                         : autorizacao);
+                                    + (autorizacao.isEmpty() ? QStringLiteral("nota ")
+                                                                   + q.field(QStringLiteral("NOTA_FISCAL")).asString()
+                                                             : autorizacao);
             // CR26 declares the months the reimbursement covers: without them it is no line.
             if (cr == QLatin1String("26"))
                 for (const char* mes : {"MES_INICIAL", "MES_FINAL"})
                     if (q.field(QString::fromLatin1(mes)).isNull())
-                        throw decl::ErroDeclaracao(QStringLiteral("ressarcimento sem o mês inicial ou final"),
-                                                   cr, QString::fromLatin1(mes), documento);
+                        throw decl::ErroDeclaracao(QStringLiteral("ressarcimento sem o mês inicial ou final"), cr,
+                                                   QString::fromLatin1(mes), documento);
             detalhes[q.field(QStringLiteral("CHAVE_CR20")).asString()].append({cr, linha(q), documento, {}});
         }
     }
@@ -422,13 +426,16 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
             const QString cidade = q.field(QStringLiteral("CIDADE")).asString().trimmed();
             if (q.field(QStringLiteral("MUNICIPIO")).isNull()) {
                 const QString mensagem = cidade.isEmpty()
-                    ? QStringLiteral("Município não cadastrado para um documento do código DIPAM %1.")
-                          .arg(q.field(QStringLiteral("COD_DIP")).asString())
-                    : QStringLiteral("Código GIA não cadastrado para a cidade (") + cidade + QStringLiteral(").");
+                                           ? QStringLiteral(
+                                                 "Município não cadastrado para um documento do código DIPAM %1.")
+                                                 .arg(q.field(QStringLiteral("COD_DIP")).asString())
+                                           : QStringLiteral("Código GIA não cadastrado para a cidade (") + cidade
+                                                 + QStringLiteral(").");
                 dialogs::information(mensagem);
                 throw decl::ErroDeclaracao(mensagem, QStringLiteral("30"), QStringLiteral("MUNICIPIO"));
             }
-            cabecalho.filho({QStringLiteral("30"), linha(q),
+            cabecalho.filho({QStringLiteral("30"),
+                             linha(q),
                              QStringLiteral("DIPAM %1, %2").arg(q.field(QStringLiteral("COD_DIP")).asString(), cidade),
                              {}});
         }
@@ -457,10 +464,13 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
         q18.setParam(QStringLiteral("UF"), detalhe.valores.value(QStringLiteral("UF")));
         for (q18.open(); !q18.eof(); q18.next()) {
             const QString documento = QStringLiteral("nota ") + q18.field(QStringLiteral("NF")).asString();
-            arquivo.escreve(def18, arquivo.monta(def18, [&](const QString& campo) -> QVariant {
-                                const int i = q18.fieldIndex(campo);
-                                return i < 0 ? QVariant() : q18.value(i);
-                            }, documento));
+            arquivo.escreve(def18, arquivo.monta(
+                                       def18,
+                                       [&](const QString& campo) -> QVariant {
+                                           const int i = q18.fieldIndex(campo);
+                                           return i < 0 ? QVariant() : q18.value(i);
+                                       },
+                                       documento));
         }
         q18.close();
     });

@@ -22,7 +22,9 @@ void ExportacaoGIA::registraLinhasMS(decl::ArquivoDeclaracao& arquivo)
         const bool fora = q.field(QStringLiteral("GRUPO_ZERO")).asInt() == 1;
         // The amounts every document has; exempt, other and ST are empty where they do not apply.
         linhas.nulos(QStringLiteral("01"), q,
-                     {{"ValorContabil", "ValorContabil"}, {"BaseCalcIntegral", "BaseCalcIntegral"}, {"Imposto", "Imposto"}},
+                     {{"ValorContabil", "ValorContabil"},
+                      {"BaseCalcIntegral", "BaseCalcIntegral"},
+                      {"Imposto", "Imposto"}},
                      fora);
         if (fora)
             linhas.fora(QStringLiteral("01"), QStringLiteral("ValorContabil"), q, QString(),
@@ -53,12 +55,13 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 
     // The prefix of every record; the first month only for an annual delivery.
     const bool retificadora = primeiro(o_.tipo) == QLatin1String("3");
-    QHash<QString, QVariant> prefixo{
-        {QStringLiteral("CONTRIB_INSCESTAD"), cabecalho.field(QStringLiteral("Contrib_InscEstad")).value},
-        {QStringLiteral("GIA_ANOREF"), p_.dataInicial.year()},
-        {QStringLiteral("GIA_MESIREF"), primeiro(o_.formaEntrSubst) == QLatin1String("2") ? p_.dataInicial.month() : 0},
-        {QStringLiteral("GIA_MESFREF"), p_.dataFinal.month()},
-        {QStringLiteral("TIPOGIA_CODIGO"), primeiro(o_.tipo)}};
+    QHash<QString, QVariant> prefixo{{QStringLiteral("CONTRIB_INSCESTAD"),
+                                      cabecalho.field(QStringLiteral("Contrib_InscEstad")).value},
+                                     {QStringLiteral("GIA_ANOREF"), p_.dataInicial.year()},
+                                     {QStringLiteral("GIA_MESIREF"),
+                                      primeiro(o_.formaEntrSubst) == QLatin1String("2") ? p_.dataInicial.month() : 0},
+                                     {QStringLiteral("GIA_MESFREF"), p_.dataFinal.month()},
+                                     {QStringLiteral("TIPOGIA_CODIGO"), primeiro(o_.tipo)}};
 
     auto escreve = [&](const QString& tipo, const QHash<QString, QVariant>& valores, const QString& documento) {
         const decl::DefRegistro& def = t.registro(tipo);
@@ -79,11 +82,13 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
 
     const QString branco;
     escreve(QStringLiteral("00"),
-            {{QStringLiteral("GIA_TIPOGIASUBSTITUTA"), retificadora ? primeiro(o_.tipoGiaSubstituta) : QStringLiteral("0")},
+            {{QStringLiteral("GIA_TIPOGIASUBSTITUTA"),
+              retificadora ? primeiro(o_.tipoGiaSubstituta) : QStringLiteral("0")},
              {QStringLiteral("GIA_ANOSUBSTITUIDA"), retificadora ? o_.anoSubstituida : branco},
              {QStringLiteral("GIA_MESISUBSTITUIDA"), retificadora ? o_.mesISubstituida : branco},
              {QStringLiteral("GIA_MESFSUBSTITUIDA"), retificadora ? o_.mesFSubstituida : branco},
-             {QStringLiteral("GIA_TIPOGIASUBSTITUIDA"), retificadora ? primeiro(o_.tipoGiaSubstituida) : QStringLiteral("0")},
+             {QStringLiteral("GIA_TIPOGIASUBSTITUIDA"),
+              retificadora ? primeiro(o_.tipoGiaSubstituida) : QStringLiteral("0")},
              {QStringLiteral("GIA_FORMAENTRSUBSTITUIDA"), primeiro(o_.formaEntrSubst)},
              {QStringLiteral("GIA_ANOMUDANCA"), retificadora ? o_.anoMudanca : branco},
              {QStringLiteral("GIA_MESMUDANCA"), retificadora ? o_.mesMudanca : branco},
@@ -99,8 +104,9 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
         kdb::Query q(db_, sql(QStringLiteral("Q_Operacoes"), g));
         for (abre(q); !q.eof(); q.next())
             escreve(QStringLiteral("01"), linha(q),
-                    QStringLiteral("CFOP %1, UF %2").arg(q.field(QStringLiteral("Cfop_Codigo")).asString(),
-                                                         q.field(QStringLiteral("UF_Sigla")).asString()));
+                    QStringLiteral("CFOP %1, UF %2")
+                        .arg(q.field(QStringLiteral("Cfop_Codigo")).asString(),
+                             q.field(QStringLiteral("UF_Sigla")).asString()));
     }
     // 03 goes with 02: both only when the assessment has qualifying lines.
     bool temApuracao = false;
