@@ -197,6 +197,11 @@ void ExportacaoGIA::preparaDocumentos()
         criaTabela(QString::fromLatin1(tabela), QString::fromLatin1(tabela));
 }
 
+void ExportacaoGIA::somaGrupos(const decl::SomaGrupos& grupos, const QString& componente, Geracao geracao)
+{
+    grupos.soma(db_, sql(componente + QStringLiteral("Linhas"), geracao), parametros());
+}
+
 void ExportacaoGIA::criaTabela(const QString& tabela, const QString& componente)
 {
     db_.execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + tabela);
@@ -375,6 +380,13 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
     registraLinhasCfop(arquivo);
     registraSemCfop(arquivo, QStringLiteral("10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), false);
     {
+        using V = decl::SomaGrupos::Valor;
+        QList<V> valores;
+        for (const char* c : {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO", "ISENTA", "OUTRAS",
+                              "IMP_RET_SUBSTITUTO_ST", "IMP_RET_SUBSTITUIDO", "OUTROS_IMPOSTOS"})
+            valores << V{QString::fromLatin1(c), decl::SomaGrupos::Tipo::Soma};
+        somaGrupos(decl::SomaGrupos(QStringLiteral("GIA_CR10"), {QStringLiteral("CFOP")}, valores),
+                   QStringLiteral("Q_CFOP"), g);
         kdb::Query q(db_, sql(QStringLiteral("Q_CFOP"), g));
         for (abre(q); !q.eof(); q.next()) {
             const QString cfop = q.field(QStringLiteral("CFOP")).asString();

@@ -16,6 +16,7 @@
 #include "RegistrosGIA.h"
 
 #include <declarations/common/ExecucaoDeclaracao.h>
+#include <declarations/common/SomaGrupos.h>
 
 #include <db/Connection.h>
 
@@ -98,6 +99,8 @@ private:
     void preparaDocumentos();
     // The TEMP table `tabela` of the run, made from the component's rows.
     void criaTabela(const QString& tabela, const QString& componente);
+    // Sums the rows of `componente`Linhas into the groups `componente` reads.
+    void somaGrupos(const decl::SomaGrupos& grupos, const QString& componente, Geracao geracao);
     void abre(kdb::Query& q) const;
     void escreveTexto(decl::ArquivoDeclaracao& arquivo);
     // What the lines of CR10 and CR14, CR30, MS 01 and 04 and the MT
