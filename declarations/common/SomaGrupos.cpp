@@ -23,6 +23,17 @@ SomaGrupos::SomaGrupos(QString nome, QStringList chaves, QList<Valor> valores)
 {
 }
 
+QList<SomaGrupos::Valor> SomaGrupos::valores(std::initializer_list<const char*> somas,
+                                             std::initializer_list<const char*> juntas)
+{
+    QList<Valor> v;
+    for (const char* n : somas)
+        v << Valor{QString::fromLatin1(n), Tipo::Soma};
+    for (const char* n : juntas)
+        v << Valor{QString::fromLatin1(n), Tipo::Junta};
+    return v;
+}
+
 void SomaGrupos::soma(kdb::Connection& db, const QString& linhas, const kdb::Params& params) const
 {
     QStringList colunas;

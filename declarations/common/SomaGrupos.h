@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace decl {
 
 class SomaGrupos {
@@ -28,6 +30,10 @@ public:
     // in the keys' order), kept in the table `nome`_RUN; `chaves` the
     // group's columns, `valores` the columns summed or joined.
     SomaGrupos(QString nome, QStringList chaves, QList<Valor> valores);
+
+    // The columns `somas` summed, then the columns `juntas` joined.
+    static QList<Valor> valores(std::initializer_list<const char*> somas,
+                                std::initializer_list<const char*> juntas = {});
 
     // Empties the table (creating it and the view when missing) and sums
     // into it the rows of `linhas`, a query whose columns include the keys

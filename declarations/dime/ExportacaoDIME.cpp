@@ -307,13 +307,8 @@ namespace {
 // query ...Linhas) into a table the record's query reads.
 const decl::SomaGrupos* somaGrupos(const QString& tipo)
 {
-    using V = decl::SomaGrupos::Valor;
     const auto somas = [](std::initializer_list<const char*> nomes) {
-        QList<V> v;
-        for (const char* n : nomes)
-            v << V{QString::fromLatin1(n), decl::SomaGrupos::Tipo::Soma};
-        v << V{QStringLiteral("NULOS_DOCUMENTOS"), decl::SomaGrupos::Tipo::Junta};
-        return v;
+        return decl::SomaGrupos::valores(nomes, {"NULOS_DOCUMENTOS"});
     };
     static const std::map<QString, decl::SomaGrupos> grupos{
         {QStringLiteral("22"),

@@ -105,41 +105,28 @@ namespace {
 // ...Linhas) into a table the record's query reads.
 const decl::SomaGrupos* somaGrupos(const QString& tipo)
 {
-    using V = decl::SomaGrupos::Valor;
-    constexpr auto soma = decl::SomaGrupos::Tipo::Soma;
-    constexpr auto junta = decl::SomaGrupos::Tipo::Junta;
-    static const std::map<QString, decl::SomaGrupos> grupos{
+    using decl::SomaGrupos;
+    const QStringList detalhe{QStringLiteral("IE"), QStringLiteral("NUMERO_DETALHAMENTO"),
+                              QStringLiteral("TIPO_DETALHAMENTO")};
+    const QList<SomaGrupos::Valor> valoresDetalhe = SomaGrupos::valores({"VALOR_CONTABIL", "BASE_CALCULO", "ISENTA",
+                                                                         "OUTRA"},
+                                                                        {"NULOS_DOCUMENTOS", "CFOPS_DOCUMENTOS"});
+    static const std::map<QString, SomaGrupos> grupos{
         {QStringLiteral("08"),
-         decl::SomaGrupos(QStringLiteral("DMA_TIPO08"), {QStringLiteral("IE"), QStringLiteral("UF")},
-                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_ICMS"), soma},
-                           V{QStringLiteral("OUTRA"), soma}, V{QStringLiteral("ICMS_ST_OUTROS_PRODUTOS"), soma},
-                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
-        {QStringLiteral("09"),
-         decl::SomaGrupos(QStringLiteral("DMA_TIPO09"), {QStringLiteral("IE"), QStringLiteral("UF")},
-                          {V{QStringLiteral("VALOR_CONTABIL_NAO_CONTR"), soma},
-                           V{QStringLiteral("VALOR_CONTABIL_CONTR"), soma},
-                           V{QStringLiteral("BASE_CALCULO_NAO_CONTRIBUINTE"), soma},
-                           V{QStringLiteral("BASE_CALCULO_CONTRIBUINTE"), soma}, V{QStringLiteral("OUTRA"), soma},
-                           V{QStringLiteral("ICMS_ST"), soma}, V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
-        {QStringLiteral("10"),
-         decl::SomaGrupos(QStringLiteral("DMA_TIPO10"),
-                          {QStringLiteral("IE"), QStringLiteral("NUMERO_DETALHAMENTO"),
-                           QStringLiteral("TIPO_DETALHAMENTO")},
-                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_CALCULO"), soma},
-                           V{QStringLiteral("ISENTA"), soma}, V{QStringLiteral("OUTRA"), soma},
-                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}, V{QStringLiteral("CFOPS_DOCUMENTOS"), junta}})},
-        {QStringLiteral("11"),
-         decl::SomaGrupos(QStringLiteral("DMA_TIPO11"),
-                          {QStringLiteral("IE"), QStringLiteral("NUMERO_DETALHAMENTO"),
-                           QStringLiteral("TIPO_DETALHAMENTO")},
-                          {V{QStringLiteral("VALOR_CONTABIL"), soma}, V{QStringLiteral("BASE_CALCULO"), soma},
-                           V{QStringLiteral("ISENTA"), soma}, V{QStringLiteral("OUTRA"), soma},
-                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}, V{QStringLiteral("CFOPS_DOCUMENTOS"), junta}})},
+         SomaGrupos(QStringLiteral("DMA_TIPO08"), {QStringLiteral("IE"), QStringLiteral("UF")},
+                    SomaGrupos::valores({"VALOR_CONTABIL", "BASE_ICMS", "OUTRA", "ICMS_ST_OUTROS_PRODUTOS"},
+                                        {"NULOS_DOCUMENTOS"}))},
+        {QStringLiteral("09"), SomaGrupos(QStringLiteral("DMA_TIPO09"), {QStringLiteral("IE"), QStringLiteral("UF")},
+                                          SomaGrupos::valores({"VALOR_CONTABIL_NAO_CONTR", "VALOR_CONTABIL_CONTR",
+                                                               "BASE_CALCULO_NAO_CONTRIBUINTE",
+                                                               "BASE_CALCULO_CONTRIBUINTE", "OUTRA", "ICMS_ST"},
+                                                              {"NULOS_DOCUMENTOS"}))},
+        {QStringLiteral("10"), SomaGrupos(QStringLiteral("DMA_TIPO10"), detalhe, valoresDetalhe)},
+        {QStringLiteral("11"), SomaGrupos(QStringLiteral("DMA_TIPO11"), detalhe, valoresDetalhe)},
         {QStringLiteral("13"),
-         decl::SomaGrupos(QStringLiteral("DMA_TIPO13"), {QStringLiteral("IE"), QStringLiteral("STATUS")},
-                          {V{QStringLiteral("COMPRA_ATIVO_IMOBILIZADO"), soma},
-                           V{QStringLiteral("AQUISICAO_MATERIAL_USO"), soma}, V{QStringLiteral("OUTRAS"), soma},
-                           V{QStringLiteral("NULOS_DOCUMENTOS"), junta}})},
+         SomaGrupos(QStringLiteral("DMA_TIPO13"), {QStringLiteral("IE"), QStringLiteral("STATUS")},
+                    SomaGrupos::valores({"COMPRA_ATIVO_IMOBILIZADO", "AQUISICAO_MATERIAL_USO", "OUTRAS"},
+                                        {"NULOS_DOCUMENTOS"}))},
     };
     const auto it = grupos.find(tipo);
     return it == grupos.end() ? nullptr : &it->second;

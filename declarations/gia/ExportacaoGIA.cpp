@@ -380,11 +380,9 @@ void ExportacaoGIA::escreveTexto(decl::ArquivoDeclaracao& arquivo)
     registraLinhasCfop(arquivo);
     registraSemCfop(arquivo, QStringLiteral("10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), false);
     {
-        using V = decl::SomaGrupos::Valor;
-        QList<V> valores;
-        for (const char* c : {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO", "ISENTA", "OUTRAS",
-                              "IMP_RET_SUBSTITUTO_ST", "IMP_RET_SUBSTITUIDO", "OUTROS_IMPOSTOS"})
-            valores << V{QString::fromLatin1(c), decl::SomaGrupos::Tipo::Soma};
+        const QList<decl::SomaGrupos::Valor> valores = decl::SomaGrupos::valores(
+            {"VALOR_CONTABIL", "BASE_CALCULO", "IMPOSTO", "ISENTA", "OUTRAS", "IMP_RET_SUBSTITUTO_ST",
+             "IMP_RET_SUBSTITUIDO", "OUTROS_IMPOSTOS"});
         somaGrupos(decl::SomaGrupos(QStringLiteral("GIA_CR10"), {QStringLiteral("CFOP")}, valores),
                    QStringLiteral("Q_CFOP"), g);
         kdb::Query q(db_, sql(QStringLiteral("Q_CFOP"), g));

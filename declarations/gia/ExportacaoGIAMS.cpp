@@ -101,11 +101,9 @@ void ExportacaoGIA::escreveMS(decl::ArquivoDeclaracao& arquivo)
     registraSemCfop(arquivo, QStringLiteral("01"), QStringLiteral("Cfop_Codigo"), false);
     registraAjustesNulos(arquivo);
     {
-        using V = decl::SomaGrupos::Valor;
-        QList<V> valores;
-        for (const char* c : {"ValorContabil", "BaseCalcIntegral", "Imposto", "IsentaNaoTributada", "Outras",
-                              "BaseCalcSubstTrib", "ImpostoRetidoSubstTrib"})
-            valores << V{QString::fromLatin1(c), decl::SomaGrupos::Tipo::Soma};
+        const QList<decl::SomaGrupos::Valor> valores = decl::SomaGrupos::valores(
+            {"ValorContabil", "BaseCalcIntegral", "Imposto", "IsentaNaoTributada", "Outras", "BaseCalcSubstTrib",
+             "ImpostoRetidoSubstTrib"});
         somaGrupos(decl::SomaGrupos(QStringLiteral("GIA_OPERACOES"),
                                     {QStringLiteral("CFOP"), QStringLiteral("ALIQUOTA"), QStringLiteral("UF")}, valores),
                    QStringLiteral("Q_Operacoes"), g);
