@@ -153,7 +153,11 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
     // on its own would begin and commit one); released however the loop ends.
     struct Lote {
         kdb::Connection& db;
-        explicit Lote(kdb::Connection& c) : db(c) { db.execute(QStringLiteral("SAVEPOINT EFD_PARTICIPANTES")); }
+        explicit Lote(kdb::Connection& c)
+            : db(c)
+        {
+            db.execute(QStringLiteral("SAVEPOINT EFD_PARTICIPANTES"));
+        }
         ~Lote()
         {
             try {
