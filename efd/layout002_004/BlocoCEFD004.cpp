@@ -329,7 +329,8 @@ void gruposC190(RunContext& ctx)
     kdb::Query& semItens = ctx.query(QStringLiteral("Q_IncluirC190SemItens"), QStringLiteral("Q_IncluirC190SemItens"));
     ctx.bindParams(semItens);
     semItens.execSql();
-    ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_GRUPO_C190_NOTA ON EFD_GRUPO_C190 (ID_NOTA_FISCAL)"));
+    ctx.db().execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_GRUPO_C190_NOTA ON EFD_GRUPO_C190 (ID_NOTA_FISCAL)"));
 }
 
 } // namespace
