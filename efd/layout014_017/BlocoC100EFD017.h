@@ -17,5 +17,8 @@ void coletaParticipantesC160(RunContext& ctx);
 // C113: the participants of the documents a C100 document refers to, for the
 // documents whose C113 lines are written (under their first C110 line).
 void coletaReferenciadosC113(RunContext& ctx);
+// C110's lines into a temporary table when block 0 has not put them there
+// (block C reads them from it).
+void linhasC110(RunContext& ctx);
 
 } // namespace efd
