@@ -53,25 +53,22 @@ std::function<bool(const kdb::Query*, RunContext&)> sobPrimeira()
     };
 }
 
-// C110's lines, from the layout's query once per run into a temporary table
-// that both block 0's collection and block C read, in the query's order (the
+// C110's lines, from its query once per run into a temporary table that
+// block 0's collection and then C110 itself read, in the query's order (the
 // table's rowid). Each column's type is its expression's affinity, which the
 // query's values already have.
-struct LinhasC110 {
-    bool prontas = false;
-};
-
-void preparaLinhasC110(RunContext& ctx)
+QString linhasC110(RunContext& ctx)
 {
-    LinhasC110& linhas = ctx.state<LinhasC110>();
-    if (linhas.prontas)
-        return;
+    const RegisterDef* c110 = ctx.layout().find(QStringLiteral("C110"));
+    const QString fonte = c110 && !c110->query.isEmpty() ? c110->query : QStringLiteral("Q_RegistroC110");
     kdb::Connection& db = ctx.db();
     db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.EFD_LINHA_C110"));
-    db.execute(QStringLiteral("CREATE TEMP TABLE EFD_LINHA_C110 AS\n")
-                   + ctx.layout().querySql(QStringLiteral("Q_RegistroC110")),
-               ctx.params());
-    linhas.prontas = true;
+    db.execute(QStringLiteral("CREATE TEMP TABLE EFD_LINHA_C110 AS\n") + ctx.layout().querySql(fonte), ctx.params());
+    const QString linhas = QStringLiteral("Q_LinhasC110");
+    // Read once for all the documents, as the walk of C100 reads it.
+    if (c110 && c110->merge.isSet() && c110->bindings.isEmpty())
+        ctx.readFrom(*c110, linhas);
+    return linhas;
 }
 
 // The documents whose C110 line has C113 lines under it, as block 0's
@@ -622,9 +619,7 @@ QList<RegisterDef> familiaC100()
     };
     declareHook(c101, Hook::When, {"UF"});
 
-    // Read from the lines staged before block C (preparaLinhasC110).
-    RegisterDef c110 = emOrdem(lidoDe(registro(QStringLiteral("C110"), RegisterDef::Count::IfFamily, c100),
-                                      QStringLiteral("Q_LinhasC110")));
+    RegisterDef c110 = emOrdem(registro(QStringLiteral("C110"), RegisterDef::Count::IfFamily, c100));
     QList<RegisterDef> referenciados;
     for (const QString& code :
          {QStringLiteral("C113"), QStringLiteral("C114"), QStringLiteral("C115"), QStringLiteral("C116")}) {
@@ -634,8 +629,9 @@ QList<RegisterDef> familiaC100()
         referenciados << r;
     }
     // A document block 0's collection found no C113 line for has none here.
-    referenciados[0].when = [primeira = sobPrimeira(), nota = HookColumn(QStringLiteral("ID_NOTA_FISCAL"))](
-                                const kdb::Query* pai, RunContext& ctx) {
+    referenciados[0].when = [primeira = sobPrimeira(),
+                             nota = HookColumn(QStringLiteral("ID_NOTA_FISCAL"))](const kdb::Query* pai,
+                                                                                  RunContext& ctx) {
         if (!primeira(pai, ctx))
             return false;
         const ReferenciadosC113& achados = ctx.state<ReferenciadosC113>();
@@ -769,8 +765,7 @@ void coletaParticipantesC160(RunContext& ctx)
 
 void coletaReferenciadosC113(RunContext& ctx)
 {
-    preparaLinhasC110(ctx);
-    const QString c110 = QStringLiteral("Q_LinhasC110");
+    const QString c110 = linhasC110(ctx);
     const QString c113 = QStringLiteral("Q_RegistroC113");
     ReferenciadosC113& achados = ctx.state<ReferenciadosC113>();
     achados.notas.clear();
@@ -791,11 +786,6 @@ void coletaReferenciadosC113(RunContext& ctx)
     };
     coletar({complementos, referencias}, ctx);
     achados.coletados = true;
-}
-
-void linhasC110(RunContext& ctx)
-{
-    preparaLinhasC110(ctx);
 }
 
 } // namespace efd

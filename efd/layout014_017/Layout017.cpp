@@ -2,7 +2,6 @@
 
 #include "Bloco0EFD017.h"
 #include "Bloco1EFD017.h"
-#include "BlocoC100EFD017.h"
 #include "BlocoCEFD017.h"
 #include "BlocoDEFD017.h"
 #include "BlocoEEFD017.h"
@@ -92,7 +91,6 @@ LayoutDef layout017()
     // have rows; without families the blocks stay empty.
     BlockDef c = block(QStringLiteral("C"));
     c.addPass(QStringLiteral("notasDasReducoesZ"), notasDasReducoesZ);
-    c.addPass(QStringLiteral("linhasC110"), linhasC110);
     for (auto family : {familiaC100(), familiaC400(), familiaC500(), familiaC800(), familiaC860()})
         c.addFamily(family);
     BlockDef d = block(QStringLiteral("D"));
