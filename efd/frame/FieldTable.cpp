@@ -54,7 +54,7 @@ namespace {
     throw EfdError(QStringLiteral("Tabela de campos %1, linha %2: %3").arg(origin).arg(line).arg(why));
 }
 
-int number(const QString& s, bool* ok)
+int number(QStringView s, bool* ok)
 {
     return s.toInt(ok);
 }
@@ -66,17 +66,19 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
     FieldTable t;
     RegisterFields* current = nullptr;
     QSet<QString> names;
-    const QStringList lines = text.split(u'\n');
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString line = lines[n].trimmed();
+    // Lines and words are read as views of the text.
+    int n = -1;
+    for (const QStringView whole : QStringView(text).tokenize(u'\n')) {
+        ++n;
+        const QStringView line = whole.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        const QStringList w = line.split(u' ', Qt::SkipEmptyParts);
+        const QList<QStringView> w = line.split(u' ', Qt::SkipEmptyParts);
         // A heading has 4 words; the field named REG has 5.
         if (w.front() == QLatin1String("REG") && w.size() == 4) {
             bool ok = false;
             RegisterFields r;
-            r.code = w[1];
+            r.code = w[1].toString();
             r.level = number(w[2], &ok);
             if (!ok)
                 malformed(origin, n + 1, QStringLiteral("nível inválido \"%1\"").arg(w[2]));
@@ -97,11 +99,11 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
                       QStringLiteral("um campo tem nome, tipo, tamanho, decimais, obrigatoriedade e, se houver, "
                                      "verificação e truncado"));
         FieldDef f;
-        f.name = w[0];
+        f.name = w[0].toString();
         if (names.contains(f.name))
             malformed(origin, n + 1, QStringLiteral("campo %1 repetido em %2").arg(f.name, current->code));
         names.insert(f.name);
-        QString width = w[2];
+        QStringView width = w[2];
         const bool fixed = width.endsWith(u'*');
         if (fixed)
             width.chop(1);
@@ -146,8 +148,8 @@ FieldTable FieldTable::parse(const QString& text, const QString& origin)
             };
             if (w[5] == QLatin1String("sinal") && number)
                 f.sign = true;
-            else if (checks.contains(w[5]))
-                f.check = checks.value(w[5]);
+            else if (const auto c = checks.constFind(w[5].toString()); c != checks.cend())
+                f.check = *c;
             else
                 malformed(origin, n + 1, QStringLiteral("verificação inválida \"%1\"").arg(w[5]));
             if (f.check == FieldDef::Check::InPeriod || f.check == FieldDef::Check::NotAfterPeriod

@@ -3,6 +3,7 @@
 #include "EfdError.h"
 
 #include <QRegularExpression>
+#include <QStringView>
 
 namespace efd {
 
@@ -75,7 +76,7 @@ bool replaceRegions(QString& sql, const QString& name, const QString& text, cons
 
 bool isQueryPatch(const QString& text)
 {
-    return replaceMarker().match(text).hasMatch();
+    return text.contains(QLatin1StringView("/*REPLACE ")) && replaceMarker().match(text).hasMatch();
 }
 
 QString queryPatchBase(const QString& patch)
@@ -107,8 +108,39 @@ QString applyQueryPatch(const QString& base, const QString& patch, const QString
 
 QString withoutRegionMarkers(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral(R"(/\*(?:BEGIN|END) [A-Za-z0-9_]+\*/)"));
-    return QString(sql).remove(re);
+    // "/*BEGIN NAME*/" and "/*END NAME*/" taken out, the rest copied as it is.
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = sql.indexOf(u'/'); at >= 0; at = sql.indexOf(u'/', at + 1)) {
+        if (at + 1 >= sql.size() || sql[at + 1] != u'*')
+            continue;
+        QStringView rest = QStringView(sql).sliced(at + 2);
+        qsizetype word = 0;
+        if (rest.startsWith(QLatin1StringView("BEGIN ")))
+            word = 6;
+        else if (rest.startsWith(QLatin1StringView("END ")))
+            word = 4;
+        else
+            continue;
+        qsizetype k = word;
+        while (k < rest.size()) {
+            const char16_t u = rest[k].unicode();
+            if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_'))
+                break;
+            ++k;
+        }
+        if (k == word || !rest.sliced(k).startsWith(QLatin1StringView("*/")))
+            continue;
+        if (out.isNull())
+            out.reserve(sql.size());
+        out += QStringView(sql).sliced(from, at - from);
+        from = at + 2 + k + 2;
+        at = from - 1;
+    }
+    if (from == 0)
+        return sql;
+    out += QStringView(sql).sliced(from);
+    return out;
 }
 
 } // namespace efd

@@ -40,16 +40,32 @@ void RunContext::bindParams(kdb::Query& q)
     bound = paramsVersion_;
 }
 
-kdb::Query& RunContext::query(const RegisterDef& def)
+namespace {
+
+// A register read from a query other than its own Q_Registro<code> (K235
+// from four queries) is kept under its code and that query.
+QString queryKey(const RegisterDef& def)
 {
-    // A register read from a query other than its own Q_Registro<code> (K235
-    // from four queries) is kept under its code and that query.
     const QLatin1StringView own("Q_Registro");
     if (def.query.isEmpty()
         || (def.query.size() == own.size() + def.code.size() && def.query.startsWith(own)
             && QStringView(def.query).sliced(own.size()) == def.code))
-        return query(def.code, def.query);
-    return query(def.code + u'|' + def.query, def.query);
+        return def.code;
+    return def.code + u'|' + def.query;
+}
+
+} // namespace
+
+kdb::Query& RunContext::query(const RegisterDef& def)
+{
+    return query(queryKey(def), def.query);
+}
+
+void RunContext::readFrom(const RegisterDef& def, const QString& query)
+{
+    const QString key = queryKey(def);
+    boundVersion_.remove(queries_.value(key).get());
+    queries_.insert(key, std::make_shared<kdb::Query>(db_, layout_.querySql(query)));
 }
 
 kdb::Query& RunContext::query(const QString& name, const QString& query)

@@ -44,6 +44,9 @@ public:
     // kept under the register's code, and under its code and query when the
     // register reads another query than Q_Registro<code>.
     kdb::Query& query(const RegisterDef& def);
+    // For the rest of the run the register reads its rows from `query` (a
+    // pass staged the lines its own query gives) instead of its own query.
+    void readFrom(const RegisterDef& def, const QString& query);
     // A query by name: `query` is a component of the layout's folders or a
     // path (LayoutDef::querySql).
     kdb::Query& query(const QString& name, const QString& query);

@@ -9,6 +9,8 @@
 #include <db/Query.h>
 #include <textfile/NumberFormat.h>
 
+#include <QSet>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -49,6 +51,32 @@ std::function<bool(const kdb::Query*, RunContext&)> sobPrimeira()
         return pai && primeira.integer(*pai) == 1;
     };
 }
+
+// C110's lines, from its query once per run into a temporary table that
+// block 0's collection and then C110 itself read, in the query's order (the
+// table's rowid). Each column's type is its expression's affinity, which the
+// query's values already have.
+QString linhasC110(RunContext& ctx)
+{
+    const RegisterDef* c110 = ctx.layout().find(QStringLiteral("C110"));
+    const QString fonte = c110 && !c110->query.isEmpty() ? c110->query : QStringLiteral("Q_RegistroC110");
+    kdb::Connection& db = ctx.db();
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.EFD_LINHA_C110"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE EFD_LINHA_C110 AS\n") + ctx.layout().querySql(fonte), ctx.params());
+    const QString linhas = QStringLiteral("Q_LinhasC110");
+    // Read once for all the documents, as the walk of C100 reads it.
+    if (c110 && c110->merge.isSet() && c110->bindings.isEmpty())
+        ctx.readFrom(*c110, linhas);
+    return linhas;
+}
+
+// The documents whose C110 line has C113 lines under it, as block 0's
+// collection read them: block C asks C113's query only for those.
+struct ReferenciadosC113 {
+    bool coletados = false;
+    QString nota; // the collection's current C110 line
+    QSet<QString> notas;
+};
 
 // A C190 group of a document as the database orders and compares it: the
 // codes' bytes, then the rate, a number before a text (a rate the view holds
@@ -631,6 +659,16 @@ QList<RegisterDef> familiaC100()
         declareHook(r, Hook::When, {"PRIMEIRA"});
         referenciados << r;
     }
+    // A document block 0's collection found no C113 line for has none here.
+    referenciados[0].when = [primeira = sobPrimeira(),
+                             nota = HookColumn(QStringLiteral("ID_NOTA_FISCAL"))](const kdb::Query* pai,
+                                                                                  RunContext& ctx) {
+        if (!primeira(pai, ctx))
+            return false;
+        const ReferenciadosC113& achados = ctx.state<ReferenciadosC113>();
+        return !achados.coletados || achados.notas.contains(nota.text(*pai));
+    };
+    declareHook(referenciados[0], Hook::When, {"PRIMEIRA", "ID_NOTA_FISCAL"});
     // As in C100, a referenced document's participant the ERP lacks is recorded.
     referenciados[0].onRow = [semParticipante = HookColumn(QStringLiteral("SEM_PARTICIPANTE")),
                               numero = HookColumn(QStringLiteral("NUM_DOC"))](kdb::Query& row, RunContext& ctx) {
@@ -758,15 +796,27 @@ void coletaParticipantesC160(RunContext& ctx)
 
 void coletaReferenciadosC113(RunContext& ctx)
 {
-    const QString c110 = QStringLiteral("Q_RegistroC110");
+    const QString c110 = linhasC110(ctx);
     const QString c113 = QStringLiteral("Q_RegistroC113");
+    ReferenciadosC113& achados = ctx.state<ReferenciadosC113>();
+    achados.notas.clear();
     RegisterDef complementos = consulta(c110, c110);
+    complementos.onRow = [nota = HookColumn(QStringLiteral("ID_NOTA_FISCAL"))](kdb::Query& row, RunContext& c) {
+        c.state<ReferenciadosC113>().nota = nota.text(row);
+        return true;
+    };
     RegisterDef referencias = consulta(c113, c113,
                                        {alimenta(ChaveParticipantes, QStringLiteral("CODIGO_PARTICIPANTE"), {}, true)});
     referencias.parent = c110;
     referencias.bindings = {ligaNota()};
     referencias.when = sobPrimeira();
+    referencias.onRow = [](kdb::Query&, RunContext& c) {
+        ReferenciadosC113& r = c.state<ReferenciadosC113>();
+        r.notas.insert(r.nota);
+        return true;
+    };
     coletar({complementos, referencias}, ctx);
+    achados.coletados = true;
 }
 
 } // namespace efd

@@ -15,7 +15,9 @@ void notasC100(RunContext& ctx);
 // C160: the carriers of the period's C100 documents (CODIGO_PARTICIPANTE above 0).
 void coletaParticipantesC160(RunContext& ctx);
 // C113: the participants of the documents a C100 document refers to, for the
-// documents whose C113 lines are written (under their first C110 line).
+// documents whose C113 lines are written (under their first C110 line). C110's
+// lines are read once for it and for block C, and block C asks C113's query
+// only for the documents it found lines for.
 void coletaReferenciadosC113(RunContext& ctx);
 
 } // namespace efd

@@ -8,13 +8,44 @@ namespace kdb {
 
 namespace {
 
+// ASCII first: the texts are nearly all ASCII.
 bool isIdentStart(QChar c)
 {
-    return c.isLetter() || c == u'_';
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
+    return c.isLetter();
 }
 bool isIdentPart(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_'
+            || u == u'$' || u == u'#';
+    return c.isLetterOrNumber();
+}
+
+// An ASCII character that starts no name, literal, comment or parameter.
+bool plainAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x80 || isIdentStart(c))
+        return false;
+    switch (u) {
+    case u'\'':
+    case u'"':
+    case u'`':
+    case u'[':
+    case u'-':
+    case u'/':
+    case u':':
+    case u'@':
+    case u'$':
+    case u'?':
+        return false;
+    default:
+        return true;
+    }
 }
 
 // Skips a literal, quoted identifier or comment starting at i; returns the
@@ -105,6 +136,15 @@ QString SqlRewriter::rewrite(const QString& sql, const KnownObject& isKnown, boo
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
+        // A run of ASCII characters that start nothing of the above is copied at once.
+        if (plainAscii(sql[i])) {
+            qsizetype j = i + 1;
+            while (j < n && plainAscii(sql[j]))
+                ++j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
         const qsizetype skipped = skipOpaque(sql, i);
         if (skipped != i) {
             out += QStringView(sql).mid(i, skipped - i);

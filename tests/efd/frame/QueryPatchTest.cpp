@@ -36,6 +36,25 @@ TEST(QueryPatch, ReplacesEveryRegionOfTheNameAndKeepsItsMarkers)
               QStringLiteral("SELECT \n  FROM T\n WHERE X = 1\n   AND Y = 2 OR X = 1"));
 }
 
+// Only a whole marker of a named region goes; every other comment stays.
+TEST(QueryPatch, TakesOutOnlyTheRegionsMarkers)
+{
+    const struct {
+        const char* sql;
+        const char* sem;
+    } casos[] = {
+        {"SELECT 1", "SELECT 1"},
+        {"/*BEGIN A*/x/*END A*/", "x"},
+        {"a /*BEGIN A_1*//*BEGIN B*/b/*END B*//*END A_1*/ c", "a b c"},
+        {"/* note */ 1 / 2 /*BEGIN*/ /*BEGIN */ /*END*/ /*BEGIN A-B*/ /*END A */ /*begin A*/",
+         "/* note */ 1 / 2 /*BEGIN*/ /*BEGIN */ /*END*/ /*BEGIN A-B*/ /*END A */ /*begin A*/"},
+        {"x /*/*END A*/ y /*BEGIN A", "x /* y /*BEGIN A"},
+        {"é/*BEGIN A*/ç/*END A*/", "éç"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(efd::withoutRegionMarkers(QString::fromUtf8(c.sql)), QString::fromUtf8(c.sem)) << c.sql;
+}
+
 TEST(QueryPatch, RefusesAMalformedPatchNamingTheFileAndTheFault)
 {
     const struct {
@@ -59,7 +78,8 @@ TEST(QueryPatch, RefusesAMalformedPatchNamingTheFileAndTheFault)
         }
     }
     // A region whose end is missing in the base.
-    EXPECT_THROW(efd::applyQueryPatch(QStringLiteral("SELECT /*BEGIN COLS*/A"), QStringLiteral("/*REPLACE COLS*/B/*END*/"), {}),
+    EXPECT_THROW(efd::applyQueryPatch(QStringLiteral("SELECT /*BEGIN COLS*/A"),
+                                      QStringLiteral("/*REPLACE COLS*/B/*END*/"), {}),
                  efd::EfdError);
 }
 
@@ -87,10 +107,12 @@ TEST(QueryPatch, LayoutResolvesAChainOfPatches)
     efd::LayoutDef l;
     l.codVer = QStringLiteral("900");
     l.sqlFolders = {velho, medio, novo};
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")), QStringLiteral("SELECT B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")),
+              QStringLiteral("SELECT B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
     EXPECT_EQ(l.querySql(QStringLiteral("Q_Y")), QStringLiteral("SELECT 1"));
     l.sqlFolders = {medio, novo};
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")), QStringLiteral("SELECT A, B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")),
+              QStringLiteral("SELECT A, B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
 
     // A patch with nothing below it to patch.
     l.sqlFolders = {velho};
@@ -126,14 +148,18 @@ TEST(QueryPatch, AQueryOfItsOwnNamePatchesItsBase)
     efd::LayoutDef l;
     l.codVer = QStringLiteral("900");
     l.sqlFolders = {novo};
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 1\n   AND Y = 2 OR X = 1"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")),
+              QStringLiteral("SELECT C\n  FROM T\n WHERE X = 1\n   AND Y = 2 OR X = 1"));
 
     escreve(velho + QStringLiteral("/Q_X.sql"), QStringLiteral("/*REPLACE COND*/X = 2/*END*/"));
     l.sqlFolders = {velho, novo};
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")),
+              QStringLiteral("SELECT C\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
     escreve(velho + QStringLiteral("/Q_Z.sql"), QStringLiteral("/*REPLACE COND*/X = 3/*END*/"));
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")), QStringLiteral("SELECT C\n  FROM T\n WHERE X = 3\n   AND Y = 2 X = 3"));
-    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")), QStringLiteral("SELECT A, B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_Z")),
+              QStringLiteral("SELECT C\n  FROM T\n WHERE X = 3\n   AND Y = 2 X = 3"));
+    EXPECT_EQ(l.querySql(QStringLiteral("Q_X")),
+              QStringLiteral("SELECT A, B\n  FROM T\n WHERE X = 2\n   AND Y = 2 X = 2"));
     EXPECT_THROW(l.querySql(QStringLiteral("Q_W")), efd::EfdError);
 }
 

@@ -33,7 +33,10 @@ struct RewriteCase {
 };
 
 // Names the case in test output.
-void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RewriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const RewriteCase kCases[] = {
     {"TableAnyCase", "SELECT * FROM korva_fis.Empresa e", "SELECT * FROM \"KORVA_FIS.EMPRESA\" e"},
@@ -77,11 +80,13 @@ const RewriteCase kCases[] = {
     {"AliasDotColumn", "SELECT e.CGC, e.user, t.sysdate, korvax.y FROM KORVA_FIS.EMPRESA e",
      "SELECT e.CGC, e.user, t.sysdate, korvax.y FROM \"KORVA_FIS.EMPRESA\" e"},
     {"QuotedTableDotUser", "SELECT \"T\".USER FROM T", "SELECT \"T\".USER FROM T"},
-    {"SchemaLikePrefixIsNoSchema", "SELECT * FROM KORVA_FISCAL.X, MYKORVA.Y",
-     "SELECT * FROM KORVA_FISCAL.X, MYKORVA.Y"},
+    {"SchemaLikePrefixIsNoSchema", "SELECT * FROM KORVA_FISCAL.X, MYKORVA.Y", "SELECT * FROM KORVA_FISCAL.X, MYKORVA.Y"},
     {"BareSchemaWord", "SELECT KORVA FROM T", "SELECT KORVA FROM T"},
     {"TempWorkTable", "DELETE FROM korva.clausula_in WHERE CHAVE = :CHAVE",
      "DELETE FROM \"KORVA.CLAUSULA_IN\" WHERE CHAVE = :CHAVE"},
+    {"NumbersOperatorsAndAccentedNames",
+     "SELECT 2.korva_fis, a/b-c, 1e5, a.ção, ação.korva_fis, x>=1 FROM korva_fis.empresa WHERE $1<>korva.y",
+     "SELECT 2.korva_fis, a/b-c, 1e5, a.ção, ação.korva_fis, x>=1 FROM \"KORVA_FIS.EMPRESA\" WHERE $1<>\"KORVA.Y\""},
 };
 
 class SqlRewriterCases : public ::testing::TestWithParam<RewriteCase> {};
