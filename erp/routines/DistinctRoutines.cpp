@@ -13,17 +13,73 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 namespace erp {
 
 namespace {
 
+// A key's hash: eight bytes at a time, multiplied and folded.
+std::uint64_t espalha(std::string_view s)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, s.size() - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
+
+// The keys seen, in a table of open addressing (its size a power of two,
+// at most half full).
 struct Vistos {
-    std::unordered_set<std::string> chaves;
-    std::string chave;
+    std::string chave; // the key of the call
+    std::vector<std::string> chaves;
+    std::vector<std::uint64_t> hashes; // of each key
+    std::vector<std::uint32_t> tabela; // 1 + the key's index, 0 when free
+
+    // Adds the key of the call; false when it was there.
+    bool insere()
+    {
+        if (2 * (chaves.size() + 1) > tabela.size())
+            cresce();
+        const std::uint64_t h = espalha(chave);
+        const std::size_t mascara = tabela.size() - 1;
+        for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
+            const std::uint32_t lugar = tabela[i];
+            if (lugar == 0) {
+                chaves.push_back(chave);
+                hashes.push_back(h);
+                tabela[i] = std::uint32_t(chaves.size());
+                return true;
+            }
+            if (hashes[lugar - 1] == h && chaves[lugar - 1] == chave)
+                return false;
+        }
+    }
+
+    void cresce()
+    {
+        std::vector<std::uint32_t> nova(tabela.empty() ? 1024 : 2 * tabela.size(), 0);
+        const std::size_t mascara = nova.size() - 1;
+        for (std::size_t k = 0; k < chaves.size(); ++k) {
+            std::size_t i = hashes[k] & mascara;
+            while (nova[i] != 0)
+                i = (i + 1) & mascara;
+            nova[i] = std::uint32_t(k + 1);
+        }
+        tabela.swap(nova);
+    }
 };
 
 void apaga(void* p)
@@ -99,8 +155,7 @@ void primeiraVez(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
     }
     monta(vistos->chave, argc, argv);
-    // Hashed once; a node is made only for a new key.
-    sqlite3_result_int(ctx, vistos->chaves.insert(vistos->chave).second ? 1 : 0);
+    sqlite3_result_int(ctx, vistos->insere() ? 1 : 0);
 }
 
 void registerDistinctRoutines(sqlite3* db)

@@ -34,6 +34,17 @@ TEST(ErpDistinctRoutines, FirstRowOfEachCombinationOfValues)
               QStringLiteral("1,3,4,5,6,8,9,10,11"));
 }
 
+// Thousands of combinations, each seen twice, the second time after all the
+// others: every first one passes and no second one.
+TEST(ErpDistinctRoutines, ManyCombinations)
+{
+    ErpHandle e;
+    EXPECT_EQ(e.value(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 9999) "
+                                     "SELECT count(*) FROM N WHERE KORVA.PRIMEIRA_VEZ('n', I % 5000, 'x' || (I % 5000))"))
+                  .toInt(),
+              5000);
+}
+
 // Each call of a statement keeps its own rows, and a new run of the same
 // prepared statement starts again.
 TEST(ErpDistinctRoutines, EachCallAndEachRunStartsAnew)
