@@ -3,7 +3,9 @@
 -- GERAREGISTROITEM 1 of the run's companies in the period, exits of model 65
 -- and NF-e of the company's own issue left out),
 -- with the description of the ERP's nature of operation. A CFOP without a
--- nature row keeps an empty DESCR_NAT (recorded by the writer).
+-- nature row keeps an empty DESCR_NAT (recorded by the writer). Each source
+-- fills the code of a row only for a CFOP it has not given yet
+-- (KORVA.PRIMEIRA_VEZ, tested after its other tests).
 WITH CFOPS AS (
   SELECT KORVA.CODIGO_FIXO(N.CFOP, 4) CFOP
     FROM EFD_NOTA_C100 P
@@ -15,6 +17,7 @@ WITH CFOPS AS (
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
      AND N.GERAREGISTROITEM = 1
      AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55')
+     AND KORVA.PRIMEIRA_VEZ(1, N.CFOP)
   UNION
   SELECT KORVA.CODIGO_FIXO(S.CFOP, 4)
     FROM EFD_NOTA_C100 P
@@ -25,6 +28,7 @@ WITH CFOPS AS (
      AND IFNULL(trim(S.MODELO), ' ') <> '65'/*END SEM_NFCE*/
      AND S.GERAREGISTROITEM = 1
      AND NOT (CAST(P.EMITENTE AS INTEGER) = 0 AND P.COD_MOD = '55')
+     AND KORVA.PRIMEIRA_VEZ(2, S.CFOP)
 )
 SELECT C.CFOP COD_NAT, NT.NOME DESCR_NAT
   FROM CFOPS C

@@ -411,6 +411,64 @@ INSTANTIATE_TEST_SUITE_P(Bloco0, SelecoesItens, ::testing::ValuesIn(selecoesIten
                              return std::string(i.param.nome);
                          });
 
+// A row the period's items leave out does not hide the same item of a later
+// row they take: each source tests its rows before it counts them as seen.
+// Each case adds the row left out, then its twin (the same item, unit and
+// rate), and 0200 writes the twin's rate.
+struct GemeaDeixada {
+    const char* nome;
+    bool saida;
+    QString deixada; // the values of the row left out, in the columns of kSaida or kEntrada
+    QString tomada;  // its twin's
+    QString linha;   // 0200's line of the item
+};
+
+void PrintTo(const GemeaDeixada& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+std::vector<GemeaDeixada> gemeasDeixadas()
+{
+    const QString fita = QStringLiteral("|0200|M4000|Fita adesiva|||PC|00|I4000||||7,00||");
+    return {
+        {"ExitWithoutItemLine", true,
+         QStringLiteral("1, 9002008, 608, 1, '01', '1', '4508', '00', '2023-01-21', 'MS', 'C100', 0, 24, "
+                        "NULL, 4000, 'Fita larga', 'LT', '5101', 7"),
+         QStringLiteral("1, 9002009, 609, 1, '01', '1', '4509', '00', '2023-01-21', 'MS', 'C100', 1, 24, "
+                        "NULL, 4000, 'Fita larga', 'LT', '5101', 7"),
+         fita},
+        {"EntryWithoutItemLine", false,
+         QStringLiteral("1, 9001008, 508, 1, '01', '1', '68', '00', '2023-01-05', '2023-01-06', 'MS', "
+                        "'C100', 0, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         QStringLiteral("1, 9001009, 509, 1, '01', '1', '69', '00', '2023-01-05', '2023-01-06', 'MS', "
+                        "'C100', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         fita},
+        {"BillOfACompanyOutsideTheRun", false,
+         QStringLiteral("99, 9001010, 510, 1, '06', '1', '70', '00', '2023-01-03', '2022-12-28', 'MS', "
+                        "'C500', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         QStringLiteral("1, 9001011, 511, 1, '06', '1', '71', '00', '2023-01-03', '2022-12-28', 'MS', "
+                        "'C500', 1, 20, 4000, 'Fita larga', 'LT', '1556', 7, 0"),
+         fita},
+    };
+}
+
+class GemeasDeixadas : public Bloco0EFD017Test, public ::testing::WithParamInterface<GemeaDeixada> {};
+
+TEST_P(GemeasDeixadas, RowLeftOutDoesNotHideItsTwin)
+{
+    const GemeaDeixada& c = GetParam();
+    const QString& insert = c.saida ? kSaida : kEntrada;
+    script(insert.arg(c.deixada));
+    script(insert.arg(c.tomada));
+    documentosComItens();
+    efd::ExportacaoEFD run(db(), efd::layout017(), params(QStringLiteral("efd.txt")));
+    EXPECT_TRUE(linhasDeItens(gerar(run)).contains(c.linha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloco0, GemeasDeixadas, ::testing::ValuesIn(gemeasDeixadas()),
+                         [](const ::testing::TestParamInfo<GemeaDeixada>& i) { return std::string(i.param.nome); });
+
 // The lists that later blocks collect (block K, 1601, 1110, C160, C113, E113)
 // reach 0150, 0190 and 0200 through keys 13, 11, 6 and 10.
 // The layout "017" with its C113 collection replaced by one that lists an
