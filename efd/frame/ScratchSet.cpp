@@ -5,7 +5,8 @@ namespace efd {
 ScratchSet::ScratchSet(kdb::Connection& db)
     : db_(db)
     , clear_(db, QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"))
-    , insert_(db, QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:CHAVE, :CARACTER, :NUMERO)"))
+    , insert_(db, QStringLiteral(
+                      "INSERT INTO KORVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:CHAVE, :CARACTER, :NUMERO)"))
 {
 }
 
@@ -33,7 +34,7 @@ namespace {
 QString rowId(int key, const QVariant& text, const QVariant& number)
 {
     return QString::number(key) + u'\x1f' + (text.isNull() ? QStringLiteral("\x1e") : text.toString()) + u'\x1f'
-        + (number.isNull() ? QStringLiteral("\x1e") : QString::number(number.toDouble(), 'g', 17));
+         + (number.isNull() ? QStringLiteral("\x1e") : QString::number(number.toDouble(), 'g', 17));
 }
 
 } // namespace

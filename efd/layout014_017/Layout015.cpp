@@ -44,7 +44,8 @@ bool componentesNaColeta(RunContext& ctx, kdb::Query& componentes)
         for (componentes.open(); conhecidos && !componentes.eof(); componentes.next()) {
             const QString codigo = componentes.field(QStringLiteral("COD_ITEM_COMP")).asString().trimmed();
             if (componentes.field(QStringLiteral("TIPO_MATERIAL")).asString().trimmed() == QLatin1String("M"))
-                conhecidos = scratch.contains(ChaveMateriais, codigo, componentes.field(QStringLiteral("CODIGO_MATERIAL")).value);
+                conhecidos = scratch.contains(ChaveMateriais, codigo,
+                                              componentes.field(QStringLiteral("CODIGO_MATERIAL")).value);
             else
                 conhecidos = scratch.contains(ChaveProdutos, codigo, QVariant());
             const QString unidade = componentes.field(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString().trimmed();
@@ -126,8 +127,11 @@ LayoutDef layout015()
     l.remove({QStringLiteral("E530"), QStringLiteral("K260")}, LayoutDef::Removal::Lines);
 
     // 0210 after each item's 0205, for the products of a complete block K.
-    RegisterDef r0210 = registro(QStringLiteral("0210"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"), {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
-    r0210.when = [](const kdb::Query* item, RunContext& ctx) { return item && blocoKCompleto(ctx) && tipoProduzido(*item); };
+    RegisterDef r0210 = registro(QStringLiteral("0210"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"),
+                                 {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
+    r0210.when = [](const kdb::Query* item, RunContext& ctx) {
+        return item && blocoKCompleto(ctx) && tipoProduzido(*item);
+    };
     declareHook(r0210, Hook::When, {"TIPO_ITEM"});
     l.insertAfter(QStringLiteral("0205"), r0210);
     BlockDef* b0 = l.block(QStringLiteral("0"));
