@@ -378,12 +378,21 @@ kdb::Query::Column EfdWriter::zeroFilled(const kdb::Query::Column& value, int wi
     if (t.empty() || width <= 0)
         return out;
     const bool ascii = std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::size_t n = std::size_t(width);
+    if (ascii && t.size() == n && value.type == SQLITE_TEXT) {
+        // A stored code of its width is its own text.
+        out.type = SQLITE_TEXT;
+        out.text = t;
+        return out;
+    }
     if (ascii) {
-        const std::size_t n = std::size_t(width);
-        if (t.size() >= n)
-            buffer.assign(t.substr(0, n));
-        else
-            buffer.assign(n - t.size(), '0').append(t);
+        if (t.size() >= n) {
+            buffer.assign(t.data(), n);
+        } else {
+            buffer.resize(n);
+            std::fill_n(buffer.begin(), n - t.size(), '0');
+            std::copy(t.begin(), t.end(), buffer.begin() + std::ptrdiff_t(n - t.size()));
+        }
     } else {
         QString s = QString::fromUtf8(t.data(), qsizetype(t.size()));
         s = s.size() >= width ? s.left(width) : QString(width - s.size(), u'0') + s;
@@ -493,7 +502,7 @@ void EfdWriter::appendField(const FieldDef& f, const kdb::Query::Column& value)
             }
             appendNumber(line_, v, decimals, f.truncated);
         }
-        if (!f.sign && line_.size() > start)
+        if (!f.sign && line_.size() > start && line_[start] == '-')
             if (const QString fault = checks::sign(std::string_view(line_).substr(start)); !fault.isEmpty())
                 problem(f, fault, QString::fromStdString(line_.substr(start)));
         if (f.width > 0) {

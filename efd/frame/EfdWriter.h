@@ -161,7 +161,7 @@ public:
     // ends, then zeros put before it up to `width`, or cut to it (plain ASCII
     // on its bytes, other text on its characters); null for no value or one
     // of blanks alone. A number is taken as SQLite writes it as text. The
-    // text lives in `buffer`.
+    // text lives in `buffer`, or is the value's own when it has the width.
     static kdb::Query::Column zeroFilled(const kdb::Query::Column& value, int width, std::string& buffer);
     // The value as a plain text field (a field's plain): CR, LF and TAB taken
     // out, then the accents of a text beyond ASCII (NFD without its

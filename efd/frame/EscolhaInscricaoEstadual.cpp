@@ -25,9 +25,11 @@ EscolhaInscricaoEstadual::EscolhaInscricaoEstadual(RunContext& ctx, const QStrin
     validar_ = !v.isNull() && v.toString().trimmed() == QStringLiteral("1");
 }
 
-EscolhaInscricaoEstadual::Entidade EscolhaInscricaoEstadual::entidade(const QVariant& id)
+EscolhaInscricaoEstadual::Entidade EscolhaInscricaoEstadual::entidade(const Linha& linha)
 {
-    entidade_.setParam(QStringLiteral("ID_ENTIDADE"), id);
+    if (linha.comEntidade)
+        return {linha.ieEntidade.trimmed(), linha.ufEntidade.trimmed()};
+    entidade_.setParam(QStringLiteral("ID_ENTIDADE"), linha.idEntidade);
     entidade_.open();
     Entidade e;
     if (!entidade_.eof()) {
@@ -60,14 +62,14 @@ QString EscolhaInscricaoEstadual::escolher(const Linha& l)
     if (l.tipo.trimmed() != QStringLiteral("J") || l.origem.trimmed() == QStringLiteral("FE") || !validar_)
         return ie;
     if (invalida(ie, l.uf.trimmed())) {
-        const Entidade e = entidade(l.idEntidade);
+        const Entidade e = entidade(l);
         if (invalida(e.ie, e.uf))
             inconsistente(l.idEntidade);
         return e.ie;
     }
     if (l.uf.trimmed() != QStringLiteral("PE"))
         return ie;
-    const Entidade e = entidade(l.idEntidade);
+    const Entidade e = entidade(l);
     if (e.ie == ie)
         return ie;
     if (invalida(e.ie, e.uf))

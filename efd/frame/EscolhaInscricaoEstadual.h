@@ -25,6 +25,11 @@ public:
         QString ie;
         QString uf;
         QVariant idEntidade;
+        // The entity's own registration and state when the row already
+        // holds them (as the entity query gives them): no query is run then.
+        bool comEntidade = false;
+        QString ieEntidade;
+        QString ufEntidade;
     };
     // 1 when the registration is not valid for the state (statereg's rule).
     using Validador = std::function<int(const QString& ie, const QString& uf)>;
@@ -42,7 +47,7 @@ private:
         QString ie;
         QString uf;
     };
-    Entidade entidade(const QVariant& id);
+    Entidade entidade(const Linha& linha);
     bool invalida(const QString& ie, const QString& uf) const;
     void inconsistente(const QVariant& id);
 

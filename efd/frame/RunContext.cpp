@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <atomic>
+
 namespace efd {
 
 QString loadSql(const QString& path)
@@ -64,6 +66,12 @@ int RunContext::fillTable(const QString& table, const QString& columns, const QS
     kdb::Query& fill = this->query(query, query);
     bindParams(fill);
     return fill.execSql();
+}
+
+std::size_t RunContext::nextStatePlace()
+{
+    static std::atomic<std::size_t> places{0};
+    return places++;
 }
 
 } // namespace efd

@@ -15,8 +15,7 @@
 #include <QVariant>
 
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace efd {
 
@@ -58,13 +57,19 @@ public:
     template <class T>
     T& state()
     {
-        auto& slot = state_[std::type_index(typeid(T))];
+        // Each type has its own place in the list, numbered on its first use.
+        static const std::size_t place = nextStatePlace();
+        if (place >= state_.size())
+            state_.resize(place + 1);
+        auto& slot = state_[place];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
+    static std::size_t nextStatePlace();
+
     kdb::Connection& db_;
     EfdWriter& writer_;
     ScratchSet& scratch_;
@@ -73,7 +78,7 @@ private:
     quint64 paramsVersion_ = 1; // changes with every setParam
     QHash<QString, std::shared_ptr<kdb::Query>> queries_;
     QHash<const kdb::Query*, quint64> boundVersion_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+    std::vector<std::shared_ptr<void>> state_; // by the type's place
 };
 
 // Reads a query file from the resources or the disk; throws when it is missing.

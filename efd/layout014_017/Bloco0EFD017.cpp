@@ -149,6 +149,23 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
         fonte.close();
         return;
     }
+    // The rows go in as one transaction of the temporary tables (each insert
+    // on its own would begin and commit one); released however the loop ends.
+    struct Lote {
+        kdb::Connection& db;
+        explicit Lote(kdb::Connection& c)
+            : db(c)
+        {
+            db.execute(QStringLiteral("SAVEPOINT EFD_PARTICIPANTES"));
+        }
+        ~Lote()
+        {
+            try {
+                db.execute(QStringLiteral("RELEASE EFD_PARTICIPANTES"));
+            } catch (...) {
+            }
+        }
+    } lote(ctx.db());
     // Column positions, looked up once.
     const auto coluna = [&fonte](const QString& nome) { return fonte.requiredFieldIndex(nome); };
     int origem[kN];
@@ -157,6 +174,8 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
     const int cTipo = coluna(QStringLiteral("TIPO")), cOrigem = coluna(QStringLiteral("ORIGEM")),
               cIe = coluna(QStringLiteral("IE")), cUf = coluna(QStringLiteral("UF")),
               cEntidade = coluna(QStringLiteral("ID_ENTIDADE"));
+    // The entity's own registration, when the query gives it.
+    const int cIeEntidade = fonte.fieldIndex(QStringLiteral("IE_ENTIDADE"));
     const int cCodigo = origem[0];
     const auto texto = [&fonte](int i) { return kdb::Field{fonte.value(i)}.asString(); };
     // The rows of one code come together, the one to write first.
@@ -172,7 +191,10 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
                                              .origem = texto(cOrigem),
                                              .ie = texto(cIe),
                                              .uf = texto(cUf),
-                                             .idEntidade = fonte.value(cEntidade)});
+                                             .idEntidade = fonte.value(cEntidade),
+                                             .comEntidade = cIeEntidade >= 0,
+                                             .ieEntidade = cIeEntidade >= 0 ? texto(cIeEntidade) : QString(),
+                                             .ufEntidade = texto(cUf)});
         inclui.setParam(kIe, ie);
         for (int k = 0; k < kN; ++k) {
             const QVariant v = fonte.value(origem[k]);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,8 +52,8 @@ std::function<bool(const kdb::Query*, RunContext&)> sobPrimeira()
 
 // A C190 group of a document as the database orders and compares it: the
 // codes' bytes, then the rate, a number before a text (a rate the view holds
-// as text). The map keeps its own copies; lookups take views of the current
-// row's values.
+// as text). The groups keep their own copies; lookups take views of the
+// current row's values.
 template <class Texto>
 struct GrupoC190 {
     Texto cst;
@@ -67,7 +66,6 @@ using ChaveC190 = GrupoC190<std::string>;
 using VistaC190 = GrupoC190<std::string_view>;
 
 struct OrdemC190 {
-    using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const
     {
@@ -105,15 +103,18 @@ public:
         return c;
     }
 
-    void soma(const kdb::Query& item, const RegisterFields& c170)
+    void soma(const kdb::Query& item, RunContext& ctx)
     {
-        if (&item != fonte_ || item.sql().constData() != sql_ || &c170 != c170_)
-            localiza(item, c170);
+        // The field table is the run's layout's, the same for the whole run.
+        if (!c170_)
+            c170_ = &ctx.fields(QStringLiteral("C170"));
+        if (&item != fonte_ || item.sql().constData() != sql_)
+            localiza(item, *c170_);
         const kdb::Query::RowHold hold(item);
         std::string cst, cfop;
         const qint64 posicao = item.columnInt(posicao_);
         if (posicao != documento_) {
-            grupos_.clear();
+            usados_ = 0;
             documento_ = posicao;
         }
         const kdb::Query::Column taxa = item.column(taxa_);
@@ -130,19 +131,13 @@ public:
             vista.taxaTexto = true;
             vista.texto = taxa.text;
         }
-        auto g = grupos_.find(vista);
-        if (g == grupos_.end())
-            g = grupos_
-                    .emplace(ChaveC190{std::string(vista.cst), std::string(vista.cfop), vista.taxaTexto, vista.taxa,
-                                       std::string(vista.texto)},
-                             Somas{})
-                    .first;
+        Somas& g = grupo(vista);
         for (int k = 0; k < kSomas; ++k) {
             const kdb::Query::Column v = item.column(somas_[k]);
             if (v.type == SQLITE_INTEGER || v.type == SQLITE_FLOAT)
-                g->second.v[k] += corta(v.number, corte_[k]);
+                g.v[k] += corta(v.number, corte_[k]);
             else if (v.type != SQLITE_NULL)
-                g->second.v[k] += corta(item.columnDouble(somas_[k]), corte_[k]);
+                g.v[k] += corta(item.columnDouble(somas_[k]), corte_[k]);
         }
     }
 
@@ -153,14 +148,22 @@ public:
     qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento)
     {
         const qint64 posicao = posicaoNota_.integer(nota);
-        if (posicao != documento_ || grupos_.empty())
+        if (posicao != documento_ || usados_ == 0)
             return 0;
         const bool interestadual = interestadual_.integer(nota) != 0;
         const RegisterFields& campos = ctx.fields(QStringLiteral("C190"));
         if (&campos != campos_)
             mapeia(campos);
+        // In the groups' order.
+        ordem_.clear();
+        for (std::size_t i = 0; i < usados_; ++i)
+            ordem_.push_back(&grupos_[i]);
+        std::sort(ordem_.begin(), ordem_.end(),
+                  [](const Grupo* a, const Grupo* b) { return OrdemC190()(a->chave, b->chave); });
         qint64 linhas = 0;
-        for (const auto& [chave, somas] : grupos_) {
+        for (const Grupo* grupo : ordem_) {
+            const ChaveC190& chave = grupo->chave;
+            const Somas& somas = grupo->somas;
             for (std::size_t i = 0; i < valores_.size(); ++i)
                 valores_[i] = valor(campo_[i], chave, somas);
             ctx.writer().writeValues(campos, valores_, documento);
@@ -179,7 +182,7 @@ public:
                 q.close();
             }
         }
-        grupos_.clear();
+        usados_ = 0;
         return linhas;
     }
 
@@ -187,6 +190,32 @@ private:
     struct Somas {
         double v[kSomas] = {};
     };
+    struct Grupo {
+        ChaveC190 chave;
+        Somas somas;
+    };
+
+    // The sums of the current document's group of `vista`, a new group
+    // (reusing the place of an earlier document's) when it has none.
+    Somas& grupo(const VistaC190& vista)
+    {
+        for (std::size_t i = 0; i < usados_; ++i) {
+            const ChaveC190& c = grupos_[i].chave;
+            if (c.cst == vista.cst && c.cfop == vista.cfop && c.taxaTexto == vista.taxaTexto
+                && (vista.taxaTexto ? c.texto == vista.texto : c.taxa == vista.taxa))
+                return grupos_[i].somas;
+        }
+        if (usados_ == grupos_.size())
+            grupos_.emplace_back();
+        Grupo& g = grupos_[usados_++];
+        g.chave.cst.assign(vista.cst);
+        g.chave.cfop.assign(vista.cfop);
+        g.chave.taxaTexto = vista.taxaTexto;
+        g.chave.taxa = vista.taxa;
+        g.chave.texto.assign(vista.texto);
+        g.somas = {};
+        return g.somas;
+    }
     enum class Campo { Cst, Cfop, Aliquota, Operacao, Base, Icms, BaseSt, IcmsSt, Reducao, Ipi, Observacao };
 
     // The value cut to `decimais` (none below 0).
@@ -321,12 +350,14 @@ private:
             somas_[k] = coluna(kColunas[k]);
             corte_[k] = corte(kColunas[k]);
         }
-        c170_ = &c170;
         fonte_ = &item;
         sql_ = item.sql().constData();
     }
 
-    std::map<ChaveC190, Somas, OrdemC190> grupos_;
+    // The document's groups, in the order of their first rows: the first usados_ of grupos_.
+    std::vector<Grupo> grupos_;
+    std::size_t usados_ = 0;
+    std::vector<const Grupo*> ordem_;
     qint64 documento_ = -1;
     const kdb::Query* fonte_ = nullptr;
     const QChar* sql_ = nullptr;
@@ -641,7 +672,7 @@ QList<RegisterDef> familiaC100()
     // lines. A negative quantity is written as stored, and the writer records
     // it as every number its field does not let carry a sign.
     c170.onRow = [escrito = HookColumn(QStringLiteral("ESCRITO"))](kdb::Query& row, RunContext& ctx) {
-        ctx.state<GruposC190>().soma(row, ctx.fields(QStringLiteral("C170")));
+        ctx.state<GruposC190>().soma(row, ctx);
         ctx.state<TotaisC100>().soma(row);
         return escrito.integer(row) == 1;
     };
@@ -692,7 +723,7 @@ void notasC100(RunContext& ctx)
                       "POSICAO INTEGER PRIMARY KEY, FONTE, ID_NOTA_FISCAL, TIPO_DOCUMENTO, EMITENTE, "
                       "ID_ENTIDADE, MODELO, COD_MOD, COD_SIT, CANCELADA, SERIE, NUMERO, CHAVE, DATA_EMI, "
                       "DATA_ENT, UF, ORIGEM, FORMA_PAGAMENTO, MODALIDADE_FRETE, VALOR_TOTAL, TOTAL_PRODUTOS, "
-                      "SEQUENCIAL_NOTA, OBSERVADA, INTERESTADUAL, DESONERADA DEFAULT 0, SOMA_CONTABIL DEFAULT 0, "
+                      "SEQUENCIAL_NOTA, OBSERVADA, INTERESTADUAL, CODIGO_EMPRESA, DESONERADA DEFAULT 0, SOMA_CONTABIL DEFAULT 0, "
                       "SOMA_ITENS DEFAULT 0, DESCONTO DEFAULT 0, FRETE DEFAULT 0, DESPESAS DEFAULT 0, "
                       "BASE_ICMS DEFAULT 0, ICMS DEFAULT 0, BASE_ST DEFAULT 0, ICMS_ST DEFAULT 0, IPI DEFAULT 0, "
                       "PIS DEFAULT 0, COFINS DEFAULT 0"),

@@ -143,6 +143,7 @@ void Query::prepare()
     }
     stmtDb_ = h;
     preparedSql_ = sql_;
+    rowLayout_ = RowLayout::Unknown;
     columnNames_.clear();
     columnIndex_.clear();
     const int n = sqlite3_column_count(stmt_);
@@ -387,10 +388,12 @@ Query::Column Query::readColumn(int i) const
     Column c;
     if (!open_ || eof_ || i < 0 || i >= columnNames_.size())
         return c;
-    // The row's own value: reading it takes the connection's mutex once
-    // (sqlite3_column_* take it for every call), which is safe as long as
-    // no other thread steps this statement meanwhile.
-    sqlite3_value* v = sqlite3_column_value(stmt_, i);
+    // The row's own value: reading it takes no mutex (sqlite3_column_* take
+    // the connection's for every call), which is safe as long as no other
+    // thread steps this statement meanwhile.
+    sqlite3_value* v = rowLayout_ == RowLayout::Contiguous && rowBaseRow_ == row_
+                         ? reinterpret_cast<sqlite3_value*>(const_cast<char*>(rowBase_ + i * valueStride_))
+                         : rowValue(i);
     c.type = sqlite3_value_type(v);
     switch (c.type) {
     case SQLITE_INTEGER:
@@ -418,8 +421,36 @@ Query::Column Query::readColumn(int i) const
     return c;
 }
 
+sqlite3_value* Query::rowValue(int i) const
+{
+    if (rowLayout_ == RowLayout::Unknown) {
+        // Every column's value where the first one and the distance between
+        // the first two say (SQLite hands a row out as an array of values).
+        const int n = int(columnNames_.size());
+        rowLayout_ = RowLayout::ByColumn;
+        if (n >= 2) {
+            const auto* first = reinterpret_cast<const char*>(sqlite3_column_value(stmt_, 0));
+            const std::ptrdiff_t stride = reinterpret_cast<const char*>(sqlite3_column_value(stmt_, 1)) - first;
+            bool contiguous = stride > 0;
+            for (int k = 2; k < n && contiguous; ++k)
+                contiguous = reinterpret_cast<const char*>(sqlite3_column_value(stmt_, k)) == first + k * stride;
+            if (contiguous) {
+                rowLayout_ = RowLayout::Contiguous;
+                valueStride_ = stride;
+            }
+        }
+    }
+    if (rowLayout_ != RowLayout::Contiguous)
+        return sqlite3_column_value(stmt_, i);
+    if (rowBaseRow_ != row_) {
+        rowBase_ = reinterpret_cast<const char*>(sqlite3_column_value(stmt_, 0));
+        rowBaseRow_ = row_;
+    }
+    return reinterpret_cast<sqlite3_value*>(const_cast<char*>(rowBase_ + i * valueStride_));
+}
+
 Query::RowHold::RowHold(const Query& q)
-    : mutex_(q.stmtDb_ ? sqlite3_db_mutex(q.stmtDb_) : nullptr)
+    : mutex_(q.stmtDb_ && q.rowLayout_ != RowLayout::Contiguous ? sqlite3_db_mutex(q.stmtDb_) : nullptr)
 {
     if (mutex_)
         sqlite3_mutex_enter(mutex_);

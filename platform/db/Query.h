@@ -15,6 +15,7 @@
 
 struct sqlite3_stmt;
 struct sqlite3_mutex;
+struct sqlite3_value;
 
 namespace kdb {
 
@@ -79,7 +80,8 @@ public:
         return readColumn(i);
     }
     // Holds the connection's mutex while the current row is read column by
-    // column (the column calls then take it again without waiting).
+    // column (the column calls then take it again without waiting); not
+    // taken where the row's first value gives the others.
     class RowHold {
     public:
         explicit RowHold(const Query& q);
@@ -108,6 +110,7 @@ private:
     void bindAll();
     void step();
     Column readColumn(int i) const;
+    sqlite3_value* rowValue(int i) const;
     void newRow() { ++row_; }
 
     Connection* conn_;
@@ -127,6 +130,14 @@ private:
     };
     mutable std::vector<ReadColumn> read_;
     quint64 row_ = 1;
+    // A row's values stand side by side in the statement's memory: once that
+    // is seen on the statement's first row read, the row's first value gives
+    // the others (one call into SQLite, and one take of the mutex, per row).
+    enum class RowLayout { Unknown, Contiguous, ByColumn };
+    mutable RowLayout rowLayout_ = RowLayout::Unknown;
+    mutable std::ptrdiff_t valueStride_ = 0;
+    mutable const char* rowBase_ = nullptr;
+    mutable quint64 rowBaseRow_ = 0;
     bool open_ = false;
     bool eof_ = true;
 };

@@ -86,8 +86,8 @@ struct Scaled {
 void checkDecimals(int decimals)
 {
     if (decimals < 0 || decimals > kMaxDecimals)
-        throw std::invalid_argument(
-            "casas decimais fora de 0.." + std::to_string(kMaxDecimals) + ": " + std::to_string(decimals));
+        throw std::invalid_argument("casas decimais fora de 0.." + std::to_string(kMaxDecimals) + ": "
+                                    + std::to_string(decimals));
 }
 
 // The noise step: the shortest round-trip decimal of value, rounded half away
@@ -163,8 +163,8 @@ std::size_t toText(const Scaled& s, bool stripTrailingZeros, char* out, std::siz
             --fractionDigits;
         }
     }
-    const std::size_t needed =
-        static_cast<std::size_t>((s.negative ? 1 : 0) + integerDigits + (fractionDigits > 0 ? 1 + fractionDigits : 0));
+    const std::size_t needed = static_cast<std::size_t>((s.negative ? 1 : 0) + integerDigits
+                                                        + (fractionDigits > 0 ? 1 + fractionDigits : 0));
     if (needed > size)
         throw std::invalid_argument("texto numérico maior que o espaço dado");
     std::size_t n = 0;
@@ -198,8 +198,8 @@ std::size_t writeWholeNumber(char* out, std::size_t size, double value, int deci
     const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     const bool negative = value < 0 && whole != 0;
     const std::size_t length = static_cast<std::size_t>(end - digits);
-    const std::size_t needed
-        = (negative ? 1u : 0u) + length + (decimals > 0 ? 1u + static_cast<std::size_t>(decimals) : 0u);
+    const std::size_t needed = (negative ? 1u : 0u) + length
+                             + (decimals > 0 ? 1u + static_cast<std::size_t>(decimals) : 0u);
     if (needed > size)
         throw std::invalid_argument("texto numérico maior que o espaço dado");
     std::size_t n = 0;
@@ -219,36 +219,35 @@ std::size_t writeWholeNumber(char* out, std::size_t size, double value, int deci
 // zeros. False for any other value, which takes the general way.
 bool writeCents(char* out, std::size_t size, double value, int decimals, std::size_t& written)
 {
-    if (decimals < 2 || !holdsDecimal(value, 2))
+    // holdsDecimal(value, 2), keeping the cents it finds.
+    if (decimals < 2 || !(std::fabs(value) < 1e13))
         return false;
     const long long cents = std::llround(value * 100.0);
+    if (static_cast<double>(cents) / 100.0 != value)
+        return false;
+    unsigned long long magnitude = cents < 0 ? 0ull - static_cast<unsigned long long>(cents)
+                                             : static_cast<unsigned long long>(cents);
+    // The cents' digits, then the integer part's: at least one digit each side of the comma.
     char digits[24];
-    const unsigned long long magnitude = cents < 0 ? 0ull - static_cast<unsigned long long>(cents)
-                                                   : static_cast<unsigned long long>(cents);
-    const std::size_t length
-        = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    const std::size_t integerDigits = length > 2 ? length - 2 : 1;
-    const std::size_t needed
-        = (cents < 0 ? 1u : 0u) + integerDigits + 1u + static_cast<std::size_t>(decimals);
+    char* first = digits + sizeof digits;
+    for (int i = 0; i < 3 || magnitude != 0; ++i) {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - first);
+    const std::size_t needed = (cents < 0 ? 1u : 0u) + length + 1u + static_cast<std::size_t>(decimals - 2);
     if (needed > size)
         throw std::invalid_argument("texto numérico maior que o espaço dado");
     std::size_t n = 0;
     if (cents < 0)
         out[n++] = '-';
-    if (length > 2) {
-        std::memcpy(out + n, digits, length - 2);
-        n += length - 2;
-    } else {
-        out[n++] = '0';
-    }
+    for (std::size_t i = 0; i < length - 2; ++i)
+        out[n++] = first[i];
     out[n++] = ',';
-    if (length < 2)
+    out[n++] = first[length - 2];
+    out[n++] = first[length - 1];
+    for (int i = 2; i < decimals; ++i)
         out[n++] = '0';
-    const std::size_t fraction = std::min<std::size_t>(length, 2);
-    std::memcpy(out + n, digits + length - fraction, fraction);
-    n += fraction;
-    std::memset(out + n, '0', static_cast<std::size_t>(decimals - 2));
-    n += static_cast<std::size_t>(decimals - 2);
     written = n;
     return true;
 }

@@ -15,7 +15,9 @@
 -- order makes each DISTINCT a comparison with the row before. Their COD_SIT
 -- test, run for every item row, is a CASE (NOT IN probes a temporary table
 -- for each row). An entry participant's first note from EFD_NOTA_C100 takes
--- its rural property from the note's first row.
+-- its rural property from the note's first row. IE_ENTIDADE is the entity's
+-- own registration as Q_entidade gives it (the choice of the registration
+-- to write reads it from here instead of once per participant).
 WITH NOTAS_ENTRADA AS (
   SELECT P.ID_ENTIDADE, P.ID_NOTA_FISCAL, NULL ID_PROPRIEDADE_RURAL, 1 DOCUMENTO_C100
     FROM EFD_NOTA_C100 P
@@ -135,6 +137,8 @@ LINHAS AS (
          CASE WHEN R.ORIGEM_NOTA = 'FE' THEN 'FE' ELSE ' ' END ORIGEM,
          EN.UF UF,
          EN.ID_ENTIDADE ID_ENTIDADE,
+         CASE WHEN EN.RG_INSCRICAO IS NULL OR upper(trim(EN.RG_INSCRICAO)) = 'ISENTO' THEN ' '
+              ELSE replace(replace(replace(trim(EN.RG_INSCRICAO), '.', ''), '-', ''), '/', '') END IE_ENTIDADE,
          (SELECT MIN(CL.CODIGO_CLIENTE) FROM KORVA_FIN.CLIENTE CL WHERE CL.ID_ENTIDADE = EN.ID_ENTIDADE) CODIGO_CLIENTE,
          R.ORDEM ORDEM, R.ORIGEM_NOTA ORIGEM_NOTA, R.ID_NOTA_FISCAL ID_NOTA_FISCAL
     FROM REFERENCIAS R
@@ -160,6 +164,7 @@ LINHAS AS (
          'FE',
          CI.UF,
          NULL,
+         NULL,
          KORVA.SO_NUMERO(AG.CODIGO_AGENCIA),
          4, 'FE', NULL
     FROM KORVA_FIN.AGENCIA AG
@@ -169,6 +174,6 @@ LINHAS AS (
    WHERE CAST(KORVA.SO_NUMERO(AG.CNPJ) AS INTEGER) IN (SELECT C.NUMERO FROM KORVA.CLAUSULA_IN C WHERE C.CHAVE = 13)/*END AGENCIAS*/
 )
 SELECT COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, SUFRAMA, END_, NUM, COMPL, BAIRRO,
-       TIPO, ORIGEM, UF, ID_ENTIDADE, CODIGO_CLIENTE
+       TIPO, ORIGEM, UF, ID_ENTIDADE, IE_ENTIDADE, CODIGO_CLIENTE
   FROM LINHAS
  ORDER BY COD_PART, ORDEM, ORIGEM_NOTA, ID_NOTA_FISCAL

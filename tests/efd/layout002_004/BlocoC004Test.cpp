@@ -296,6 +296,55 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
 
 namespace {
 
+// C190 groups a note's items by their stored CST, CFOP and rate: codes that
+// write alike stay apart, in the order of their stored values (none first),
+// and each group sums its items' cents in the order of their rows, as the
+// analytic lines always have (ten items of 0,10 in one group).
+TEST_F(BlocoC004, AnalyticLinesGroupTheStoredCodesAndSumInItemOrder)
+{
+    script(QStringLiteral(R"SQL(
+DELETE FROM "KORVA_NFE.NOTA_FISCAL" WHERE ID_NOTA_FISCAL BETWEEN 2001 AND 2005;
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, ID_ENTIDADE_DEST, FORMA_PAGAMENTO,
+  MODALIDADE_FRETE) VALUES (2008, 1, 1, 11, 'N', '1', '81', '2011-01-22', '2011-01-22', 'M', 0, 7.07, 22, 0, 0);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, VALOR_FRETE, VALOR_DESCONTO, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS,
+  VALOR_ICMS, VALOR_IPI) VALUES
+  (81, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (82, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, NULL, 0.01, '0', 0.1, 18, 0.018, NULL),
+  (83, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 1.005, NULL, NULL, NULL, 1.005, NULL, 0.7, 0.3),
+  (84, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 2.675, NULL, NULL, '00', 2.675, 0, 0.3, NULL),
+  (85, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (86, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (87, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (88, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (89, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (90, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (91, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (92, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1),
+  (93, 2008, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 0.1, 0.005, NULL, '00', 0.1, 18, 0.018, 0.1);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (2008, 1, 2008);
+)SQL"));
+    geraComPerfil(QStringLiteral("'A'"));
+    QStringList c190;
+    for (const QString& l : gerado)
+        if (l.startsWith(QLatin1String("|C190|")))
+            c190 << l;
+    EXPECT_EQ(c190.join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("|C190|000|5101|0,00|1,31|1,00|0,70|0,00|0,00|0,00|0,30||"),
+                   QStringLiteral("|C190|000|5101|0,00|2,68|2,67|0,30|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C190|000|5101|18,00|0,09|0,10|0,01|0,00|0,00|0,00|0,00||"),
+                   QStringLiteral("|C190|000|5101|18,00|2,10|1,00|0,18|0,00|0,00|0,00|1,00||"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+}
+
+} // namespace
+
+namespace {
+
 // The month's bills under categories that route them to C500: an
 // electricity bill entered without items (its C590 from its book row's
 // ICMS lines), a cancelled one, one without an entry date, and a water bill

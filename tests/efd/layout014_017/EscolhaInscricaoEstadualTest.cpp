@@ -49,31 +49,55 @@ protected:
         )"));
     }
 
-    QString escolher(efd::EscolhaInscricaoEstadual& e, const Caso& c)
+    // The row as the pass gives it: with the entity's registration and state
+    // read beforehand (daLinha; the entity query given to the choice would
+    // fail then, so none may run) or left to the choice's own query.
+    void verifica(const Caso& c, bool daLinha)
     {
-        return e.escolher({.tipo = QString::fromUtf8(c.tipo),
-                           .origem = QString::fromUtf8(c.origem),
-                           .ie = QString::fromUtf8(c.ie),
-                           .uf = QString::fromUtf8(c.uf),
-                           .idEntidade = c.entidade ? QVariant(c.entidade) : QVariant()});
+        script(QStringLiteral("UPDATE \"KORVA.CONFIG_KORVA\" SET VALIDAR_INSCRICAO_ESTADUAL = %1").arg(c.validar));
+        AnsiTextFile file(dir.file(QStringLiteral("nada.txt")));
+        efd::ScratchSet scratchSet(db());
+        scratchSet.clear(efd::ChaveInscricaoInvalida);
+        efd::EfdWriter writer(file, scratchSet);
+        efd::LayoutDef layout = efd::layout017();
+        efd::RunContext ctx(db(), writer, scratchSet, layout);
+        const QString entidadeSql = efd::loadSql(efd::sql017(QStringLiteral("Q_entidade")));
+        efd::EscolhaInscricaoEstadual::Linha linha{.tipo = QString::fromUtf8(c.tipo),
+                                                   .origem = QString::fromUtf8(c.origem),
+                                                   .ie = QString::fromUtf8(c.ie),
+                                                   .uf = QString::fromUtf8(c.uf),
+                                                   .idEntidade = c.entidade ? QVariant(c.entidade) : QVariant()};
+        if (daLinha) {
+            kdb::Query entidade(db(), entidadeSql);
+            entidade.setParam(QStringLiteral("ID_ENTIDADE"), c.entidade);
+            entidade.open();
+            ASSERT_FALSE(entidade.eof());
+            linha.comEntidade = true;
+            linha.ieEntidade = entidade.field(QStringLiteral("RG_INSCRICAO")).asString();
+            linha.ufEntidade = entidade.field(QStringLiteral("UF")).asString();
+            entidade.close();
+        }
+        efd::EscolhaInscricaoEstadual escolha(ctx, daLinha ? QStringLiteral("SELECT X FROM TABELA_QUE_NAO_EXISTE")
+                                                           : entidadeSql);
+
+        EXPECT_EQ(escolha.escolher(linha), QString::fromUtf8(c.escolhida));
+        const QStringList esperado = *c.chave7 ? QStringList{QString::fromUtf8(c.chave7)} : QStringList{};
+        EXPECT_EQ(scratch(efd::ChaveInscricaoInvalida), esperado);
     }
 };
 
 TEST_P(EscolhaInscricaoEstadualTest, Escolhe)
 {
-    const Caso& c = GetParam();
-    script(QStringLiteral("UPDATE \"KORVA.CONFIG_KORVA\" SET VALIDAR_INSCRICAO_ESTADUAL = %1").arg(c.validar));
-    AnsiTextFile file(dir.file(QStringLiteral("nada.txt")));
-    efd::ScratchSet scratchSet(db());
-    scratchSet.clear(efd::ChaveInscricaoInvalida);
-    efd::EfdWriter writer(file, scratchSet);
-    efd::LayoutDef layout = efd::layout017();
-    efd::RunContext ctx(db(), writer, scratchSet, layout);
-    efd::EscolhaInscricaoEstadual escolha(ctx, efd::loadSql(efd::sql017(QStringLiteral("Q_entidade"))));
+    verifica(GetParam(), false);
+}
 
-    EXPECT_EQ(escolher(escolha, c), QString::fromUtf8(c.escolhida));
-    const QStringList esperado = *c.chave7 ? QStringList{QString::fromUtf8(c.chave7)} : QStringList{};
-    EXPECT_EQ(scratch(efd::ChaveInscricaoInvalida), esperado);
+// The same choice when the row carries the entity's registration and state,
+// as the participants' query reads them.
+TEST_P(EscolhaInscricaoEstadualTest, EscolheComAEntidadeDaLinha)
+{
+    if (!GetParam().entidade)
+        GTEST_SKIP() << "the participants' rows always have their entity";
+    verifica(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EscolhaInscricaoEstadualTest, ::testing::ValuesIn(kCasos),
@@ -90,8 +114,11 @@ TEST_F(Fixture017, ChaveDeValidacaoLidaUmaVezPorExecucao)
     efd::EscolhaInscricaoEstadual escolha(ctx, efd::loadSql(efd::sql017(QStringLiteral("Q_entidade"))));
     script(QStringLiteral("UPDATE \"KORVA.CONFIG_KORVA\" SET VALIDAR_INSCRICAO_ESTADUAL = 0"));
     EXPECT_TRUE(escolha.validando());
-    EXPECT_EQ(escolha.escolher({.tipo = QStringLiteral("J"), .origem = {}, .ie = QStringLiteral("123"),
-                                .uf = QStringLiteral("MS"), .idEntidade = 20}),
+    EXPECT_EQ(escolha.escolher({.tipo = QStringLiteral("J"),
+                                .origem = {},
+                                .ie = QStringLiteral("123"),
+                                .uf = QStringLiteral("MS"),
+                                .idEntidade = 20}),
               QStringLiteral("110042490114"));
 }
 

@@ -9,6 +9,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class QueryTest : public DbFixture {};
@@ -312,6 +316,61 @@ TEST_F(QueryTest, ColumnsReadAgainFollowTheRow)
     q.close();
     EXPECT_EQ(q.column(0).type, SQLITE_NULL);
     EXPECT_EQ(q.columnInt(1), 0);
+}
+
+// Every column read at once gives what value() gives, read in any order on
+// every row: of a compound merged in order (each branch hands out its rows
+// from its own place), of one column, and after the text changes.
+TEST_F(QueryTest, ColumnsReadAtOnceMatchTheirValues)
+{
+    script(QStringLiteral(R"(
+        CREATE TABLE CA (K INTEGER, TX TEXT, R REAL);
+        INSERT INTO CA VALUES (1, 'a1', 1.5), (3, NULL, 3.5), (5, 'a5', NULL);
+        CREATE TABLE CB (K INTEGER, TX TEXT, R REAL);
+        INSERT INTO CB VALUES (2, 'b2', 2.25), (4, 'b4', -4.5);
+    )"));
+    const struct {
+        const char* sql;
+        int rows;
+    } kConsultas[] = {
+        {"SELECT K, TX, R, K * 2 AS D FROM CA UNION ALL SELECT K, upper(TX), R + 100, 'b' || K FROM CB ORDER BY 1", 5},
+        {"SELECT TX FROM CB ORDER BY K", 2},
+        {"SELECT R, K, NULL AS N, TX FROM CA ORDER BY K DESC", 3},
+    };
+    kdb::Query q(db());
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& consulta : kConsultas) {
+            const QString sql = QString::fromUtf8(consulta.sql);
+            q.setSql(sql);
+            int rows = 0;
+            for (q.open(); !q.eof(); q.next(), ++rows) {
+                const int n = q.fieldCount();
+                std::vector<std::pair<int, std::string>> read(std::size_t(n), {SQLITE_NULL, {}});
+                std::vector<double> numbers(std::size_t(n), 0.0);
+                for (int i = n - 1; i >= 0; --i) {
+                    const kdb::Query::Column c = q.column(i);
+                    read[std::size_t(i)] = {c.type, std::string(c.text)};
+                    numbers[std::size_t(i)] = c.number;
+                }
+                for (int i = 0; i < n; ++i) {
+                    const QVariant v = q.value(i);
+                    const auto& [type, text] = read[std::size_t(i)];
+                    const QString where = sql + QStringLiteral(" row %1 column %2").arg(rows).arg(i);
+                    switch (type) {
+                    case SQLITE_NULL:
+                        EXPECT_TRUE(v.isNull()) << where.toStdString();
+                        break;
+                    case SQLITE_TEXT:
+                        EXPECT_EQ(QString::fromStdString(text), v.toString()) << where.toStdString();
+                        break;
+                    default:
+                        EXPECT_EQ(numbers[std::size_t(i)], v.toDouble()) << where.toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(rows, consulta.rows) << consulta.sql;
+        }
+    }
 }
 
 } // namespace
