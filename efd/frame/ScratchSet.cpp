@@ -5,7 +5,8 @@ namespace efd {
 ScratchSet::ScratchSet(kdb::Connection& db)
     : db_(db)
     , clear_(db, QStringLiteral("DELETE FROM KORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"))
-    , insert_(db, QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:CHAVE, :CARACTER, :NUMERO)"))
+    , insert_(db, QStringLiteral(
+                      "INSERT INTO KORVA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:CHAVE, :CARACTER, :NUMERO)"))
 {
 }
 
@@ -28,13 +29,27 @@ void ScratchSet::clear(std::initializer_list<int> keys)
         clear(k);
 }
 
+namespace {
+
+QString rowId(int key, const QVariant& text, const QVariant& number)
+{
+    return QString::number(key) + u'\x1f' + (text.isNull() ? QStringLiteral("\x1e") : text.toString()) + u'\x1f'
+         + (number.isNull() ? QStringLiteral("\x1e") : QString::number(number.toDouble(), 'g', 17));
+}
+
+} // namespace
+
+bool ScratchSet::contains(int key, const QVariant& text, const QVariant& number) const
+{
+    return key != 2 && seen_.contains(rowId(key, text, number));
+}
+
 bool ScratchSet::insert(int key, const QVariant& text, const QVariant& number)
 {
     // Key 2 holds counts, which may repeat legitimately (a closer stored twice
     // is still one register); every other key is a set.
     if (key != 2) {
-        const QString id = QString::number(key) + u'\x1f' + (text.isNull() ? QStringLiteral("\x1e") : text.toString())
-            + u'\x1f' + (number.isNull() ? QStringLiteral("\x1e") : QString::number(number.toDouble(), 'g', 17));
+        const QString id = rowId(key, text, number);
         if (seen_.contains(id))
             return false;
         seen_.insert(id);

@@ -24,6 +24,8 @@ public:
     bool insert(int key, const QVariant& text, const QVariant& number);
     bool insertText(int key, const QString& text) { return insert(key, text, QVariant()); }
     bool insertNumber(int key, double number) { return insert(key, QVariant(), number); }
+    // Whether the run inserted that row (rows other statements wrote are not known).
+    bool contains(int key, const QVariant& text, const QVariant& number) const;
     // Per-register line count for block 9 (key 2).
     void storeCount(const QString& reg, qint64 lines) { insert(2, reg, double(lines)); }
     kdb::Connection& connection() const { return db_; }

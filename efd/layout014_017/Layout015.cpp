@@ -25,6 +25,40 @@ bool blocoKCompleto(RunContext& ctx)
     return c.geraBlocoK == 1 && c.blocoKCompleto == 0;
 }
 
+// Whether every component of every product with a technical sheet that 0200
+// may list, and its unit, is already in the scratch: the collection would
+// then add nothing, whichever of them 0200 lists as produced, and 0200 need
+// not be listed for it.
+bool componentesNaColeta(RunContext& ctx, kdb::Query& componentes)
+{
+    kdb::Query& produtos = ctx.query(QStringLiteral("coleta0210Produtos"), QStringLiteral("Q_Produtos0210"));
+    QStringList codigos;
+    for (produtos.open(); !produtos.eof(); produtos.next())
+        codigos << produtos.field(QStringLiteral("CODIGO_PRODUTO")).asString();
+    produtos.close();
+    const ScratchSet& scratch = ctx.scratch();
+    for (const QString& produto : codigos) {
+        componentes.setParams(ctx.params());
+        componentes.setParam(QStringLiteral("CODIGO_PRODUTO"), produto);
+        bool conhecidos = true;
+        for (componentes.open(); conhecidos && !componentes.eof(); componentes.next()) {
+            const QString codigo = componentes.field(QStringLiteral("COD_ITEM_COMP")).asString().trimmed();
+            if (componentes.field(QStringLiteral("TIPO_MATERIAL")).asString().trimmed() == QLatin1String("M"))
+                conhecidos = scratch.contains(ChaveMateriais, codigo,
+                                              componentes.field(QStringLiteral("CODIGO_MATERIAL")).value);
+            else
+                conhecidos = scratch.contains(ChaveProdutos, codigo, QVariant());
+            const QString unidade = componentes.field(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString().trimmed();
+            if (conhecidos && !unidade.isEmpty())
+                conhecidos = scratch.contains(ChaveUnidades, unidade, QVariant());
+        }
+        componentes.close();
+        if (!conhecidos)
+            return false;
+    }
+    return true;
+}
+
 void coleta1600(RunContext& ctx)
 {
     const QString c = QStringLiteral("Q_Registro1600");
@@ -42,8 +76,10 @@ void coleta0210(RunContext& ctx)
 {
     if (!blocoKCompleto(ctx))
         return;
-    kdb::Query& itens = ctx.query(QStringLiteral("coleta0200"), QStringLiteral("Q_Registro0200"));
     kdb::Query& componentes = ctx.query(QStringLiteral("coleta0210"), QStringLiteral("Q_Registro0210"));
+    if (componentesNaColeta(ctx, componentes))
+        return;
+    kdb::Query& itens = ctx.query(QStringLiteral("coleta0200"), QStringLiteral("Q_Registro0200"));
     // 0200's items are listed again only when a component added a material
     // (key 6) or a product (key 10) that the scratch did not hold: otherwise
     // the list, and so its produced items, are what the last pass read.
@@ -91,8 +127,11 @@ LayoutDef layout015()
     l.remove({QStringLiteral("E530"), QStringLiteral("K260")}, LayoutDef::Removal::Lines);
 
     // 0210 after each item's 0205, for the products of a complete block K.
-    RegisterDef r0210 = registro(QStringLiteral("0210"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"), {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
-    r0210.when = [](const kdb::Query* item, RunContext& ctx) { return item && blocoKCompleto(ctx) && tipoProduzido(*item); };
+    RegisterDef r0210 = registro(QStringLiteral("0210"), RegisterDef::Count::AfterFamily, QStringLiteral("0200"),
+                                 {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("COD_ITEM")}});
+    r0210.when = [](const kdb::Query* item, RunContext& ctx) {
+        return item && blocoKCompleto(ctx) && tipoProduzido(*item);
+    };
     declareHook(r0210, Hook::When, {"TIPO_ITEM"});
     l.insertAfter(QStringLiteral("0205"), r0210);
     BlockDef* b0 = l.block(QStringLiteral("0"));

@@ -96,6 +96,18 @@ CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_DIFAL_DIA" ON "KORVA_F
    COD_AJUSTE_DIFAL, VALOR_ICMS_DIFERENCIAL, DATA_SAIDA_ENTRADA)
   WHERE DIFERENCIAL_ALIQUOTA_ICMS > 0;
 
+-- Entry rows by participant, company and entry date (1400: the producers'
+-- entries of the period).
+CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_ENTIDADE_DATA" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
+  (ID_ENTIDADE, CODIGO_EMPRESA, DATA_SAIDA_ENTRADA);
+
+-- A document's participant CNPJ or CPF as its rows hold it (0150 of "010"
+-- down: the greatest of the document's rows, one step of the index).
+CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_NOTA_CPF_CNPJ" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
+  (ID_NOTA_FISCAL, CPF_CNPJ);
+CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_SAIDA_ICMS_NOTA_CPF_CNPJ" ON "KORVA_FIS.V_NOTA_SAIDA_ICMS"
+  (ID_NOTA_FISCAL, CPF_CNPJ);
+
 -- The rows of a document in item order: the children of C100 read the rows
 -- of each document of the period, in the documents' order and item order.
 CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_NOTA_ITEM" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"

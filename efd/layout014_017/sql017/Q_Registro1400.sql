@@ -12,7 +12,8 @@
 -- above 0 are not declared. With :LISTA_UNIDADE_MEDIDA "S" the rows are
 -- also split by unit (UNIDADE_MEDIDA, for the unit collection). Control
 -- columns: UNIDADE_MEDIDA, PRODUTO_0200 and MATERIAL_0200 (an item without
--- a DIPAM code, for 0200).
+-- a DIPAM code, for 0200). The entries are read by their producers (the
+-- producers' rows of the period, not every entry row of the period).
 WITH EMPRESA AS (
   SELECT UF FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 ),
@@ -34,8 +35,8 @@ ENTRADAS AS (
      AND N.ORIGEM IN (/*BEGIN ORIGENS*/'FE', 'ES'/*END ORIGENS*/)
      AND IFNULL(N.SITUACAO_NFE, 'A') NOT IN ('C', 'G')
      AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
-     AND EXISTS (SELECT 1 FROM KORVA_PEC.PECUARISTA PE
-                  WHERE PE.ID_ENTIDADE = N.ID_ENTIDADE AND IFNULL(PE.TIPO, ' ') NOT IN (/*BEGIN TIPOS_FORA*/'A', 'C'/*END TIPOS_FORA*/))
+     AND N.ID_ENTIDADE IN (SELECT PE.ID_ENTIDADE FROM KORVA_PEC.PECUARISTA PE
+                            WHERE IFNULL(PE.TIPO, ' ') NOT IN (/*BEGIN TIPOS_FORA*/'A', 'C'/*END TIPOS_FORA*/))
 ),
 NOTAS_D100 AS (
   SELECT DISTINCT S.SEQUENCIAL_NOTA, S.ID_NOTA_FISCAL, S.VALOR_TOTAL, S.ID_CATEGORIA

@@ -1,0 +1,25 @@
+-- The products with a technical sheet that 0200 may list: a product of the
+-- period's item lines, of a CIAP good's entry or of key 10, or a code that
+-- may be a material's ("M" and its code). Only those can bring 0210's
+-- components into the scratch. The lines are read once, each looked up in
+-- the sheets' index.
+SELECT F.CODIGO_PRODUTO
+  FROM EFD_ITEM_PERIODO L
+ CROSS JOIN KORVA_PCP.FICHA_TECNICA F
+ WHERE F.CODIGO_PRODUTO = trim(L.CODIGO_PRODUTO)
+UNION
+SELECT F.CODIGO_PRODUTO
+  FROM KORVA.CLAUSULA_IN C
+ CROSS JOIN KORVA_PCP.FICHA_TECNICA F
+ WHERE C.CHAVE = 10 AND F.CODIGO_PRODUTO = trim(C.CARACTER)
+UNION
+SELECT F.CODIGO_PRODUTO
+  FROM KORVA_FIS.BEM B
+  JOIN KORVA_FIS.V_NOTA_ENTRADA_ICMS N ON N.ID_ITEM_ENTRADA = B.ID_ITEM_ENTRADA
+ CROSS JOIN KORVA_PCP.FICHA_TECNICA F
+ WHERE F.CODIGO_PRODUTO = trim(N.CODIGO_PRODUTO)
+UNION
+SELECT F.CODIGO_PRODUTO
+  FROM KORVA_PCP.FICHA_TECNICA F
+ WHERE F.CODIGO_PRODUTO LIKE 'M%'
+ ORDER BY 1
