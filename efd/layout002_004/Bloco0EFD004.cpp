@@ -5,6 +5,7 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
+#include <efd/frame/LoteTemporario.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
@@ -123,38 +124,56 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
     kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_Inscricao_0150");
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
-    static const std::pair<const char*, const char*> kColunas[] = {
-        {"ID_ENTIDADE_DEST", "COD_PART"},
-        {"TIPO_DEST", "TIPO"},
-        {"NOME_DEST", "NOME"},
-        {"CODIGO_PAIS_DEST", "COD_PAIS"},
-        {"CNPJ_DEST", "CNPJ"},
-        {"CPF_DEST", "CPF"},
-        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
-        {"SUFRAMA_DEST", "SUFRAMA"},
-        {"LOGRADOURO_DEST", "END"},
-        {"NUMERO_DEST", "NUM"},
-        {"BAIRRO_DEST", "BAIRRO"},
-        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
+    static const std::pair<QString, QString> kColunas[] = {
+        {QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("COD_PART")},
+        {QStringLiteral("TIPO_DEST"), QStringLiteral("TIPO")},
+        {QStringLiteral("NOME_DEST"), QStringLiteral("NOME")},
+        {QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("COD_PAIS")},
+        {QStringLiteral("CNPJ_DEST"), QStringLiteral("CNPJ")},
+        {QStringLiteral("CPF_DEST"), QStringLiteral("CPF")},
+        {QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("COD_MUN")},
+        {QStringLiteral("SUFRAMA_DEST"), QStringLiteral("SUFRAMA")},
+        {QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END")},
+        {QStringLiteral("NUMERO_DEST"), QStringLiteral("NUM")},
+        {QStringLiteral("BAIRRO_DEST"), QStringLiteral("BAIRRO")},
+        {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_CLIENTE")},
     };
+    constexpr int kN = int(std::size(kColunas));
+    static const QString kIe = QStringLiteral("INSCRICAO_ESTADUAL_DEST");
+    fonte.open();
+    // The rows go in as one transaction of the temporary tables.
+    const LoteTemporario lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
+    int origem[kN];
+    for (int k = 0; k < kN; ++k)
+        origem[k] = fonte.requiredFieldIndex(kColunas[k].second);
+    const auto coluna = [&fonte](const char* nome) { return fonte.requiredFieldIndex(QString::fromLatin1(nome)); };
+    const int cTipo = coluna("TIPO"), cOrigem = coluna("ORIGEM"), cIe = coluna("IE"), cUf = coluna("UF");
+    // The entity's own registration and state, when the query gives them.
+    const int cIeEntidade = fonte.fieldIndex(QStringLiteral("IE_ENTIDADE"));
+    const int cUfEntidade = fonte.fieldIndex(QStringLiteral("UF_ENTIDADE"));
+    const bool comEntidade = cIeEntidade >= 0 && cUfEntidade >= 0;
+    const auto texto = [&fonte](int i) { return kdb::Field{fonte.value(i)}.asString(); };
     bool primeira = true;
     QVariant anterior;
-    for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QVariant codigo = fonte.field(QStringLiteral("COD_PART")).value;
+    for (; !fonte.eof(); fonte.next()) {
+        const QVariant codigo = fonte.value(origem[0]);
         // The rows of one participant come together: the first one is staged.
         if (!primeira && codigo == anterior)
             continue;
         primeira = false;
         anterior = codigo;
-        const QString ie = !testaInscricao ? texto(fonte, "IE")
-                                           : escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                                               .origem = texto(fonte, "ORIGEM"),
-                                                               .ie = texto(fonte, "IE"),
-                                                               .uf = texto(fonte, "UF"),
-                                                               .idEntidade = codigo});
-        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
-        for (const auto& [destino, origem] : kColunas)
-            inclui.setParam(QString::fromLatin1(destino), comoTexto(fonte.field(QString::fromLatin1(origem)).value));
+        const QString ie = !testaInscricao ? texto(cIe)
+                                           : escolha.escolher({.tipo = texto(cTipo),
+                                                               .origem = texto(cOrigem),
+                                                               .ie = texto(cIe),
+                                                               .uf = texto(cUf),
+                                                               .idEntidade = codigo,
+                                                               .comEntidade = comEntidade,
+                                                               .ieEntidade = comEntidade ? texto(cIeEntidade) : QString(),
+                                                               .ufEntidade = comEntidade ? texto(cUfEntidade) : QString()});
+        inclui.setParam(kIe, ie);
+        for (int k = 0; k < kN; ++k)
+            inclui.setParam(kColunas[k].first, comoTexto(fonte.value(origem[k])));
         inclui.execSql();
     }
     fonte.close();
