@@ -70,8 +70,9 @@ void documentosComItens(RunContext& ctx)
         const RegisterDef* f = ctx.layout().find(QString::fromLatin1(filho));
         if (!p || !f || (pai[0] == 'C' && !comNotas))
             continue;
-        kdb::Query q(ctx.db(), ctx.layout().querySql(p->query));
-        q.setParams(ctx.params());
+        // The run's own statement of the parent, prepared once for this walk and block C's.
+        kdb::Query& q = ctx.query(*p);
+        ctx.bindParams(q);
         for (q.open(); !q.eof(); q.next()) {
             if (f->when && !f->when(&q, ctx))
                 continue;
