@@ -36,6 +36,12 @@ WITH N AS (
     FROM KORVA_NFE.NOTA_FISCAL N
    WHERE N.ID_NOTA_FISCAL IN (SELECT X.ID_NOTA_FISCAL FROM EFD_NOTA_CIAP X)
 ),
+-- Each distinct row of stored values once, in the order it first comes:
+-- equal stored values give equal texts, so P keeps the same rows in the same
+-- order and formats each once.
+R AS (
+  SELECT DISTINCT * FROM N
+),
 P AS (
   SELECT DISTINCT
          N.ID_ENTIDADE_DEST COD_PART,
@@ -57,7 +63,7 @@ P AS (
          N.UF_DEST UF,
          N.ORIGEM ORIGEM,
          trim(N.BAIRRO_DEST) BAIRRO
-    FROM N
+    FROM R N
 )
 SELECT '0150' REG, P.*,
        (SELECT MIN(CL.CODIGO_CLIENTE) FROM KORVA_FIN.CLIENTE CL WHERE CL.ID_ENTIDADE = P.COD_PART) CODIGO_CLIENTE,
