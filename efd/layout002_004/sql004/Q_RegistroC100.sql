@@ -7,8 +7,8 @@
 -- also its key); a document of a special regime ("08", the exit categories
 -- of coupon notes) also its participant and date; any other every field.
 -- Control columns: ID_NOTA_FISCAL (0 for a voided number), FORMA; COM_C110
--- and COM_C130 (0: the category or the issuer rules the register's lines
--- out, its query is not run).
+-- and COM_C130 (0: the category, the issuer or an empty text rules the
+-- register's lines out, its query is not run).
 -- The categories with their model, worked out once.
 WITH CATS AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC100, 0 EFD_REGISTROC114,
@@ -27,6 +27,7 @@ CAT AS MATERIALIZED (
 N AS (
   SELECT N.*, CAT.EFD_REGISTROC114 CAT_C114,
          CASE WHEN CAT.EFD_REGISTROC110 = 1 AND (N.EMITENTE = 1 OR (N.TIPO_DOCUMENTO = 1 AND CAT.EFD_REGISTROC114 = 1))
+                   AND /*BEGIN TEXTO_C110*/IFNULL(N.INF_COMPLEMENTARES, '') <> ''/*END TEXTO_C110*/
               THEN 1 ELSE 0 END COM_C110,
          CASE WHEN CAT.EFD_REGISTROC130 = 1 THEN 1 ELSE 0 END COM_C130,
          CAT.MODELO_EFD,
