@@ -207,6 +207,30 @@ INSERT INTO "KORVA_FIS.TRIBUTACAO_SAIDA" (ID_TRIBUTACAO_SAIDA, ID_NOTA_FISCAL, I
     }
 }
 
+// C110 stands under a note with a text only: in "003" the text for the tax
+// authority of a third party's note, whatever the note's other text.
+TEST_F(BlocoC004, Layout003sTextIsTheOneForTheTaxAuthority)
+{
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET DATA_EMISSAO = replace(DATA_EMISSAO, '2011-01', '2010-12'),
+  DATA_SAIDA_ENTRADA = replace(DATA_SAIDA_ENTRADA, '2011-01', '2010-12');
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = 'Diferimento' WHERE ID_NOTA_FISCAL = 2005;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = '  ' WHERE ID_NOTA_FISCAL = 2004;
+)SQL"));
+    efd::EfdRunParams p = params();
+    p.dataInicial = QDate(2010, 12, 1);
+    p.dataFinal = QDate(2010, 12, 31);
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), efd::layout003(), p);
+    run.gerar();
+    QStringList linhas;
+    for (const QString& l : linhasCrLf(p.caminhoArquivo))
+        if (l.startsWith(QStringLiteral("|C110|")))
+            linhas << l;
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("|C110|002005|Diferimento|")});
+}
+
 } // namespace
 
 namespace {
