@@ -125,28 +125,32 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
     kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_Inscricao_0150");
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
-    static const std::pair<QString, QString> kColunas[] = {
-        {QStringLiteral("ID_ENTIDADE_DEST"), QStringLiteral("COD_PART")},
-        {QStringLiteral("TIPO_DEST"), QStringLiteral("TIPO")},
-        {QStringLiteral("NOME_DEST"), QStringLiteral("NOME")},
-        {QStringLiteral("CODIGO_PAIS_DEST"), QStringLiteral("COD_PAIS")},
-        {QStringLiteral("CNPJ_DEST"), QStringLiteral("CNPJ")},
-        {QStringLiteral("CPF_DEST"), QStringLiteral("CPF")},
-        {QStringLiteral("CODIGO_MUNICIPIO_DEST"), QStringLiteral("COD_MUN")},
-        {QStringLiteral("SUFRAMA_DEST"), QStringLiteral("SUFRAMA")},
-        {QStringLiteral("LOGRADOURO_DEST"), QStringLiteral("END")},
-        {QStringLiteral("NUMERO_DEST"), QStringLiteral("NUM")},
-        {QStringLiteral("BAIRRO_DEST"), QStringLiteral("BAIRRO")},
-        {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_CLIENTE")},
+    static const std::pair<const char*, const char*> kColunas[] = {
+        {"ID_ENTIDADE_DEST", "COD_PART"},
+        {"TIPO_DEST", "TIPO"},
+        {"NOME_DEST", "NOME"},
+        {"CODIGO_PAIS_DEST", "COD_PAIS"},
+        {"CNPJ_DEST", "CNPJ"},
+        {"CPF_DEST", "CPF"},
+        {"CODIGO_MUNICIPIO_DEST", "COD_MUN"},
+        {"SUFRAMA_DEST", "SUFRAMA"},
+        {"LOGRADOURO_DEST", "END"},
+        {"NUMERO_DEST", "NUM"},
+        {"BAIRRO_DEST", "BAIRRO"},
+        {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
     constexpr int kN = int(std::size(kColunas));
     static const QString kIe = QStringLiteral("INSCRICAO_ESTADUAL_DEST");
     fonte.open();
     // The rows go in as one transaction of the temporary tables.
     const LoteTemporario lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
+    // The staging columns' names and the source's positions, looked up once.
+    QString destino[kN];
     int origem[kN];
-    for (int k = 0; k < kN; ++k)
-        origem[k] = fonte.requiredFieldIndex(kColunas[k].second);
+    for (int k = 0; k < kN; ++k) {
+        destino[k] = QString::fromLatin1(kColunas[k].first);
+        origem[k] = fonte.requiredFieldIndex(QString::fromLatin1(kColunas[k].second));
+    }
     const auto coluna = [&fonte](const char* nome) { return fonte.requiredFieldIndex(QString::fromLatin1(nome)); };
     const int cTipo = coluna("TIPO"), cOrigem = coluna("ORIGEM"), cIe = coluna("IE"), cUf = coluna("UF");
     // The entity's own registration and state, when the query gives them.
@@ -163,18 +167,19 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
             continue;
         primeira = false;
         anterior = codigo;
-        const QString ie = !testaInscricao ? texto(cIe)
-                                           : escolha.escolher({.tipo = texto(cTipo),
-                                                               .origem = texto(cOrigem),
-                                                               .ie = texto(cIe),
-                                                               .uf = texto(cUf),
-                                                               .idEntidade = codigo,
-                                                               .comEntidade = comEntidade,
-                                                               .ieEntidade = comEntidade ? texto(cIeEntidade) : QString(),
-                                                               .ufEntidade = comEntidade ? texto(cUfEntidade) : QString()});
+        const QString ie = !testaInscricao
+                             ? texto(cIe)
+                             : escolha.escolher({.tipo = texto(cTipo),
+                                                 .origem = texto(cOrigem),
+                                                 .ie = texto(cIe),
+                                                 .uf = texto(cUf),
+                                                 .idEntidade = codigo,
+                                                 .comEntidade = comEntidade,
+                                                 .ieEntidade = comEntidade ? texto(cIeEntidade) : QString(),
+                                                 .ufEntidade = comEntidade ? texto(cUfEntidade) : QString()});
         inclui.setParam(kIe, ie);
         for (int k = 0; k < kN; ++k)
-            inclui.setParam(kColunas[k].first, comoTexto(fonte.value(origem[k])));
+            inclui.setParam(destino[k], comoTexto(fonte.value(origem[k])));
         inclui.execSql();
     }
     fonte.close();
