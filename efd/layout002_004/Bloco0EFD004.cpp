@@ -205,14 +205,7 @@ BlockDef bloco0EFD004()
     // The period's item lines, staged once: block 0 declares their units,
     // items and natures, and C170, C321, C370, C425, C470, C510, D110 and
     // D510 write them.
-    b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
-        incluiItensC170(ctx);
-        // C170 reads a document's lines, 0220 an item's units.
-        ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_NOTA "
-                                        "ON EFD_ITEM_C170 (ID_NOTA_FISCAL, REGISTRO, ID_ITEM_NOTA)"));
-        ctx.db().execute(
-            QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
-    });
+    b.addPass(QStringLiteral("itensC170"), incluiItensC170);
     b.addPass(QStringLiteral("itensCiap"), [](RunContext& ctx) {
         if (!ctx.state<ControleG004>().ciap)
             return;

@@ -102,9 +102,20 @@ public:
         chave_.clear();
         acrescenta(a);
         acrescenta(b);
+        // Neighbouring lines often repeat a value.
+        if (ultimo_ && chave_ == ultimaChave_)
+            return *ultimo_;
         auto it = cache_.find(chave_);
-        if (it != cache_.end())
-            return it->second;
+        if (it == cache_.end())
+            it = cache_.emplace(chave_, calcula(a, b)).first;
+        ultimaChave_ = chave_;
+        ultimo_ = &it->second;
+        return *ultimo_;
+    }
+
+private:
+    Resultado calcula(const Coluna& a, const Coluna& b)
+    {
         vincula(stmt_, 1, a);
         if (sqlite3_bind_parameter_count(stmt_) > 1)
             vincula(stmt_, 2, b);
@@ -117,15 +128,14 @@ public:
                 g.inteiro = sqlite3_column_int64(stmt_, i);
             else if (g.tipo == SQLITE_FLOAT)
                 g.real = sqlite3_column_double(stmt_, i);
-            else if (g.tipo != SQLITE_NULL)
+            else if (g.tipo != SQLITE_NULL && sqlite3_column_bytes(stmt_, i) > 0)
                 g.texto.assign(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
                                std::size_t(sqlite3_column_bytes(stmt_, i)));
         }
         sqlite3_reset(stmt_);
-        return cache_.emplace(chave_, std::move(r)).first->second;
+        return r;
     }
 
-private:
     void acrescenta(const Coluna& c)
     {
         chave_ += char('0' + c.type);
@@ -144,6 +154,8 @@ private:
     sqlite3_stmt* stmt_;
     std::unordered_map<std::string, Resultado> cache_;
     std::string chave_;
+    std::string ultimaChave_;
+    const Resultado* ultimo_ = nullptr;
 };
 
 const char* const kTabela = "REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
@@ -188,11 +200,11 @@ struct Formatos {
         : texto(db, QStringLiteral("SELECT trim(KORVA.TIRA_ACENTO(replace(replace(replace(?1, char(13), ''), "
                                    "char(10), ''), char(9), ''))), KORVA.RETIRA_ESPACOS(trim(?1))"))
         , apara(db, QStringLiteral("SELECT trim(?1)"))
-        , cst(db, QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), "
-                                 "printf('%04d', CAST(replace(?1, '.', '') AS INTEGER))"))
-        , cst2(db, QStringLiteral("SELECT CASE WHEN ?1 IS NOT NULL THEN printf('%02d', CAST(?1 AS INTEGER)) END, "
-                                  "CASE WHEN ?1 IS NOT NULL THEN substr(printf('%02d', CAST(?1 AS INTEGER)), 1, 2) "
-                                  "END"))
+        , cst(db, QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER))"))
+        , cfop(db, QStringLiteral("SELECT printf('%04d', CAST(replace(?1, '.', '') AS INTEGER))"))
+        , cstIpi(db, QStringLiteral("SELECT CASE WHEN ?1 IS NOT NULL THEN printf('%02d', CAST(?1 AS INTEGER)) END"))
+        , cstPisCofins(db, QStringLiteral("SELECT CASE WHEN ?1 IS NOT NULL "
+                                          "THEN substr(printf('%02d', CAST(?1 AS INTEGER)), 1, 2) END"))
         , barra(db, QStringLiteral("SELECT KORVA.RETIRA_ESPACOS(?1)"))
         , tipo(db, QStringLiteral("SELECT (SELECT trim(T.CODIGO) FROM KORVA_FIS.TIPO_ITEM_EFD T "
                                   "WHERE T.ID_TIPO_ITEM_EFD = ?1)"))
@@ -226,18 +238,19 @@ struct Formatos {
         case kApara:
             return apara.de(a[0])[0];
         case kCst:
+            return cst.de(a[0])[0];
         case kCfop:
-            return cst.de(a[0])[std::size_t(qual - kCst)];
+            return cfop.de(a[0])[0];
         case kCstIpi:
+            return cstIpi.de(a[0])[0];
         case kCstPisCofins:
-            return cst2.de(a[0])[std::size_t(qual - kCstIpi)];
+            return cstPisCofins.de(a[0])[0];
         case kBarra:
             return barra.de(a[0])[0];
         case kTipoItem:
             return tipo.de(a[0])[0];
         case kNcm: {
-            const Coluna registrado =
-                n >= 3 && semNcm(a[0]) ? cadastro.de(a[1], a[2])[0].coluna() : Coluna{};
+            const Coluna registrado = n >= 3 && semNcm(a[0]) ? cadastro.de(a[1], a[2])[0].coluna() : Coluna{};
             return ncm.de(a[0], registrado)[0];
         }
         default:
@@ -245,7 +258,7 @@ struct Formatos {
         }
     }
 
-    Formato texto, apara, cst, cst2, barra, tipo, cadastro, ncm;
+    Formato texto, apara, cst, cfop, cstIpi, cstPisCofins, barra, tipo, cadastro, ncm;
 };
 
 // The staging a connection's EFD_FORMATO_C170 serves; none outside it.
@@ -314,8 +327,7 @@ public:
         auto it = vinculos.find(db);
         if (it == vinculos.end()) {
             auto* v = new Vinculo;
-            if (sqlite3_create_function_v2(db, "EFD_FORMATO_C170", -1, SQLITE_UTF8, v, formata, nullptr, nullptr,
-                                           solta)
+            if (sqlite3_create_function_v2(db, "EFD_FORMATO_C170", -1, SQLITE_UTF8, v, formata, nullptr, nullptr, solta)
                 != SQLITE_OK)
                 throw kdb::DbError(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
                                    QStringLiteral("EFD_FORMATO_C170"));
@@ -338,11 +350,15 @@ void incluiItensC170(RunContext& ctx)
 {
     kdb::Connection& db = ctx.db();
     const QString tabela = QString::fromLatin1(kTabela);
+    // C170 reads a document's lines, 0220 an item's units: the indexes are
+    // kept as the lines go in.
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_ITEM_C170 (%1)").arg(tabela));
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_NOTA "
+                              "ON EFD_ITEM_C170 (ID_NOTA_FISCAL, REGISTRO, ID_ITEM_NOTA)"));
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
     Formatos formatos(db);
-    {
-        const Funcao funcao(db.handle(), formatos);
-        ctx.fillTable(QStringLiteral("EFD_ITEM_C170"), tabela, QStringLiteral("Q_IncluirItensC170"));
-    }
+    const Funcao funcao(db.handle(), formatos);
+    ctx.fillTable(QStringLiteral("EFD_ITEM_C170"), tabela, QStringLiteral("Q_IncluirItensC170"));
 }
 
 } // namespace efd

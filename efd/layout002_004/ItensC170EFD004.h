@@ -6,9 +6,9 @@
 namespace efd {
 
 // Q_IncluirItensC170's lines into the connection's temporary table
-// EFD_ITEM_C170, in the query's order: its values as it gives them, the
-// descriptions, units, codes, item type and NCM through the SQL expressions
-// that write them, each computed once per distinct stored value.
+// EFD_ITEM_C170 (indexed by note and by item), the descriptions, units,
+// codes, item type and NCM by its EFD_FORMATO_C170: the SQL expressions that
+// write them, each computed once per distinct stored value.
 void incluiItensC170(RunContext& ctx);
 
 } // namespace efd
