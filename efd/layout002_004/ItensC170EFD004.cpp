@@ -225,37 +225,23 @@ struct Formatos {
     {
     }
 
+    // The kinds, by the numbers Q_IncluirItensC170 gives them.
     enum Tipo { kDescrCompl, kDescrItem, kApara, kCst, kCfop, kCstIpi, kCstPisCofins, kBarra, kTipoItem, kNcm };
 
     // The kind's value of the arguments: the NCM's are the item's NCM and the
     // registered one's classification and material.
     const Guardado& de(int qual, const Coluna* a, int n)
     {
-        switch (qual) {
-        case kDescrCompl:
-        case kDescrItem:
+        if (qual == kDescrCompl || qual == kDescrItem)
             return texto.de(a[0])[std::size_t(qual - kDescrCompl)];
-        case kApara:
-            return apara.de(a[0])[0];
-        case kCst:
-            return cst.de(a[0])[0];
-        case kCfop:
-            return cfop.de(a[0])[0];
-        case kCstIpi:
-            return cstIpi.de(a[0])[0];
-        case kCstPisCofins:
-            return cstPisCofins.de(a[0])[0];
-        case kBarra:
-            return barra.de(a[0])[0];
-        case kTipoItem:
-            return tipo.de(a[0])[0];
-        case kNcm: {
+        if (qual == kNcm) {
             const Coluna registrado = n >= 3 && semNcm(a[0]) ? cadastro.de(a[1], a[2])[0].coluna() : Coluna{};
             return ncm.de(a[0], registrado)[0];
         }
-        default:
+        if (qual < kApara || qual > kTipoItem)
             throw kdb::DbError(QStringLiteral("EFD_FORMATO_C170: tipo %1 desconhecido").arg(qual));
-        }
+        Formato* const deUmValor[] = {&apara, &cst, &cfop, &cstIpi, &cstPisCofins, &barra, &tipo};
+        return deUmValor[qual - kApara]->de(a[0])[0];
     }
 
     Formato texto, apara, cst, cfop, cstIpi, cstPisCofins, barra, tipo, cadastro, ncm;

@@ -4,11 +4,13 @@
 -- writes it (REGISTRO), with the item's code as block 0 declares it and its
 -- 0200 columns; the descriptions, units, codes, item type and NCM by
 -- EFD_FORMATO_C170 (ItensC170EFD004.cpp: the same expressions of the stored
--- values, once per distinct value; the item's NCM, else the one its product's
--- or material's classification registers, else for an entry the greatest
--- of its material's products'); the notes of the run's companies of the period (entries
--- dated by the later of their entry and issue dates, exits by their issue
--- date) whose category goes to the book and:
+-- values, once per distinct value; the NCM the item's, else its product's
+-- or material's classification's, else for an entry the greatest of its
+-- material's products'), whose kinds are 0 C170's description, 1 0200's,
+-- 2 a unit, 3 the CST, 4 the CFOP, 5 IPI's CST, 6 PIS's or COFINS's, 7 the
+-- bar code, 8 the item type, 9 the NCM; the notes of the run's companies of
+-- the period (entries dated by the later of their entry and issue dates,
+-- exits by their issue date) whose category goes to the book and:
 -- C170: to C100 and C170, neither cancelled nor denied, of a model other
 --   than an own NF-e, the quantity cut to three decimals above zero;
 -- C321, C370: the consumer notes of C300 and C350 (EFD_NOTA_CONSUMIDOR)
