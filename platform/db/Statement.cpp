@@ -48,7 +48,8 @@ void Statement::bind(int i, double v)
 
 void Statement::bindText(int i, std::string_view utf8)
 {
-    sqlite3_bind_text(stmt_, i, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+    // An empty text is bound from "" (a null pointer would bind Null).
+    sqlite3_bind_text(stmt_, i, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void Statement::bind(int i, const QString& v)
@@ -70,9 +71,9 @@ void Statement::bind(int i, const SqlNumber& v)
 void Statement::bind(int i, const Query::Column& v)
 {
     if (v.type == SqlValue::Text)
-        sqlite3_bind_text(stmt_, i, v.text.data(), int(v.text.size()), SQLITE_TRANSIENT);
+        bindText(i, v.text);
     else if (v.type == SqlValue::Blob)
-        sqlite3_bind_blob(stmt_, i, v.text.data(), int(v.text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(stmt_, i, v.text.data() ? v.text.data() : "", int(v.text.size()), SQLITE_TRANSIENT);
     else
         bind(i, SqlNumber::of(v));
 }
