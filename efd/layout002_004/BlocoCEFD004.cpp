@@ -1,4 +1,5 @@
 #include "BlocoCEFD004.h"
+#include "ValoresItemC190.h"
 
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
@@ -19,6 +20,33 @@
 #include <QSet>
 
 namespace efd {
+
+void valoresItemC190(bool entrada, bool baseReducao, bool complementoA, const kdb::SqlNumber (&m)[kMontantesC190],
+                     kdb::SqlNumber (&v)[kSomasC190])
+{
+    using namespace kdb::sql;
+    const kdb::SqlNumber zero = kdb::SqlNumber::of(qint64(0));
+    const kdb::SqlNumber cem = kdb::SqlNumber::of(qint64(100));
+    const kdb::SqlNumber totalItem = orZero(m[TotalItem]);
+    const kdb::SqlNumber total = entrada ? totalItem : round(totalItem, 2);
+    const kdb::SqlNumber acrescimos = add(add(add(add(orZero(m[Frete]), orZero(m[Seguro])), orZero(m[IcmsSt])),
+                                              orZero(m[Ipi])),
+                                          orZero(m[Despesas]));
+    const kdb::SqlNumber base = orZero(m[Base]);
+    kdb::SqlNumber reducao = zero;
+    if (compareNumbers(orZero(m[AliquotaReducao]), zero) > 0)
+        reducao = baseReducao
+                    ? round(divide(multiply(base, m[AliquotaReducao]), cem), 2)
+                    : round(divide(multiply(entrada ? round(totalItem, 2) : total, m[AliquotaReducao]), cem), 2);
+    const kdb::SqlNumber baseSt = orZero(m[BaseSt]);
+    v[0] = subtract(round(add(total, acrescimos), 2), orZero(m[Desconto]));
+    v[1] = complementoA ? subtract(base, reducao) : base;
+    v[2] = orZero(m[Icms]);
+    v[3] = baseSt;
+    v[4] = entrada && compareNumbers(baseSt, zero) == 0 ? zero : orZero(m[IcmsSt]);
+    v[5] = reducao;
+    v[6] = orZero(m[Ipi]);
+}
 
 namespace {
 
@@ -46,41 +74,6 @@ RegisterDef filho(const QString& code, const QString& parent, QList<ParentBindin
     return registro(code, RegisterDef::Count::IfFamily, parent, std::move(bindings), occurrence);
 }
 
-// The stored amounts of an item of Q_ItensC190, from its column 8 on.
-enum Montante { TotalItem, Frete, Seguro, IcmsSt, Ipi, Despesas, Desconto, Base, Icms, BaseSt, AliquotaReducao };
-constexpr int kMontantes = 11;
-constexpr int kSomas = 7; // VL_OPR ... VL_IPI
-
-// What an item adds to each of its group's sums (VL_OPR, VL_BC_ICMS, VL_ICMS,
-// VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, VL_IPI), as SQLite computes
-// Q_ValoresItemC190 from numbers and Nulls (none of the amounts a text).
-void valoresItem(bool entrada, bool baseReducao, bool complementoA, const kdb::SqlNumber (&m)[kMontantes],
-                 kdb::SqlNumber (&v)[kSomas])
-{
-    using namespace kdb::sql;
-    const kdb::SqlNumber zero = kdb::SqlNumber::of(qint64(0));
-    const kdb::SqlNumber cem = kdb::SqlNumber::of(qint64(100));
-    const kdb::SqlNumber totalItem = orZero(m[TotalItem]);
-    const kdb::SqlNumber totalArredondado = round(totalItem, 2);
-    const kdb::SqlNumber total = entrada ? totalItem : totalArredondado;
-    const kdb::SqlNumber acrescimos = add(add(add(add(orZero(m[Frete]), orZero(m[Seguro])), orZero(m[IcmsSt])),
-                                              orZero(m[Ipi])),
-                                          orZero(m[Despesas]));
-    const kdb::SqlNumber base = orZero(m[Base]);
-    kdb::SqlNumber reducao = zero;
-    if (compareNumbers(orZero(m[AliquotaReducao]), zero) > 0)
-        reducao = baseReducao ? round(divide(multiply(base, m[AliquotaReducao]), cem), 2)
-                              : round(divide(multiply(totalArredondado, m[AliquotaReducao]), cem), 2);
-    const kdb::SqlNumber baseSt = orZero(m[BaseSt]);
-    v[0] = subtract(round(add(total, acrescimos), 2), orZero(m[Desconto]));
-    v[1] = complementoA ? subtract(base, reducao) : base;
-    v[2] = orZero(m[Icms]);
-    v[3] = baseSt;
-    v[4] = entrada && compareNumbers(baseSt, zero) == 0 ? zero : orZero(m[IcmsSt]);
-    v[5] = reducao;
-    v[6] = orZero(m[Ipi]);
-}
-
 // C190's lines of the period's notes (Q_ItensC190's items, note by note)
 // into EFD_GRUPO_C190, in the order C190 writes them under each note: the
 // items of a note grouped by their stored CST, CFOP and rate, in the order of
@@ -95,7 +88,7 @@ void gruposC190(RunContext& ctx)
     ctx.db().execute(QStringLiteral("DELETE FROM EFD_GRUPO_C190"));
     using Kind = kdb::Grouping::Kind;
     // The seven sums, then whether an item is untaxed cattle.
-    std::vector<Kind> tipos(kSomas, Kind::Sum);
+    std::vector<Kind> tipos(kSomasC190, Kind::Sum);
     tipos.push_back(Kind::Max);
     kdb::Grouping grupos(ctx.db(), tipos);
     kdb::Query itens(ctx.db(), ctx.layout().querySql(QStringLiteral("Q_ItensC190")));
@@ -144,7 +137,7 @@ void gruposC190(RunContext& ctx)
         // The groups come in the order of their stored values.
         linhas.clear();
         for (const auto& [chave, somas] : grupos.groups()) {
-            const bool semIcms = grupos.result(somas, kSomas).integer == 1;
+            const bool semIcms = grupos.result(somas, kSomasC190).integer == 1;
             linhas.push_back({&chave, &somas, texto(chave[0], 0), texto(chave[1], 1),
                               semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
         }
@@ -156,12 +149,12 @@ void gruposC190(RunContext& ctx)
             return kdb::SqlValue::compare(a.taxa, b.taxa) < 0;
         });
         for (const Linha& l : linhas) {
-            const bool semIcms = grupos.result(*l.somas, kSomas).integer == 1;
+            const bool semIcms = grupos.result(*l.somas, kSomasC190).integer == 1;
             inclui.bind(1, nota);
             inclui.bind(2, l.cst);
             inclui.bind(3, l.cfop);
             inclui.bind(4, l.taxa);
-            for (int k = 0; k < kSomas; ++k) {
+            for (int k = 0; k < kSomasC190; ++k) {
                 // Base and ICMS are none for the untaxed cattle.
                 if (semIcms && (k == 1 || k == 2))
                     inclui.bind(5 + k, qint64(0));
@@ -176,8 +169,8 @@ void gruposC190(RunContext& ctx)
     ctx.db().execute(QStringLiteral("SAVEPOINT EFD_GRUPO_C190"));
     try {
         kdb::Grouping::Key chave(3);
-        kdb::SqlNumber montantes[kMontantes];
-        kdb::SqlNumber valores[kSomas];
+        kdb::SqlNumber montantes[kMontantesC190];
+        kdb::SqlNumber valores[kSomasC190];
         itens.setParams(ctx.params());
         for (itens.open(); !itens.eof(); itens.next()) {
             const kdb::Query::RowHold hold(itens);
@@ -189,16 +182,16 @@ void gruposC190(RunContext& ctx)
             for (int k = 0; k < 3; ++k)
                 chave[std::size_t(k)].assign(itens.column(1 + k));
             auto& grupo = grupos.group(chave);
-            grupos.add(grupo, kSomas, kdb::SqlNumber::of(itens.column(4)));
+            grupos.add(grupo, kSomasC190, kdb::SqlNumber::of(itens.column(4)));
             const bool entrada = itens.column(5).integer == 1, baseReducao = itens.column(6).integer == 1,
                        complementoA = itens.column(7).integer == 1;
             bool numeros = true;
-            for (int k = 0; k < kMontantes; ++k) {
+            for (int k = 0; k < kMontantesC190; ++k) {
                 montantes[k] = kdb::SqlNumber::of(itens.column(8 + k));
                 numeros = numeros && (montantes[k].isNull() || montantes[k].isNumber());
             }
             if (numeros) {
-                valoresItem(entrada, baseReducao, complementoA, montantes, valores);
+                valoresItemC190(entrada, baseReducao, complementoA, montantes, valores);
             } else {
                 // A text among the amounts: SQLite converts it as it computes.
                 if (!valoresSql)
@@ -207,16 +200,16 @@ void gruposC190(RunContext& ctx)
                 valoresSql->bind(1, qint64(entrada));
                 valoresSql->bind(2, qint64(baseReducao));
                 valoresSql->bind(3, qint64(complementoA));
-                for (int k = 0; k < kMontantes; ++k)
+                for (int k = 0; k < kMontantesC190; ++k)
                     valoresSql->bind(4 + k, itens.column(8 + k));
                 if (!valoresSql->step())
                     throw kdb::DbError(QStringLiteral("Q_ValoresItemC190 sem linha"));
-                for (int k = 0; k < kSomas; ++k)
+                for (int k = 0; k < kSomasC190; ++k)
                     grupos.add(grupo, std::size_t(k), kdb::SqlValue::of(valoresSql->column(k)));
                 valoresSql->reset();
                 continue;
             }
-            for (int k = 0; k < kSomas; ++k)
+            for (int k = 0; k < kSomasC190; ++k)
                 grupos.add(grupo, std::size_t(k), valores[k]);
         }
         itens.close();
