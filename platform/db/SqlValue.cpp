@@ -93,34 +93,37 @@ int compareNumbers(const SqlNumber& a, const SqlNumber& b)
     return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
 }
 
-SqlNumber add(const SqlNumber& a, const SqlNumber& b)
+// An operator of integers that overflow to reals.
+template <class Inteiro, class Real>
+SqlNumber operacao(const SqlNumber& a, const SqlNumber& b, Inteiro inteiro, Real real)
 {
     if (a.isNull() || b.isNull())
         return {};
     qint64 i;
-    if (a.type == SqlValue::Integer && b.type == SqlValue::Integer && !__builtin_add_overflow(a.integer, b.integer, &i))
+    if (a.type == SqlValue::Integer && b.type == SqlValue::Integer && !inteiro(a.integer, b.integer, &i))
         return SqlNumber::of(i);
-    return real(a.number + b.number);
+    return real(a.number, b.number);
+}
+
+SqlNumber add(const SqlNumber& a, const SqlNumber& b)
+{
+    return operacao(
+        a, b, [](qint64 x, qint64 y, qint64* r) { return __builtin_add_overflow(x, y, r); },
+        [](double x, double y) { return real(x + y); });
 }
 
 SqlNumber subtract(const SqlNumber& a, const SqlNumber& b)
 {
-    if (a.isNull() || b.isNull())
-        return {};
-    qint64 i;
-    if (a.type == SqlValue::Integer && b.type == SqlValue::Integer && !__builtin_sub_overflow(a.integer, b.integer, &i))
-        return SqlNumber::of(i);
-    return real(a.number - b.number);
+    return operacao(
+        a, b, [](qint64 x, qint64 y, qint64* r) { return __builtin_sub_overflow(x, y, r); },
+        [](double x, double y) { return real(x - y); });
 }
 
 SqlNumber multiply(const SqlNumber& a, const SqlNumber& b)
 {
-    if (a.isNull() || b.isNull())
-        return {};
-    qint64 i;
-    if (a.type == SqlValue::Integer && b.type == SqlValue::Integer && !__builtin_mul_overflow(a.integer, b.integer, &i))
-        return SqlNumber::of(i);
-    return real(a.number * b.number);
+    return operacao(
+        a, b, [](qint64 x, qint64 y, qint64* r) { return __builtin_mul_overflow(x, y, r); },
+        [](double x, double y) { return real(x * y); });
 }
 
 SqlNumber divide(const SqlNumber& a, const SqlNumber& b)

@@ -4,6 +4,7 @@
 // 10^9, integers, overflows, divisions by zero, infinities) and many random
 // ones, each compared with the same expression run by SQLite.
 #include <db/SqlValue.h>
+#include <db/Statement.h>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -20,40 +22,23 @@ using kdb::SqlNumber;
 
 class SqlValueTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK); }
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &handle_), SQLITE_OK);
+        db_.adopt(handle_);
+    }
     void TearDown() override
     {
-        for (sqlite3_stmt* s : stmts_)
-            sqlite3_finalize(s);
-        sqlite3_close(db_);
+        stmts_.clear();
+        db_.dropHandle();
+        sqlite3_close(handle_);
     }
-    sqlite3_stmt* prepare(const char* sql)
+    kdb::Statement& prepare(const char* sql)
     {
-        sqlite3_stmt* s = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-        stmts_.push_back(s);
-        return s;
+        return *stmts_.emplace_back(std::make_unique<kdb::Statement>(db_, QString::fromLatin1(sql)));
     }
-    static void bind(sqlite3_stmt* s, int i, const SqlNumber& v)
-    {
-        if (v.type == SqlNumber::Integer)
-            sqlite3_bind_int64(s, i, v.integer);
-        else if (v.type == SqlNumber::Float)
-            sqlite3_bind_double(s, i, v.number);
-        else
-            sqlite3_bind_null(s, i);
-    }
-    static SqlNumber column(sqlite3_stmt* s, int i)
-    {
-        switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER:
-            return SqlNumber::of(qint64(sqlite3_column_int64(s, i)));
-        case SQLITE_FLOAT:
-            return SqlNumber::of(sqlite3_column_double(s, i));
-        default:
-            return {};
-        }
-    }
+    // The current row's column `i` as SQLite gave it.
+    static SqlNumber column(kdb::Statement& s, int i) { return SqlNumber::of(s.column(i)); }
     // The same type and, for a real, the same bits.
     static ::testing::AssertionResult same(const SqlNumber& sqlite, const SqlNumber& ours)
     {
@@ -66,8 +51,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    sqlite3* db_ = nullptr;
-    std::vector<sqlite3_stmt*> stmts_;
+    sqlite3* handle_ = nullptr;
+    kdb::Connection db_;
+    std::vector<std::unique_ptr<kdb::Statement>> stmts_;
 };
 
 SqlNumber real(double r)
@@ -153,16 +139,16 @@ TEST_F(SqlValueTest, RoundIsSqlitesOnAwkwardAndRandomValues)
         if (!std::isnan(r))
             valores.push_back(real(r));
     }
-    sqlite3_stmt* s = prepare("SELECT round(?1, ?2)");
+    kdb::Statement& s = prepare("SELECT round(?1, ?2)");
     int rapidas = 0;
     for (int digitos : {2, 0, 1, 3}) {
         int falhas = 0;
         for (std::size_t i = 0; i < valores.size() && falhas < 10; i += digitos == 2 ? 1 : 7) {
-            bind(s, 1, valores[i]);
-            sqlite3_bind_int(s, 2, digitos);
-            ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+            s.bind(1, valores[i]);
+            s.bind(2, qint64(digitos));
+            ASSERT_TRUE(s.step());
             const SqlNumber esperado = column(s, 0);
-            sqlite3_reset(s);
+            s.reset();
             const SqlNumber nosso = kdb::sql::round(valores[i], digitos);
             const auto r = same(esperado, nosso);
             if (!r) {
@@ -203,41 +189,41 @@ TEST_F(SqlValueTest, ArithmeticAndComparisonAreSqlites)
                                          real(-1e308),
                                          real(std::numeric_limits<double>::infinity()),
                                          real(-std::numeric_limits<double>::infinity())};
-    sqlite3_stmt* s = prepare("SELECT ?1 + ?2, ?1 - ?2, ?1 * ?2, ?1 / ?2, ?1 < ?2, ?1 = ?2, ?1 > ?2");
+    kdb::Statement& s = prepare("SELECT ?1 + ?2, ?1 - ?2, ?1 * ?2, ?1 / ?2, ?1 < ?2, ?1 = ?2, ?1 > ?2");
     for (const SqlNumber& a : valores)
         for (const SqlNumber& b : valores) {
             SCOPED_TRACE(testing::Message() << std::hexfloat << a.type << ":" << a.integer << "/" << a.number << " "
                                             << b.type << ":" << b.integer << "/" << b.number);
-            bind(s, 1, a);
-            bind(s, 2, b);
-            ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+            s.bind(1, a);
+            s.bind(2, b);
+            ASSERT_TRUE(s.step());
             EXPECT_TRUE(same(column(s, 0), kdb::sql::add(a, b)));
             EXPECT_TRUE(same(column(s, 1), kdb::sql::subtract(a, b)));
             EXPECT_TRUE(same(column(s, 2), kdb::sql::multiply(a, b)));
             EXPECT_TRUE(same(column(s, 3), kdb::sql::divide(a, b)));
             if (!a.isNull() && !b.isNull()) {
                 const int c = kdb::sql::compareNumbers(a, b);
-                EXPECT_EQ(sqlite3_column_int(s, 4), c < 0 ? 1 : 0);
-                EXPECT_EQ(sqlite3_column_int(s, 5), c == 0 ? 1 : 0);
-                EXPECT_EQ(sqlite3_column_int(s, 6), c > 0 ? 1 : 0);
+                EXPECT_EQ(s.column(4).integer, c < 0 ? 1 : 0);
+                EXPECT_EQ(s.column(5).integer, c == 0 ? 1 : 0);
+                EXPECT_EQ(s.column(6).integer, c > 0 ? 1 : 0);
             }
-            sqlite3_reset(s);
+            s.reset();
         }
 }
 
 TEST_F(SqlValueTest, DecimalsAreReadAsSqliteReadsThem)
 {
-    sqlite3_stmt* s = prepare("SELECT CAST(?1 AS REAL)");
+    kdb::Statement& s = prepare("SELECT CAST(?1 AS REAL)");
     for (const char* t : {"0.00", "-0.00", "0.10", "12.30", "-12.34", "123456789012345678.99",
                           "9223372036854775807.5", "922337203685477580.75", "4503599627370496.00",
                           "0.000000000000000000000000000001", "1234567.890000000000000000000001", "7"}) {
         SCOPED_TRACE(t);
-        sqlite3_bind_text(s, 1, t, -1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        s.bindText(1, t);
+        ASSERT_TRUE(s.step());
         double nosso = 1;
         ASSERT_TRUE(kdb::sql::readDecimal(t, &nosso));
         EXPECT_TRUE(same(column(s, 0), real(nosso)));
-        sqlite3_reset(s);
+        s.reset();
     }
     double r;
     EXPECT_FALSE(kdb::sql::readDecimal("1e5", &r));
