@@ -100,8 +100,8 @@ void gruposC190(RunContext& ctx)
     // The codes as written, from SQLite's own conversion of each stored code.
     kdb::Statement formata(ctx.db(), QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), "
                                                     "printf('%04d', CAST(?2 AS INTEGER))"));
-    std::map<std::pair<int, std::string>, QString> cache[2];
-    const auto texto = [&](const kdb::SqlValue& v, int qual) {
+    std::map<std::pair<int, std::string>, std::string> cache[2];
+    const auto texto = [&](const kdb::SqlValue& v, int qual) -> const std::string& {
         const std::pair<int, std::string> chave{v.type, v.type == kdb::SqlValue::Text || v.type == kdb::SqlValue::Blob
                                                             ? v.text
                                                             : QByteArray::number(v.number, 'g', 17).toStdString()};
@@ -109,10 +109,9 @@ void gruposC190(RunContext& ctx)
         if (it == cache[qual].end()) {
             formata.bind(1, qual == 0 ? v : kdb::SqlValue());
             formata.bind(2, qual == 1 ? v : kdb::SqlValue());
-            QString t;
+            std::string t;
             if (formata.step()) {
-                const kdb::Query::Column c = formata.column(qual);
-                t = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+                t = formata.column(qual).text;
                 formata.reset();
             }
             it = cache[qual].emplace(chave, t).first;
@@ -122,7 +121,8 @@ void gruposC190(RunContext& ctx)
     struct Linha {
         const kdb::Grouping::Key* chave;
         const std::vector<kdb::Grouping::Aggregate>* somas;
-        QString cst, cfop;
+        const std::string* cst;
+        const std::string* cfop;
         kdb::SqlValue taxa;
     };
     std::vector<Linha> linhas;
@@ -138,21 +138,21 @@ void gruposC190(RunContext& ctx)
         linhas.clear();
         for (const auto& [chave, somas] : grupos.groups()) {
             const bool semIcms = grupos.result(somas, kSomasC190).integer == 1;
-            linhas.push_back({&chave, &somas, texto(chave[0], 0), texto(chave[1], 1),
+            linhas.push_back({&chave, &somas, &texto(chave[0], 0), &texto(chave[1], 1),
                               semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
         }
         std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-            if (a.cst != b.cst)
-                return a.cst < b.cst;
-            if (a.cfop != b.cfop)
-                return a.cfop < b.cfop;
+            if (*a.cst != *b.cst)
+                return *a.cst < *b.cst;
+            if (*a.cfop != *b.cfop)
+                return *a.cfop < *b.cfop;
             return kdb::SqlValue::compare(a.taxa, b.taxa) < 0;
         });
         for (const Linha& l : linhas) {
             const bool semIcms = grupos.result(*l.somas, kSomasC190).integer == 1;
             inclui.bind(1, nota);
-            inclui.bind(2, l.cst);
-            inclui.bind(3, l.cfop);
+            inclui.bindText(2, *l.cst);
+            inclui.bindText(3, *l.cfop);
             inclui.bind(4, l.taxa);
             for (int k = 0; k < kSomasC190; ++k) {
                 // Base and ICMS are none for the untaxed cattle.
