@@ -91,6 +91,8 @@ void gruposC190(RunContext& ctx)
     std::vector<Kind> tipos(kSomasC190, Kind::Sum);
     tipos.push_back(Kind::Max);
     kdb::Grouping grupos(ctx.db(), tipos);
+    // The codes as written, bound to the insert as they stand here.
+    std::map<std::pair<int, std::string>, std::string> cache[2];
     kdb::Query itens(ctx.db(), ctx.layout().querySql(QStringLiteral("Q_ItensC190")));
     kdb::Statement inclui(ctx.db(),
                           QStringLiteral("INSERT INTO EFD_GRUPO_C190 (ID_NOTA_FISCAL, SEM_ITENS, CST_ICMS, CFOP, "
@@ -100,7 +102,6 @@ void gruposC190(RunContext& ctx)
     // The codes as written, from SQLite's own conversion of each stored code.
     kdb::Statement formata(ctx.db(), QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), "
                                                     "printf('%04d', CAST(?2 AS INTEGER))"));
-    std::map<std::pair<int, std::string>, std::string> cache[2];
     const auto texto = [&](const kdb::SqlValue& v, int qual) -> const std::string& {
         const std::pair<int, std::string> chave{v.type, v.type == kdb::SqlValue::Text || v.type == kdb::SqlValue::Blob
                                                             ? v.text
@@ -151,8 +152,8 @@ void gruposC190(RunContext& ctx)
         for (const Linha& l : linhas) {
             const bool semIcms = grupos.result(*l.somas, kSomasC190).integer == 1;
             inclui.bind(1, nota);
-            inclui.bindText(2, *l.cst);
-            inclui.bindText(3, *l.cfop);
+            inclui.bindStaticText(2, *l.cst);
+            inclui.bindStaticText(3, *l.cfop);
             inclui.bind(4, l.taxa);
             for (int k = 0; k < kSomasC190; ++k) {
                 // Base and ICMS are none for the untaxed cattle.

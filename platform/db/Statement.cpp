@@ -52,6 +52,11 @@ void Statement::bindText(int i, std::string_view utf8)
     sqlite3_bind_text(stmt_, i, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::bindStaticText(int i, std::string_view utf8)
+{
+    sqlite3_bind_text(stmt_, i, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_STATIC);
+}
+
 void Statement::bind(int i, const QString& v)
 {
     const QByteArray t = v.toUtf8();

@@ -26,6 +26,8 @@ public:
     void bind(int i, qint64 v);
     void bind(int i, double v);
     void bindText(int i, std::string_view utf8);
+    // A text that stays as it is until the statement has run: not copied.
+    void bindStaticText(int i, std::string_view utf8);
     void bind(int i, const QString& v);
     void bind(int i, const SqlNumber& v);
     void bind(int i, const SqlValue& v);
