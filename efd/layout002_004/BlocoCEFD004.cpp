@@ -120,7 +120,6 @@ void gruposC190(RunContext& ctx)
         return it->second;
     };
     struct Linha {
-        const kdb::Grouping::Key* chave;
         const std::vector<kdb::Grouping::Aggregate>* somas;
         const std::string* cst;
         const std::string* cfop;
@@ -139,7 +138,7 @@ void gruposC190(RunContext& ctx)
         linhas.clear();
         for (const auto& [chave, somas] : grupos.groups()) {
             const bool semIcms = grupos.result(somas, kSomasC190).integer == 1;
-            linhas.push_back({&chave, &somas, &texto(chave[0], 0), &texto(chave[1], 1),
+            linhas.push_back({&somas, &texto(chave[0], 0), &texto(chave[1], 1),
                               semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
         }
         std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
