@@ -3,15 +3,59 @@
 #include "ErroDeclaracao.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace decl {
 
-QString carregaSql(const QString& recurso)
+namespace {
+
+QString leRecurso(const QString& recurso)
 {
     QFile f(recurso);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroDeclaracao(QStringLiteral("consulta não encontrada: ") + recurso);
     return QString::fromUtf8(f.readAll());
+}
+
+// The fragment's file: beside the query, else among the shared queries.
+QString recursoDoTrecho(const QString& recurso, const QString& nome)
+{
+    const QString proprio = recurso.left(recurso.lastIndexOf(u'/') + 1) + nome + QStringLiteral(".sql");
+    return QFile::exists(proprio) ? proprio
+                                  : QStringLiteral(":/declarations/common/sql/") + nome + QStringLiteral(".sql");
+}
+
+QString comTrechos(const QString& recurso, const QString& texto, QStringList& abertos)
+{
+    static const QString kInicio = QStringLiteral("/*INCLUI ");
+    if (!texto.contains(kInicio))
+        return texto;
+    QStringList linhas = texto.split(u'\n');
+    for (QString& linha : linhas) {
+        const QString t = linha.trimmed();
+        if (!t.startsWith(kInicio) || !t.endsWith(QStringLiteral("*/")))
+            continue;
+        const QString nome = t.mid(kInicio.size(), t.size() - kInicio.size() - 2).trimmed();
+        const QString trecho = recursoDoTrecho(recurso, nome);
+        if (abertos.contains(trecho))
+            throw ErroDeclaracao(QStringLiteral("trecho incluído em si mesmo: ") + trecho);
+        abertos.append(trecho);
+        QStringList proprias;
+        for (const QString& l : comTrechos(trecho, leRecurso(trecho), abertos).split(u'\n'))
+            if (!l.trimmed().startsWith(QStringLiteral("--")) && !l.trimmed().isEmpty())
+                proprias.append(l);
+        abertos.removeLast();
+        linha = proprias.join(u'\n');
+    }
+    return linhas.join(u'\n');
+}
+
+} // namespace
+
+QString carregaSql(const QString& recurso)
+{
+    QStringList abertos{recurso};
+    return comTrechos(recurso, leRecurso(recurso), abertos);
 }
 
 } // namespace decl
