@@ -3,6 +3,8 @@
 #include "ErroDeclaracao.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace decl {
@@ -54,8 +56,24 @@ QString comTrechos(const QString& recurso, const QString& texto, QStringList& ab
 
 QString carregaSql(const QString& recurso)
 {
+    // The compiled-in queries do not change while the program runs: each is
+    // read and expanded once.
+    static QMutex guarda;
+    static QHash<QString, QString> lidas;
+    const bool compilada = recurso.startsWith(QStringLiteral(":/"));
+    if (compilada) {
+        const QMutexLocker trava(&guarda);
+        const auto it = lidas.constFind(recurso);
+        if (it != lidas.constEnd())
+            return *it;
+    }
     QStringList abertos{recurso};
-    return comTrechos(recurso, leRecurso(recurso), abertos);
+    const QString texto = comTrechos(recurso, leRecurso(recurso), abertos);
+    if (compilada) {
+        const QMutexLocker trava(&guarda);
+        lidas.insert(recurso, texto);
+    }
+    return texto;
 }
 
 } // namespace decl
