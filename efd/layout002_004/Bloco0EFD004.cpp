@@ -2,6 +2,7 @@
 
 #include "Bloco1EFD004.h"
 #include "BlocoGEFD004.h"
+#include "ItensC170EFD004.h"
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
@@ -204,22 +205,7 @@ BlockDef bloco0EFD004()
     // The period's item lines, staged once: block 0 declares their units,
     // items and natures, and C170, C321, C370, C425, C470, C510, D110 and
     // D510 write them.
-    b.addPass(QStringLiteral("itensC170"), [](RunContext& ctx) {
-        ctx.fillTable(QStringLiteral("EFD_ITEM_C170"),
-                      QStringLiteral(
-                          "REGISTRO, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_DOCUMENTO, COD_ITEM, DESCR_COMPL, QTD, UNID, "
-                          "VL_ITEM, VL_DESC, CST_ICMS, CFOP, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, "
-                          "ALIQ_ST, VL_ICMS_ST, CST_IPI, VL_BC_IPI, ALIQ_IPI, VL_IPI, CST_PIS, VL_BC_PIS, "
-                          "ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, "
-                          "TIPO_MATERIAL, CODIGO_MATERIAL, DESCR_ITEM, COD_BARRA, UNID_INV, TIPO_ITEM, "
-                          "COD_NCM, EX_IPI, COD_GEN, COD_LST, F0190, F0200, F0400"),
-                      QStringLiteral("Q_IncluirItensC170"));
-        // C170 reads a document's lines, 0220 an item's units.
-        ctx.db().execute(QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_NOTA "
-                                        "ON EFD_ITEM_C170 (ID_NOTA_FISCAL, REGISTRO, ID_ITEM_NOTA)"));
-        ctx.db().execute(
-            QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_ITEM_C170_ITEM ON EFD_ITEM_C170 (COD_ITEM, UNID)"));
-    });
+    b.addPass(QStringLiteral("itensC170"), incluiItensC170);
     b.addPass(QStringLiteral("itensCiap"), [](RunContext& ctx) {
         if (!ctx.state<ControleG004>().ciap)
             return;

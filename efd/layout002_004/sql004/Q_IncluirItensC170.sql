@@ -2,9 +2,15 @@
 -- table EFD_ITEM_C170 (filled before block 0's units: 0190, 0200, 0220,
 -- 0400 and the item registers read it), each under the register that
 -- writes it (REGISTRO), with the item's code as block 0 declares it and its
--- 0200 columns; the notes of the run's companies of the period (entries
--- dated by the later of their entry and issue dates, exits by their issue
--- date) whose category goes to the book and:
+-- 0200 columns; the descriptions, units, codes, item type and NCM by
+-- EFD_FORMATO_C170 (ItensC170EFD004.cpp: the same expressions of the stored
+-- values, once per distinct value; the NCM the item's, else its product's
+-- or material's classification's, else for an entry the greatest of its
+-- material's products'), whose kinds are 0 C170's description, 1 0200's,
+-- 2 a unit, 3 the CST, 4 the CFOP, 5 IPI's CST, 6 PIS's or COFINS's, 7 the
+-- bar code, 8 the item type, 9 the NCM; the notes of the run's companies of
+-- the period (entries dated by the later of their entry and issue dates,
+-- exits by their issue date) whose category goes to the book and:
 -- C170: to C100 and C170, neither cancelled nor denied, of a model other
 --   than an own NF-e, the quantity cut to three decimals above zero;
 -- C321, C370: the consumer notes of C300 and C350 (EFD_NOTA_CONSUMIDOR)
@@ -97,8 +103,7 @@ I AS (
          IFNULL(MP.CODIGO_UNIDADE_MEDIDA, MI.CODIGO_UNIDADE_MEDIDA) UNIDADE_MATERIAL,
          IFNULL(MP.ID_TIPO_ITEM_EFD, MI.ID_TIPO_ITEM_EFD) ID_TIPO,
          CASE WHEN P.CODIGO_PRODUTO IS NOT NULL THEN '04' WHEN N.ORIGEM = 'FE' THEN '01' ELSE '07' END TIPO_PADRAO,
-         (SELECT CF.NCM FROM KORVA_FIS.CLASSIFICACAO_FISCAL CF
-           WHERE CF.CODIGO_CLASSIFICACAO_FISCAL = P.CODIGO_CLASSIFICACAO_FISCAL) NCM_CADASTRO,
+         P.CODIGO_CLASSIFICACAO_FISCAL CLASSE_NCM, NULL MATERIAL_NCM,
          IFNULL(MP.CODIGO_EX_IPI, MI.CODIGO_EX_IPI) EX, IFNULL(MP.CODIGO_GENERO, MI.CODIGO_GENERO) GENERO,
          IFNULL(MP.CODIGO_SERVICO, MI.CODIGO_SERVICO) SERVICO,
          -- C470 by the printer's rule: a product's own code, "M" and the material only beside a product code
@@ -130,11 +135,7 @@ I AS (
          PP.CODIGO_PRODUTO, MI.CODIGO_MATERIAL, MI.TIPO_MATERIAL,
          IFNULL(MI.NOME, I.DESCRICAO), MI.PADRAO_CODIGO_BARRA, MI.CODIGO_UNIDADE_MEDIDA, MI.ID_TIPO_ITEM_EFD,
          CASE WHEN N.ORIGEM = 'FE' THEN CASE WHEN N.NOTA_COMPLEMENTO = 1 THEN '99' ELSE '01' END ELSE '07' END,
-         IFNULL((SELECT CF.NCM FROM KORVA_FIS.CLASSIFICACAO_FISCAL CF
-                  WHERE CF.CODIGO_CLASSIFICACAO_FISCAL = MI.CODIGO_CLASSIFICACAO_FISCAL),
-                (SELECT MAX(CF.NCM) FROM KORVA_VEN.PRODUTO P2
-                   JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.CODIGO_CLASSIFICACAO_FISCAL = P2.CODIGO_CLASSIFICACAO_FISCAL
-                  WHERE P2.CODIGO_MATERIAL = MI.CODIGO_MATERIAL)),
+         MI.CODIGO_CLASSIFICACAO_FISCAL, MI.CODIGO_MATERIAL,
          MI.CODIGO_EX_IPI, MI.CODIGO_GENERO, MI.CODIGO_SERVICO,
          /*BEGIN ITEM_ENTRADA*/CASE WHEN N.ORIGEM = 'FE' AND I.CODIGO_PRODUTO LIKE 'E%' THEN I.CODIGO_PRODUTO
               WHEN N.ORIGEM = 'FE' THEN 'E' || I.CODIGO_PRODUTO
@@ -150,31 +151,21 @@ I AS (
      AND (N.REGISTRO = 'D110' OR 1 = 1 /*BEGIN ENTRADA_PRINCIPAL*/AND (PP.CODIGO_PRODUTO IS NOT NULL
           OR NOT EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P3 WHERE P3.CODIGO_MATERIAL = MI.CODIGO_MATERIAL))/*END ENTRADA_PRINCIPAL*/)
 )
-SELECT I.REGISTRO, I.ID_NOTA_FISCAL, I.ID_ITEM_NOTA, I.TIPO_DOCUMENTO, I.CODIGO,
-       trim(KORVA.TIRA_ACENTO(replace(replace(replace(I.DESCRICAO_ITEM, char(13), ''), char(10), ''), char(9), ''))),
-       TRUNC(I.QUANTIDADE, 3), CASE WHEN I.REGISTRO <> 'D110' THEN trim(I.UNIDADE_MEDIDA) END, I.TOTAL_ITEM, I.VALOR_DESCONTO,
-       printf('%03d', CAST(I.CST_ICMS AS INTEGER)), printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)),
+SELECT I.REGISTRO, I.ID_NOTA_FISCAL, I.ID_ITEM_NOTA, I.TIPO_DOCUMENTO, I.CODIGO, EFD_FORMATO_C170(0, I.DESCRICAO_ITEM),
+       TRUNC(I.QUANTIDADE, 3), CASE WHEN I.REGISTRO <> 'D110' THEN EFD_FORMATO_C170(2, I.UNIDADE_MEDIDA) END,
+       I.TOTAL_ITEM, I.VALOR_DESCONTO, EFD_FORMATO_C170(3, I.CST_ICMS), EFD_FORMATO_C170(4, I.CFOP),
        I.BASE_CALCULO_ICMS, I.ALIQUOTA_ICMS, I.VALOR_ICMS, I.BASE_CALCULO_ST, I.ALIQUOTA_ICMS_ST, I.VALOR_ICMS_ST,
-       CASE WHEN I.CST_IPI IS NOT NULL THEN printf('%02d', CAST(I.CST_IPI AS INTEGER)) END,
-       I.BASE_CALCULO_IPI, I.ALIQUOTA_IPI, I.VALOR_IPI,
-       CASE WHEN I.CST_PIS IS NOT NULL THEN substr(printf('%02d', CAST(I.CST_PIS AS INTEGER)), 1, 2) END,
-       I.BASE_CALCULO_PIS, I.ALIQUOTA_PIS, I.VALOR_PIS,
-       CASE WHEN I.CST_COFINS IS NOT NULL THEN substr(printf('%02d', CAST(I.CST_COFINS AS INTEGER)), 1, 2) END,
-       I.BASE_CALCULO_COFINS, I.ALIQUOTA_COFINS, I.VALOR_COFINS,
-       I.TIPO, I.MATERIAL,
-       KORVA.RETIRA_ESPACOS(trim(I.DESCRICAO_ITEM)), KORVA.RETIRA_ESPACOS(I.BARRA),
+       EFD_FORMATO_C170(5, I.CST_IPI), I.BASE_CALCULO_IPI, I.ALIQUOTA_IPI, I.VALOR_IPI,
+       EFD_FORMATO_C170(6, I.CST_PIS), I.BASE_CALCULO_PIS, I.ALIQUOTA_PIS, I.VALOR_PIS,
+       EFD_FORMATO_C170(6, I.CST_COFINS), I.BASE_CALCULO_COFINS, I.ALIQUOTA_COFINS, I.VALOR_COFINS,
+       I.TIPO, I.MATERIAL, EFD_FORMATO_C170(1, I.DESCRICAO_ITEM), EFD_FORMATO_C170(7, I.BARRA),
        -- the inventory's unit: the material's, which block H's lines repeat
-       trim(IFNULL(I.UNIDADE_MATERIAL, I.UNIDADE_MEDIDA)),
-       IFNULL((SELECT trim(T.CODIGO) FROM KORVA_FIS.TIPO_ITEM_EFD T WHERE T.ID_TIPO_ITEM_EFD = I.ID_TIPO), I.TIPO_PADRAO),
-       CASE WHEN trim(IFNULL(I.NCM, '')) = '.' THEN NULL
-            ELSE (SELECT CASE WHEN X.NCM GLOB '[0-9]*' AND NOT X.NCM GLOB '*[^0-9]*'
-                              THEN printf('%08d', CAST(X.NCM AS INTEGER)) ELSE X.NCM END
-                    FROM (SELECT NULLIF(KORVA.RETIRA_ESPACOS(replace(trim(IFNULL(NULLIF(trim(I.NCM), ''), I.NCM_CADASTRO)),
-                                                                     '.', '')), '') NCM) X) END,
+       EFD_FORMATO_C170(2, IFNULL(I.UNIDADE_MATERIAL, I.UNIDADE_MEDIDA)),
+       IFNULL(EFD_FORMATO_C170(8, I.ID_TIPO), I.TIPO_PADRAO), EFD_FORMATO_C170(9, I.NCM, I.CLASSE_NCM, I.MATERIAL_NCM),
        I.EX, I.GENERO, I.SERVICO,
        I.EFD_REGISTRO0190, I.EFD_REGISTRO0200, I.EFD_REGISTRO0400
   FROM I
  WHERE CASE WHEN I.REGISTRO IN ('C321', 'C370')
-            THEN substr(printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)), 1, 1) = '5' AND I.TOTAL_ITEM > 0
+            THEN substr(EFD_FORMATO_C170(4, I.CFOP), 1, 1) = '5' AND I.TOTAL_ITEM > 0
             WHEN I.REGISTRO IN ('C510', 'D510', 'D110') THEN 1
             ELSE TRUNC(I.QUANTIDADE, 3) > 0 END

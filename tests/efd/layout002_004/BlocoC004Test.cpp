@@ -236,6 +236,47 @@ TEST_F(BlocoC004, BlockZeroDeclaresTheLinesCodesAndTheReportShowsWhatIsMissing)
                                    QStringLiteral("Inconsistências NCM::Bezerro")}));
 }
 
+// The staged item lines hold their codes, texts, units, type and NCM as the
+// SQL expressions write them from the stored values: codes with blanks, dots,
+// letters or none, a description with accents, tabs and line breaks, an NCM
+// of dots, none (the product's or material's classification, else the
+// greatest of the material's products') or digits alone.
+TEST_F(BlocoC004, StagedItemLinesFormatTheirStoredValues)
+{
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_NFE.ITEM_NOTA" SET CST_ICMS = ' 10', CFOP = '5.101', CST_IPI = '5', CST_PIS = '123',
+  UNIDADE_MEDIDA = ' KG ' WHERE ID_ITEM_NOTA = 24;
+UPDATE "KORVA_NFE.ITEM_NOTA" SET DESCRICAO = ' Sucata' || char(9) || 'de latão' || char(13, 10), NCM = ' . '
+ WHERE ID_ITEM_NOTA = 25;
+UPDATE "KORVA_NFE.ITEM_NOTA" SET CST_ICMS = 'x', CFOP = ' 5101', CST_PIS = '', NCM = '12.34' WHERE ID_ITEM_NOTA = 27;
+UPDATE "KORVA_MAT.MATERIAL" SET CODIGO_CLASSIFICACAO_FISCAL = NULL WHERE CODIGO_MATERIAL = 30;
+INSERT INTO "KORVA_VEN.PRODUTO" (CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, PRINCIPAL, CODIGO_CLASSIFICACAO_FISCAL)
+  VALUES ('C30', 30, 'Coalho', 1, 1);
+)SQL"));
+    geraComPerfil(QStringLiteral("'A'"));
+    kdb::Query q(db(), QStringLiteral("SELECT ID_ITEM_NOTA, DESCR_COMPL, DESCR_ITEM, UNID, CST_ICMS, CFOP, CST_IPI, "
+                                      "CST_PIS, CST_COFINS, UNID_INV, TIPO_ITEM, COD_NCM FROM EFD_ITEM_C170 "
+                                      "WHERE REGISTRO = 'C170' ORDER BY ID_ITEM_NOTA"));
+    QStringList linhas;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList campos;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            campos << (q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
+        linhas << campos.join(u'|');
+    }
+    EXPECT_EQ(linhas.join(u'\n').toStdString(),
+              (QStringList{
+                   QStringLiteral("24|Queijo  minas|Queijo minas|KG|010|5101|05|12|-|KG|04|04061010"),
+                   QStringLiteral("25|Sucatade latao|Sucata de latão|KG|000|5101|-|-|-|KG|01|-"),
+                   QStringLiteral("27|Brinde  sem cadastro|Brinde sem cadastro|UN|000|5101|-|00|-|UN|07|00001234"),
+                   QStringLiteral("28|Coalho|Coalho|KG|000|1101|-|-|-|KG|01|04061010"),
+                   QStringLiteral("30|Bezerro|Bezerro|UN|000|1101|-|-|-|UN|01|-"),
+                   QStringLiteral("31|Queijo  minas|Queijo minas|CX|000|5101|-|-|-|KG|04|04061010"),
+               })
+                  .join(u'\n')
+                  .toStdString());
+}
+
 } // namespace
 
 namespace {
