@@ -115,6 +115,16 @@ int Statement::execute()
     return changes;
 }
 
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);

@@ -41,6 +41,9 @@ public:
     // A column of the current row, valid until the next step.
     Query::Column column(int i) const;
     void reset();
+    // The highest parameter's number, and the result's columns.
+    int parameterCount() const;
+    int columnCount() const;
 
 private:
     [[noreturn]] void raise();
