@@ -30,6 +30,7 @@
 #include <AmostraDeclaracao.h>
 
 #include <assessment/demo/ApuracoesDemo.h>
+#include <declarations/common/SqlDeclaracao.h>
 #include <db/Connection.h>
 #include <dialogs/ScriptedDialogs.h>
 #include <dialogs/SlotGuard.h>
@@ -196,7 +197,7 @@ void mede(const QString& dbPath, const amostra::Declaracao& d, const amostra::Ap
     std::unique_ptr<QueryProfile> profiler;
     if (profile) {
         profiler = std::make_unique<QueryProfile>(handle);
-        profiler->nameResources(db, QStringLiteral(":/declarations"));
+        profiler->nameResources(db, QStringLiteral(":/declarations"), decl::carregaSql);
         profiler->countWrites(&escritas::temporarios, &escritas::ordenacoes);
     }
     QString erros;

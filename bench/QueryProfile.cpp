@@ -24,11 +24,16 @@ QueryProfile::~QueryProfile()
     sqlite3_trace_v2(db_, 0, nullptr, nullptr);
 }
 
-void QueryProfile::nameResources(kdb::Connection& db, const QString& folder)
+void QueryProfile::nameResources(kdb::Connection& db, const QString& folder,
+                                 const std::function<QString(const QString&)>& load)
 {
     QDirIterator it(folder, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (load) {
+            name(db.rewrite(load(path)).toUtf8(), QFileInfo(path).completeBaseName());
+            continue;
+        }
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             name(db.rewrite(QString::fromUtf8(f.readAll())).toUtf8(), QFileInfo(path).completeBaseName());

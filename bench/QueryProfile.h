@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
     QueryProfile& operator=(const QueryProfile&) = delete;
 
     // Names the statements prepared from the .sql resources under folder
-    // (":/efd"), by their text after the connection's rewrite.
-    void nameResources(kdb::Connection& db, const QString& folder);
+    // (":/efd"), by their text after the connection's rewrite; `load` reads a
+    // resource's text as its program does (the file as it stands without it).
+    void nameResources(kdb::Connection& db, const QString& folder,
+                       const std::function<QString(const QString&)>& load = {});
     void name(const QByteArray& sql, const QString& label);
 
     // Counts, for each statement, what `counter` (a running total of bytes

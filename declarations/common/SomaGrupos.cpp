@@ -1,6 +1,11 @@
 #include "SomaGrupos.h"
 
+#include <db/Grouping.h>
+#include <db/Query.h>
+#include <db/Statement.h>
+
 #include <utility>
+#include <vector>
 
 namespace decl {
 
@@ -38,27 +43,29 @@ void SomaGrupos::soma(kdb::Connection& db, const QString& linhas, const kdb::Par
 {
     QStringList colunas;
     QStringList primaria;
-    QStringList selecao;
     for (const QString& c : chaves_) {
         colunas << definido(c) << c;
         primaria << definido(c) << c;
-        selecao << c + QStringLiteral(" IS NOT NULL") << QStringLiteral("IFNULL(%1, '')").arg(c);
     }
-    QStringList somas;
+    QStringList selecao = chaves_;
+    std::vector<kdb::Grouping::Kind> tipos;
     for (const Valor& v : valores_) {
         colunas << v.nome;
-        if (v.tipo == Tipo::Maior) {
-            // max() of two keeps the first of equal values, as MAX does.
+        switch (v.tipo) {
+        case Tipo::Soma:
             selecao << v.nome;
-            somas << QStringLiteral("%1 = coalesce(max(%1, excluded.%1), %1, excluded.%1)").arg(v.nome);
-            continue;
+            tipos.push_back(kdb::Grouping::Kind::Sum);
+            break;
+        case Tipo::Junta:
+            // As group_concat takes a value: its text.
+            selecao << QStringLiteral("(%1) || '' %1").arg(v.nome);
+            tipos.push_back(kdb::Grouping::Kind::Concat);
+            break;
+        case Tipo::Maior:
+            selecao << v.nome;
+            tipos.push_back(kdb::Grouping::Kind::Max);
+            break;
         }
-        // As SUM and group_concat take a value: a number, a text.
-        const QString op = v.tipo == Tipo::Soma ? QStringLiteral("+") : QStringLiteral("||");
-        selecao << (v.tipo == Tipo::Soma ? QStringLiteral("(%1) + 0") : QStringLiteral("(%1) || ''")).arg(v.nome);
-        somas << QStringLiteral("%1 = CASE WHEN %1 IS NULL THEN excluded.%1 WHEN excluded.%1 IS NULL THEN %1 "
-                                "ELSE %1 %2 excluded.%1 END")
-                     .arg(v.nome, op);
     }
     db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2, PRIMARY KEY (%3)) WITHOUT ROWID")
                    .arg(tabela_, colunas.join(QStringLiteral(", ")), primaria.join(QStringLiteral(", "))));
@@ -73,10 +80,52 @@ void SomaGrupos::soma(kdb::Connection& db, const QString& linhas, const kdb::Par
     db.execute(QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS SELECT %2 FROM %3 ORDER BY %4")
                    .arg(nome_, leitura.join(QStringLiteral(", ")), tabela_, ordem.join(QStringLiteral(", "))));
     db.execute(QStringLiteral("DELETE FROM %1").arg(tabela_));
-    db.execute(QStringLiteral("INSERT INTO %1 (%2)\nSELECT %3 FROM (\n%4\n) WHERE 1\nON CONFLICT DO UPDATE SET %5")
-                   .arg(tabela_, colunas.join(QStringLiteral(", ")), selecao.join(QStringLiteral(", ")), linhas,
-                        somas.join(QStringLiteral(", "))),
-               params);
+
+    const std::size_t nChaves = std::size_t(chaves_.size());
+    kdb::Grouping grupos(db, tipos);
+    kdb::Query q(db, QStringLiteral("SELECT %1 FROM (\n%2\n)").arg(selecao.join(QStringLiteral(", ")), linhas));
+    q.setParams(params);
+    kdb::Grouping::Key chave(nChaves);
+    kdb::SqlValue valor;
+    for (q.open(); !q.eof(); q.next()) {
+        const kdb::Query::RowHold hold(q);
+        for (std::size_t k = 0; k < nChaves; ++k)
+            chave[k].assign(q.column(int(k)));
+        auto& grupo = grupos.group(chave);
+        for (std::size_t v = 0; v < tipos.size(); ++v) {
+            valor.assign(q.column(int(nChaves + v)));
+            grupos.add(grupo, v, valor);
+        }
+    }
+    q.close();
+
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    kdb::Statement inclui(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(tabela_, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    // The groups go in as one transaction of the temporary table's.
+    db.execute(QStringLiteral("SAVEPOINT SOMA_GRUPOS"));
+    try {
+        for (const auto& [chaves, somas] : grupos.groups()) {
+            int i = 1;
+            for (const kdb::SqlValue& c : chaves) {
+                inclui.bind(i++, qint64(c.isNull() ? 0 : 1));
+                if (c.isNull())
+                    inclui.bindText(i++, std::string_view(""));
+                else
+                    inclui.bind(i++, c);
+            }
+            for (std::size_t v = 0; v < tipos.size(); ++v)
+                inclui.bind(i++, grupos.result(somas, v));
+            inclui.execute();
+        }
+    } catch (...) {
+        db.execute(QStringLiteral("ROLLBACK TO SOMA_GRUPOS"));
+        db.execute(QStringLiteral("RELEASE SOMA_GRUPOS"));
+        throw;
+    }
+    db.execute(QStringLiteral("RELEASE SOMA_GRUPOS"));
 }
 
 } // namespace decl

@@ -1,10 +1,11 @@
 #pragma once
-// Groups of a query's rows summed into a temporary table as the rows come,
-// in place of a GROUP BY that sorts every row: the table holds one row per
-// group. Each group's sums and texts take its rows in the query's order (a
-// GROUP BY's sorter keeps that order within a group), so the amounts add up
-// as they did. Keys that are Null are a group of their own, as GROUP BY
-// makes them; the table reads them back as Null.
+// Groups of a query's rows summed in C++ as the rows come (kdb::Grouping,
+// SQLite's comparison and SUM), in place of a GROUP BY that sorts every row,
+// then written to a temporary table that holds one row per group. Each
+// group's sums and texts take its rows in the query's order (a GROUP BY's
+// sorter keeps that order within a group), so the amounts add up as they
+// did. Keys that are Null are a group of their own, as GROUP BY makes them;
+// the table reads them back as Null.
 #include <db/Connection.h>
 
 #include <QString>
@@ -18,7 +19,7 @@ class SomaGrupos {
 public:
     enum class Tipo {
         Soma,  // SUM(value): Nulls left out, Null when every value is
-        Junta, // group_concat(value, ''): the texts joined in the rows' order
+        Junta, // the texts joined in the rows' order (Nulls left out)
         Maior, // MAX(value): Nulls left out, the first of equal values kept
     };
     struct Valor {

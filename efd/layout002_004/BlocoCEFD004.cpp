@@ -1,22 +1,52 @@
 #include "BlocoCEFD004.h"
+#include "ValoresItemC190.h"
 
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
 #include <db/Connection.h>
 #include <db/DbError.h>
+#include <db/Grouping.h>
 #include <db/Query.h>
-
-#include <sqlite3.h>
+#include <db/SqlValue.h>
+#include <db/Statement.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QSet>
 
 namespace efd {
+
+void valoresItemC190(bool entrada, bool baseReducao, bool complementoA, const kdb::SqlNumber (&m)[kMontantesC190],
+                     kdb::SqlNumber (&v)[kSomasC190])
+{
+    using namespace kdb::sql;
+    const kdb::SqlNumber zero = kdb::SqlNumber::of(qint64(0));
+    const kdb::SqlNumber cem = kdb::SqlNumber::of(qint64(100));
+    const kdb::SqlNumber totalItem = orZero(m[TotalItem]);
+    const kdb::SqlNumber total = entrada ? totalItem : round(totalItem, 2);
+    const kdb::SqlNumber acrescimos = add(add(add(add(orZero(m[Frete]), orZero(m[Seguro])), orZero(m[IcmsSt])),
+                                              orZero(m[Ipi])),
+                                          orZero(m[Despesas]));
+    const kdb::SqlNumber base = orZero(m[Base]);
+    kdb::SqlNumber reducao = zero;
+    if (compareNumbers(orZero(m[AliquotaReducao]), zero) > 0)
+        reducao = baseReducao
+                    ? round(divide(multiply(base, m[AliquotaReducao]), cem), 2)
+                    : round(divide(multiply(entrada ? round(totalItem, 2) : total, m[AliquotaReducao]), cem), 2);
+    const kdb::SqlNumber baseSt = orZero(m[BaseSt]);
+    v[0] = subtract(round(add(total, acrescimos), 2), orZero(m[Desconto]));
+    v[1] = complementoA ? subtract(base, reducao) : base;
+    v[2] = orZero(m[Icms]);
+    v[3] = baseSt;
+    v[4] = entrada && compareNumbers(baseSt, zero) == 0 ? zero : orZero(m[IcmsSt]);
+    v[5] = reducao;
+    v[6] = orZero(m[Ipi]);
+}
 
 namespace {
 
@@ -53,164 +83,6 @@ RegisterDef filho(const QString& code, const QString& parent, QList<ParentBindin
     return registro(code, RegisterDef::Count::IfFamily, parent, std::move(bindings), occurrence);
 }
 
-// A value of a row as SQLite holds it, compared as SQLite's GROUP BY and
-// ORDER BY compare them: NULL first, then numbers, then texts byte by byte.
-struct Valor {
-    int tipo = SQLITE_NULL;
-    double numero = 0;
-    qint64 inteiro = 0;
-    std::string texto;
-
-    static Valor de(const kdb::Query::Column& c)
-    {
-        Valor v;
-        v.tipo = c.type;
-        v.numero = c.number;
-        v.inteiro = c.integer;
-        if (c.type == SQLITE_TEXT || c.type == SQLITE_BLOB)
-            v.texto.assign(c.text);
-        return v;
-    }
-    static Valor deInteiro(qint64 i)
-    {
-        Valor v;
-        v.tipo = SQLITE_INTEGER;
-        v.numero = double(i);
-        v.inteiro = i;
-        return v;
-    }
-    int classe() const
-    {
-        switch (tipo) {
-        case SQLITE_NULL:
-            return 0;
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            return 1;
-        case SQLITE_TEXT:
-            return 2;
-        default:
-            return 3;
-        }
-    }
-    static int compara(const Valor& a, const Valor& b)
-    {
-        if (a.classe() != b.classe())
-            return a.classe() < b.classe() ? -1 : 1;
-        switch (a.classe()) {
-        case 0:
-            return 0;
-        case 1:
-            if (a.tipo == SQLITE_INTEGER && b.tipo == SQLITE_INTEGER)
-                return a.inteiro < b.inteiro ? -1 : (a.inteiro > b.inteiro ? 1 : 0);
-            return a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0);
-        default:
-            return a.texto.compare(b.texto) < 0 ? -1 : (a.texto == b.texto ? 0 : 1);
-        }
-    }
-    QVariant variant() const
-    {
-        switch (tipo) {
-        case SQLITE_INTEGER:
-            return QVariant(inteiro);
-        case SQLITE_FLOAT:
-            return QVariant(numero);
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(texto.data(), qsizetype(texto.size())));
-        default:
-            return {};
-        }
-    }
-};
-
-// SUM() as SQLite sums: in the order of the rows, a double beside the
-// integers' exact sum, which it gives while every value was an integer.
-struct Soma {
-    double real = 0;
-    qint64 inteiro = 0;
-    bool aproximada = false;
-    bool algum = false;
-
-    void soma(const kdb::Query::Column& c)
-    {
-        if (c.type == SQLITE_NULL)
-            return;
-        algum = true;
-        if (c.type == SQLITE_INTEGER) {
-            real += double(c.integer);
-            if (!aproximada && __builtin_add_overflow(inteiro, c.integer, &inteiro))
-                aproximada = true;
-            return;
-        }
-        real += c.type == SQLITE_FLOAT ? c.number : QByteArray(c.text.data(), qsizetype(c.text.size())).toDouble();
-        aproximada = true;
-    }
-};
-
-// A statement of the connection's own, its values bound by position: one
-// row of a staged table inserted without the data layer's named parameters.
-class Inclusao {
-public:
-    Inclusao(kdb::Connection& db, const char* sql)
-        : db_(db.handle())
-    {
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw kdb::DbError(sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)), QString::fromUtf8(sql));
-    }
-    ~Inclusao() { sqlite3_finalize(stmt_); }
-    Inclusao(const Inclusao&) = delete;
-    Inclusao& operator=(const Inclusao&) = delete;
-
-    void inteiro(int i, qint64 v) { sqlite3_bind_int64(stmt_, i, v); }
-    void texto(int i, const QString& v)
-    {
-        const QByteArray t = v.toUtf8();
-        sqlite3_bind_text(stmt_, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    }
-    void valor(int i, const Valor& v)
-    {
-        switch (v.tipo) {
-        case SQLITE_INTEGER:
-            sqlite3_bind_int64(stmt_, i, v.inteiro);
-            break;
-        case SQLITE_FLOAT:
-            sqlite3_bind_double(stmt_, i, v.numero);
-            break;
-        case SQLITE_TEXT:
-            sqlite3_bind_text(stmt_, i, v.texto.data(), int(v.texto.size()), SQLITE_TRANSIENT);
-            break;
-        case SQLITE_BLOB:
-            sqlite3_bind_blob(stmt_, i, v.texto.data(), int(v.texto.size()), SQLITE_TRANSIENT);
-            break;
-        default:
-            sqlite3_bind_null(stmt_, i);
-        }
-    }
-    void soma(int i, const Soma& s)
-    {
-        if (!s.algum)
-            sqlite3_bind_null(stmt_, i);
-        else if (s.aproximada)
-            sqlite3_bind_double(stmt_, i, s.real);
-        else
-            sqlite3_bind_int64(stmt_, i, s.inteiro);
-    }
-    void executa()
-    {
-        const int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        if (rc != SQLITE_DONE)
-            throw kdb::DbError(sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)),
-                               QString::fromUtf8(sqlite3_sql(stmt_)));
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
 // C190's lines of the period's notes (Q_ItensC190's items, note by note)
 // into EFD_GRUPO_C190, in the order C190 writes them under each note: the
 // items of a note grouped by their stored CST, CFOP and rate, in the order of
@@ -223,109 +95,131 @@ void gruposC190(RunContext& ctx)
                                     "ID_NOTA_FISCAL NUMBER, SEM_ITENS, CST_ICMS, CFOP, ALIQ_ICMS, VL_OPR, VL_BC_ICMS, "
                                     "VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, VL_IPI)"));
     ctx.db().execute(QStringLiteral("DELETE FROM EFD_GRUPO_C190"));
-    constexpr int kSomas = 7; // VL_OPR ... VL_IPI
-    struct Grupo {
-        Valor cst, cfop, taxa;
-        bool semIcms = false;
-        Soma somas[kSomas];
-        QString cstTexto, cfopTexto;
-        Valor taxaLinha;
-    };
+    using Kind = kdb::Grouping::Kind;
+    // The seven sums, then whether an item is untaxed cattle.
+    std::vector<Kind> tipos(kSomasC190, Kind::Sum);
+    tipos.push_back(Kind::Max);
+    kdb::Grouping grupos(ctx.db(), tipos);
+    // The codes as written, bound to the insert as they stand here.
+    std::map<std::pair<int, std::string>, std::string> cache[2];
     kdb::Query itens(ctx.db(), ctx.layout().querySql(QStringLiteral("Q_ItensC190")));
-    Inclusao inclui(ctx.db(), "INSERT INTO EFD_GRUPO_C190 (ID_NOTA_FISCAL, SEM_ITENS, CST_ICMS, CFOP, ALIQ_ICMS, "
-                              "VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, VL_IPI) "
-                              "VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    kdb::Statement inclui(ctx.db(),
+                          QStringLiteral("INSERT INTO EFD_GRUPO_C190 (ID_NOTA_FISCAL, SEM_ITENS, CST_ICMS, CFOP, "
+                                         "ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, "
+                                         "VL_IPI) VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    std::unique_ptr<kdb::Statement> valoresSql;
     // The codes as written, from SQLite's own conversion of each stored code.
-    kdb::Query formata(ctx.db(), QStringLiteral("SELECT printf('%03d', CAST(:CST AS INTEGER)), "
-                                                "printf('%04d', CAST(:CFOP AS INTEGER))"));
-    std::map<std::pair<int, std::string>, QString> cache[2];
-    const auto texto = [&](const Valor& v, int qual) {
-        const std::pair<int, std::string> chave{v.tipo, v.tipo == SQLITE_TEXT || v.tipo == SQLITE_BLOB
-                                                            ? v.texto
-                                                            : QByteArray::number(v.numero, 'g', 17).toStdString()};
+    kdb::Statement formata(ctx.db(), QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), "
+                                                    "printf('%04d', CAST(?2 AS INTEGER))"));
+    const auto texto = [&](const kdb::SqlValue& v, int qual) -> const std::string& {
+        const std::pair<int, std::string> chave{v.type, v.type == kdb::SqlValue::Text || v.type == kdb::SqlValue::Blob
+                                                            ? v.text
+                                                            : QByteArray::number(v.number, 'g', 17).toStdString()};
         auto it = cache[qual].find(chave);
         if (it == cache[qual].end()) {
-            formata.setParam(QStringLiteral("CST"), qual == 0 ? v.variant() : QVariant());
-            formata.setParam(QStringLiteral("CFOP"), qual == 1 ? v.variant() : QVariant());
-            formata.open();
-            it = cache[qual].emplace(chave, formata.value(qual).toString()).first;
-            formata.close();
+            formata.bind(1, qual == 0 ? v : kdb::SqlValue());
+            formata.bind(2, qual == 1 ? v : kdb::SqlValue());
+            std::string t;
+            if (formata.step()) {
+                t = formata.column(qual).text;
+                formata.reset();
+            }
+            it = cache[qual].emplace(chave, t).first;
         }
         return it->second;
     };
-    std::vector<Grupo> grupos;
+    struct Linha {
+        const std::vector<kdb::Grouping::Aggregate>* somas;
+        const std::string* cst;
+        const std::string* cfop;
+        kdb::SqlValue taxa;
+    };
+    std::vector<Linha> linhas;
     qint64 nota = 0;
     QSet<qint64> escritas;
     const auto escreve = [&] {
-        if (grupos.empty())
+        if (grupos.groups().empty())
             return;
         if (escritas.contains(nota))
             throw kdb::DbError(QStringLiteral("Q_ItensC190: os itens de uma nota vieram separados"));
         escritas.insert(nota);
-        std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-            if (const int c = Valor::compara(a.cst, b.cst))
-                return c < 0;
-            if (const int c = Valor::compara(a.cfop, b.cfop))
-                return c < 0;
-            return Valor::compara(a.taxa, b.taxa) < 0;
-        });
-        for (Grupo& g : grupos) {
-            g.cstTexto = texto(g.cst, 0);
-            g.cfopTexto = texto(g.cfop, 1);
-            g.taxaLinha = g.semIcms || g.taxa.tipo == SQLITE_NULL ? Valor::deInteiro(0) : g.taxa;
+        // The groups come in the order of their stored values.
+        linhas.clear();
+        for (const auto& [chave, somas] : grupos.groups()) {
+            const bool semIcms = grupos.result(somas, kSomasC190).integer == 1;
+            linhas.push_back({&somas, &texto(chave[0], 0), &texto(chave[1], 1),
+                              semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
         }
-        std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-            if (a.cstTexto != b.cstTexto)
-                return a.cstTexto < b.cstTexto;
-            if (a.cfopTexto != b.cfopTexto)
-                return a.cfopTexto < b.cfopTexto;
-            return Valor::compara(a.taxaLinha, b.taxaLinha) < 0;
+        std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+            if (*a.cst != *b.cst)
+                return *a.cst < *b.cst;
+            if (*a.cfop != *b.cfop)
+                return *a.cfop < *b.cfop;
+            return kdb::SqlValue::compare(a.taxa, b.taxa) < 0;
         });
-        for (const Grupo& g : grupos) {
-            inclui.inteiro(1, nota);
-            inclui.texto(2, g.cstTexto);
-            inclui.texto(3, g.cfopTexto);
-            inclui.valor(4, g.taxaLinha);
-            for (int k = 0; k < kSomas; ++k) {
+        for (const Linha& l : linhas) {
+            const bool semIcms = grupos.result(*l.somas, kSomasC190).integer == 1;
+            inclui.bind(1, nota);
+            inclui.bindStaticText(2, *l.cst);
+            inclui.bindStaticText(3, *l.cfop);
+            inclui.bind(4, l.taxa);
+            for (int k = 0; k < kSomasC190; ++k) {
                 // Base and ICMS are none for the untaxed cattle.
-                if (g.semIcms && (k == 1 || k == 2))
-                    inclui.inteiro(5 + k, 0);
+                if (semIcms && (k == 1 || k == 2))
+                    inclui.bind(5 + k, qint64(0));
                 else
-                    inclui.soma(5 + k, g.somas[k]);
+                    inclui.bind(5 + k, grupos.result(*l.somas, std::size_t(k)));
             }
-            inclui.executa();
+            inclui.execute();
         }
         grupos.clear();
     };
     // The lines go in as one transaction of the temporary table's.
     ctx.db().execute(QStringLiteral("SAVEPOINT EFD_GRUPO_C190"));
     try {
+        kdb::Grouping::Key chave(3);
+        kdb::SqlNumber montantes[kMontantesC190];
+        kdb::SqlNumber valores[kSomasC190];
         itens.setParams(ctx.params());
         for (itens.open(); !itens.eof(); itens.next()) {
             const kdb::Query::RowHold hold(itens);
             const qint64 id = itens.columnInt(0);
-            if (id != nota || grupos.empty()) {
+            if (id != nota || grupos.groups().empty()) {
                 escreve();
                 nota = id;
             }
-            const kdb::Query::Column cst = itens.column(1), cfop = itens.column(2), taxa = itens.column(3);
-            const Valor chave[3] = {Valor::de(cst), Valor::de(cfop), Valor::de(taxa)};
-            auto g = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& x) {
-                return Valor::compara(x.cst, chave[0]) == 0 && Valor::compara(x.cfop, chave[1]) == 0
-                    && Valor::compara(x.taxa, chave[2]) == 0;
-            });
-            if (g == grupos.end()) {
-                grupos.emplace_back();
-                g = grupos.end() - 1;
+            for (int k = 0; k < 3; ++k)
+                chave[std::size_t(k)].assign(itens.column(1 + k));
+            auto& grupo = grupos.group(chave);
+            grupos.add(grupo, kSomasC190, kdb::SqlNumber::of(itens.column(4)));
+            const bool entrada = itens.column(5).integer == 1, baseReducao = itens.column(6).integer == 1,
+                       complementoA = itens.column(7).integer == 1;
+            bool numeros = true;
+            for (int k = 0; k < kMontantesC190; ++k) {
+                montantes[k] = kdb::SqlNumber::of(itens.column(8 + k));
+                numeros = numeros && (montantes[k].isNull() || montantes[k].isNumber());
             }
-            // A group's codes and rate are those of its last row.
-            g->cst = chave[0];
-            g->cfop = chave[1];
-            g->taxa = chave[2];
-            if (itens.columnInt(4) == 1)
-                g->semIcms = true;
-            for (int k = 0; k < kSomas; ++k)
-                g->somas[k].soma(itens.column(5 + k));
+            if (numeros) {
+                valoresItemC190(entrada, baseReducao, complementoA, montantes, valores);
+            } else {
+                // A text among the amounts: SQLite converts it as it computes.
+                if (!valoresSql)
+                    valoresSql = std::make_unique<kdb::Statement>(ctx.db(), ctx.layout().querySql(
+                                                                                QStringLiteral("Q_ValoresItemC190")));
+                valoresSql->bind(1, qint64(entrada));
+                valoresSql->bind(2, qint64(baseReducao));
+                valoresSql->bind(3, qint64(complementoA));
+                for (int k = 0; k < kMontantesC190; ++k)
+                    valoresSql->bind(4 + k, itens.column(8 + k));
+                if (!valoresSql->step())
+                    throw kdb::DbError(QStringLiteral("Q_ValoresItemC190 sem linha"));
+                for (int k = 0; k < kSomasC190; ++k)
+                    grupos.add(grupo, std::size_t(k), kdb::SqlValue::of(valoresSql->column(k)));
+                valoresSql->reset();
+                continue;
+            }
+            for (int k = 0; k < kSomasC190; ++k)
+                grupos.add(grupo, std::size_t(k), valores[k]);
         }
         itens.close();
         escreve();

@@ -3,6 +3,8 @@
 #include <db/Connection.h>
 #include <db/DbError.h>
 #include <db/Query.h>
+#include <db/SqlValue.h>
+#include <db/Statement.h>
 
 #include <sqlite3.h>
 
@@ -19,83 +21,29 @@ namespace {
 
 using Coluna = kdb::Query::Column;
 
-// A result kept beyond its statement's step.
-struct Guardado {
-    int tipo = SQLITE_NULL;
-    qint64 inteiro = 0;
-    double real = 0;
-    std::string texto;
-
-    Coluna coluna() const
-    {
-        Coluna c;
-        c.type = tipo;
-        c.integer = inteiro;
-        c.number = real;
-        c.text = texto;
-        return c;
-    }
-};
-
-sqlite3_stmt* prepara(kdb::Connection& db, const QString& sql)
+// A value of the staging's function as SQLite gives it, as an argument.
+Coluna coluna(const kdb::SqlValue& v)
 {
-    const QByteArray texto = db.rewrite(sql).toUtf8();
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), texto.constData(), int(texto.size()), &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
-        throw kdb::DbError(sqlite3_errcode(db.handle()), QString::fromUtf8(sqlite3_errmsg(db.handle())), sql);
-    }
-    return s;
-}
-
-// Binds the value with its own type; the text must outlive the step.
-void vincula(sqlite3_stmt* s, int i, const Coluna& c)
-{
-    switch (c.type) {
-    case SQLITE_INTEGER:
-        sqlite3_bind_int64(s, i, c.integer);
-        break;
-    case SQLITE_FLOAT:
-        sqlite3_bind_double(s, i, c.number);
-        break;
-    case SQLITE_TEXT:
-        sqlite3_bind_text(s, i, c.text.empty() ? "" : c.text.data(), int(c.text.size()), SQLITE_STATIC);
-        break;
-    case SQLITE_BLOB:
-        if (c.text.empty())
-            sqlite3_bind_zeroblob(s, i, 0);
-        else
-            sqlite3_bind_blob(s, i, c.text.data(), int(c.text.size()), SQLITE_STATIC);
-        break;
-    default:
-        sqlite3_bind_null(s, i);
-    }
-}
-
-void passo(sqlite3* db, sqlite3_stmt* s, int esperado)
-{
-    if (sqlite3_step(s) != esperado) {
-        const int codigo = sqlite3_errcode(db);
-        const QString erro = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_reset(s);
-        throw kdb::DbError(codigo, erro, QString::fromUtf8(sqlite3_sql(s)));
-    }
+    Coluna c;
+    c.type = v.type;
+    c.integer = v.integer;
+    c.number = v.number;
+    c.text = v.text;
+    return c;
 }
 
 // An expression of the stored values ?1 and ?2, one or two results, run
 // once per distinct pair of values.
 class Formato {
 public:
-    using Resultado = std::array<Guardado, 2>;
+    using Resultado = std::array<kdb::SqlValue, 2>;
 
     Formato(kdb::Connection& db, const QString& sql)
-        : db_(db.handle())
-        , stmt_(prepara(db, sql))
+        : stmt_(db, sql)
+        , parametros_(stmt_.parameterCount())
+        , colunas_(std::min(stmt_.columnCount(), 2))
     {
     }
-    ~Formato() { sqlite3_finalize(stmt_); }
-    Formato(const Formato&) = delete;
-    Formato& operator=(const Formato&) = delete;
 
     const Resultado& de(const Coluna& a, const Coluna& b = {})
     {
@@ -116,23 +64,15 @@ public:
 private:
     Resultado calcula(const Coluna& a, const Coluna& b)
     {
-        vincula(stmt_, 1, a);
-        if (sqlite3_bind_parameter_count(stmt_) > 1)
-            vincula(stmt_, 2, b);
-        passo(db_, stmt_, SQLITE_ROW);
+        stmt_.bind(1, a);
+        if (parametros_ > 1)
+            stmt_.bind(2, b);
+        if (!stmt_.step())
+            throw kdb::DbError(QStringLiteral("EFD_FORMATO_C170: a expressão não deu valor"));
         Resultado r;
-        for (int i = 0; i < sqlite3_column_count(stmt_) && i < 2; ++i) {
-            Guardado& g = r[std::size_t(i)];
-            g.tipo = sqlite3_column_type(stmt_, i);
-            if (g.tipo == SQLITE_INTEGER)
-                g.inteiro = sqlite3_column_int64(stmt_, i);
-            else if (g.tipo == SQLITE_FLOAT)
-                g.real = sqlite3_column_double(stmt_, i);
-            else if (g.tipo != SQLITE_NULL && sqlite3_column_bytes(stmt_, i) > 0)
-                g.texto.assign(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
-                               std::size_t(sqlite3_column_bytes(stmt_, i)));
-        }
-        sqlite3_reset(stmt_);
+        for (int i = 0; i < colunas_; ++i)
+            r[std::size_t(i)] = kdb::SqlValue::of(stmt_.column(i));
+        stmt_.reset();
         return r;
     }
 
@@ -150,8 +90,9 @@ private:
         }
     }
 
-    sqlite3* db_;
-    sqlite3_stmt* stmt_;
+    kdb::Statement stmt_;
+    const int parametros_;
+    const int colunas_;
     std::unordered_map<std::string, Resultado> cache_;
     std::string chave_;
     std::string ultimaChave_;
@@ -230,12 +171,12 @@ struct Formatos {
 
     // The kind's value of the arguments: the NCM's are the item's NCM and the
     // registered one's classification and material.
-    const Guardado& de(int qual, const Coluna* a, int n)
+    const kdb::SqlValue& de(int qual, const Coluna* a, int n)
     {
         if (qual == kDescrCompl || qual == kDescrItem)
             return texto.de(a[0])[std::size_t(qual - kDescrCompl)];
         if (qual == kNcm) {
-            const Coluna registrado = n >= 3 && semNcm(a[0]) ? cadastro.de(a[1], a[2])[0].coluna() : Coluna{};
+            const Coluna registrado = n >= 3 && semNcm(a[0]) ? coluna(cadastro.de(a[1], a[2])[0]) : Coluna{};
             return ncm.de(a[0], registrado)[0];
         }
         if (qual < kApara || qual > kTipoItem)
@@ -267,19 +208,19 @@ void formata(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     for (int i = 0; i < n; ++i)
         a[std::size_t(i)] = deValor(argv[i + 1]);
     try {
-        const Guardado& g = f->de(sqlite3_value_int(argv[0]), a.data(), n);
-        switch (g.tipo) {
+        const kdb::SqlValue& g = f->de(sqlite3_value_int(argv[0]), a.data(), n);
+        switch (g.type) {
         case SQLITE_INTEGER:
-            sqlite3_result_int64(ctx, g.inteiro);
+            sqlite3_result_int64(ctx, g.integer);
             break;
         case SQLITE_FLOAT:
-            sqlite3_result_double(ctx, g.real);
+            sqlite3_result_double(ctx, g.number);
             break;
         case SQLITE_TEXT:
-            sqlite3_result_text(ctx, g.texto.c_str(), int(g.texto.size()), SQLITE_STATIC);
+            sqlite3_result_text(ctx, g.text.c_str(), int(g.text.size()), SQLITE_STATIC);
             break;
         case SQLITE_BLOB:
-            sqlite3_result_blob(ctx, g.texto.data(), int(g.texto.size()), SQLITE_STATIC);
+            sqlite3_result_blob(ctx, g.text.data(), int(g.text.size()), SQLITE_STATIC);
             break;
         default:
             sqlite3_result_null(ctx);

@@ -766,6 +766,10 @@ void notasC100(RunContext& ctx)
                       "BASE_ICMS DEFAULT 0, ICMS DEFAULT 0, BASE_ST DEFAULT 0, ICMS_ST DEFAULT 0, IPI DEFAULT 0, "
                       "PIS DEFAULT 0, COFINS DEFAULT 0"),
                   QStringLiteral("Q_IncluirNotasC100"));
+    // The entries its entry date leaves out and their later date takes in (0150, 0460).
+    ctx.fillTable(QStringLiteral("EFD_ENTRADA_EMITIDA_DEPOIS"),
+                  QStringLiteral("ID_ENTIDADE, ID_NOTA_FISCAL, ID_PROPRIEDADE_RURAL"),
+                  QStringLiteral("Q_EntradasEmitidasDepois"));
     // Rows the documents' totals leave out are not written: each is recorded.
     kdb::Query fora(db, ctx.layout().querySql(QStringLiteral("Q_ItensForaDoPeriodoC100")));
     fora.setParams(ctx.params());

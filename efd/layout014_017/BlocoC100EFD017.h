@@ -10,7 +10,9 @@ namespace efd {
 // The period's C100 documents with the sums of their rows into the
 // connection's temporary table EFD_NOTA_C100, POSICAO numbering them in the
 // order of their C100 lines: C100 reads it, and its children read it to come
-// in that order. Runs before the collections below.
+// in that order. Beside it, EFD_ENTRADA_EMITIDA_DEPOIS: the C100 entries
+// its entry date leaves out and the later of their two dates takes in, which
+// 0150 and 0460 read. Runs before the collections below.
 void notasC100(RunContext& ctx);
 // C160: the carriers of the period's C100 documents (CODIGO_PARTICIPANTE above 0).
 void coletaParticipantesC160(RunContext& ctx);

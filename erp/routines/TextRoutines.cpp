@@ -227,8 +227,9 @@ void soNumero(sqlite3_context* ctx, int, sqlite3_value** argv)
 std::string_view bytesOf(sqlite3_context* ctx, sqlite3_value* v)
 {
     const bool utf8 = sqlite3_user_data(ctx) != nullptr;
-    const char* t = utf8 && sqlite3_value_type(v) == SQLITE_TEXT ? static_cast<const char*>(sqlite3_value_blob(v))
-                                                                 : reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const char* t = utf8 && sqlite3_value_type(v) == SQLITE_TEXT
+                      ? static_cast<const char*>(sqlite3_value_blob(v))
+                      : reinterpret_cast<const char*>(sqlite3_value_text(v));
     return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
 }
 
@@ -269,6 +270,33 @@ void codigoFixo(sqlite3_context* ctx, int, sqlite3_value** argv)
         resultText(ctx, pad(QString::fromUtf8(t.data(), qsizetype(t.size())), width, QStringLiteral("0"), true));
 }
 
+// KORVA.LIMPA_INSCRICAO(x): an entity's own state registration as the EFD
+// writes it: a blank for none or for "ISENTO" (any case of its ASCII letters,
+// blanks around it); else without its blanks around and its dots, dashes and
+// slashes. A number is taken as its text, as trim takes it.
+void limpaInscricao(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_text(ctx, " ", 1, SQLITE_STATIC);
+        return;
+    }
+    const std::string_view t = trimmedOrEmpty(ctx, argv[0]);
+    static constexpr std::string_view kIsento = "ISENTO";
+    bool isento = t.size() == kIsento.size();
+    for (std::size_t i = 0; isento && i < t.size(); ++i)
+        isento = (t[i] >= 'a' && t[i] <= 'z' ? char(t[i] - 'a' + 'A') : t[i]) == kIsento[i];
+    if (isento) {
+        sqlite3_result_text(ctx, " ", 1, SQLITE_STATIC);
+        return;
+    }
+    std::string out;
+    out.reserve(t.size());
+    for (const char c : t)
+        if (c != '.' && c != '-' && c != '/')
+            out += c;
+    sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 bool utf8Database(sqlite3* db)
 {
     sqlite3_stmt* st = nullptr;
@@ -282,8 +310,9 @@ bool utf8Database(sqlite3* db)
 void defineFast(sqlite3* db, const char* name, int nargs, void (*fn)(sqlite3_context*, int, sqlite3_value**),
                 void* userData = nullptr)
 {
-    if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, userData, fn, nullptr, nullptr,
-                                   nullptr) != SQLITE_OK)
+    if (sqlite3_create_function_v2(db, name, nargs, SQLITE_UTF8 | SQLITE_DETERMINISTIC, userData, fn, nullptr,
+                                   nullptr, nullptr)
+        != SQLITE_OK)
         throw ErpError(QStringLiteral("Não foi possível registrar a rotina ") + QString::fromUtf8(name));
 }
 
@@ -311,19 +340,23 @@ void registerTextRoutines(sqlite3* db)
         return it == kCodigos.cend() ? QVariant() : QVariant(*it);
     });
     // 14 digits: 99.999.999/9999-99; 11 digits: 999.999.999-99; anything else unchanged.
-    defineRoutine(db, "KORVA.FORMATA_CNPJ", 1, [](Session&, sqlite3*, const QVariantList& a) {
-        return textOrNull(a.value(0), [](const QString& t) {
-            const QString d = digitsOnly(t);
-            if (d.size() == 14)
-                return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
-            if (d.size() == 11)
-                return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-            return t;
-        });
-    }, true);
-    defineRoutine(db, "NVL", 2, [](Session&, sqlite3*, const QVariantList& a) {
-        return a.value(0).isNull() ? a.value(1) : a.value(0);
-    }, true);
+    defineRoutine(
+        db, "KORVA.FORMATA_CNPJ", 1,
+        [](Session&, sqlite3*, const QVariantList& a) {
+            return textOrNull(a.value(0), [](const QString& t) {
+                const QString d = digitsOnly(t);
+                if (d.size() == 14)
+                    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-'
+                         + d.mid(12, 2);
+                if (d.size() == 11)
+                    return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+                return t;
+            });
+        },
+        true);
+    defineRoutine(
+        db, "NVL", 2,
+        [](Session&, sqlite3*, const QVariantList& a) { return a.value(0).isNull() ? a.value(1) : a.value(0); }, true);
     defineFast(db, "LPAD", 2, padRoutine<true>);
     defineFast(db, "LPAD", 3, padRoutine<true>);
     defineFast(db, "RPAD", 2, padRoutine<false>);
@@ -333,6 +366,7 @@ void registerTextRoutines(sqlite3* db)
     void* textoUtf8 = utf8Database(db) ? &utf8 : nullptr;
     defineFast(db, "KORVA.APARA", 1, apara, textoUtf8);
     defineFast(db, "KORVA.CODIGO_FIXO", 2, codigoFixo, textoUtf8);
+    defineFast(db, "KORVA.LIMPA_INSCRICAO", 1, limpaInscricao, textoUtf8);
 }
 
 } // namespace erp

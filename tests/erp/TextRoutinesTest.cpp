@@ -11,7 +11,10 @@ struct TextCase {
     QVariant expected;
 };
 
-QVariant t(const char* s) { return QVariant(QString::fromUtf8(s)); }
+QVariant t(const char* s)
+{
+    return QVariant(QString::fromUtf8(s));
+}
 
 const TextCase kCases[] = {
     {"KORVA.TIRA_ACENTO", t("Ação Çedilha ÁÉÍÓÚ àèìòù ãõ âêô ü ñ"), t("Acao Cedilha AEIOU aeiou ao aeo u n")},
@@ -44,6 +47,17 @@ const TextCase kCases[] = {
     {"KORVA_MAT.CNPJ", t("11111111111111"), t("N")},
     {"KORVA_MAT.CNPJ", t("123.456.789-09"), t("N")},
     {"KORVA_MAT.CNPJ", QVariant(), QVariant()},
+    {"KORVA.LIMPA_INSCRICAO", t("28.123.456-7"), t("281234567")},
+    {"KORVA.LIMPA_INSCRICAO", t("  123/4567 "), t("1234567")},
+    {"KORVA.LIMPA_INSCRICAO", t(" isento "), t(" ")},
+    {"KORVA.LIMPA_INSCRICAO", t("Isento."), t("Isento")},
+    {"KORVA.LIMPA_INSCRICAO", t("ISENTA"), t("ISENTA")},
+    {"KORVA.LIMPA_INSCRICAO", t("ção 1.2"), t("ção 12")},
+    {"KORVA.LIMPA_INSCRICAO", t(""), t("")},
+    {"KORVA.LIMPA_INSCRICAO", t("\t1.2"), t("\t12")},
+    {"KORVA.LIMPA_INSCRICAO", QVariant(2104), t("2104")},
+    {"KORVA.LIMPA_INSCRICAO", QVariant(-2.5), t("25")},
+    {"KORVA.LIMPA_INSCRICAO", QVariant(), t(" ")},
     {"KORVA.CODIGO_UF_IBGE", t("MS"), QVariant(50)},
     {"KORVA.CODIGO_UF_IBGE", t(" sp "), QVariant(35)},
     {"KORVA.CODIGO_UF_IBGE", t("EX"), QVariant()},
@@ -78,16 +92,11 @@ TEST(ErpTextRoutines, PadsOfEveryKindOfText)
         const char* sql;
         const char* expected;
     } cases[] = {
-        {"LPAD('ção', 5, '*')", "**ção"},
-        {"RPAD('ção', 2)", "çã"},
-        {"LPAD('7', 4, 'ab')", "aba7"},
-        {"RPAD('7', 4, 'ñ')", "7ñññ"},
-        {"LPAD(5, 3, '0')", "005"},
-        {"LPAD(2.5, 5, '0')", "002.5"},
-        {"LPAD('abc', 3, '0')", "abc"},
-        {"LPAD('abc', 0, '0') IS NULL", "0"},
-        {"LPAD(NULL, 3, '0') IS NULL", "1"},
-        {"KORVA.TIRA_ACENTO(12)", "12"},
+        {"LPAD('ção', 5, '*')", "**ção"},    {"RPAD('ção', 2)", "çã"},
+        {"LPAD('7', 4, 'ab')", "aba7"},      {"RPAD('7', 4, 'ñ')", "7ñññ"},
+        {"LPAD(5, 3, '0')", "005"},          {"LPAD(2.5, 5, '0')", "002.5"},
+        {"LPAD('abc', 3, '0')", "abc"},      {"LPAD('abc', 0, '0') IS NULL", "0"},
+        {"LPAD(NULL, 3, '0') IS NULL", "1"}, {"KORVA.TIRA_ACENTO(12)", "12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(e.text(QStringLiteral("SELECT ") + QString::fromUtf8(c.sql) + QStringLiteral(" FROM DUAL")),
@@ -100,21 +109,30 @@ TEST(ErpTextRoutines, PadsOfEveryKindOfText)
 TEST(ErpTextRoutines, OneCallCodesAndTextsGiveWhatTheirExpressionsGive)
 {
     ErpHandle e;
-    const char* texts[] = {"NULL", "''", "'   '", "'1'", "' 1 '", "'12'", "'123'", "'1234'", "'0101'", "'A B'",
-                           "' ção '", "'ã'", "'ãçé5'", "5102", "5102.0", "-7", "'  x'", "char(9) || '1'"};
+    const char* texts[] = {"NULL",       "''",        "'   '",        "'1'",   "' 1 '",   "'12'",
+                           "'123'",      "'1234'",    "'0101'",       "'A B'", "' ção '", "'ã'",
+                           "'ãçé5'",     "5102",      "5102.0",       "-7",    "'  x'",   "char(9) || '1'",
+                           "' isEnto '", "'ISENTO.'", "'12.345-6/7'", "' - '"};
     for (const char* t : texts) {
         for (int width : {2, 3, 4}) {
-            const QString sql
-                = QStringLiteral("SELECT quote(KORVA.CODIGO_FIXO(%1, %2)) || char(1) || quote(LPAD(NULLIF(trim(%1), ''), %2, '0'))")
-                      .arg(QString::fromUtf8(t))
-                      .arg(width);
+            const QString sql =
+                QStringLiteral(
+                    "SELECT quote(KORVA.CODIGO_FIXO(%1, %2)) || char(1) || quote(LPAD(NULLIF(trim(%1), ''), %2, '0'))")
+                    .arg(QString::fromUtf8(t))
+                    .arg(width);
             const QStringList got = e.text(sql).split(QChar(1));
             ASSERT_EQ(got.size(), 2) << t;
             EXPECT_EQ(got[0], got[1]) << t << " width " << width;
         }
-        const QString sql
-            = QStringLiteral("SELECT quote(KORVA.APARA(%1)) = quote(NULLIF(trim(%1), ''))").arg(QString::fromUtf8(t));
+        const QString sql =
+            QStringLiteral("SELECT quote(KORVA.APARA(%1)) = quote(NULLIF(trim(%1), ''))").arg(QString::fromUtf8(t));
         EXPECT_EQ(e.value(sql).toInt(), 1) << t;
+        const QString inscricao =
+            QStringLiteral(
+                "SELECT quote(KORVA.LIMPA_INSCRICAO(%1)) = quote(CASE WHEN %1 IS NULL OR upper(trim(%1)) = 'ISENTO' THEN ' ' "
+                "ELSE replace(replace(replace(trim(%1), '.', ''), '-', ''), '/', '') END)")
+                .arg(QString::fromUtf8(t));
+        EXPECT_EQ(e.value(inscricao).toInt(), 1) << t;
     }
 }
 

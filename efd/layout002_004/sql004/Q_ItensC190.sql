@@ -2,11 +2,14 @@
 -- period (by their issue or their entry date: every document C100 writes and
 -- a few more), whose category goes to the book and to C190 and that are
 -- neither cancelled nor denied, note by note, each note's items in the order
--- of their rows, with their stored CST, CFOP and rate (the group) and what
--- each adds to the group's sums. An entry of cattle whose tax the company
+-- of their rows, with their stored CST, CFOP and rate (the group) and the
+-- stored amounts from which the pass computes what each adds to the group's
+-- sums (as Q_ValoresItemC190 does). An entry of cattle whose tax the company
 -- does not print (origin "FE", CST 0, CFOP 2101) has no rate, base or ICMS
--- (SEM_ICMS). The operation's value adds freight, insurance, ST, IPI and
--- expenses to the item, less its discount.
+-- (SEM_ICMS). ENTRADA: an entry, whose item's total is not rounded; BASE_REDUCAO:
+-- a complementary exit of origin "A", whose reduction is its base's;
+-- COMPLEMENTO_A: a complementary exit of origin "A", whose base is less its
+-- reduction.
 WITH CAT AS (
   SELECT 0 TIPO, C.SEQUENCIAL_CATEGORIA_ENTRADA ID, C.LIVRO_FISCAL, C.EFD_REGISTROC190, C.NOTA_COMPLEMENTO
     FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA C
@@ -25,30 +28,15 @@ N AS (
      AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND (date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
           OR date(N.DATA_SAIDA_ENTRADA) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL))
-),
-I AS (
-  SELECT N.ID_NOTA_FISCAL, N.TIPO_DOCUMENTO, I.CST_ICMS, I.CFOP, I.ALIQUOTA_ICMS,
-         CASE WHEN N.TIPO_DOCUMENTO = 0 AND N.ORIGEM = 'FE' AND CAST(I.CST_ICMS AS INTEGER) = 0
-                   AND CAST(I.CFOP AS INTEGER) = 2101 AND N.IMPRIME = 0 THEN 1 ELSE 0 END SEM_ICMS,
-         CASE WHEN N.TIPO_DOCUMENTO = 0 THEN IFNULL(I.TOTAL_ITEM, 0) ELSE round(IFNULL(I.TOTAL_ITEM, 0), 2) END TOTAL,
-         IFNULL(I.VALOR_FRETE, 0) + IFNULL(I.VALOR_SEGURO, 0) + IFNULL(I.VALOR_ICMS_ST, 0) + IFNULL(I.VALOR_IPI, 0)
-           + IFNULL(I.DESPESAS_ACESSORIAS, 0) ACRESCIMOS,
-         IFNULL(I.VALOR_DESCONTO, 0) DESCONTO,
-         IFNULL(I.BASE_CALCULO_ICMS, 0) BASE, IFNULL(I.VALOR_ICMS, 0) ICMS, IFNULL(I.BASE_CALCULO_ST, 0) BASE_ST,
-         IFNULL(I.VALOR_ICMS_ST, 0) ICMS_ST, IFNULL(I.VALOR_IPI, 0) IPI,
-         CASE WHEN IFNULL(I.ALIQUOTA_REDUCAO, 0) <= 0 THEN 0
-              WHEN N.TIPO_DOCUMENTO = 1 AND N.COMPLEMENTO = 1 AND N.ORIGEM = 'A'
-              THEN round(IFNULL(I.BASE_CALCULO_ICMS, 0) * I.ALIQUOTA_REDUCAO / 100, 2)
-              ELSE round(round(IFNULL(I.TOTAL_ITEM, 0), 2) * I.ALIQUOTA_REDUCAO / 100, 2) END REDUCAO,
-         CASE WHEN N.TIPO_DOCUMENTO = 1 AND IFNULL(N.COMPLEMENTO, 0) <> 0 AND N.ORIGEM = 'A' THEN 1 ELSE 0 END
-           COMPLEMENTO_A
-    FROM N
-   CROSS JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
 )
-SELECT I.ID_NOTA_FISCAL, I.CST_ICMS, I.CFOP, I.ALIQUOTA_ICMS, I.SEM_ICMS,
-       round(I.TOTAL + I.ACRESCIMOS, 2) - I.DESCONTO VL_OPR,
-       CASE WHEN I.COMPLEMENTO_A = 1 THEN I.BASE - I.REDUCAO ELSE I.BASE END VL_BC_ICMS,
-       I.ICMS VL_ICMS, I.BASE_ST VL_BC_ICMS_ST,
-       CASE WHEN I.TIPO_DOCUMENTO = 0 AND I.BASE_ST = 0 THEN 0 ELSE I.ICMS_ST END VL_ICMS_ST,
-       I.REDUCAO VL_RED_BC, I.IPI VL_IPI
-  FROM I
+SELECT N.ID_NOTA_FISCAL, I.CST_ICMS, I.CFOP, I.ALIQUOTA_ICMS,
+       CASE WHEN N.TIPO_DOCUMENTO = 0 AND N.ORIGEM = 'FE' AND CAST(I.CST_ICMS AS INTEGER) = 0
+                 AND CAST(I.CFOP AS INTEGER) = 2101 AND N.IMPRIME = 0 THEN 1 ELSE 0 END SEM_ICMS,
+       CASE WHEN N.TIPO_DOCUMENTO = 0 THEN 1 ELSE 0 END ENTRADA,
+       CASE WHEN N.TIPO_DOCUMENTO = 1 AND N.COMPLEMENTO = 1 AND N.ORIGEM = 'A' THEN 1 ELSE 0 END BASE_REDUCAO,
+       CASE WHEN N.TIPO_DOCUMENTO = 1 AND IFNULL(N.COMPLEMENTO, 0) <> 0 AND N.ORIGEM = 'A' THEN 1 ELSE 0 END
+         COMPLEMENTO_A,
+       I.TOTAL_ITEM, I.VALOR_FRETE, I.VALOR_SEGURO, I.VALOR_ICMS_ST, I.VALOR_IPI, I.DESPESAS_ACESSORIAS,
+       I.VALOR_DESCONTO, I.BASE_CALCULO_ICMS, I.VALOR_ICMS, I.BASE_CALCULO_ST, I.ALIQUOTA_REDUCAO
+  FROM N
+ CROSS JOIN KORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL

@@ -9,30 +9,24 @@
 -- exits by their emission date (model "65" left out); cancelled, denied and
 -- voided notes bring nobody. C100's documents come from EFD_NOTA_C100 (one
 -- row per document, entries by their entry date), with the C100 entries
--- that the entry date leaves out and the later date takes in (emitted in the
--- period after an entry before it, or without one) from the index of those
--- rows alone; the other registers' documents from the period indexes, whose
--- order makes each DISTINCT a comparison with the row before. Their COD_SIT
--- test, run for every item row, is a CASE (NOT IN probes a temporary table
--- for each row). An entry participant's first note from EFD_NOTA_C100 takes
+-- that the entry date leaves out and the later date takes in from
+-- EFD_ENTRADA_EMITIDA_DEPOIS (Q_EntradasEmitidasDepois); the other
+-- registers' documents from the period indexes, whose order makes each
+-- DISTINCT a comparison with the row before. Their COD_SIT test, run for
+-- every item row, is a CASE (NOT IN probes a temporary table for each row).
+-- An entry participant's first note from EFD_NOTA_C100 takes
 -- its rural property from the note's first row. IE_ENTIDADE is the entity's
--- own registration as Q_entidade gives it (the choice of the registration
--- to write reads it from here instead of once per participant).
+-- own registration as Q_entidade gives it, by the same routine (the choice
+-- of the registration to write reads it from here instead of once per
+-- participant).
 WITH NOTAS_ENTRADA AS (
   SELECT P.ID_ENTIDADE, P.ID_NOTA_FISCAL, NULL ID_PROPRIEDADE_RURAL, 1 DOCUMENTO_C100
     FROM EFD_NOTA_C100 P
    WHERE P.FONTE = 'E' AND P.CANCELADA = 0
      AND max(P.DATA_ENT, P.DATA_EMI) BETWEEN :DATA_INICIAL AND :DATA_FINAL
   UNION ALL
-  SELECT DISTINCT N.ID_ENTIDADE, N.ID_NOTA_FISCAL, N.ID_PROPRIEDADE_RURAL, 0
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.REGISTRO_EFD = 'C100'
-     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
-         BETWEEN :DATA_INICIAL AND :DATA_FINAL
-     AND (N.DATA_SAIDA_ENTRADA IS NULL OR N.DATA_EMISSAO > N.DATA_SAIDA_ENTRADA)
-     AND NOT IFNULL(+N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day'), 0)
-     AND CASE IFNULL(N.COD_SIT, '00') WHEN '02' THEN 0 WHEN '03' THEN 0 WHEN '04' THEN 0 WHEN '05' THEN 0 ELSE 1 END = 1
+  SELECT D.ID_ENTIDADE, D.ID_NOTA_FISCAL, D.ID_PROPRIEDADE_RURAL, 0
+    FROM EFD_ENTRADA_EMITIDA_DEPOIS D
   UNION ALL
   SELECT N.ID_ENTIDADE, N.ID_NOTA_FISCAL, N.ID_PROPRIEDADE_RURAL, 0
     FROM (SELECT DISTINCT N.REGISTRO_EFD, N.CODIGO_EMPRESA,
@@ -137,8 +131,7 @@ LINHAS AS (
          CASE WHEN R.ORIGEM_NOTA = 'FE' THEN 'FE' ELSE ' ' END ORIGEM,
          EN.UF UF,
          EN.ID_ENTIDADE ID_ENTIDADE,
-         CASE WHEN EN.RG_INSCRICAO IS NULL OR upper(trim(EN.RG_INSCRICAO)) = 'ISENTO' THEN ' '
-              ELSE replace(replace(replace(trim(EN.RG_INSCRICAO), '.', ''), '-', ''), '/', '') END IE_ENTIDADE,
+         KORVA.LIMPA_INSCRICAO(EN.RG_INSCRICAO) IE_ENTIDADE,
          (SELECT MIN(CL.CODIGO_CLIENTE) FROM KORVA_FIN.CLIENTE CL WHERE CL.ID_ENTIDADE = EN.ID_ENTIDADE) CODIGO_CLIENTE,
          R.ORDEM ORDEM, R.ORIGEM_NOTA ORIGEM_NOTA, R.ID_NOTA_FISCAL ID_NOTA_FISCAL
     FROM REFERENCIAS R

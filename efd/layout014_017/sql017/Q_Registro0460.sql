@@ -6,23 +6,16 @@
 -- Entries are in the period by the later of their entry and emission dates,
 -- exits by their emission date (model "65" left out). C100's documents come
 -- from EFD_NOTA_C100 (entries by their entry date), with the C100 entries
--- the entry date leaves out and the later date takes in from the index of
--- those rows alone.
+-- the entry date leaves out and the later date takes in from
+-- EFD_ENTRADA_EMITIDA_DEPOIS (Q_EntradasEmitidasDepois).
 WITH NOTAS AS (
   SELECT P.ID_NOTA_FISCAL
     FROM EFD_NOTA_C100 P
    WHERE P.FONTE = 'E' AND P.CANCELADA = 0
      AND max(P.DATA_ENT, P.DATA_EMI) BETWEEN :DATA_INICIAL AND :DATA_FINAL
   UNION
-  SELECT N.ID_NOTA_FISCAL
-    FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N
-   WHERE N.REGISTRO_EFD = 'C100'
-     AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
-     AND substr(max(IFNULL(N.DATA_SAIDA_ENTRADA, N.DATA_EMISSAO), IFNULL(N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA)), 1, 10)
-         BETWEEN :DATA_INICIAL AND :DATA_FINAL
-     AND (N.DATA_SAIDA_ENTRADA IS NULL OR N.DATA_EMISSAO > N.DATA_SAIDA_ENTRADA)
-     AND NOT IFNULL(+N.DATA_SAIDA_ENTRADA >= :DATA_INICIAL AND +N.DATA_SAIDA_ENTRADA < date(:DATA_FINAL, '+1 day'), 0)
-     AND IFNULL(N.COD_SIT, '00') NOT IN ('02', '03', '04', '05')
+  SELECT D.ID_NOTA_FISCAL
+    FROM EFD_ENTRADA_EMITIDA_DEPOIS D
   UNION
   SELECT N.ID_NOTA_FISCAL
     FROM KORVA_FIS.V_NOTA_ENTRADA_ICMS N

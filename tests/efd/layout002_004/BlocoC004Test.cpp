@@ -15,6 +15,15 @@
 #include <support/LinhasArquivo.h>
 
 #include <db/Query.h>
+#include <db/Statement.h>
+#include <efd/layout002_004/ValoresItemC190.h>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include <QRegularExpression>
 
@@ -390,6 +399,97 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
                })
                   .join(u'\n')
                   .toStdString());
+}
+
+// An amount stored as a text (a REAL column keeps what reads as no number)
+// is taken as SQLite takes it: round() reads its leading number, and SUM
+// adds that number of a text that is not one.
+TEST_F(BlocoC004, AnAmountStoredAsATextCountsAsSqliteReadsIt)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, ID_ENTIDADE_DEST, FORMA_PAGAMENTO,
+  MODALIDADE_FRETE) VALUES (2009, 1, 1, 11, 'N', '1', '82', '2011-01-22', '2011-01-22', 'M', 0, 4.25, 22, 0, 0);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, DESCRICAO, CFOP,
+  UNIDADE_MEDIDA, QUANTIDADE, TOTAL_ITEM, CST_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS) VALUES
+  (94, 2009, 'Q1', 10, 'Queijo', '5101', 'KG', 1, '3.25x', '00', 3.25, 18, '2.5x'),
+  (95, 2009, 'Q1', 10, 'Queijo', '5101', 'KG', 1, 1.0, '00', 1.0, 18, 0.18);
+INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (2009, 1, 2009);
+)SQL"));
+    ASSERT_EQ(db().selectValue(QStringLiteral("SELECT typeof(TOTAL_ITEM) || typeof(VALOR_ICMS) FROM "
+                                              "KORVA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = 94"))
+                  .toString(),
+              QStringLiteral("texttext"));
+    geraComPerfil(QStringLiteral("'A'"));
+    EXPECT_TRUE(gerado.contains(QStringLiteral("|C190|000|5101|18,00|4,25|4,25|2,68|0,00|0,00|0,00|0,00||")))
+        << gerado.filter(QStringLiteral("|C190|")).join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+kdb::SqlNumber numero(int tipo, double r)
+{
+    if (tipo == kdb::SqlNumber::Integer)
+        return kdb::SqlNumber::of(qint64(r));
+    return tipo == kdb::SqlNumber::Float ? kdb::SqlNumber::of(r) : kdb::SqlNumber();
+}
+
+// What an item adds to its group's sums is SQLite's Q_ValoresItemC190 to
+// the last bit, over amounts of every kind: Nulls, halves and .005 cases,
+// negatives, values past 2^52, integers, and the flags in every combination.
+TEST(ValoresItemC190, TheItemsAmountsAreSqlitesToTheLastBit)
+{
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &handle), SQLITE_OK);
+    {
+        kdb::Connection db;
+        db.adopt(handle);
+        kdb::Statement sql(db, efd::layout004().querySql(QStringLiteral("Q_ValoresItemC190")));
+        const std::vector<std::pair<int, double>> valores{
+            {kdb::SqlNumber::Null, 0},           {kdb::SqlNumber::Float, 0},
+            {kdb::SqlNumber::Float, -0.0},       {kdb::SqlNumber::Float, 0.005},
+            {kdb::SqlNumber::Float, 1.005},      {kdb::SqlNumber::Float, 2.675},
+            {kdb::SqlNumber::Float, -2.675},     {kdb::SqlNumber::Float, 0.1},
+            {kdb::SqlNumber::Float, 18},         {kdb::SqlNumber::Float, 12.5},
+            {kdb::SqlNumber::Float, 33.33},      {kdb::SqlNumber::Float, -1},
+            {kdb::SqlNumber::Float, 1e15 + 0.5}, {kdb::SqlNumber::Float, 4503599627370497.0},
+            {kdb::SqlNumber::Float, 1e300},      {kdb::SqlNumber::Integer, 7},
+            {kdb::SqlNumber::Integer, 250},      {kdb::SqlNumber::Integer, -3},
+            {kdb::SqlNumber::Integer, 0},        {kdb::SqlNumber::Float, 999999999.995}};
+        std::mt19937 gerador(190);
+        std::uniform_int_distribution<std::size_t> escolha(0, valores.size() - 1);
+        std::uniform_real_distribution<double> centavos(-100000, 100000);
+        for (int item = 0; item < 20000; ++item) {
+            const bool entrada = item & 1, baseReducao = item & 2, complementoA = item & 4;
+            kdb::SqlNumber m[efd::kMontantesC190];
+            for (auto& v : m) {
+                const auto& [tipo, r] = valores[escolha(gerador)];
+                // Half of the amounts are any cents, or tenths of a cent.
+                v = item % 3 == 0 ? kdb::SqlNumber::of(std::round(centavos(gerador) * (item % 2 ? 100 : 1000))
+                                                       / (item % 2 ? 100 : 1000))
+                                  : numero(tipo, r);
+            }
+            kdb::SqlNumber nosso[efd::kSomasC190];
+            efd::valoresItemC190(entrada, baseReducao, complementoA, m, nosso);
+            sql.bind(1, qint64(entrada));
+            sql.bind(2, qint64(baseReducao));
+            sql.bind(3, qint64(complementoA));
+            for (int k = 0; k < efd::kMontantesC190; ++k)
+                sql.bind(4 + k, m[k]);
+            ASSERT_TRUE(sql.step());
+            for (int k = 0; k < efd::kSomasC190; ++k) {
+                const kdb::SqlNumber esperado = kdb::SqlNumber::of(sql.column(k));
+                ASSERT_EQ(esperado.type, nosso[k].type) << "item " << item << " column " << k;
+                ASSERT_EQ(esperado.integer, nosso[k].integer) << "item " << item << " column " << k;
+                ASSERT_EQ(std::memcmp(&esperado.number, &nosso[k].number, sizeof(double)), 0)
+                    << "item " << item << " column " << k << ": " << esperado.number << " " << nosso[k].number;
+            }
+            sql.reset();
+        }
+    }
+    sqlite3_close(handle);
 }
 
 } // namespace
