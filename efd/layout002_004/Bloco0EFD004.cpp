@@ -6,6 +6,7 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
+#include <efd/frame/LoteTemporario.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
@@ -70,8 +71,9 @@ void documentosComItens(RunContext& ctx)
         const RegisterDef* f = ctx.layout().find(QString::fromLatin1(filho));
         if (!p || !f || (pai[0] == 'C' && !comNotas))
             continue;
-        kdb::Query q(ctx.db(), ctx.layout().querySql(p->query));
-        q.setParams(ctx.params());
+        // The run's own statement of the parent, prepared once for this walk and block C's.
+        kdb::Query& q = ctx.query(*p);
+        ctx.bindParams(q);
         for (q.open(); !q.eof(); q.next()) {
             if (f->when && !f->when(&q, ctx))
                 continue;
@@ -138,24 +140,47 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
         {"BAIRRO_DEST", "BAIRRO"},
         {"CODIGO_CLIENTE", "CODIGO_CLIENTE"},
     };
+    constexpr int kN = int(std::size(kColunas));
+    static const QString kIe = QStringLiteral("INSCRICAO_ESTADUAL_DEST");
+    fonte.open();
+    // The rows go in as one transaction of the temporary tables.
+    const LoteTemporario lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
+    // The staging columns' names and the source's positions, looked up once.
+    QString destino[kN];
+    int origem[kN];
+    for (int k = 0; k < kN; ++k) {
+        destino[k] = QString::fromLatin1(kColunas[k].first);
+        origem[k] = fonte.requiredFieldIndex(QString::fromLatin1(kColunas[k].second));
+    }
+    const auto coluna = [&fonte](const char* nome) { return fonte.requiredFieldIndex(QString::fromLatin1(nome)); };
+    const int cTipo = coluna("TIPO"), cOrigem = coluna("ORIGEM"), cIe = coluna("IE"), cUf = coluna("UF");
+    // The entity's own registration and state, when the query gives them.
+    const int cIeEntidade = fonte.fieldIndex(QStringLiteral("IE_ENTIDADE"));
+    const int cUfEntidade = fonte.fieldIndex(QStringLiteral("UF_ENTIDADE"));
+    const bool comEntidade = cIeEntidade >= 0 && cUfEntidade >= 0;
+    const auto texto = [&fonte](int i) { return kdb::Field{fonte.value(i)}.asString(); };
     bool primeira = true;
     QVariant anterior;
-    for (fonte.open(); !fonte.eof(); fonte.next()) {
-        const QVariant codigo = fonte.field(QStringLiteral("COD_PART")).value;
+    for (; !fonte.eof(); fonte.next()) {
+        const QVariant codigo = fonte.value(origem[0]);
         // The rows of one participant come together: the first one is staged.
         if (!primeira && codigo == anterior)
             continue;
         primeira = false;
         anterior = codigo;
-        const QString ie = !testaInscricao ? texto(fonte, "IE")
-                                           : escolha.escolher({.tipo = texto(fonte, "TIPO"),
-                                                               .origem = texto(fonte, "ORIGEM"),
-                                                               .ie = texto(fonte, "IE"),
-                                                               .uf = texto(fonte, "UF"),
-                                                               .idEntidade = codigo});
-        inclui.setParam(QStringLiteral("INSCRICAO_ESTADUAL_DEST"), ie);
-        for (const auto& [destino, origem] : kColunas)
-            inclui.setParam(QString::fromLatin1(destino), comoTexto(fonte.field(QString::fromLatin1(origem)).value));
+        const QString ie = !testaInscricao
+                             ? texto(cIe)
+                             : escolha.escolher({.tipo = texto(cTipo),
+                                                 .origem = texto(cOrigem),
+                                                 .ie = texto(cIe),
+                                                 .uf = texto(cUf),
+                                                 .idEntidade = codigo,
+                                                 .comEntidade = comEntidade,
+                                                 .ieEntidade = comEntidade ? texto(cIeEntidade) : QString(),
+                                                 .ufEntidade = comEntidade ? texto(cUfEntidade) : QString()});
+        inclui.setParam(kIe, ie);
+        for (int k = 0; k < kN; ++k)
+            inclui.setParam(destino[k], comoTexto(fonte.value(origem[k])));
         inclui.execSql();
     }
     fonte.close();

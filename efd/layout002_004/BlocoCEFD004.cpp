@@ -68,6 +68,15 @@ std::function<bool(const kdb::Query*, RunContext&)> sobNota(QStringList modelos 
     };
 }
 
+// The same, only where the C100 row's flag `com` (its category and issuer
+// admit the register) is 1.
+std::function<bool(const kdb::Query*, RunContext&)> sobNotaCom(const char* com)
+{
+    return [nota = sobNota(), flag = HookColumn(QString::fromLatin1(com))](const kdb::Query* row, RunContext& ctx) {
+        return nota(row, ctx) && flag.integer(*row) == 1;
+    };
+}
+
 RegisterDef filho(const QString& code, const QString& parent, QList<ParentBinding> bindings,
                   RegisterDef::Occurrence occurrence = RegisterDef::Occurrence::EveryRow)
 {
@@ -263,9 +272,9 @@ BlockDef blocoCEFD004()
                              {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}}, O::AtMostOne);
     RegisterDef c190 = filho(QStringLiteral("C190"), c100, {ligaNota()});
 
-    c110.when = sobNota();
+    c110.when = sobNotaCom("COM_C110");
     c120.when = sobNota({QStringLiteral("01")});
-    c130.when = sobNota();
+    c130.when = sobNotaCom("COM_C130");
     c140.when = sobNota({QStringLiteral("01")});
     c160.when = sobNota({QStringLiteral("01"), QStringLiteral("04")});
     c190.when = sobNota();
@@ -283,8 +292,10 @@ BlockDef blocoCEFD004()
         return item && tipo.integer(*item) == 1;
     };
     declareHook(c172, Hook::When, {"TIPO_DOCUMENTO"});
-    for (RegisterDef* r : {&c110, &c120, &c130, &c140, &c160, &c190})
+    for (RegisterDef* r : {&c120, &c140, &c160, &c190})
         declareHook(*r, Hook::When, {"FORMA", "COD_MOD"});
+    declareHook(c110, Hook::When, {"FORMA", "COM_C110"});
+    declareHook(c130, Hook::When, {"FORMA", "COM_C130"});
     declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
 
     b.addPass(QStringLiteral("gruposC190"), gruposC190);

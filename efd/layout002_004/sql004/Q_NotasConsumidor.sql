@@ -16,9 +16,12 @@ WITH N AS (
      AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM EFD_EMPRESA_RUN)
      AND date(N.DATA_EMISSAO) BETWEEN date(:DATA_INICIAL) AND date(:DATA_FINAL)
      AND IFNULL(N.SITUACAO, '') <> 'C'
-     AND EXISTS (SELECT 1 FROM KORVA_NFE.ITEM_NOTA I
-                  WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND I.TOTAL_ITEM > 0
-                    AND substr(printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)), 1, 1) = '5')
+     -- the items read only for a category that goes to C300 or C350
+     AND CASE WHEN C.EFD_REGISTROC300 = 1 OR C.EFD_REGISTROC350 = 1
+              THEN EXISTS (SELECT 1 FROM KORVA_NFE.ITEM_NOTA I
+                            WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND I.TOTAL_ITEM > 0
+                              AND substr(printf('%04d', CAST(replace(I.CFOP, '.', '') AS INTEGER)), 1, 1) = '5')
+              ELSE 0 END
 )
 SELECT N.ID_NOTA_FISCAL, 'C300' FROM N WHERE N.EFD_REGISTROC300 = 1 AND N.PERFIL = 'B'
 UNION ALL

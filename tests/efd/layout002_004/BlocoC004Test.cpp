@@ -181,6 +181,65 @@ TEST_F(BlocoC004, EachNoteHasTheShapeAndChildrenItsSituationAllows)
             .toStdString());
 }
 
+// C130 stands under an exit whose category goes to C130 (the coupon note
+// 2003 of category 12 too), with its services' taxes; an exit of a category
+// without the flag, an entry and a cancelled exit have none, whatever their
+// tax rows.
+TEST_F(BlocoC004, ServicesStandUnderTheExitsOfACategoryThatGoesToC130)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_FIS.TRIBUTACAO_SAIDA" (ID_TRIBUTACAO_SAIDA, ID_NOTA_FISCAL, ID_ITEM_NOTA, TIPO_TRIBUTO,
+  BASE_CALCULO, VALOR) VALUES
+  (1, 2004, 24, 11, 25, 1.25), (2, 2004, 25, 11, 6, 0.3), (3, 2004, 24, 5, 25, 0.38), (4, 2004, 24, 6, 20, 2.2),
+  (5, 2004, 24, 2, 25, 9), (6, 2001, 21, 11, 10, 0.5), (7, 2003, 23, 11, 10, 0.5), (8, 2005, 28, 11, 8, 0.4);
+)SQL"));
+    const struct {
+        const char* categorias;
+        QStringList esperado;
+    } casos[] = {
+        {"11", {QStringLiteral("|C130|32,00|31,00|1,55|25,00|0,38|20,00|2,20|")}},
+        {"12", {QStringLiteral("|C130|10,00|10,00|0,50|0,00|0,00|0,00|0,00|")}},
+        {"11, 12",
+         {QStringLiteral("|C130|10,00|10,00|0,50|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|C130|32,00|31,00|1,55|25,00|0,38|20,00|2,20|")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categorias);
+        db().execute(QStringLiteral("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET EFD_REGISTROC130 = ID_CATEGORIA IN (")
+                     + QLatin1String(c.categorias) + QStringLiteral(")"));
+        geraComPerfil(QStringLiteral("'A'"));
+        QStringList linhas;
+        for (const QString& l : gerado)
+            if (l.startsWith(QStringLiteral("|C130|")))
+                linhas << l;
+        EXPECT_EQ(linhas, c.esperado);
+    }
+}
+
+// C110 stands under a note with a text only: in "003" the text for the tax
+// authority of a third party's note, whatever the note's other text.
+TEST_F(BlocoC004, Layout003sTextIsTheOneForTheTaxAuthority)
+{
+    script(QStringLiteral(R"SQL(
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET DATA_EMISSAO = replace(DATA_EMISSAO, '2011-01', '2010-12'),
+  DATA_SAIDA_ENTRADA = replace(DATA_SAIDA_ENTRADA, '2011-01', '2010-12');
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = 'Diferimento' WHERE ID_NOTA_FISCAL = 2005;
+UPDATE "KORVA_NFE.NOTA_FISCAL" SET INFORMACOES_ADICIONAIS_FISCO = '  ' WHERE ID_NOTA_FISCAL = 2004;
+)SQL"));
+    efd::EfdRunParams p = params();
+    p.dataInicial = QDate(2010, 12, 1);
+    p.dataFinal = QDate(2010, 12, 31);
+    dialogs::ScopedScriptedDialogs d;
+    d->answers.enqueue(dialogs::No);
+    efd::ExportacaoEFDLista run(db(), efd::layout003(), p);
+    run.gerar();
+    QStringList linhas;
+    for (const QString& l : linhasCrLf(p.caminhoArquivo))
+        if (l.startsWith(QStringLiteral("|C110|")))
+            linhas << l;
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("|C110|002005|Diferimento|")});
+}
+
 } // namespace
 
 namespace {
