@@ -2,6 +2,7 @@
 
 #include <db/Grouping.h>
 #include <db/Query.h>
+#include <db/Savepoint.h>
 #include <db/Statement.h>
 
 #include <utility>
@@ -105,27 +106,21 @@ void SomaGrupos::soma(kdb::Connection& db, const QString& linhas, const kdb::Par
     kdb::Statement inclui(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(tabela_, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     // The groups go in as one transaction of the temporary table's.
-    db.execute(QStringLiteral("SAVEPOINT SOMA_GRUPOS"));
-    try {
-        for (const auto& [chaves, somas] : grupos.groups()) {
-            int i = 1;
-            for (const kdb::SqlValue& c : chaves) {
-                inclui.bind(i++, qint64(c.isNull() ? 0 : 1));
-                if (c.isNull())
-                    inclui.bindText(i++, std::string_view(""));
-                else
-                    inclui.bind(i++, c);
-            }
-            for (std::size_t v = 0; v < tipos.size(); ++v)
-                inclui.bind(i++, grupos.result(somas, v));
-            inclui.execute();
+    kdb::Savepoint lote(db, QStringLiteral("SOMA_GRUPOS"));
+    for (const auto& [chaves, somas] : grupos.groups()) {
+        int i = 1;
+        for (const kdb::SqlValue& c : chaves) {
+            inclui.bind(i++, qint64(c.isNull() ? 0 : 1));
+            if (c.isNull())
+                inclui.bindText(i++, std::string_view(""));
+            else
+                inclui.bind(i++, c);
         }
-    } catch (...) {
-        db.execute(QStringLiteral("ROLLBACK TO SOMA_GRUPOS"));
-        db.execute(QStringLiteral("RELEASE SOMA_GRUPOS"));
-        throw;
+        for (std::size_t v = 0; v < tipos.size(); ++v)
+            inclui.bind(i++, grupos.result(somas, v));
+        inclui.execute();
     }
-    db.execute(QStringLiteral("RELEASE SOMA_GRUPOS"));
+    lote.release();
 }
 
 } // namespace decl

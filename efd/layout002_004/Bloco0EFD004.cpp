@@ -6,11 +6,12 @@
 
 #include <efd/export/EstadoExportacao.h>
 #include <efd/frame/EscolhaInscricaoEstadual.h>
-#include <efd/frame/LoteTemporario.h>
 #include <efd/frame/RegisterRunner.h>
 #include <efd/frame/RunContext.h>
 
 #include <db/Query.h>
+#include <db/Savepoint.h>
+#include <db/Statement.h>
 
 #include <iterator>
 
@@ -123,7 +124,8 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
     consultaDe(ctx, "Q_DeleteTable0150").execSql();
     EscolhaInscricaoEstadual escolha(ctx, ctx.layout().querySql(QStringLiteral("Q_entidade")));
     kdb::Query& fonte = consultaDe(ctx, "Q_Inscricao_0150");
-    kdb::Query& inclui = consultaDe(ctx, "Q_Incluir_Inscricao_0150");
+    // One insert a participant, its values bound by position.
+    kdb::Statement inclui(ctx.db(), ctx.layout().querySql(QStringLiteral("Q_Incluir_Inscricao_0150")));
     fonte.setParams(ctx.params());
     // Staging column <- source column, beside the chosen registration.
     static const std::pair<const char*, const char*> kColunas[] = {
@@ -144,14 +146,15 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
     static const QString kIe = QStringLiteral("INSCRICAO_ESTADUAL_DEST");
     fonte.open();
     // The rows go in as one transaction of the temporary tables.
-    const LoteTemporario lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
-    // The staging columns' names and the source's positions, looked up once.
-    QString destino[kN];
+    kdb::Savepoint lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
+    // The staging's parameters and the source's columns, looked up once.
+    int destino[kN];
     int origem[kN];
     for (int k = 0; k < kN; ++k) {
-        destino[k] = QString::fromLatin1(kColunas[k].first);
+        destino[k] = inclui.parameterIndex(QString::fromLatin1(kColunas[k].first));
         origem[k] = fonte.requiredFieldIndex(QString::fromLatin1(kColunas[k].second));
     }
+    const int pIe = inclui.parameterIndex(kIe);
     const auto coluna = [&fonte](const char* nome) { return fonte.requiredFieldIndex(QString::fromLatin1(nome)); };
     const int cTipo = coluna("TIPO"), cOrigem = coluna("ORIGEM"), cIe = coluna("IE"), cUf = coluna("UF");
     // The entity's own registration and state, when the query gives them.
@@ -178,12 +181,13 @@ void passe0150EFD004(RunContext& ctx, bool testaInscricao)
                                                  .comEntidade = comEntidade,
                                                  .ieEntidade = comEntidade ? texto(cIeEntidade) : QString(),
                                                  .ufEntidade = comEntidade ? texto(cUfEntidade) : QString()});
-        inclui.setParam(kIe, ie);
+        inclui.bind(pIe, QVariant(ie));
         for (int k = 0; k < kN; ++k)
-            inclui.setParam(destino[k], comoTexto(fonte.value(origem[k])));
-        inclui.execSql();
+            inclui.bind(destino[k], comoTexto(fonte.value(origem[k])));
+        inclui.execute();
     }
     fonte.close();
+    lote.release();
 }
 
 BlockDef bloco0EFD004()

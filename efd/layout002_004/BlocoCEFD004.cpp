@@ -175,8 +175,8 @@ void gruposC190(RunContext& ctx)
         grupos.clear();
     };
     // The lines go in as one transaction of the temporary table's.
-    ctx.db().execute(QStringLiteral("SAVEPOINT EFD_GRUPO_C190"));
-    try {
+    {
+        kdb::Savepoint lote(ctx.db(), QStringLiteral("EFD_GRUPO_C190"));
         kdb::Grouping::Key chave(3);
         kdb::SqlNumber montantes[kMontantesC190];
         kdb::SqlNumber valores[kSomasC190];
@@ -223,12 +223,8 @@ void gruposC190(RunContext& ctx)
         }
         itens.close();
         escreve();
-    } catch (...) {
-        ctx.db().execute(QStringLiteral("ROLLBACK TO EFD_GRUPO_C190"));
-        ctx.db().execute(QStringLiteral("RELEASE EFD_GRUPO_C190"));
-        throw;
+        lote.release();
     }
-    ctx.db().execute(QStringLiteral("RELEASE EFD_GRUPO_C190"));
     kdb::Query& semItens = ctx.query(QStringLiteral("Q_IncluirC190SemItens"), QStringLiteral("Q_IncluirC190SemItens"));
     ctx.bindParams(semItens);
     semItens.execSql();

@@ -11,6 +11,8 @@
 #include <efd/frame/EscolhaInscricaoEstadual.h>
 #include <efd/frame/RegisterRunner.h>
 
+#include <db/Savepoint.h>
+
 #include <iterator>
 
 namespace efd {
@@ -149,23 +151,8 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
         fonte.close();
         return;
     }
-    // The rows go in as one transaction of the temporary tables (each insert
-    // on its own would begin and commit one); released however the loop ends.
-    struct Lote {
-        kdb::Connection& db;
-        explicit Lote(kdb::Connection& c)
-            : db(c)
-        {
-            db.execute(QStringLiteral("SAVEPOINT EFD_PARTICIPANTES"));
-        }
-        ~Lote()
-        {
-            try {
-                db.execute(QStringLiteral("RELEASE EFD_PARTICIPANTES"));
-            } catch (...) {
-            }
-        }
-    } lote(ctx.db());
+    // The rows go in as one transaction of the temporary tables.
+    kdb::Savepoint lote(ctx.db(), QStringLiteral("EFD_PARTICIPANTES"));
     // Column positions, looked up once.
     const auto coluna = [&fonte](const QString& nome) { return fonte.requiredFieldIndex(nome); };
     int origem[kN];
@@ -203,6 +190,7 @@ void incluiParticipantes0150(RunContext& ctx, kdb::Query& fonte, kdb::Query& inc
         inclui.execSql();
     }
     fonte.close();
+    lote.release();
 }
 
 BlockDef bloco0EFD017()

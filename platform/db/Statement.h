@@ -32,6 +32,8 @@ public:
     void bind(int i, const SqlNumber& v);
     void bind(int i, const SqlValue& v);
     void bind(int i, const Query::Column& v);
+    // A value as a query's named parameter binds it.
+    void bind(int i, const QVariant& v);
 
     // Runs it to its end and resets it (the bindings stay); returns the rows changed.
     int execute();
@@ -41,6 +43,9 @@ public:
     // A column of the current row, valid until the next step.
     Query::Column column(int i) const;
     void reset();
+    // The position of the parameter ":name" (case as written); throws
+    // DbError when the statement has none of that name.
+    int parameterIndex(const QString& name) const;
     // The highest parameter's number, and the result's columns.
     int parameterCount() const;
     int columnCount() const;

@@ -1,6 +1,7 @@
 // "Start only when none is active": the RAII transaction over a connection.
 #include "DbFixture.h"
 
+#include <db/Savepoint.h>
 #include <db/Transaction.h>
 
 #include <support/TempDir.h>
@@ -157,6 +158,42 @@ TEST(TransactionWriteLock, HeldBeforeTheFirstRead)
     }
     sqlite3_close_v2(a);
     sqlite3_close_v2(b);
+}
+
+// A savepoint keeps its rows when released or left normally, drops them when
+// left by an exception, and joins the caller's transaction.
+TEST_F(TransactionTest, SavepointKeepsItsRowsUnlessLeftByAnException)
+{
+    {
+        kdb::Savepoint s(db(), QStringLiteral("S1"));
+        insert(20);
+        s.release();
+    }
+    {
+        kdb::Savepoint s(db(), QStringLiteral("S2"));
+        insert(21);
+    }
+    try {
+        kdb::Savepoint s(db(), QStringLiteral("S3"));
+        insert(22);
+        throw std::runtime_error("x");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_TRUE(has(20));
+    EXPECT_TRUE(has(21));
+    EXPECT_FALSE(has(22));
+    // inside the caller's transaction: its rows go with the caller's
+    {
+        kdb::Transaction t(db());
+        {
+            kdb::Savepoint s(db(), QStringLiteral("S4"));
+            insert(23);
+            s.release();
+        }
+        EXPECT_TRUE(db().inTransaction());
+    }
+    EXPECT_FALSE(has(23));
 }
 
 } // namespace
