@@ -125,7 +125,8 @@ int Statement::parameterIndex(const QString& name) const
     const QByteArray n = ":" + name.toUtf8();
     const int i = sqlite3_bind_parameter_index(stmt_, n.constData());
     if (i == 0)
-        throw DbError(QStringLiteral("o comando não tem o parâmetro :%1").arg(name), QString::fromUtf8(sqlite3_sql(stmt_)));
+        throw DbError(QStringLiteral("o comando não tem o parâmetro :%1").arg(name),
+                      QString::fromUtf8(sqlite3_sql(stmt_)));
     return i;
 }
 
