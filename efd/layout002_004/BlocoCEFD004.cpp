@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <QSet>
 
 namespace efd {
 
@@ -83,154 +82,222 @@ RegisterDef filho(const QString& code, const QString& parent, QList<ParentBindin
     return registro(code, RegisterDef::Count::IfFamily, parent, std::move(bindings), occurrence);
 }
 
-// C190's lines of the period's notes (Q_ItensC190's items, note by note)
-// into EFD_GRUPO_C190, in the order C190 writes them under each note: the
-// items of a note grouped by their stored CST, CFOP and rate, in the order of
-// those values, then by the codes and rate as written; each group sums its
-// items in their order. The entries without items have one line each
-// (Q_IncluirC190SemItens).
-void gruposC190(RunContext& ctx)
-{
-    ctx.db().execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EFD_GRUPO_C190 (POSICAO INTEGER PRIMARY KEY, "
-                                    "ID_NOTA_FISCAL NUMBER, SEM_ITENS, CST_ICMS, CFOP, ALIQ_ICMS, VL_OPR, VL_BC_ICMS, "
-                                    "VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, VL_IPI)"));
-    ctx.db().execute(QStringLiteral("DELETE FROM EFD_GRUPO_C190"));
-    using Kind = kdb::Grouping::Kind;
-    // The seven sums, then whether an item is untaxed cattle.
-    std::vector<Kind> tipos(kSomasC190, Kind::Sum);
-    tipos.push_back(Kind::Max);
-    kdb::Grouping grupos(ctx.db(), tipos);
-    // The codes as written, bound to the insert as they stand here.
-    std::map<std::pair<int, std::string>, std::string> cache[2];
-    kdb::Query itens(ctx.db(), ctx.layout().querySql(QStringLiteral("Q_ItensC190")));
-    kdb::Statement inclui(ctx.db(),
-                          QStringLiteral("INSERT INTO EFD_GRUPO_C190 (ID_NOTA_FISCAL, SEM_ITENS, CST_ICMS, CFOP, "
-                                         "ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, "
-                                         "VL_IPI) VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    std::unique_ptr<kdb::Statement> valoresSql;
-    // The codes as written, from SQLite's own conversion of each stored code.
-    kdb::Statement formata(ctx.db(), QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), "
-                                                    "printf('%04d', CAST(?2 AS INTEGER))"));
-    const auto texto = [&](const kdb::SqlValue& v, int qual) -> const std::string& {
+// C190's lines of a note, written under its C100 line: its items
+// (Q_ItensC190, bound to the note, in the order of their rows) grouped by
+// their stored CST, CFOP and rate, in the order of those values, then by the
+// codes and rate as written; each group sums its items in their order. An
+// entry without items has one line from its header (Q_C190SemItens).
+class LinhasC190 {
+public:
+    qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento)
+    {
+        if (!itens_)
+            prepara(ctx);
+        const QVariant id = idNota_.field(nota).value;
+        kdb::Query& itens = *itens_;
+        ctx.bindParams(itens);
+        itens.setParam(QStringLiteral("ID_NOTA_FISCAL"), id);
+        itens.open();
+        if (itens.eof()) {
+            itens.close();
+            return semItens(id, ctx, documento);
+        }
+        grupos_->clear();
+        for (; !itens.eof(); itens.next()) {
+            const kdb::Query::RowHold hold(itens);
+            if (observacao_.type == kdb::SqlValue::Null)
+                observacao_.assign(itens.column(kColunaObservacao));
+            soma(itens, ctx);
+        }
+        itens.close();
+        const qint64 linhas = escreveGrupos(ctx, documento);
+        observacao_ = {};
+        return linhas;
+    }
+
+private:
+    static constexpr int kColunaObservacao = 8 + kMontantesC190;
+
+    void prepara(RunContext& ctx)
+    {
+        using Kind = kdb::Grouping::Kind;
+        // The seven sums, then whether an item is untaxed cattle.
+        std::vector<Kind> tipos(kSomasC190, Kind::Sum);
+        tipos.push_back(Kind::Max);
+        grupos_ = std::make_unique<kdb::Grouping>(ctx.db(), tipos);
+        formata_ = std::make_unique<kdb::Statement>(
+            ctx.db(),
+            QStringLiteral("SELECT printf('%03d', CAST(?1 AS INTEGER)), printf('%04d', CAST(?2 AS INTEGER))"));
+        itens_ = &ctx.query(QStringLiteral("Q_ItensC190"), QStringLiteral("Q_ItensC190"));
+        // The values in the order of the layout's fields.
+        const RegisterFields& campos = ctx.fields(QStringLiteral("C190"));
+        static const QStringList nomes{QStringLiteral("CST_ICMS"),      QStringLiteral("CFOP"),
+                                       QStringLiteral("ALIQ_ICMS"),     QStringLiteral("VL_OPR"),
+                                       QStringLiteral("VL_BC_ICMS"),    QStringLiteral("VL_ICMS"),
+                                       QStringLiteral("VL_BC_ICMS_ST"), QStringLiteral("VL_ICMS_ST"),
+                                       QStringLiteral("VL_RED_BC"),     QStringLiteral("VL_IPI"),
+                                       QStringLiteral("COD_OBS")};
+        campo_.clear();
+        for (int i = 1; i < campos.size(); ++i) {
+            const int k = int(nomes.indexOf(campos.fields[i].name));
+            if (k < 0)
+                throw kdb::DbError(QStringLiteral("C190: campo %1 sem valor").arg(campos.fields[i].name));
+            campo_.push_back(k);
+        }
+        valores_.resize(campo_.size());
+    }
+
+    // The item's codes and rate (the group) and what it adds to its sums.
+    void soma(const kdb::Query& itens, RunContext& ctx)
+    {
+        for (int k = 0; k < 3; ++k)
+            chave_[std::size_t(k)].assign(itens.column(1 + k));
+        auto& grupo = grupos_->group(chave_);
+        grupos_->add(grupo, kSomasC190, kdb::SqlNumber::of(itens.column(4)));
+        const bool entrada = itens.column(5).integer == 1, baseReducao = itens.column(6).integer == 1,
+                   complementoA = itens.column(7).integer == 1;
+        bool numeros = true;
+        for (int k = 0; k < kMontantesC190; ++k) {
+            montantes_[k] = kdb::SqlNumber::of(itens.column(8 + k));
+            numeros = numeros && (montantes_[k].isNull() || montantes_[k].isNumber());
+        }
+        if (numeros) {
+            valoresItemC190(entrada, baseReducao, complementoA, montantes_, somas_);
+            for (int k = 0; k < kSomasC190; ++k)
+                grupos_->add(grupo, std::size_t(k), somas_[k]);
+            return;
+        }
+        // A text among the amounts: SQLite converts it as it computes.
+        if (!valoresSql_)
+            valoresSql_ = std::make_unique<kdb::Statement>(ctx.db(),
+                                                           ctx.layout().querySql(QStringLiteral("Q_ValoresItemC190")));
+        valoresSql_->bind(1, qint64(entrada));
+        valoresSql_->bind(2, qint64(baseReducao));
+        valoresSql_->bind(3, qint64(complementoA));
+        for (int k = 0; k < kMontantesC190; ++k)
+            valoresSql_->bind(4 + k, itens.column(8 + k));
+        if (!valoresSql_->step())
+            throw kdb::DbError(QStringLiteral("Q_ValoresItemC190 sem linha"));
+        for (int k = 0; k < kSomasC190; ++k)
+            grupos_->add(grupo, std::size_t(k), kdb::SqlValue::of(valoresSql_->column(k)));
+        valoresSql_->reset();
+    }
+
+    // A stored code as written, from SQLite's own conversion of it.
+    const std::string& texto(const kdb::SqlValue& v, int qual)
+    {
         const std::pair<int, std::string> chave{v.type, v.type == kdb::SqlValue::Text || v.type == kdb::SqlValue::Blob
                                                             ? v.text
                                                             : QByteArray::number(v.number, 'g', 17).toStdString()};
-        auto it = cache[qual].find(chave);
-        if (it == cache[qual].end()) {
-            formata.bind(1, qual == 0 ? v : kdb::SqlValue());
-            formata.bind(2, qual == 1 ? v : kdb::SqlValue());
+        auto it = cache_[qual].find(chave);
+        if (it == cache_[qual].end()) {
+            formata_->bind(1, qual == 0 ? v : kdb::SqlValue());
+            formata_->bind(2, qual == 1 ? v : kdb::SqlValue());
             std::string t;
-            if (formata.step()) {
-                t = formata.column(qual).text;
-                formata.reset();
+            if (formata_->step()) {
+                t = formata_->column(qual).text;
+                formata_->reset();
             }
-            it = cache[qual].emplace(chave, t).first;
+            it = cache_[qual].emplace(chave, t).first;
         }
         return it->second;
-    };
-    struct Linha {
-        const std::vector<kdb::Grouping::Aggregate>* somas;
-        const std::string* cst;
-        const std::string* cfop;
-        kdb::SqlValue taxa;
-    };
-    std::vector<Linha> linhas;
-    qint64 nota = 0;
-    QSet<qint64> escritas;
-    const auto escreve = [&] {
-        if (grupos.groups().empty())
-            return;
-        if (escritas.contains(nota))
-            throw kdb::DbError(QStringLiteral("Q_ItensC190: os itens de uma nota vieram separados"));
-        escritas.insert(nota);
-        // The groups come in the order of their stored values.
-        linhas.clear();
-        for (const auto& [chave, somas] : grupos.groups()) {
-            const bool semIcms = grupos.result(somas, kSomasC190).integer == 1;
-            linhas.push_back({&somas, &texto(chave[0], 0), &texto(chave[1], 1),
-                              semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
+    }
+
+    static kdb::Query::Column coluna(const kdb::SqlValue& v)
+    {
+        kdb::Query::Column c;
+        c.type = v.type;
+        if (v.type == kdb::SqlValue::Integer) {
+            c.integer = v.integer;
+            c.number = double(v.integer);
+        } else if (v.type == kdb::SqlValue::Float) {
+            c.number = v.number;
+        } else if (v.type == kdb::SqlValue::Text || v.type == kdb::SqlValue::Blob) {
+            c.text = v.text;
         }
-        std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+        return c;
+    }
+
+    static kdb::Query::Column escrito(const std::string& t)
+    {
+        kdb::Query::Column c;
+        c.type = kdb::SqlValue::Text;
+        c.text = t;
+        return c;
+    }
+
+    qint64 escreveGrupos(RunContext& ctx, const QString& documento)
+    {
+        // The groups come in the order of their stored values.
+        linhas_.clear();
+        for (const auto& [chave, somas] : grupos_->groups()) {
+            const bool semIcms = grupos_->result(somas, kSomasC190).integer == 1;
+            linhas_.push_back({&somas, &texto(chave[0], 0), &texto(chave[1], 1),
+                               semIcms || chave[2].isNull() ? kdb::SqlValue::of(qint64(0)) : chave[2]});
+        }
+        std::stable_sort(linhas_.begin(), linhas_.end(), [](const Linha& a, const Linha& b) {
             if (*a.cst != *b.cst)
                 return *a.cst < *b.cst;
             if (*a.cfop != *b.cfop)
                 return *a.cfop < *b.cfop;
             return kdb::SqlValue::compare(a.taxa, b.taxa) < 0;
         });
-        for (const Linha& l : linhas) {
-            const bool semIcms = grupos.result(*l.somas, kSomasC190).integer == 1;
-            inclui.bind(1, nota);
-            inclui.bindStaticText(2, *l.cst);
-            inclui.bindStaticText(3, *l.cfop);
-            inclui.bind(4, l.taxa);
-            for (int k = 0; k < kSomasC190; ++k) {
-                // Base and ICMS are none for the untaxed cattle.
-                if (semIcms && (k == 1 || k == 2))
-                    inclui.bind(5 + k, qint64(0));
-                else
-                    inclui.bind(5 + k, grupos.result(*l.somas, std::size_t(k)));
-            }
-            inclui.execute();
-        }
-        grupos.clear();
-    };
-    // The lines go in as one transaction of the temporary table's.
-    {
-        kdb::Savepoint lote(ctx.db(), QStringLiteral("EFD_GRUPO_C190"));
-        kdb::Grouping::Key chave(3);
-        kdb::SqlNumber montantes[kMontantesC190];
-        kdb::SqlNumber valores[kSomasC190];
-        itens.setParams(ctx.params());
-        for (itens.open(); !itens.eof(); itens.next()) {
-            const kdb::Query::RowHold hold(itens);
-            const qint64 id = itens.columnInt(0);
-            if (id != nota || grupos.groups().empty()) {
-                escreve();
-                nota = id;
-            }
-            for (int k = 0; k < 3; ++k)
-                chave[std::size_t(k)].assign(itens.column(1 + k));
-            auto& grupo = grupos.group(chave);
-            grupos.add(grupo, kSomasC190, kdb::SqlNumber::of(itens.column(4)));
-            const bool entrada = itens.column(5).integer == 1, baseReducao = itens.column(6).integer == 1,
-                       complementoA = itens.column(7).integer == 1;
-            bool numeros = true;
-            for (int k = 0; k < kMontantesC190; ++k) {
-                montantes[k] = kdb::SqlNumber::of(itens.column(8 + k));
-                numeros = numeros && (montantes[k].isNull() || montantes[k].isNumber());
-            }
-            if (numeros) {
-                valoresItemC190(entrada, baseReducao, complementoA, montantes, valores);
-            } else {
-                // A text among the amounts: SQLite converts it as it computes.
-                if (!valoresSql)
-                    valoresSql = std::make_unique<kdb::Statement>(ctx.db(), ctx.layout().querySql(
-                                                                                QStringLiteral("Q_ValoresItemC190")));
-                valoresSql->bind(1, qint64(entrada));
-                valoresSql->bind(2, qint64(baseReducao));
-                valoresSql->bind(3, qint64(complementoA));
-                for (int k = 0; k < kMontantesC190; ++k)
-                    valoresSql->bind(4 + k, itens.column(8 + k));
-                if (!valoresSql->step())
-                    throw kdb::DbError(QStringLiteral("Q_ValoresItemC190 sem linha"));
-                for (int k = 0; k < kSomasC190; ++k)
-                    grupos.add(grupo, std::size_t(k), kdb::SqlValue::of(valoresSql->column(k)));
-                valoresSql->reset();
-                continue;
-            }
+        const RegisterFields& campos = ctx.fields(QStringLiteral("C190"));
+        for (const Linha& l : linhas_) {
+            const bool semIcms = grupos_->result(*l.somas, kSomasC190).integer == 1;
             for (int k = 0; k < kSomasC190; ++k)
-                grupos.add(grupo, std::size_t(k), valores[k]);
+                // Base and ICMS are none for the untaxed cattle.
+                somasLinha_[k] = semIcms && (k == 1 || k == 2) ? kdb::SqlValue::of(qint64(0))
+                                                               : grupos_->result(*l.somas, std::size_t(k));
+            for (std::size_t i = 0; i < campo_.size(); ++i) {
+                const int k = campo_[i];
+                valores_[i] = k == 0  ? escrito(*l.cst)
+                            : k == 1  ? escrito(*l.cfop)
+                            : k == 2  ? coluna(l.taxa)
+                            : k == 10 ? coluna(observacao_)
+                                      : coluna(somasLinha_[k - 3]);
+            }
+            ctx.writer().writeValues(campos, valores_, documento);
         }
-        itens.close();
-        escreve();
-        lote.release();
+        return qint64(linhas_.size());
     }
-    kdb::Query& semItens = ctx.query(QStringLiteral("Q_IncluirC190SemItens"), QStringLiteral("Q_IncluirC190SemItens"));
-    ctx.bindParams(semItens);
-    semItens.execSql();
-    ctx.db().execute(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS EFD_GRUPO_C190_NOTA ON EFD_GRUPO_C190 (ID_NOTA_FISCAL)"));
-}
+
+    qint64 semItens(const QVariant& id, RunContext& ctx, const QString& documento)
+    {
+        kdb::Query& q = ctx.query(QStringLiteral("Q_C190SemItens"), QStringLiteral("Q_C190SemItens"));
+        ctx.bindParams(q);
+        q.setParam(QStringLiteral("ID_NOTA_FISCAL"), id);
+        qint64 linhas = 0;
+        for (q.open(); !q.eof(); q.next(), ++linhas)
+            ctx.writer().writeRow(ctx.fields(QStringLiteral("C190")), q, colunasSemItens_, {}, 0, documento);
+        q.close();
+        return linhas;
+    }
+
+    struct Linha {
+        const std::vector<kdb::Grouping::Aggregate>* somas;
+        const std::string* cst;
+        const std::string* cfop;
+        kdb::SqlValue taxa;
+    };
+
+    HookColumn idNota_{QStringLiteral("ID_NOTA_FISCAL")};
+    kdb::Query* itens_ = nullptr;
+    std::unique_ptr<kdb::Grouping> grupos_;
+    std::unique_ptr<kdb::Statement> formata_;
+    std::unique_ptr<kdb::Statement> valoresSql_;
+    // The codes as written, by their stored values.
+    std::map<std::pair<int, std::string>, std::string> cache_[2];
+    kdb::Grouping::Key chave_ = kdb::Grouping::Key(3);
+    kdb::SqlNumber montantes_[kMontantesC190];
+    kdb::SqlNumber somas_[kSomasC190];
+    kdb::SqlValue somasLinha_[kSomasC190];
+    kdb::SqlValue observacao_;
+    std::vector<Linha> linhas_;
+    std::vector<int> campo_; // each field's value: 0 CST, 1 CFOP, 2 rate, 3..9 the sums, 10 COD_OBS
+    std::vector<kdb::Query::Column> valores_;
+    RowColumns colunasSemItens_;
+};
 
 } // namespace
 
@@ -266,7 +333,11 @@ BlockDef blocoCEFD004()
     c170.numbered = QStringLiteral("NUM_ITEM");
     RegisterDef c172 = filho(QStringLiteral("C172"), c170.code,
                              {{QStringLiteral("ID_ITEM_NOTA"), QStringLiteral("ID_ITEM_NOTA")}}, O::AtMostOne);
-    RegisterDef c190 = filho(QStringLiteral("C190"), c100, {ligaNota()});
+    RegisterDef c190 = filho(QStringLiteral("C190"), c100, {});
+    c190.query.clear();
+    c190.writeLines = [](const kdb::Query& nota, RunContext& ctx, const QString& documento) {
+        return ctx.state<LinhasC190>().escreve(nota, ctx, documento);
+    };
 
     c110.when = sobNotaCom("COM_C110");
     c120.when = sobNota({QStringLiteral("01")});
@@ -290,11 +361,11 @@ BlockDef blocoCEFD004()
     declareHook(c172, Hook::When, {"TIPO_DOCUMENTO"});
     for (RegisterDef* r : {&c120, &c140, &c160, &c190})
         declareHook(*r, Hook::When, {"FORMA", "COD_MOD"});
+    declareHook(c190, Hook::WriteLines, {"ID_NOTA_FISCAL"});
     declareHook(c110, Hook::When, {"FORMA", "COM_C110"});
     declareHook(c130, Hook::When, {"FORMA", "COM_C130"});
     declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
 
-    b.addPass(QStringLiteral("gruposC190"), gruposC190);
     b.addFamily({top, c110, c113, c114, c120, c130, c140, c141, c160, c170, c172, c190});
 
     // The consumer notes, the fiscal printers' days and the bills: their
