@@ -401,6 +401,69 @@ INSERT INTO "KORVA_MAT.VENCIMENTOS_NOTA" (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA
                   .toStdString());
 }
 
+// An entry without items (a bill of model 01) has one C190 line from its
+// header: the nature of its first ICMS tax line, the greatest rate of them,
+// its totals; a category without C190 has none, nor does an entry with items
+// whose category has none. "003" names the observation of a note with a text
+// whose category goes to 0460 (the last six digits of its id).
+TEST_F(BlocoC004, AnEntryWithoutItemsHasOneAnalyticLineFromItsHeader)
+{
+    script(QStringLiteral(R"SQL(
+INSERT INTO "KORVA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, LIVRO_FISCAL, EFD_REGISTROC100,
+  EFD_REGISTROC190, EFD_REGISTRO0460, ID_MODELO_DOCUMENTO_EFD) VALUES (14, 1, 1, 1, 1, 1), (15, 1, 1, 0, 1, 1);
+INSERT INTO "KORVA_NFE.NOTA_FISCAL" (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, CATEGORIA, SITUACAO, SERIE,
+  NUMERO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, ORIGEM, EMITENTE, VALOR_TOTAL, BASE_CALCULO_ICMS, VALOR_ICMS,
+  VALOR_IPI, ID_ENTIDADE_DEST, INF_COMPLEMENTARES, FORMA_PAGAMENTO, MODALIDADE_FRETE) VALUES
+  (1234567, 1, 0, 14, 'N', '1', '700', '2011-01-05', '2011-01-06', 'M', 1, 300.456, 250, 42.5, 3, 20,
+   'Conta de energia', 0, 9),
+  (1234568, 1, 0, 15, 'N', '1', '701', '2011-01-05', '2011-01-06', 'M', 1, 80, 80, 9.6, NULL, 20, NULL, 0, 9),
+  (1234569, 1, 0, 15, 'N', '1', '702', '2011-01-05', '2011-01-06', 'M', 1, 10, 10, 1.2, NULL, 20, NULL, 0, 9);
+INSERT INTO "KORVA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL, DESCRICAO, CFOP, UNIDADE_MEDIDA,
+  QUANTIDADE, TOTAL_ITEM, CST_ICMS) VALUES (96, 1234569, 30, 'Coalho', '1101', 'KG', 1, 10, '00');
+INSERT INTO "KORVA_MAT.NOTA_ENTRADA" (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, ID_NOTA_FISCAL) VALUES
+  (700, 1, '2011-01-06', 1234567), (701, 1, '2011-01-06', 1234568);
+INSERT INTO "KORVA_MAT.TRIBUTACAO_ENTRADA" (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,
+  CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES
+  (1, 700, 2, '1933', 250, 5, 3), (2, 700, 1, '1253', 150, 12, 18), (3, 700, 1, '1933', 100, 24.5, 24.5),
+  (4, 701, 1, '1253', 80, 12, 9.6);
+)SQL"));
+    const struct {
+        const char* nome;
+        efd::LayoutDef layout;
+        QDate inicio, fim;
+        QString linha;
+    } casos[] = {
+        {"004", efd::layout004(), QDate(2011, 1, 1), QDate(2011, 1, 31),
+         QStringLiteral("|C190|000|1253|24,50|300,45|250,00|42,50|0,00|0,00|0,00|3,00||")},
+        {"003", efd::layout003(), QDate(2010, 12, 1), QDate(2010, 12, 31),
+         QStringLiteral("|C190|000|1253|24,50|300,45|250,00|42,50|0,00|0,00|0,00|3,00|234567|")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.inicio.year() == 2010)
+            script(QStringLiteral("UPDATE \"KORVA_NFE.NOTA_FISCAL\" SET DATA_EMISSAO = '2010-12-05', "
+                                  "DATA_SAIDA_ENTRADA = '2010-12-06' WHERE ID_NOTA_FISCAL >= 1234567"));
+        efd::EfdRunParams p = params(QStringLiteral("efd-%1.txt").arg(QString::fromLatin1(c.nome)));
+        p.dataInicial = c.inicio;
+        p.dataFinal = c.fim;
+        dialogs::ScopedScriptedDialogs d;
+        d->answers.enqueue(dialogs::No);
+        efd::ExportacaoEFDLista run(db(), c.layout, p);
+        run.gerar();
+        const QStringList arquivo = linhasCrLf(p.caminhoArquivo);
+        // The C190 lines under the three entries' C100 lines.
+        QStringList linhas;
+        bool sob = false;
+        for (const QString& l : arquivo) {
+            if (l.startsWith(QLatin1String("|C100|")))
+                sob = l.contains(QLatin1String("|70"));
+            else if (sob && l.startsWith(QLatin1String("|C190|")))
+                linhas << l;
+        }
+        EXPECT_EQ(linhas, QStringList{c.linha});
+    }
+}
+
 // An amount stored as a text (a REAL column keeps what reads as no number)
 // is taken as SQLite takes it: round() reads its leading number, and SUM
 // adds that number of a text that is not one.
