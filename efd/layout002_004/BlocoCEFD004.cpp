@@ -83,7 +83,8 @@ RegisterDef filho(const QString& code, const QString& parent, QList<ParentBindin
 }
 
 // C190's lines of a note, written under its C100 line: its items
-// (Q_ItensC190, bound to the note, in the order of their rows) grouped by
+// (Q_ItensC190, bound to the note and the line's columns it reads, in the
+// order of their rows) grouped by
 // their stored CST, CFOP and rate, in the order of those values, then by the
 // codes and rate as written; each group sums its items in their order. An
 // entry without items has one line from its header (Q_C190SemItens).
@@ -97,6 +98,10 @@ public:
         kdb::Query& itens = *itens_;
         ctx.bindParams(itens);
         itens.setParam(QStringLiteral("ID_NOTA_FISCAL"), id);
+        itens.setParam(QStringLiteral("TIPO_DOCUMENTO"), parte_.field(nota).value);
+        itens.setParam(QStringLiteral("ORIGEM"), origem_.field(nota).value);
+        itens.setParam(QStringLiteral("COMPLEMENTO"), complemento_.field(nota).value);
+        itens.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa_.field(nota).value);
         itens.open();
         if (itens.eof()) {
             itens.close();
@@ -282,6 +287,10 @@ private:
     };
 
     HookColumn idNota_{QStringLiteral("ID_NOTA_FISCAL")};
+    HookColumn parte_{QStringLiteral("PARTE")};
+    HookColumn origem_{QStringLiteral("ORIGEM")};
+    HookColumn complemento_{QStringLiteral("COMPLEMENTO")};
+    HookColumn empresa_{QStringLiteral("CODIGO_EMPRESA")};
     kdb::Query* itens_ = nullptr;
     std::unique_ptr<kdb::Grouping> grupos_;
     std::unique_ptr<kdb::Statement> formata_;
@@ -344,7 +353,7 @@ BlockDef blocoCEFD004()
     c130.when = sobNotaCom("COM_C130");
     c140.when = sobNota({QStringLiteral("01")});
     c160.when = sobNota({QStringLiteral("01"), QStringLiteral("04")});
-    c190.when = sobNota();
+    c190.when = sobNotaCom("COM_C190");
     // Items of paper notes and of a third party's NF-e.
     c170.when = [forma = HookColumn(QStringLiteral("FORMA")), codMod = HookColumn(QStringLiteral("COD_MOD")),
                  indEmit = HookColumn(QStringLiteral("IND_EMIT"))](const kdb::Query* nota, RunContext&) {
@@ -359,9 +368,10 @@ BlockDef blocoCEFD004()
         return item && tipo.integer(*item) == 1;
     };
     declareHook(c172, Hook::When, {"TIPO_DOCUMENTO"});
-    for (RegisterDef* r : {&c120, &c140, &c160, &c190})
+    for (RegisterDef* r : {&c120, &c140, &c160})
         declareHook(*r, Hook::When, {"FORMA", "COD_MOD"});
-    declareHook(c190, Hook::WriteLines, {"ID_NOTA_FISCAL"});
+    declareHook(c190, Hook::When, {"FORMA", "COM_C190"});
+    declareHook(c190, Hook::WriteLines, {"ID_NOTA_FISCAL", "PARTE", "ORIGEM", "COMPLEMENTO", "CODIGO_EMPRESA"});
     declareHook(c110, Hook::When, {"FORMA", "COM_C110"});
     declareHook(c130, Hook::When, {"FORMA", "COM_C130"});
     declareHook(c170, Hook::When, {"FORMA", "COD_MOD", "IND_EMIT"});
