@@ -84,10 +84,10 @@ RegisterDef filho(const QString& code, const QString& parent, QList<ParentBindin
 
 // C190's lines of a note, written under its C100 line: its items
 // (Q_ItensC190, bound to the note and the line's columns it reads, in the
-// order of their rows) grouped by
-// their stored CST, CFOP and rate, in the order of those values, then by the
-// codes and rate as written; each group sums its items in their order. An
-// entry without items has one line from its header (Q_C190SemItens).
+// order of their rows) grouped by their stored CST, CFOP and rate, in the
+// order of those values, then by the codes and rate as written; each group
+// sums its items in their order. An entry without items has one line from
+// its header (Q_C190SemItens). Only the current note's groups are held.
 class LinhasC190 {
 public:
     qint64 escreve(const kdb::Query& nota, RunContext& ctx, const QString& documento)

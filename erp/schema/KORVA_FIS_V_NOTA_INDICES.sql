@@ -63,10 +63,11 @@ CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_PERIODO_DOCUMENTO" ON 
    COD_SIT, ID_ENTIDADE, ID_NOTA_FISCAL, ID_PROPRIEDADE_RURAL, OBSERVACOES_LIVROS, DATA_SAIDA_ENTRADA, DATA_EMISSAO);
 
 -- Entry rows emitted after their entry, or without an entry date: only
--- those rows. The period by the later of the two dates (0150, 0460) takes
--- these documents in where the entry date of C100's documents
--- (EFD_NOTA_C100) leaves them out; the index covers those queries' tests,
--- so that the planner prefers it to the period's index of every row.
+-- those rows. The period by the later of the two dates takes these
+-- documents in where the entry date of C100's documents (EFD_NOTA_C100)
+-- leaves them out: Q_EntradasEmitidasDepois stages them once
+-- (EFD_ENTRADA_EMITIDA_DEPOIS, read by 0150 and 0460); the index covers its
+-- tests, so that the planner prefers it to the period's index of every row.
 CREATE INDEX IF NOT EXISTS "KORVA_FIS.V_NOTA_ENTRADA_ICMS_EMITIDA_DEPOIS" ON "KORVA_FIS.V_NOTA_ENTRADA_ICMS"
   (REGISTRO_EFD, CODIGO_EMPRESA,
    substr(max(IFNULL(DATA_SAIDA_ENTRADA, DATA_EMISSAO), IFNULL(DATA_EMISSAO, DATA_SAIDA_ENTRADA)), 1, 10),
