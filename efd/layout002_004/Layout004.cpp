@@ -19,17 +19,6 @@ QString pastaSql004()
 
 namespace {
 
-// A block without registers of its own yet: its opener (IND_MOV 1) and closer.
-BlockDef blocoVazio(const QString& code)
-{
-    BlockDef b;
-    b.code = code;
-    b.opener = code + QStringLiteral("001");
-    b.closer = code + QStringLiteral("990");
-    b.hasContent = [](RunContext&) { return false; };
-    return b;
-}
-
 RunCheck recusa(const char* query, RunCheck::Dialog dialog, const QString& message, RunCheck::Stage stage)
 {
     RunCheck c;
