@@ -28,11 +28,11 @@ public:
     enum class Imposto { Proprio, IcmsSt, Difal, Fcp };
     enum class Campo { Obrigacao, Receita, Vencimento };
 
-    FaltaPagamento(const QString& message, Imposto imposto, const QString& uf, Campo campo)
+    FaltaPagamento(const QString& message, Imposto qual, const QString& estado, Campo falta)
         : FrameworkError(message)
-        , imposto(imposto)
-        , uf(uf)
-        , campo(campo)
+        , imposto(qual)
+        , uf(estado)
+        , campo(falta)
     {
     }
 
