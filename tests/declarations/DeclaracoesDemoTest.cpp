@@ -146,8 +146,6 @@ TEST_F(DeclaracoesDemoTest, DimeQuadrosAgreeWithOneAnother)
     EXPECT_EQ(entradas, itemDe("240301"));
 }
 
-} // namespace
-
 // The demo's Pará group: its February closed by the program, its DIEF with
 // the previous year's balances; every line has its record's published width
 // and the summary is the month's (debit 1 955,00, credit 1 570,00, 385,00
@@ -181,3 +179,5 @@ TEST_F(DeclaracoesDemoTest, DiefOfTheParaGroup)
     EXPECT_GT(soma, 0);
     EXPECT_EQ(r13.right(14).toLongLong(), soma);
 }
+
+} // namespace

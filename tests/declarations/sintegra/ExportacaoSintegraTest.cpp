@@ -571,8 +571,9 @@ TEST_P(InconsistenciaSintegraTest, IsRecordedWithItsDocument)
     for (const decl::Inconsistencia& i : run.inconsistencias())
         textos << i.registro + u' ' + i.campo + u' ' + i.documento + QStringLiteral(": ") + i.motivo;
     EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().esperado))) << textos.join(u'\n').toStdString();
-    if (GetParam().tambem)
+    if (GetParam().tambem) {
         EXPECT_TRUE(textos.contains(QString::fromUtf8(GetParam().tambem))) << textos.join(u'\n').toStdString();
+    }
     EXPECT_TRUE(run.registrouInconsistencia());
 }
 

@@ -56,14 +56,14 @@ QStringList codigos(const QStringList& ls, const char* tipo, int posicao, int la
 
 TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
 {
-    struct Caso {
+    struct CasoDemo {
         int empresa;
         const char* uf;
         bool tipo54e75;
         bool tipo74;
         QStringList familias; // record types the month must hold
     };
-    const Caso casos[] = {
+    const CasoDemo casos[] = {
         {30, "MS", true, true,
          {"10", "11", "50", "53", "54", "70", "71", "74", "75", "76", "77", "85", "88-01", "88-02", "88ST", "88EC",
           "88SF", "90"}},
@@ -71,7 +71,7 @@ TEST_F(SintegraDemoTest, EveryLineFitsTheLayoutAndTheTrailerCountsTheLines)
         // Without "Tipo 54, 75" the services of 77 still have their 75.
         {30, "MS", false, false, {"10", "11", "50", "70", "71", "75", "76", "77", "90"}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoDemo& c : casos) {
         SCOPED_TRACE(c.empresa);
         SCOPED_TRACE(c.tipo54e75);
         EXPECT_FALSE(db().selectValue(QStringLiteral("SELECT DATA_FECHAMENTO FROM KORVA_FIS.APURACAO_ICMS "

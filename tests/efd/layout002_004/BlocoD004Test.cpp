@@ -264,10 +264,10 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
     ASSERT_EQ(chave121.size(), 44);
     // The registers 003 writes otherwise (D130, D162 and D190 are 004's).
     QStringList linhas;
-    for (const QString& l : doBlocoD(arquivo))
-        if (!l.startsWith(QStringLiteral("|D130|")) && !l.startsWith(QStringLiteral("|D162|"))
-            && !l.startsWith(QStringLiteral("|D190|")))
-            linhas << l;
+    for (const QString& linha : doBlocoD(arquivo))
+        if (!linha.startsWith(QStringLiteral("|D130|")) && !linha.startsWith(QStringLiteral("|D162|"))
+            && !linha.startsWith(QStringLiteral("|D190|")))
+            linhas << linha;
     EXPECT_EQ(
         linhas.join(u'\n').toStdString(),
         (QStringList{
@@ -324,8 +324,8 @@ INSERT INTO "KORVA_MAT.NOTA_SAIDA" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NO
 )SQL"));
     const QString servico = QStringLiteral("SERVICO TRANSPORTE");
     // The fixture's assessment is not this month's documents': its E110 is left out.
-    const auto semE110 = [](const QStringList& problemas) {
-        return problemas.filter(QRegularExpression(QStringLiteral("^(?!E110 )")));
+    const auto semE110 = [](const QStringList& lista) {
+        return lista.filter(QRegularExpression(QStringLiteral("^(?!E110 )")));
     };
     QStringList arquivo = gera();
     EXPECT_EQ(doRegistro(arquivo, QStringLiteral("D110")),

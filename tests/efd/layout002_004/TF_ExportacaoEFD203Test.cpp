@@ -271,8 +271,9 @@ TEST_F(TF_ExportacaoEFD203Test, TheLoadAsksByOptionLogsAndLocksTheParameters)
             digita(*w, 0, "QTD", QStringLiteral("7"));
             // Leaving the row stores it.
             QTest::keyClick(w->cxGrid1, Qt::Key_Down);
-        } else if (c.opcao == efd::oiUltimoProcessamento)
+        } else if (c.opcao == efd::oiUltimoProcessamento) {
             EXPECT_DOUBLE_EQ(w->Q_InventarioEFD.field(QStringLiteral("QTD")).asDouble(), 7.0);
+        }
     }
     EXPECT_EQ(auditoria().size(), 3);
 

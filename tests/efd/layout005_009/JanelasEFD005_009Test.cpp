@@ -167,8 +167,9 @@ TEST_F(JanelasEFD005_009Janela, TheAccountGoesBackOnlyFromLayout008)
             EXPECT_EQ(w.parametros().geraBloco1010, qstrcmp(cod, "007") >= 0 ? 1 : 0);
         });
         ASSERT_EQ(r.contaContabil.has_value(), conta);
-        if (conta)
+        if (conta) {
             EXPECT_EQ(r.contaContabil->toInt(), 52);
+        }
     }
 }
 

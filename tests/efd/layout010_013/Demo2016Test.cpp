@@ -119,11 +119,11 @@ TEST_F(Demo2016Test, AG130KeyWithAWrongCheckDigitIsRecorded)
         "WHERE ID_ITEM_ENTRADA = (SELECT ID_ITEM_ENTRADA FROM \"KORVA_FIS.BEM\" WHERE CODIGO_BEM = 'CIAP-1501')"));
     const QStringList arquivo = exporta(16003);
     ASSERT_EQ(filtradas(arquivo, {QStringLiteral("|G130|")}).size(), 1);
-    QStringList problemas;
+    QStringList registrados;
     kdb::Query q(db(), QStringLiteral("SELECT CARACTER FROM KORVA.CLAUSULA_IN WHERE CHAVE = 21"));
     for (q.open(); !q.eof(); q.next())
-        problemas << q.value(0).toString().section(u'\t', 0, 2);
-    EXPECT_EQ(problemas, QStringList{QStringLiteral("G130\tCHV_NFE_CTE\tchave de acesso com dígito verificador inválido")});
+        registrados << q.value(0).toString().section(u'\t', 0, 2);
+    EXPECT_EQ(registrados, QStringList{QStringLiteral("G130\tCHV_NFE_CTE\tchave de acesso com dígito verificador inválido")});
 }
 
 } // namespace

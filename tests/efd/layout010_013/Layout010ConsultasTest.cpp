@@ -186,6 +186,6 @@ TEST_P(Layout010Consultas, LinesOfEachLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout010Consultas, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -117,8 +117,9 @@ TEST(Layout010, FieldTableOfTheGuide2016)
               "VL_SLD_CRED_TRANSPORTAR DEB_ESP_DIFAL");
     nomes << QStringLiteral("E310");
     for (const QString& r : l010.fields.codes())
-        if (!nomes.contains(r))
+        if (!nomes.contains(r)) {
             EXPECT_EQ(l010.fields.at(r).size(), l011.fields.at(r).size()) << r.toStdString();
+        }
 }
 
 // The window of "010" over the fixture's January 2023 (assessment 100).

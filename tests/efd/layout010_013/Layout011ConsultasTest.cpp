@@ -115,7 +115,7 @@ TEST_P(Layout011Consultas, LinesOfEachLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout011Consultas, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 using Layout011Arquivo = Demo2022;
 

@@ -89,8 +89,9 @@ TEST(Layout011, FieldTableOfTheGuide2017)
     EXPECT_EQ(k220.fields.last().decimals, l012.fields.at(QStringLiteral("K220")).fields[4].decimals);
 
     for (const QString& r : l011.fields.codes())
-        if (r != QLatin1String("D100") && r != QLatin1String("K220"))
+        if (r != QLatin1String("D100") && r != QLatin1String("K220")) {
             EXPECT_EQ(nomes(l011.fields.at(r)), nomes(l012.fields.at(r))) << r.toStdString();
+        }
 }
 
 using Janela011 = Fixture017;

@@ -157,6 +157,6 @@ TEST_P(Layout012Consultas, LinesOfEachLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout012Consultas, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -97,8 +97,9 @@ TEST(Layout012, FieldTableOfTheGuide2018)
     }
     EXPECT_EQ(l012.fields.at(QStringLiteral("1010")).fields.last().name, QStringLiteral("IND_AER"));
     for (const QString& r : l012.fields.codes()) {
-        if (r != QLatin1String("C170") && r != QLatin1String("1010"))
+        if (r != QLatin1String("C170") && r != QLatin1String("1010")) {
             EXPECT_EQ(l012.fields.at(r).size(), l013.fields.at(r).size()) << r.toStdString();
+        }
     }
 }
 

@@ -128,7 +128,7 @@ TEST_P(Layout013Consultas, LinesOfEachLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Layout013Consultas, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 // G110 is one rule in every layout: IND_PER_SAI the exact ratio of
 // VL_TRIB_EXP to VL_TOTAL with its 8 decimals (32 700,00 / 33 300,00),

@@ -92,8 +92,9 @@ TEST(Layout013, FieldTableOfTheGuide2019)
         nomes << f.name;
     EXPECT_EQ(nomes.mid(9), (QStringList{"IND_AER", "IND_GIAF1", "IND_GIAF3", "IND_GIAF4"}));
     for (const QString& r : l013.fields.codes())
-        if (!mudados.contains(r))
+        if (!mudados.contains(r)) {
             EXPECT_EQ(l013.fields.at(r).size(), l014.fields.at(r).size()) << r.toStdString();
+        }
 }
 
 } // namespace

@@ -223,8 +223,9 @@ TEST_F(Bloco1InconsistenciasTest, LongFieldProblemsAreWholeOnThePage)
         const QString pagina = pdfPages(nome + QStringLiteral(".pdf")).join(u'\f');
         for (const QString& t : c.umaLinha)
             EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
-        if (!c.quebrado.isEmpty())
+        if (!c.quebrado.isEmpty()) {
             EXPECT_TRUE(pagina.simplified().contains(c.quebrado)) << pagina.toStdString();
+        }
     }
 }
 

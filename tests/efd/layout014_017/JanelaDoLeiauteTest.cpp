@@ -255,8 +255,9 @@ TEST_F(JanelaDoLeiauteTest, WithoutAnAccountRowNoAccountIsTakenNorHandedBack)
         }
         const std::optional<QVariant> devolvida = w->contaDevolvida();
         ASSERT_EQ(devolvida.has_value(), c.devolvida.has_value());
-        if (devolvida)
+        if (devolvida) {
             EXPECT_EQ(devolvida->toInt(), c.devolvida->toInt());
+        }
     }
 }
 

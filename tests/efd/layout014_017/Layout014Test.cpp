@@ -88,8 +88,9 @@ TEST_F(Demo2020Test, March2020PassesTheChecksOfLayout014)
     // Company 1 alone: its 1600, not company 2's exit 651.
     EXPECT_TRUE(arquivo.contains(QStringLiteral("|1600|4191|50,00|30,00|")));
     for (const QString& l : arquivo)
-        if (l.startsWith(QStringLiteral("|C100|")))
+        if (l.startsWith(QStringLiteral("|C100|"))) {
             EXPECT_NE(campos(l).value(7), QStringLiteral("651")) << l.toStdString();
+        }
     const QStringList grupo = exporta(20003, efd::layout016);
     EXPECT_TRUE(grupo.filter(QStringLiteral("|C100|1|0|4101|55|00|001|651|")).size() == 1)
         << grupo.filter(QStringLiteral("|C100|")).join(u'\n').toStdString();

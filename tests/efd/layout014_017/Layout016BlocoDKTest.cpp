@@ -126,10 +126,11 @@ TEST_F(Layout016BlocoD, VoidedAndDeniedDocumentsWithTheKeysTheLayoutAsks)
         EXPECT_EQ(campo(os, 25), QStringLiteral("5002704")) << os.toStdString();
         // The voided numbers have no children: the line after each is a D100 or the D500.
         for (qsizetype i = 0; i + 1 < arquivo.size(); ++i)
-            if (reg(arquivo[i]) == QLatin1String("D100") && campo(arquivo[i], 6) == QLatin1String("05"))
+            if (reg(arquivo[i]) == QLatin1String("D100") && campo(arquivo[i], 6) == QLatin1String("05")) {
                 EXPECT_TRUE(reg(arquivo[i + 1]) == QLatin1String("D100")
                     || reg(arquivo[i + 1]) == QLatin1String("D500"))
                     << arquivo[i + 1].toStdString();
+            }
         // One D500 line for the bill whatever its items' accounts.
         int d500 = 0;
         for (const QString& l : arquivo)
@@ -168,10 +169,10 @@ INSERT INTO "KORVA_PCP.FICHA_TECNICA_ITEM_SUB" (ID_FICHA_TECNICA_ITEM, CODIGO_MA
 
     QStringList marco(const efd::LayoutDef& layout)
     {
-        qsizetype problemas = -1;
+        qsizetype achados = -1;
         const QStringList arquivo = exportaApuracao(
-            db(), layout, 40, dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer)), &problemas);
-        EXPECT_EQ(problemas, 0);
+            db(), layout, 40, dir.file(QStringLiteral("marco%1.txt").arg(layout.codVer)), &achados);
+        EXPECT_EQ(achados, 0);
         return arquivo;
     }
 
@@ -248,10 +249,10 @@ TEST_F(Layout016BlocoK, BlocksGAndHAreThoseOf017)
 // stands in for the natural one of its sheet.
 TEST_F(Layout016BlocoK, March2022HasBlocksDAndK)
 {
-    qsizetype problemas = -1;
+    qsizetype achados = -1;
     const QStringList arquivo = exportaApuracao(
-        db(), efd::layout016(), 22003, dir.file(QStringLiteral("marco2022.txt")), &problemas);
-    EXPECT_EQ(problemas, 0);
+        db(), efd::layout016(), 22003, dir.file(QStringLiteral("marco2022.txt")), &achados);
+    EXPECT_EQ(achados, 0);
     const QHash<QString, QString> d100 = porCampo(arquivo, QStringLiteral("D100"), 9);
     EXPECT_EQ(
         d100.value(QStringLiteral("1201")), QStringLiteral("|D100|1|0||57|05|001||1201") + QString(17, u'|'));
