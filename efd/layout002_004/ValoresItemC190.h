@@ -1,6 +1,6 @@
 #pragma once
 // What an item of C190's items (Q_ItensC190) adds to its group's sums,
-// computed in C++ as SQLite computes Q_ValoresItemC190 (the pass runs that
+// computed in C++ as SQLite computes Q_ValoresItemC190 (C190's lines run that
 // query for an item with a text among its amounts).
 #include <db/SqlValue.h>
 
